@@ -1,0 +1,66 @@
+#include "Commands.h"
+
+#include <filesystem>
+#include <map>
+
+namespace velmora::cli {
+
+namespace {
+
+using CommandFn = int (*)(const CommonOptions &, const std::vector<std::string> &, CliHost &,
+    std::ostream &, std::ostream &);
+
+struct CommandEntry
+{
+    CommandFn run;
+    const char *usage;
+};
+
+const std::map<std::string, CommandEntry> &CommandTable()
+{
+    static const std::map<std::string, CommandEntry> table = {};
+    return table;
+}
+
+void PrintUsage(std::ostream &err)
+{
+    err << "usage: velmora-cli [--library FILE] [--settings FILE] COMMAND [ARGS...]\n"
+           "commands:\n";
+    for (const auto &[name, entry] : CommandTable())
+        err << "  " << entry.usage << '\n';
+}
+
+} // namespace
+
+int RunCommand(std::vector<std::string> args, CliHost &host, std::ostream &out, std::ostream &err)
+{
+    CommonOptions options;
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string &a = args[i];
+        if (a == "--library" || a == "--settings") {
+            if (i + 1 >= args.size()) {
+                err << "velmora-cli: " << a << " needs a file name\n";
+                return kExitUsage;
+            }
+            (a == "--library" ? options.libraryFile : options.settingsFile) = args[++i];
+        } else {
+            rest.push_back(a);
+        }
+    }
+    if (rest.empty()) {
+        PrintUsage(err);
+        return kExitUsage;
+    }
+    const auto &table = CommandTable();
+    const auto it = table.find(rest.front());
+    if (it == table.end()) {
+        err << "velmora-cli: unknown command " << rest.front() << '\n';
+        PrintUsage(err);
+        return kExitUsage;
+    }
+    rest.erase(rest.begin());
+    return it->second.run(options, rest, host, out, err);
+}
+
+} // namespace velmora::cli

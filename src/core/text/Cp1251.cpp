@@ -1,0 +1,134 @@
+#include "text/Cp1251.h"
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
+namespace velmora {
+namespace {
+
+// Unicode code points of the bytes 0x80 to 0xBF; 0xC0 to 0xFF are U+0410 to U+044F.
+constexpr std::array<char32_t, 64> kHighHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, // 80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F, // 88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, // 98 (0x98 undefined)
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, // A0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, // A8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, // B0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, // B8
+};
+
+char32_t ByteToCodePoint(unsigned char b)
+{
+    if (b < 0x80)
+        return b;
+    if (b >= 0xC0)
+        return 0x0410 + (b - 0xC0);
+    return kHighHalf[b - 0x80];
+}
+
+void AppendUtf8(std::string &out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+const std::unordered_map<char32_t, unsigned char> &CodePointToByte()
+{
+    static const auto table = [] {
+        std::unordered_map<char32_t, unsigned char> map;
+        for (int b = 0x80; b < 0x100; ++b)
+            map.emplace(
+                ByteToCodePoint(static_cast<unsigned char>(b)), static_cast<unsigned char>(b));
+        return map;
+    }();
+    return table;
+}
+
+// Decodes one UTF-8 sequence at `pos`; returns false for a malformed one.
+bool DecodeUtf8(std::string_view s, size_t &pos, char32_t &cp)
+{
+    const auto lead = static_cast<unsigned char>(s[pos]);
+    int extra = 0;
+    if (lead < 0x80) {
+        cp = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        cp = lead & 0x1F;
+        extra = 1;
+    } else if ((lead & 0xF0) == 0xE0) {
+        cp = lead & 0x0F;
+        extra = 2;
+    } else if ((lead & 0xF8) == 0xF0) {
+        cp = lead & 0x07;
+        extra = 3;
+    } else {
+        ++pos;
+        return false;
+    }
+    for (int i = 1; i <= extra; ++i) {
+        if (pos + i >= s.size() || (static_cast<unsigned char>(s[pos + i]) & 0xC0) != 0x80) {
+            ++pos;
+            return false;
+        }
+        cp = (cp << 6) | (static_cast<unsigned char>(s[pos + i]) & 0x3F);
+    }
+    pos += extra + 1;
+    return true;
+}
+
+} // namespace
+
+std::string Cp1251ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (char c : bytes)
+        AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string Utf8ToCp1251(std::string_view utf8, bool *lossy)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    const auto &table = CodePointToByte();
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        char32_t cp = 0;
+        if (!DecodeUtf8(utf8, pos, cp)) {
+            out.push_back('?');
+            if (lossy)
+                *lossy = true;
+            continue;
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+            continue;
+        }
+        const auto it = table.find(cp);
+        if (it == table.end()) {
+            out.push_back('?');
+            if (lossy)
+                *lossy = true;
+        } else {
+            out.push_back(static_cast<char>(it->second));
+        }
+    }
+    return out;
+}
+
+} // namespace velmora

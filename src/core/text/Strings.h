@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// Removes leading and trailing space characters (only " ": tabs are data in our files).
+std::string TrimSpaces(std::string_view s);
+std::string TrimLeftSpaces(std::string_view s);
+
+// Upper case of Latin and Cyrillic letters in UTF-8 text; other characters stay.
+std::string ToUpper(std::string_view utf8);
+
+// Number of characters (code points) of UTF-8 text, and its first n characters.
+size_t CharCount(std::string_view utf8);
+std::string LeftChars(std::string_view utf8, size_t n);
+
+// A whole decimal integer: optional "+" or "-", then digits, nothing else; it must fit in
+// 32 bits. This is the integer form of every text format of the program.
+std::optional<std::int32_t> ParseInt(std::string_view s);
+
+// As ParseInt, but any width up to 64 bits (for values that are then cut to their low bits).
+std::optional<std::int64_t> ParseInt64(std::string_view s);
+
+// A decimal real: optional leading spaces, optional sign, digits with an optional "." and
+// fraction, optional exponent (E or e, optional sign, digits); nothing may follow. "." is the
+// decimal point whatever the locale.
+std::optional<double> ParseReal(std::string_view s);
+
+// Splits at every occurrence of the separator; n separators give n + 1 pieces.
+std::vector<std::string> SplitAll(std::string_view s, char separator);
+
+} // namespace velmora
