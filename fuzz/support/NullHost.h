@@ -9,19 +9,19 @@ namespace velmora::fuzz {
 class NullHost : public UiHost
 {
 public:
-    MsgAnswer Message(MsgKind, const std::string &, const std::string &,
-                      MsgButtons buttons) override
+    MsgAnswer Message(
+        MsgKind, const std::string &, const std::string &, MsgButtons buttons) override
     {
         return buttons == MsgButtons::Ok || buttons == MsgButtons::OkHelp ? MsgAnswer::Ok
-                                                                         : MsgAnswer::Yes;
+                                                                          : MsgAnswer::Yes;
     }
-    void ShowStatus(const std::string &) override {}
-    void ShowStatusError(const std::string &) override {}
-    void ShowMenuHint(const std::string &) override {}
-    void ProgressStart(int, int) override {}
-    void ProgressStep(int) override {}
-    void ProgressStop() override {}
-    void SetBusy(bool) override {}
+    void ShowStatus(const std::string &) override { }
+    void ShowStatusError(const std::string &) override { }
+    void ShowMenuHint(const std::string &) override { }
+    void ProgressStart(int, int) override { }
+    void ProgressStep(int) override { }
+    void ProgressStop() override { }
+    void SetBusy(bool) override { }
 };
 
 } // namespace velmora::fuzz
