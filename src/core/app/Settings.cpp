@@ -99,6 +99,8 @@ struct Overloaded : Fs...
 {
     using Fs::operator()...;
 };
+template<class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 std::string ValueText(const TSettings &s, const SettingField &field)
 {
