@@ -297,7 +297,9 @@ private:
 
     void SectionHeader(const std::string &line)
     {
-        const std::string name = line.size() >= 2 ? line.substr(1, line.size() - 2) : "";
+        // The header without its first and last character, whatever the last one is.
+        const std::string inner = line.substr(1);
+        const std::string name = inner.empty() ? "" : LeftChars(inner, CharCount(inner) - 1);
         if (name == "параметры") {
             section_ = Section::Params;
         } else if (name == "типы") {
