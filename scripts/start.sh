@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 [ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" >/dev/null
+cmake --build --preset release -j "$(nproc)" --target velmora-cli >/dev/null
 exec build/release/apps/velmora-cli/velmora-cli --library data/LIBRARY/LIBRARY.INI library "$@"
