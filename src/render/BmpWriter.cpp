@@ -1,0 +1,259 @@
+#include "BmpWriter.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+constexpr uint32_t kBiRgb = 0;
+constexpr uint32_t kBiBitfields = 3;
+constexpr int kFileHeaderSize = 14;
+constexpr int kInfoHeaderSize = 40;
+// 96 dots per inch, the resolution of the screen the picture is drawn for.
+constexpr int32_t kPixelsPerMetre = 3780;
+// Rows encoded per write, so that the row buffer stays small whatever the strip height.
+constexpr int64_t kWriteChunkBytes = 4 << 20;
+
+int StoredBitsPerPixel(PictureDepth depth)
+{
+    return depth == PictureDepth::Bits15 ? 16 : static_cast<int>(depth);
+}
+
+void Put16(QByteArray &out, uint16_t v)
+{
+    out.append(static_cast<char>(v & 0xff));
+    out.append(static_cast<char>(v >> 8));
+}
+
+void Put32(QByteArray &out, uint32_t v)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        out.append(static_cast<char>((v >> shift) & 0xff));
+}
+
+uint8_t NearestIndex(const std::vector<QRgb> &palette, QRgb colour)
+{
+    int best = 0;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (size_t i = 0; i < palette.size(); ++i) {
+        const int dr = qRed(colour) - qRed(palette[i]);
+        const int dg = qGreen(colour) - qGreen(palette[i]);
+        const int db = qBlue(colour) - qBlue(palette[i]);
+        const int distance = dr * dr + dg * dg + db * db;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = static_cast<int>(i);
+            if (distance == 0)
+                break;
+        }
+    }
+    return static_cast<uint8_t>(best);
+}
+
+} // namespace
+
+std::vector<QRgb> BmpStandardPalette(PictureDepth depth)
+{
+    switch (depth) {
+    case PictureDepth::Bits1:
+        return {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    case PictureDepth::Bits4:
+        return {qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0), qRgb(0, 0, 128),
+            qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(128, 128, 128),
+            qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 255),
+            qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    case PictureDepth::Bits8: {
+        std::vector<QRgb> palette = BmpStandardPalette(PictureDepth::Bits4);
+        for (int r = 0; r < 6; ++r)
+            for (int g = 0; g < 6; ++g)
+                for (int b = 0; b < 6; ++b)
+                    palette.push_back(qRgb(51 * r, 51 * g, 51 * b));
+        for (int i = 0; i < 24; ++i)
+            palette.push_back(qRgb(8 + 10 * i, 8 + 10 * i, 8 + 10 * i));
+        return palette;
+    }
+    default:
+        return {};
+    }
+}
+
+BmpStripWriter::BmpStripWriter(const QString &path, int width, int height, PictureDepth depth)
+    : file_(path), width_(width), height_(height), depth_(depth),
+      palette_(BmpStandardPalette(depth))
+{
+    if (width <= 0 || height <= 0) {
+        failed_ = true;
+        return;
+    }
+    const int bits = StoredBitsPerPixel(depth);
+    stride_ = (static_cast<int64_t>(width) * bits + 31) / 32 * 4;
+    const bool masks = depth == PictureDepth::Bits16;
+    dataOffset_ = kFileHeaderSize + kInfoHeaderSize + static_cast<int64_t>(palette_.size()) * 4
+        + (masks ? 12 : 0);
+    const int64_t imageSize = stride_ * height;
+    const int64_t fileSize = dataOffset_ + imageSize;
+    // The format counts sizes in 32 bits.
+    if (fileSize > std::numeric_limits<uint32_t>::max()) {
+        failed_ = true;
+        return;
+    }
+    if (!palette_.empty())
+        cache_.resize(4096);
+
+    QByteArray header;
+    header.reserve(static_cast<int>(dataOffset_));
+    header.append("BM");
+    Put32(header, static_cast<uint32_t>(fileSize));
+    Put32(header, 0);
+    Put32(header, static_cast<uint32_t>(dataOffset_));
+    Put32(header, kInfoHeaderSize);
+    Put32(header, static_cast<uint32_t>(width));
+    Put32(header, static_cast<uint32_t>(height)); // positive: rows are stored bottom-up
+    Put16(header, 1);
+    Put16(header, static_cast<uint16_t>(bits));
+    Put32(header, masks ? kBiBitfields : kBiRgb);
+    Put32(header, static_cast<uint32_t>(imageSize));
+    Put32(header, kPixelsPerMetre);
+    Put32(header, kPixelsPerMetre);
+    Put32(header, static_cast<uint32_t>(palette_.size()));
+    Put32(header, 0);
+    for (QRgb colour : palette_) {
+        header.append(static_cast<char>(qBlue(colour)));
+        header.append(static_cast<char>(qGreen(colour)));
+        header.append(static_cast<char>(qRed(colour)));
+        header.append('\0');
+    }
+    if (masks) {
+        Put32(header, 0xf800);
+        Put32(header, 0x07e0);
+        Put32(header, 0x001f);
+    }
+    failed_ = !file_.open(QIODevice::WriteOnly) || file_.write(header) != header.size();
+}
+
+bool BmpStripWriter::AddStrip(const QImage &strip)
+{
+    if (failed_ || finished_)
+        return false;
+    if (strip.isNull() || strip.width() != width_ || strip.height() > height_ - rowsWritten_) {
+        failed_ = true;
+        return false;
+    }
+    const int rowsPerChunk
+        = static_cast<int>(std::clamp<int64_t>(kWriteChunkBytes / stride_, 1, strip.height()));
+    for (int first = 0; first < strip.height(); first += rowsPerChunk) {
+        const int count = std::min(rowsPerChunk, strip.height() - first);
+        if (!WriteRows(strip, first, count)) {
+            failed_ = true;
+            return false;
+        }
+    }
+    rowsWritten_ += strip.height();
+    return true;
+}
+
+bool BmpStripWriter::WriteRows(const QImage &strip, int firstRow, int count)
+{
+    QImage rows = strip;
+    int top = firstRow;
+    if (strip.format() != QImage::Format_RGB32) {
+        rows = strip.copy(0, firstRow, width_, count).convertToFormat(QImage::Format_RGB32);
+        top = 0;
+    }
+    if (rows.isNull())
+        return false;
+    // The file holds the bottom row first, so these rows are one block of the file in
+    // reverse order, ending where the rows below them begin.
+    QByteArray block(static_cast<qsizetype>(stride_ * count), '\0');
+    auto *out = reinterpret_cast<uint8_t *>(block.data());
+    for (int i = 0; i < count; ++i) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(rows.constScanLine(top + i));
+        EncodeRow(pixels, out + stride_ * (count - 1 - i));
+    }
+    const int64_t pictureRow = rowsWritten_ + firstRow;
+    const int64_t fileRow = height_ - pictureRow - count;
+    return file_.seek(dataOffset_ + fileRow * stride_) && file_.write(block) == block.size();
+}
+
+uint8_t BmpStripWriter::PaletteIndex(QRgb colour)
+{
+    const uint32_t key = (colour & 0xffffff) | 0xff000000;
+    CachedColour &slot = cache_[((key & 0xffffff) * 2654435761u) >> 20 & 4095];
+    if (slot.key != key) {
+        slot.key = key;
+        slot.index = NearestIndex(palette_, colour);
+    }
+    return slot.index;
+}
+
+void BmpStripWriter::EncodeRow(const QRgb *pixels, uint8_t *out)
+{
+    switch (depth_) {
+    case PictureDepth::Bits1:
+        for (int x = 0; x < width_; ++x)
+            out[x / 8] |= static_cast<uint8_t>(PaletteIndex(pixels[x]) << (7 - x % 8));
+        break;
+    case PictureDepth::Bits4:
+        for (int x = 0; x < width_; ++x)
+            out[x / 2] |= static_cast<uint8_t>(PaletteIndex(pixels[x]) << (x % 2 ? 0 : 4));
+        break;
+    case PictureDepth::Bits8:
+        for (int x = 0; x < width_; ++x)
+            out[x] = PaletteIndex(pixels[x]);
+        break;
+    case PictureDepth::Bits15:
+    case PictureDepth::Bits16:
+        for (int x = 0; x < width_; ++x) {
+            const QRgb c = pixels[x];
+            const uint16_t v = depth_ == PictureDepth::Bits15
+                ? static_cast<uint16_t>(
+                    (qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3)
+                : static_cast<uint16_t>(
+                    (qRed(c) >> 3) << 11 | (qGreen(c) >> 2) << 5 | qBlue(c) >> 3);
+            out[2 * x] = static_cast<uint8_t>(v & 0xff);
+            out[2 * x + 1] = static_cast<uint8_t>(v >> 8);
+        }
+        break;
+    case PictureDepth::Bits24:
+    case PictureDepth::Bits32: {
+        const int step = depth_ == PictureDepth::Bits24 ? 3 : 4;
+        for (int x = 0; x < width_; ++x) {
+            uint8_t *p = out + step * x;
+            p[0] = static_cast<uint8_t>(qBlue(pixels[x]));
+            p[1] = static_cast<uint8_t>(qGreen(pixels[x]));
+            p[2] = static_cast<uint8_t>(qRed(pixels[x]));
+        }
+        break;
+    }
+    }
+}
+
+bool BmpStripWriter::Finish()
+{
+    if (finished_)
+        return false;
+    finished_ = true;
+    if (failed_ || rowsWritten_ != height_) {
+        // Cancelling and committing removes the temporary file at once.
+        if (file_.isOpen()) {
+            file_.cancelWriting();
+            file_.commit();
+        }
+        return false;
+    }
+    return file_.commit();
+}
+
+bool WriteBmp(const QString &path, const QImage &image, PictureDepth depth)
+{
+    if (image.isNull())
+        return false;
+    BmpStripWriter writer(path, image.width(), image.height(), depth);
+    return writer.AddStrip(image) && writer.Finish();
+}
+
+} // namespace velmora

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "document/PictureDepth.h"
+
+#include <QImage>
+#include <QSaveFile>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace velmora {
+
+// The palette a picture of a palette depth is written with; empty for the other depths.
+//  1 bit: black and white.
+//  4 bits: the 16 standard VGA colours in the Windows order (black, the eight dark colours up
+//          to silver, grey, then the eight bright ones up to white).
+//  8 bits: those 16 colours first, so that every 4-bit colour stays exact, then the 6×6×6
+//          colour cube (levels 0, 51, 102, 153, 204, 255; index 16 + 36 r + 6 g + b), then 24
+//          greys from 8 to 238 in steps of 10.
+std::vector<QRgb> BmpStandardPalette(PictureDepth depth);
+
+// Writes a Windows bitmap (BMP) file of the given depth from horizontal strips given from the
+// top down, so that a picture too large for one image in memory can be drawn and written a
+// strip at a time. Palette depths take the nearest palette colour (no dithering); 15 bits are
+// 5-5-5, 16 bits 5-6-5 with explicit masks, 32 bits have an unused fourth byte.
+//
+// The file is written beside the target and renamed over it only by a successful Finish, so
+// a failure (cannot create, disk full, too few rows) never leaves a partial picture under the
+// target's name, and an older file of that name stays as it was.
+class BmpStripWriter
+{
+public:
+    BmpStripWriter(const QString &path, int width, int height, PictureDepth depth);
+
+    BmpStripWriter(const BmpStripWriter &) = delete;
+    BmpStripWriter &operator=(const BmpStripWriter &) = delete;
+
+    // The next rows of the picture; the strip must be exactly as wide as the picture and must
+    // not run past its bottom. False once anything has failed.
+    bool AddStrip(const QImage &strip);
+
+    // True when every row was given and the file is in place.
+    bool Finish();
+
+    int RowsWritten() const { return rowsWritten_; }
+
+private:
+    bool WriteRows(const QImage &strip, int firstRow, int count);
+    void EncodeRow(const QRgb *pixels, uint8_t *out);
+    uint8_t PaletteIndex(QRgb colour);
+
+    QSaveFile file_;
+    int width_ = 0;
+    int height_ = 0;
+    PictureDepth depth_;
+    int64_t stride_ = 0;
+    int64_t dataOffset_ = 0;
+    int rowsWritten_ = 0;
+    bool failed_ = false;
+    bool finished_ = false;
+
+    // Nearest palette index of the colours met so far: drawings repeat few colours, so a
+    // small direct-mapped cache in front of the full search makes the mapping cheap.
+    struct CachedColour
+    {
+        uint32_t key = 0; // colour | 0xff000000 when filled
+        uint8_t index = 0;
+    };
+    std::vector<QRgb> palette_;
+    std::vector<CachedColour> cache_;
+};
+
+// The whole image in one go.
+bool WriteBmp(const QString &path, const QImage &image, PictureDepth depth);
+
+} // namespace velmora
