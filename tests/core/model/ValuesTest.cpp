@@ -208,5 +208,23 @@ TEST(ComputedDigits, OnlyNumericComputedValuesAskForDigits)
         << host.Dump();
 }
 
+// A library may make the "РУ" kind an assembly itself; two such assemblies feeding each other
+// must still give a label instead of recursing for ever.
+TEST(DisplayLabelLoop, AssembliesFeedingEachOtherAreNamedOnce)
+{
+    RecordingHost host;
+    TLibrary library;
+    library.LoadFromLines({"[виды]", "#[Сборка]Ячейка/РУ", "RECT(0,0,5,5)", "!"}, host);
+    TScheme scheme(host, library);
+    TElem *a = scheme.Elems().AddElem(library.KindOfId("РУ"), {0, 0});
+    TElem *b = scheme.Elems().AddElem(library.KindOfId("РУ"), {0, 0});
+    a->AddPin({0, 0});
+    b->AddPin({0, 0});
+    a->SetPinLink(1, b);
+    b->SetPinLink(1, a);
+    EXPECT_EQ(a->DisplayLabel(), "РУ2/РУ1");
+    EXPECT_MODEL_SOUND(scheme);
+}
+
 } // namespace
 } // namespace velmora::test
