@@ -1,0 +1,22 @@
+#pragma once
+
+#include "library/Geometry.h"
+
+#include <string>
+
+namespace velmora {
+
+// The label that shows one mark of a primitive next to it on the scheme. Enabled means it
+// takes the mouse (can be dragged and opened), visible that it is drawn, vertical that its
+// text reads from bottom to top. Its caption is never stored: marks are expanded again.
+struct TExtLabel
+{
+    Point pos; // scheme position of its top-left corner
+    std::string caption;
+    std::string hint;
+    bool enabled = true;
+    bool visible = true;
+    bool vertical = false;
+};
+
+} // namespace velmora

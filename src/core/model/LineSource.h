@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// The lines a block reader takes one after the other: a scheme file read whole, a clipboard
+// text or an undo record. Every block reader hands back the first line that is not its own.
+class TLineSource
+{
+public:
+    TLineSource() = default;
+    explicit TLineSource(std::vector<std::string> lines) : lines_(std::move(lines)) { }
+
+    // The next line; an empty line once every line has been taken.
+    std::string Next();
+    // True when the line just taken was the last one (or there was none to take): readers
+    // then hand that line back instead of treating it as part of their block.
+    bool Exhausted() const { return index_ >= lines_.size(); }
+    // Lines taken so far, for the progress gauge.
+    size_t Taken() const { return index_; }
+    size_t Count() const { return lines_.size(); }
+
+private:
+    std::vector<std::string> lines_;
+    size_t index_ = 0;
+};
+
+// The integer at the start of a text, as coordinates and counts in scheme text are read:
+// leading blanks skipped, an optional sign, then digits up to the first other character; 0
+// when there is no digit. Values beyond 32 bits are clamped.
+std::int32_t LeadingInt(std::string_view s);
+
+} // namespace velmora

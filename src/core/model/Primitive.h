@@ -1,0 +1,139 @@
+#pragma once
+
+#include "library/Geometry.h"
+#include "library/PrimsLib.h"
+#include "model/ExtLabel.h"
+#include "model/LineSource.h"
+#include "model/ParamValue.h"
+#include "model/PointMath.h"
+#include "model/SchemeObject.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class TElem;
+class TPrimitives;
+class TScheme;
+class TWire;
+
+// One primitive of a scheme: an element or a wire. It keeps its kind for its whole life, a
+// name unique within its collection, its position in scheme coordinates, one label per mark
+// of the kind and one value holder per own parameter of the kind.
+//
+// Value slots of a kind with n own parameters: 0 the unique name ("SN"), 1..n the own
+// parameters, n+1..n+23 the computed parameters 1..23, n+24 the type name ("PT").
+//
+// Primitives are created by TPrimitives::AddPrimitive and destroyed by TPrimitives::Delete,
+// which first removes every reference other primitives hold to this one.
+class TPrimitive : public TSchemeObject
+{
+public:
+    ~TPrimitive() override;
+
+    const TKind &Kind() const { return *kind_; }
+    int TypeCode() const { return kind_->TypeCode(); }
+    TPrimitives &Owner() const { return *owner_; }
+    TScheme &Scheme() const;
+    UiHost &Host() const;
+
+    virtual TElem *AsElem() { return nullptr; }
+    virtual const TElem *AsElem() const { return nullptr; }
+    virtual TWire *AsWire() { return nullptr; }
+    virtual const TWire *AsWire() const { return nullptr; }
+
+    // Element: top-left corner of its picture; wire: start of its first segment.
+    Point Pos() const { return pos_; }
+
+    // The unique name, and the number at its end when it is the kind's identifier followed by
+    // a decimal number (0 otherwise).
+    const std::string &Name() const { return name_; }
+    int Number() const { return number_; }
+    // The first free name "identifier + number", counting from 1.
+    void MakeUniqueName();
+    // Takes the text as the name when no other primitive of the collection has it; otherwise
+    // generates a name.
+    void SetUniqueName(const std::string &text);
+    // The name exactly as given, without the uniqueness check: a scheme file keeps its names.
+    void ForceName(const std::string &text);
+
+    // Every value a user sees or a file stores, by slot. Faults are reported with a message.
+    virtual void SetParam(int slot, const std::string &text);
+    virtual std::string GetText(int slot) const;
+    // The label by which computed parameters 1 and 2 name this primitive.
+    std::string DisplayLabel() const;
+
+    // Stored inputs by catalogue position, for the calculations: present only when the kind
+    // carries the position and the value has that type.
+    std::optional<double> StoredReal(int position) const;
+    std::optional<std::int32_t> StoredInt(int position) const;
+    std::optional<std::string> StoredText(int position) const;
+    std::optional<TComplex> StoredComplex(int position) const;
+    // Replaces a stored REAL value; false when there is none at that position.
+    bool SetStoredReal(int position, double value);
+
+    // Adds to or removes from the scheme's selection when the state changes.
+    void SetSelected(bool selected) override;
+    // Stores the position; mark labels move by the same offset.
+    virtual void MoveTo(Point point);
+
+    // Mark labels, numbered from 1 like the kind's marks.
+    int LabelCount() const { return static_cast<int>(labels_.size()); }
+    TExtLabel &Label(int i) { return labels_.at(static_cast<size_t>(i - 1)); }
+    const TExtLabel &Label(int i) const { return labels_.at(static_cast<size_t>(i - 1)); }
+    // Sets the states the marks dialog changes; an index outside the labels is ignored.
+    void SetMarkStates(int i, bool enabled, bool visible, bool vertical);
+    // Each label's caption becomes its mark's mask expanded.
+    void RefreshMarks();
+    // The text of a mask: parts joined by "+": 'literal' or "literal", [identifier] for the
+    // name of a parameter, identifier for its value.
+    std::string ExpandMask(const std::string &mask) const;
+
+    // The primitive's block of scheme text. Relative: mark positions are written (and read)
+    // relative to the primitive's position. ReadText takes its lines from the source and
+    // hands back the first line that is not part of the block.
+    virtual void WriteText(std::vector<std::string> &lines, bool relative) const;
+    virtual std::string ReadText(TLineSource &source, bool relative);
+
+protected:
+    TPrimitive(TPrimitives &owner, const TKind &kind);
+
+    // Parameter lines and mark lines: steps shared by elements and wires.
+    void WriteCommonText(std::vector<std::string> &lines, bool relative) const;
+    std::string ReadCommonText(TLineSource &source, bool relative);
+
+    // Removes every reference that other primitives and the selection hold to this one; the
+    // collection calls it just before destroying the primitive.
+    virtual void Unlink() = 0;
+    // Leaves the selection without the look changes of SetSelected.
+    void LeaveSelection();
+    void StorePos(Point point) { pos_ = point; }
+
+private:
+    friend class TPrimitives;
+
+    // Places the labels at point + mark offsets with the states the mark flags give.
+    void PlaceLabels(Point point);
+    void CreateValues();
+    int OwnParamCount() const { return kind_->ParamCount(); }
+    std::string ComputedText(int k) const;
+    std::string FeederText() const;
+    std::string FedText() const;
+    std::string LabelWithin(std::vector<const TPrimitive *> &visiting) const;
+    // The holder of an own parameter slot 1..n, or none.
+    const std::optional<TParamValue> *Holder(int slot) const;
+    const TParamValue *StoredAt(int position) const;
+
+    TPrimitives *owner_;
+    const TKind *kind_;
+    Point pos_;
+    std::string name_;
+    int number_ = 0;
+    std::vector<TExtLabel> labels_;
+    // Index i is slot i + 1; an empty holder is a parameter whose type has no storage.
+    std::vector<std::optional<TParamValue>> values_;
+};
+
+} // namespace velmora

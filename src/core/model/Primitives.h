@@ -1,0 +1,85 @@
+#pragma once
+
+#include "library/PrimsLib.h"
+#include "model/Elem.h"
+#include "model/Wire.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+class TScheme;
+
+// A scheme's primitives of one sort, owned in creation order. Names are unique within one
+// collection; an element and a wire may share a name.
+class TPrimitives
+{
+public:
+    explicit TPrimitives(TScheme &scheme) : scheme_(&scheme) { }
+    virtual ~TPrimitives();
+    TPrimitives(const TPrimitives &) = delete;
+    TPrimitives &operator=(const TPrimitives &) = delete;
+
+    TScheme &Scheme() const { return *scheme_; }
+
+    // A new primitive of the kind at the point, its labels placed by the mark offsets; none
+    // for a kind this collection does not hold (elements hold element kinds, wires wire
+    // kinds). The caller applies the default template row and refreshes the marks.
+    TPrimitive *AddPrimitive(const TKind *kind, Point point);
+    // The first primitive, in creation order, with exactly that name.
+    TPrimitive *PrimOfName(std::string_view name) const;
+    // Whether another primitive than except has the name.
+    bool NameTaken(std::string_view name, const TPrimitive *except) const;
+
+    // Destroys a primitive of this collection, leaving no reference to it behind. A primitive
+    // of another collection is ignored.
+    void Delete(TPrimitive *prim);
+    // Destroys every primitive, last created first.
+    void Clear();
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    // From 0, in creation order.
+    TPrimitive &At(int i) const { return *items_.at(static_cast<size_t>(i)); }
+    bool Contains(const TPrimitive *prim) const;
+    const std::vector<std::unique_ptr<TPrimitive>> &Items() const { return items_; }
+
+protected:
+    virtual std::unique_ptr<TPrimitive> Create(const TKind &kind) = 0;
+    virtual void CountChanged() = 0;
+
+private:
+    TScheme *scheme_;
+    std::vector<std::unique_ptr<TPrimitive>> items_;
+};
+
+class TElems final : public TPrimitives
+{
+public:
+    using TPrimitives::TPrimitives;
+    ~TElems() override;
+
+    TElem *AddElem(const TKind *kind, Point point);
+    TElem &Elem(int i) const { return *At(i).AsElem(); }
+
+protected:
+    std::unique_ptr<TPrimitive> Create(const TKind &kind) override;
+    void CountChanged() override;
+};
+
+class TWires final : public TPrimitives
+{
+public:
+    using TPrimitives::TPrimitives;
+    ~TWires() override;
+
+    TWire *AddWire(const TKind *kind, Point point);
+    TWire &Wire(int i) const { return *At(i).AsWire(); }
+
+protected:
+    std::unique_ptr<TPrimitive> Create(const TKind &kind) override;
+    void CountChanged() override;
+};
+
+} // namespace velmora

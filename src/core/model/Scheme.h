@@ -1,0 +1,70 @@
+#pragma once
+
+#include "editor/FramedControls.h"
+#include "host/UiHost.h"
+#include "library/PrimsLib.h"
+#include "model/CalcContext.h"
+#include "model/Decoration.h"
+#include "model/Primitives.h"
+
+#include <memory>
+#include <vector>
+
+namespace velmora {
+
+// A scheme document: everything of a scheme window that is not a window. It owns the
+// elements, the wires and the decorations (in creation order), and keeps the selection, the
+// calculation context of computed values, and counters the window reads to refresh its
+// element and wire counts. All positions are scheme coordinates.
+class TScheme
+{
+public:
+    TScheme(UiHost &host, const TLibrary &library);
+    ~TScheme();
+    TScheme(const TScheme &) = delete;
+    TScheme &operator=(const TScheme &) = delete;
+
+    UiHost &Host() const { return *host_; }
+    const TLibrary &Library() const { return *library_; }
+
+    TElems &Elems() { return elems_; }
+    const TElems &Elems() const { return elems_; }
+    TWires &Wires() { return wires_; }
+    const TWires &Wires() const { return wires_; }
+    TFramedControls &Selection() { return selection_; }
+    const TFramedControls &Selection() const { return selection_; }
+
+    // Read and set by computed values; mutable because reading a value sets it.
+    TCalcContext &Calc() const { return calc_; }
+
+    // Decorations in creation order.
+    TDecoration *AddDecoration(std::unique_ptr<TDecoration> decoration);
+    // Destroys a decoration of this scheme after taking it out of the selection.
+    void DeleteDecoration(TDecoration *decoration);
+    const std::vector<std::unique_ptr<TDecoration>> &Decorations() const { return decorations_; }
+
+    // Nothing is in it: no primitive, no decoration.
+    bool IsEmpty() const;
+
+    // Called whenever elements or wires are created or destroyed; the window compares the
+    // counters with the ones it last showed.
+    void RefreshElemCount() { ++elemCountChanges_; }
+    void RefreshWireCount() { ++wireCountChanges_; }
+    int ElemCountChanges() const { return elemCountChanges_; }
+    int WireCountChanges() const { return wireCountChanges_; }
+
+private:
+    UiHost *host_;
+    const TLibrary *library_;
+    mutable TCalcContext calc_;
+    // Declared before the primitives so that it outlives them: a primitive leaves the
+    // selection when it is destroyed.
+    TFramedControls selection_;
+    TElems elems_;
+    TWires wires_;
+    std::vector<std::unique_ptr<TDecoration>> decorations_;
+    int elemCountChanges_ = 0;
+    int wireCountChanges_ = 0;
+};
+
+} // namespace velmora
