@@ -112,7 +112,7 @@ int TAllowParams::ParamDigits(int index, UiHost &host) const
 {
     if (const auto digits = ParseInt(ParamField(index, 2)))
         return *digits;
-    host.Warning("Неверно определена разрядность вывода параметра " + std::to_string(index));
+    host.Warning("Неверно определена разрядность вывода параметра N" + std::to_string(index));
     return kFallbackDigits;
 }
 

@@ -166,7 +166,7 @@ TEST(AllowParams, DigitsAreReadAsAWholeIntegerOrFallBackToThreeWithAWarning)
         const test::HostEvent &m = *host.LastMessage();
         EXPECT_EQ(m.kind, MsgKind::Warning);
         EXPECT_EQ(m.buttons, MsgButtons::Ok);
-        EXPECT_EQ(m.text, "Неверно определена разрядность вывода параметра " + std::to_string(k));
+        EXPECT_EQ(m.text, "Неверно определена разрядность вывода параметра N" + std::to_string(k));
     }
     // Every request warns again.
     host.Clear();
