@@ -65,7 +65,6 @@ public:
     // The marker of pin n in scheme coordinates.
     Rect PinMarkerRect(int n) const;
 
-    void SetSelected(bool selected) override;
     // Moves the picture and the labels; while selected, the pins' wire ends follow.
     void MoveTo(Point point) override;
 

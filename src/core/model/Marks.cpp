@@ -1,0 +1,97 @@
+#include "model/Marks.h"
+
+#include "model/Primitive.h"
+#include "text/Strings.h"
+
+namespace velmora {
+
+namespace {
+
+// A quoted or bracketed part without its first and last characters.
+std::string Inner(const std::string &part)
+{
+    const size_t count = CharCount(part);
+    if (count <= 2) {
+        return {};
+    }
+    // The first character is an ASCII quote or bracket; the last may be any character.
+    return LeftChars(part, count - 1).substr(1);
+}
+
+// The slot an identifier of a mask shows: "SN" the name; a catalogue identifier its slot in
+// the kind (-1 when the kind does not carry it); anything else the name as well.
+int SlotOfId(const TKind &kind, const std::string &id)
+{
+    if (id == kUniqueNameId) {
+        return 0;
+    }
+    return kind.SlotOfParam(kind.Catalogue().IndexOfId(id));
+}
+
+std::string Star(bool on)
+{
+    return on ? "*" : "";
+}
+
+} // namespace
+
+std::string TPrimitive::ExpandMask(const std::string &mask) const
+{
+    std::string result;
+    // Split before anything else: a literal can therefore never hold a "+".
+    for (const std::string &piece : SplitAll(mask, '+')) {
+        std::string part = TrimLeftSpaces(piece);
+        while (part.size() > 1 && part.back() == ' ') {
+            part.pop_back();
+        }
+        if (part.empty()) {
+            continue;
+        }
+        if (part[0] == '"' || part[0] == '\'') {
+            result += Inner(part);
+        } else if (part[0] == '[') {
+            const std::string id = Inner(part);
+            const int slot = SlotOfId(Kind(), id);
+            result += slot < 0 ? id : Kind().SlotName(slot);
+        } else {
+            const int slot = SlotOfId(Kind(), part);
+            result += slot < 0 ? part : GetText(slot);
+        }
+    }
+    return result;
+}
+
+void TPrimitive::RefreshMarks()
+{
+    for (int i = 1; i <= LabelCount(); ++i) {
+        Label(i).caption = ExpandMask(Kind().Mark(i).mask);
+    }
+}
+
+std::string MarksDialogCaption(const TPrimitive &prim)
+{
+    return "Метки [" + prim.Kind().Name() + "]";
+}
+
+std::vector<TMarkRow> MarksDialogRows(TPrimitive &prim)
+{
+    prim.RefreshMarks();
+    std::vector<TMarkRow> rows;
+    for (int i = 1; i <= prim.LabelCount(); ++i) {
+        const TExtLabel &label = prim.Label(i);
+        rows.push_back({std::to_string(i), Star(label.enabled), Star(label.visible),
+            Star(label.vertical), prim.Kind().Mark(i).mask, label.caption});
+    }
+    return rows;
+}
+
+void ApplyMarksDialogRows(TPrimitive &prim, const std::vector<TMarkRow> &rows)
+{
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const TMarkRow &row = rows[i];
+        prim.SetMarkStates(
+            static_cast<int>(i) + 1, row.enabled == "*", row.visible == "*", row.vertical == "*");
+    }
+}
+
+} // namespace velmora

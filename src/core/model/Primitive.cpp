@@ -1,0 +1,447 @@
+#include "model/Primitive.h"
+
+#include "library/GreekSuf.h"
+#include "model/ComputedSlots.h"
+#include "model/Elem.h"
+#include "model/Primitives.h"
+#include "model/Scheme.h"
+#include "model/Wire.h"
+#include "text/Strings.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// The designation a primitive is labelled with when its kind carries it.
+constexpr int kDesignationPosition = 52;
+
+// Restores the default calculation context when a computed value has been built, whatever
+// path the building took.
+class CalcContextReset
+{
+public:
+    explicit CalcContextReset(TCalcContext &context) : context_(context) { Reset(); }
+    ~CalcContextReset() { Reset(); }
+    CalcContextReset(const CalcContextReset &) = delete;
+    CalcContextReset &operator=(const CalcContextReset &) = delete;
+
+private:
+    void Reset()
+    {
+        context_.side = 1;
+        context_.variant = false;
+    }
+    TCalcContext &context_;
+};
+
+} // namespace
+
+TPrimitive::TPrimitive(TPrimitives &owner, const TKind &kind) : owner_(&owner), kind_(&kind)
+{
+    MakeUniqueName();
+    CreateValues();
+    labels_.resize(static_cast<size_t>(kind.MarkCount()));
+    for (TExtLabel &label : labels_) {
+        label.hint = "метка [" + kind.Name() + "]";
+    }
+}
+
+TPrimitive::~TPrimitive() = default;
+
+TScheme &TPrimitive::Scheme() const
+{
+    return owner_->Scheme();
+}
+
+UiHost &TPrimitive::Host() const
+{
+    return Scheme().Host();
+}
+
+void TPrimitive::MakeUniqueName()
+{
+    number_ = 0;
+    do {
+        ++number_;
+        name_ = kind_->Id() + std::to_string(number_);
+    } while (owner_->NameTaken(name_, this));
+}
+
+void TPrimitive::SetUniqueName(const std::string &text)
+{
+    if (owner_->NameTaken(text, this)) {
+        MakeUniqueName();
+        return;
+    }
+    ForceName(text);
+}
+
+void TPrimitive::ForceName(const std::string &text)
+{
+    name_ = text;
+    const std::string &id = kind_->Id();
+    number_ = 0;
+    if (text.size() > id.size() && text.starts_with(id)) {
+        number_ = ParseInt(std::string_view(text).substr(id.size())).value_or(0);
+    }
+}
+
+void TPrimitive::CreateValues()
+{
+    const TAllowParams &catalogue = kind_->Catalogue();
+    values_.resize(static_cast<size_t>(OwnParamCount()));
+    for (int slot = 1; slot <= OwnParamCount(); ++slot) {
+        int index = kind_->Param(slot);
+        std::string preset = catalogue.ParamField(index, 5);
+        std::optional<TParamValue> &holder = values_[static_cast<size_t>(slot - 1)];
+        switch (catalogue.ParamType(index)) {
+        case kParamString:
+            if (preset.empty()) {
+                holder = std::string("не определен");
+            } else {
+                // "SN" is the name the primitive got at creation; renaming it later leaves
+                // the value as it was.
+                holder = preset == kUniqueNameId ? name_ : preset;
+            }
+            break;
+        case kParamInteger:
+            holder = ParseInt(preset).value_or(0);
+            break;
+        case kParamReal:
+            holder = ParseReal(preset).value_or(0.0);
+            break;
+        case kParamComplex:
+            holder = TComplex {};
+            break;
+        default:
+            Host().Error("Создание параметра " + std::to_string(slot) + " пустого типа ",
+                MsgButtons::OkHelp);
+            break;
+        }
+    }
+}
+
+const std::optional<TParamValue> *TPrimitive::Holder(int slot) const
+{
+    if (slot < 1 || slot > OwnParamCount()) {
+        return nullptr;
+    }
+    const std::optional<TParamValue> &holder = values_[static_cast<size_t>(slot - 1)];
+    return holder ? &holder : nullptr;
+}
+
+void TPrimitive::SetParam(int slot, const std::string &text)
+{
+    const std::string s = std::to_string(slot);
+    if (slot > OwnParamCount()) {
+        Host().Error("Присвоение значения определяемого параметра" + s, MsgButtons::OkHelp);
+        return;
+    }
+    if (slot == 0) {
+        SetUniqueName(text);
+        return;
+    }
+    if (Holder(slot) == nullptr) {
+        Host().Error("Запись не созданного параметра " + s, MsgButtons::OkHelp);
+        return;
+    }
+    TParamValue &value = *values_[static_cast<size_t>(slot - 1)];
+    if (std::holds_alternative<std::string>(value)) {
+        value = text;
+    } else if (std::holds_alternative<std::int32_t>(value)) {
+        // A text that is not an integer is not reported and stores 0.
+        value = ParseInt(text).value_or(0);
+    } else if (std::holds_alternative<double>(value)) {
+        // A faulty text is reported by the reader; its result is stored all the same.
+        int fault = 0;
+        value = StrToEng(text, "Установка вещественного параметра: " + s, fault, Host());
+    } else {
+        value = StrToC(text);
+    }
+}
+
+std::string TPrimitive::GetText(int slot) const
+{
+    const int n = OwnParamCount();
+    if (slot == 0) {
+        return name_;
+    }
+    if (slot > n + ComputedParamCount) {
+        return Scheme().Library().TypeName(TypeCode());
+    }
+    if (slot > n) {
+        return ComputedText(slot - n);
+    }
+    const std::optional<TParamValue> *holder = Holder(slot);
+    if (holder == nullptr) {
+        Host().Error("Чтение не созданного параметра " + std::to_string(slot), MsgButtons::OkHelp);
+        return {};
+    }
+    const TParamValue &value = **holder;
+    if (const auto *text = std::get_if<std::string>(&value)) {
+        return *text;
+    }
+    if (const auto *integer = std::get_if<std::int32_t>(&value)) {
+        return std::to_string(*integer);
+    }
+    int digits = kind_->Catalogue().ParamDigits(kind_->Param(slot), Host());
+    if (const auto *real = std::get_if<double>(&value)) {
+        return EngToStr(digits, *real);
+    }
+    return CToStr(std::get<TComplex>(value), digits);
+}
+
+std::string TPrimitive::ComputedText(int k) const
+{
+    TCalcContext &context = Scheme().Calc();
+    CalcContextReset reset(context);
+    const bool combine = TypeCode() == kTypeCombine;
+    if (k == 1) {
+        std::string text = TypeCode() == kTypeSource ? "--" : FeederText();
+        if (combine) {
+            const TPrimitive *second = AsElem()->PinLink(2);
+            text += "/" + (second != nullptr ? second->DisplayLabel() : "-");
+        }
+        return text;
+    }
+    if (k == 2) {
+        return FedText() + (combine ? "/--" : "");
+    }
+    const int digits = kind_->Catalogue().ParamDigits(k, Host());
+    context.variant = k == 13 || k == 15;
+    std::string text = ComputedSlotText(*this, k, digits);
+    if (combine && k >= 5 && k <= 21) {
+        context.side = 2;
+        text += "/" + ComputedSlotText(*this, k, digits);
+    }
+    return text;
+}
+
+std::string TPrimitive::FeederText() const
+{
+    const TPrimitive *feeder = nullptr;
+    if (const TElem *elem = AsElem()) {
+        feeder = elem->PinLink(1);
+    } else if (const TWire *wire = AsWire()) {
+        feeder = wire->StartElem();
+    }
+    return feeder != nullptr ? feeder->DisplayLabel() : "-";
+}
+
+std::string TPrimitive::FedText() const
+{
+    std::string text;
+    if (const TElem *elem = AsElem()) {
+        for (int pin = elem->InputCount() + 1; pin <= elem->PinCount(); ++pin) {
+            // A free pin between two fed ones still takes its place: "A,,B".
+            if (!text.empty()) {
+                text += ",";
+            }
+            if (const TPrimitive *fed = elem->PinLink(pin)) {
+                text += fed->DisplayLabel();
+            }
+        }
+    } else if (const TWire *wire = AsWire()) {
+        if (wire->EndElem() != nullptr) {
+            text = wire->EndElem()->DisplayLabel();
+        }
+    }
+    return text.empty() ? "-" : text;
+}
+
+std::string TPrimitive::DisplayLabel() const
+{
+    std::vector<const TPrimitive *> visiting;
+    return LabelWithin(visiting);
+}
+
+std::string TPrimitive::LabelWithin(std::vector<const TPrimitive *> &visiting) const
+{
+    std::string label = StoredText(kDesignationPosition).value_or(name_);
+    // A switchgear cell hanging from an assembly is known by the assembly's label first.
+    // Assemblies of such cells could feed one another in a loop; each is named once.
+    const TElem *elem = AsElem();
+    if (elem == nullptr || kind_->Id() != "РУ") {
+        return label;
+    }
+    const TPrimitive *feeder = elem->PinLink(1);
+    if (feeder == nullptr || feeder->AsElem() == nullptr || feeder->TypeCode() != kTypeAssembly
+        || std::find(visiting.begin(), visiting.end(), feeder) != visiting.end()) {
+        return label;
+    }
+    visiting.push_back(this);
+    return feeder->LabelWithin(visiting) + "/" + label;
+}
+
+const TParamValue *TPrimitive::StoredAt(int position) const
+{
+    if (position < 1) {
+        return nullptr;
+    }
+    const std::optional<TParamValue> *holder = Holder(kind_->SlotOfParam(position));
+    return holder != nullptr ? &**holder : nullptr;
+}
+
+std::optional<double> TPrimitive::StoredReal(int position) const
+{
+    const TParamValue *value = StoredAt(position);
+    if (const auto *real = value != nullptr ? std::get_if<double>(value) : nullptr) {
+        return *real;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> TPrimitive::StoredInt(int position) const
+{
+    const TParamValue *value = StoredAt(position);
+    if (const auto *integer = value != nullptr ? std::get_if<std::int32_t>(value) : nullptr) {
+        return *integer;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> TPrimitive::StoredText(int position) const
+{
+    const TParamValue *value = StoredAt(position);
+    if (const auto *text = value != nullptr ? std::get_if<std::string>(value) : nullptr) {
+        return *text;
+    }
+    return std::nullopt;
+}
+
+std::optional<TComplex> TPrimitive::StoredComplex(int position) const
+{
+    const TParamValue *value = StoredAt(position);
+    if (const auto *z = value != nullptr ? std::get_if<TComplex>(value) : nullptr) {
+        return *z;
+    }
+    return std::nullopt;
+}
+
+bool TPrimitive::SetStoredReal(int position, double value)
+{
+    const int slot = position < 1 ? 0 : kind_->SlotOfParam(position);
+    if (Holder(slot) == nullptr) {
+        return false;
+    }
+    TParamValue &stored = *values_[static_cast<size_t>(slot - 1)];
+    if (!std::holds_alternative<double>(stored)) {
+        return false;
+    }
+    stored = value;
+    return true;
+}
+
+void TPrimitive::SetSelected(bool selected)
+{
+    if (selected == IsSelected()) {
+        return;
+    }
+    StoreSelected(selected);
+    if (selected) {
+        Scheme().Selection().AddControl(this);
+    } else {
+        Scheme().Selection().RemoveControl(this);
+    }
+}
+
+void TPrimitive::LeaveSelection()
+{
+    Scheme().Selection().RemoveControl(this);
+    StoreSelected(false);
+}
+
+void TPrimitive::MoveTo(Point point)
+{
+    const Point offset = Difference(point, pos_);
+    pos_ = point;
+    for (TExtLabel &label : labels_) {
+        label.pos = Shifted(label.pos, offset);
+    }
+}
+
+void TPrimitive::PlaceLabels(Point point)
+{
+    for (int i = 1; i <= LabelCount(); ++i) {
+        const TMarkDef &mark = kind_->Mark(i);
+        TExtLabel &label = Label(i);
+        label.pos = Shifted(point, mark.offset);
+        label.enabled = mark.flags == 0;
+        label.visible = mark.flags < 2;
+    }
+}
+
+void TPrimitive::SetMarkStates(int i, bool enabled, bool visible, bool vertical)
+{
+    if (i < 1 || i > LabelCount()) {
+        return;
+    }
+    TExtLabel &label = Label(i);
+    label.enabled = enabled;
+    label.visible = visible;
+    label.vertical = vertical;
+}
+
+void TPrimitive::WriteText(std::vector<std::string> &lines, bool relative) const
+{
+    WriteCommonText(lines, relative);
+}
+
+std::string TPrimitive::ReadText(TLineSource &source, bool relative)
+{
+    return ReadCommonText(source, relative);
+}
+
+void TPrimitive::WriteCommonText(std::vector<std::string> &lines, bool relative) const
+{
+    for (int slot = 1; slot <= OwnParamCount(); ++slot) {
+        lines.push_back(kind_->SlotId(slot) + "=" + GetText(slot));
+    }
+    const Point origin = relative ? pos_ : Point {};
+    for (const TExtLabel &label : labels_) {
+        const Point p = Difference(label.pos, origin);
+        std::string line = std::to_string(p.x) + "," + std::to_string(p.y) + "/";
+        // The three states are single bytes 0 or 1 inside the line.
+        line += static_cast<char>(label.vertical ? 1 : 0);
+        line += static_cast<char>(label.visible ? 1 : 0);
+        line += static_cast<char>(label.enabled ? 1 : 0);
+        lines.push_back(std::move(line));
+    }
+}
+
+std::string TPrimitive::ReadCommonText(TLineSource &source, bool relative)
+{
+    std::string line = source.Next();
+    while (line.find('=') != std::string::npos && !source.Exhausted()) {
+        const size_t eq = line.find('=');
+        const int index = kind_->Catalogue().IndexOfId(std::string_view(line).substr(0, eq));
+        // Identifiers the catalogue or the kind does not have are skipped.
+        const int slot = kind_->SlotOfParam(index);
+        if (slot > 0) {
+            SetParam(slot, line.substr(eq + 1));
+        }
+        line = source.Next();
+    }
+    const Point origin = relative ? pos_ : Point {};
+    for (int mark = 1; line.find('/') != std::string::npos && !source.Exhausted(); ++mark) {
+        if (mark <= LabelCount()) {
+            const size_t slash = line.find('/');
+            const std::string_view point = std::string_view(line).substr(0, slash);
+            const size_t comma = point.find(',');
+            const Point p {LeadingInt(point.substr(0, comma)),
+                comma == std::string_view::npos ? 0 : LeadingInt(point.substr(comma + 1))};
+            TExtLabel &label = Label(mark);
+            label.pos = Shifted(p, origin);
+            bool *states[] = {&label.vertical, &label.visible, &label.enabled};
+            for (size_t i = 0; i < 3 && slash + 1 + i < line.size(); ++i) {
+                *states[i] = line[slash + 1 + i] != 0;
+            }
+        }
+        line = source.Next();
+    }
+    return line;
+}
+
+} // namespace velmora
