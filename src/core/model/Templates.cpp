@@ -5,6 +5,7 @@
 #include "text/Strings.h"
 #include "text/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
