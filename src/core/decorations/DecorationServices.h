@@ -18,15 +18,20 @@ class TPrimitives;
 using TableReporter = std::function<std::optional<TReportTable>(
     const TPrimitives &collection, const TKind &kind, const std::string &mask)>;
 
-// What decorations need from the program around them: measuring text (inscriptions and tables
-// size themselves), probing picture files, the folder relative picture names fall back to, the
-// font new inscriptions and paragraphs start with, and the summary builder of tables. The
-// referenced objects outlive every decoration made with them.
+// What the decorations of one scheme need from the program around them: measuring text
+// (inscriptions and tables size themselves), probing picture files and the folders a relative
+// picture name is looked up in, the font new inscriptions, paragraphs and tables start with, and
+// the summary builder of tables. Decorations keep a reference to it, so it must outlive them;
+// the scheme window updates the scheme folder when its file changes.
 struct TDecorationServices
 {
     const TextMetrics &metrics;
     const ImageProbe &images;
+    // The "InscrFont" setting; a decoration copies it when it is created.
     FontSpec inscriptionFont;
+    // Folder of the scheme's file, searched first; empty while the scheme has no file.
+    std::string schemeFolder;
+    // Folder of the program, searched second.
     std::string programFolder;
     TableReporter reporter;
 };
