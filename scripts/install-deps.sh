@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
   qt6-translations-l10n libgl-dev
   fonts-liberation xvfb xauth
+  locales-all
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include "LibraryCommand.h"
+
 #include <filesystem>
 #include <map>
 
@@ -18,7 +20,11 @@ struct CommandEntry
 
 const std::map<std::string, CommandEntry> &CommandTable()
 {
-    static const std::map<std::string, CommandEntry> table = {};
+    static const std::map<std::string, CommandEntry> table = {
+        {"library",
+            {RunLibraryCommand,
+                "library                  list the kinds of the base library, one per line"}},
+    };
     return table;
 }
 

@@ -1,0 +1,275 @@
+#include "app/Settings.h"
+
+#include "app/Paths.h"
+#include "library/GreekSuf.h"
+#include "text/Cp1251.h"
+#include "text/Strings.h"
+#include "text/TextFile.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string_view>
+#include <variant>
+
+namespace velmora {
+
+namespace {
+
+// The form of a value follows from the type of its field; colours are the unsigned fields.
+using SettingField = std::variant<bool TSettings::*, std::uint8_t TSettings::*,
+    std::int32_t TSettings::*, unsigned TSettings::*, double TSettings::*, std::string TSettings::*,
+    FontSpec TSettings::*>;
+
+struct SettingKey
+{
+    std::string_view key;
+    SettingField field;
+};
+
+// The file order: existing settings files and the users' own copies rely on these names.
+const std::array<SettingKey, 45> kSettingKeys {{
+    {"ToolsPanel", &TSettings::toolsPanel},
+    {"StatusPanel", &TSettings::statusPanel},
+    {"PictureColorDepth", &TSettings::pictureColorDepth},
+    {"PrintColorDepth", &TSettings::printColorDepth},
+    {"AnaliticCableCalc", &TSettings::analiticCableCalc},
+    {"DelWithWire", &TSettings::delWithWire},
+    {"MoveWithWire", &TSettings::moveWithWire},
+    {"ShowScale", &TSettings::showScale},
+    {"ShowPageGrid", &TSettings::showPageGrid},
+    {"BeginOnShow", &TSettings::beginOnShow},
+    {"WorkFilesMaxCount", &TSettings::workFilesMaxCount},
+    {"HistoriesCount", &TSettings::historiesCount},
+    {"OxScale", &TSettings::oxScale},
+    {"OyScale", &TSettings::oyScale},
+    {"WireWidth", &TSettings::wireWidth},
+    {"PageMarginOnMM.Left", &TSettings::pageMarginLeft},
+    {"PageMarginOnMM.Right", &TSettings::pageMarginRight},
+    {"PageMarginOnMM.Top", &TSettings::pageMarginTop},
+    {"PageMarginOnMM.Bottom", &TSettings::pageMarginBottom},
+    {"PageScalePerCent.X", &TSettings::pageScaleX},
+    {"PageScalePerCent.Y", &TSettings::pageScaleY},
+    {"Library.Path", &TSettings::libraryPath},
+    {"Library.BaseFile", &TSettings::libraryBaseFile},
+    {"MarkFont", &TSettings::markFont},
+    {"InscrFont", &TSettings::inscrFont},
+    {"FormMaximized", &TSettings::formMaximized},
+    {"ShowPageMargins", &TSettings::showPageMargins},
+    {"FreeElemPins", &TSettings::freeElemPins},
+    {"TestElems", &TSettings::testElems},
+    {"TestWires", &TSettings::testWires},
+    {"ElemWireTest", &TSettings::elemWireTest},
+    {"ElemElemTest", &TSettings::elemElemTest},
+    {"WireWireTest", &TSettings::wireWireTest},
+    {"WireElemTest", &TSettings::wireElemTest},
+    {"SafeTest", &TSettings::safeTest},
+    {"SensKoef", &TSettings::sensKoef},
+    {"SensKoef2", &TSettings::sensKoef2},
+    {"OverLoadKoef", &TSettings::overLoadKoef},
+    {"VoltLoss", &TSettings::voltLoss},
+    {"SafeCorr", &TSettings::safeCorr},
+    {"VoltLossTest", &TSettings::voltLossTest},
+    {"ElemWidth", &TSettings::elemWidth},
+    {"HistoryCount", &TSettings::historyCount},
+    {"BackColor", &TSettings::backColor},
+    {"KZPointColor", &TSettings::kzPointColor},
+}};
+
+constexpr int kMinWorkFiles = 1;
+constexpr int kMaxWorkFiles = 5;
+
+// A style of 10 or 13 written as it is would end the line; bit 16 moves it off the line-end
+// codes, and readers use only the low four bits.
+constexpr int kStyleBits = 0x0F;
+constexpr int kLineEndGuardBit = 0x10;
+
+// A colour is any 32-bit value, written unsigned; older files may hold it signed.
+std::optional<unsigned> ParseColour(std::string_view text)
+{
+    const auto v = ParseInt64(text);
+    if (!v || *v < std::numeric_limits<std::int32_t>::min()
+        || *v > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    return static_cast<unsigned>(*v);
+}
+
+template<class... Fs>
+struct Overloaded : Fs...
+{
+    using Fs::operator()...;
+};
+template<class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
+
+std::string ValueText(const TSettings &s, const SettingField &field)
+{
+    return std::visit(Overloaded {
+                          [&](bool TSettings::*m) { return BoolToText(s.*m); },
+                          [&](std::uint8_t TSettings::*m) { return std::to_string(s.*m); },
+                          [&](std::int32_t TSettings::*m) { return std::to_string(s.*m); },
+                          [&](unsigned TSettings::*m) { return std::to_string(s.*m); },
+                          [&](double TSettings::*m) { return EngToStr(7, s.*m); },
+                          [&](std::string TSettings::*m) { return s.*m; },
+                          [&](FontSpec TSettings::*m) { return FontToText(s.*m); },
+                      },
+        field);
+}
+
+// Stores a value by the form of its key; false when an integer is not a number (the key then
+// keeps its value).
+bool StoreValue(TSettings &s, const SettingField &field, const std::string &value)
+{
+    return std::visit(Overloaded {
+                          [&](bool TSettings::*m) {
+                              s.*m = TextToBool(value);
+                              return true;
+                          },
+                          [&](std::uint8_t TSettings::*m) {
+                              const auto v = ParseInt(value);
+                              if (v)
+                                  s.*m = static_cast<std::uint8_t>(*v & 0xFF);
+                              return v.has_value();
+                          },
+                          [&](std::int32_t TSettings::*m) {
+                              const auto v = ParseInt(value);
+                              if (v)
+                                  s.*m = *v;
+                              return v.has_value();
+                          },
+                          [&](unsigned TSettings::*m) {
+                              const auto v = ParseColour(value);
+                              if (v)
+                                  s.*m = *v;
+                              return v.has_value();
+                          },
+                          [&](double TSettings::*m) {
+                              if (const auto v = ParseReal(value))
+                                  s.*m = *v;
+                              return true;
+                          },
+                          [&](std::string TSettings::*m) {
+                              s.*m = value;
+                              return true;
+                          },
+                          [&](FontSpec TSettings::*m) {
+                              TextToFont(value, s.*m);
+                              return true;
+                          },
+                      },
+        field);
+}
+
+// What the rest of the program relies on, whatever the file said: the library folder ends in
+// a separator and the recent-files list keeps 1 to 5 entries.
+void Normalize(TSettings &s)
+{
+    s.libraryPath = EnsureTrailingSeparator(s.libraryPath);
+    s.workFilesMaxCount = std::clamp(s.workFilesMaxCount, kMinWorkFiles, kMaxWorkFiles);
+}
+
+} // namespace
+
+TSettings DefaultSettings(const std::string &programFolder)
+{
+    TSettings s;
+    s.libraryPath = EnsureTrailingSeparator(programFolder) + "LIBRARY" + kFolderSeparator;
+    return s;
+}
+
+std::string SettingsFilePath(const std::string &programPath)
+{
+    return StripExtension(programPath) + ".ini";
+}
+
+void LoadSettings(const std::string &path, TSettings &settings, UiHost &host)
+{
+    if (const auto lines = ReadTextLines(path))
+        ApplySettingsLines(*lines, path, settings, host);
+}
+
+void ApplySettingsLines(const std::vector<std::string> &lines, const std::string &path,
+    TSettings &settings, UiHost &host)
+{
+    bool reported = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string &line = lines[i];
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, eq);
+        const auto index = SettingKeyIndex(key);
+        if (!index)
+            continue;
+        const auto &field = kSettingKeys[static_cast<size_t>(*index - 1)].field;
+        if (StoreValue(settings, field, line.substr(eq + 1)) || reported)
+            continue;
+        // One box per file: a damaged file should not greet the user with a box per line.
+        reported = true;
+        host.Error("Ошибка чтения файла настроек " + path + "\r\nстрока " + std::to_string(i + 1)
+            + ": " + line + "\r\nНеверное целое значение ключа " + key);
+    }
+    Normalize(settings);
+}
+
+std::vector<std::string> SettingsLines(const TSettings &settings)
+{
+    std::vector<std::string> lines;
+    lines.reserve(kSettingKeys.size());
+    for (const auto &k : kSettingKeys)
+        lines.push_back(std::string(k.key) + "=" + ValueText(settings, k.field));
+    return lines;
+}
+
+bool SaveSettings(const std::string &path, const TSettings &settings)
+{
+    return WriteTextLines(path, SettingsLines(settings)).ok;
+}
+
+std::optional<int> SettingKeyIndex(const std::string &key)
+{
+    const auto it = std::find_if(kSettingKeys.begin(), kSettingKeys.end(),
+        [&](const SettingKey &k) { return k.key == key; });
+    if (it == kSettingKeys.end())
+        return std::nullopt;
+    return static_cast<int>(it - kSettingKeys.begin()) + 1;
+}
+
+std::string BoolToText(bool value)
+{
+    return value ? "TRUE" : "FALSE";
+}
+
+bool TextToBool(const std::string &text)
+{
+    return ToUpper(text) == "TRUE";
+}
+
+std::string FontToText(const FontSpec &font)
+{
+    int style = font.style & kStyleBits;
+    if (style == '\n' || style == '\r')
+        style |= kLineEndGuardBit;
+    return font.name + "|" + std::string(1, static_cast<char>(style)) + "|"
+        + std::to_string(font.height) + "|" + std::to_string(font.colour);
+}
+
+void TextToFont(const std::string &text, FontSpec &font)
+{
+    const auto fields = SplitAll(text, '|');
+    font.name = fields[0];
+    if (fields.size() > 1 && !fields[1].empty()) {
+        // The style is the code page 1251 code of the character, whatever its UTF-8 length.
+        const std::string code = Utf8ToCp1251(LeftChars(fields[1], 1));
+        if (!code.empty())
+            font.style = static_cast<unsigned char>(code[0]) & kStyleBits;
+    }
+    if (fields.size() > 2)
+        if (const auto height = ParseInt(fields[2]))
+            font.height = static_cast<std::int16_t>(*height);
+    if (fields.size() > 3)
+        if (const auto colour = ParseColour(fields[3]))
+            font.colour = *colour;
+}
+
+} // namespace velmora

@@ -1,0 +1,271 @@
+// The settings file: 45 "key=value" lines in a fixed order, code page 1251 with CR LF. The
+// default file is pinned line by line because users keep and edit these files. Runs on the
+// record and a temporary folder; the recording host catches the error box.
+#include "app/Settings.h"
+#include "support/RecordingHost.h"
+#include "text/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using test::RecordingHost;
+
+const std::vector<std::string> kDefaultFile = {
+    "ToolsPanel=TRUE",
+    "StatusPanel=TRUE",
+    "PictureColorDepth=0",
+    "PrintColorDepth=0",
+    "AnaliticCableCalc=FALSE",
+    "DelWithWire=TRUE",
+    "MoveWithWire=TRUE",
+    "ShowScale=FALSE",
+    "ShowPageGrid=TRUE",
+    "BeginOnShow=TRUE",
+    "WorkFilesMaxCount=5",
+    "HistoriesCount=10",
+    "OxScale=8",
+    "OyScale=8",
+    "WireWidth=3",
+    "PageMarginOnMM.Left=20",
+    "PageMarginOnMM.Right=10",
+    "PageMarginOnMM.Top=10",
+    "PageMarginOnMM.Bottom=10",
+    "PageScalePerCent.X=100",
+    "PageScalePerCent.Y=100",
+    "Library.Path=/opt/velmora/LIBRARY/",
+    "Library.BaseFile=LIBRARY.INI",
+    "MarkFont=Arial Cyr|\x01|-11|0",
+    "InscrFont=Arial Cyr|\x01|-15|8388608",
+    "FormMaximized=FALSE",
+    "ShowPageMargins=TRUE",
+    "FreeElemPins=TRUE",
+    "TestElems=TRUE",
+    "TestWires=TRUE",
+    "ElemWireTest=3",
+    "ElemElemTest=3",
+    "WireWireTest=1",
+    "WireElemTest=2",
+    "SafeTest=7",
+    "SensKoef=1.5",
+    "SensKoef2=1.25",
+    "OverLoadKoef=1.1",
+    "VoltLoss=0.1",
+    "SafeCorr=0",
+    "VoltLossTest=0",
+    "ElemWidth=1",
+    "HistoryCount=10",
+    "BackColor=12632256",
+    "KZPointColor=255",
+};
+
+std::string Join(const std::vector<std::string> &lines)
+{
+    std::string all;
+    for (const auto &l : lines)
+        all += l + "\n";
+    return all;
+}
+
+class SettingsFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir_ = std::filesystem::temp_directory_path()
+            / ("velmora-settings-"
+                + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        path_ = (dir_ / "Velmora.ini").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // The line a key is written as after the settings read `fileLines` over the defaults.
+    std::string WrittenAfter(const std::vector<std::string> &fileLines, const std::string &key)
+    {
+        TSettings s = DefaultSettings("/opt/velmora");
+        ApplySettingsLines(fileLines, path_, s, host_);
+        for (const auto &line : SettingsLines(s))
+            if (line.rfind(key + "=", 0) == 0)
+                return line;
+        return "(no line for " + key + ")";
+    }
+
+    std::filesystem::path dir_;
+    std::string path_;
+    RecordingHost host_;
+};
+
+TEST_F(SettingsFile, AnEmptyFileGivesTheDefaultsAndTheirFullFile)
+{
+    ASSERT_TRUE(WriteFileAtomically(path_, ""));
+    TSettings s = DefaultSettings("/opt/velmora");
+    LoadSettings(path_, s, host_);
+    EXPECT_EQ(s, DefaultSettings("/opt/velmora"));
+    EXPECT_TRUE(host_.events.empty()) << host_.Dump();
+
+    ASSERT_TRUE(SaveSettings(path_, s));
+    EXPECT_EQ(*ReadTextLines(path_), kDefaultFile) << Join(*ReadTextLines(path_));
+    const std::string bytes = *ReadFileBytes(path_);
+    EXPECT_EQ(bytes.substr(0, 17), "ToolsPanel=TRUE\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+}
+
+TEST_F(SettingsFile, AMissingFileChangesNothingSilently)
+{
+    TSettings s = DefaultSettings("/opt/velmora");
+    s.oxScale = 12;
+    LoadSettings((dir_ / "none.ini").string(), s, host_);
+    LoadSettings(dir_.string(), s, host_); // a folder cannot be read as a file
+    EXPECT_EQ(s.oxScale, 12);
+    EXPECT_TRUE(host_.events.empty()) << host_.Dump();
+}
+
+TEST_F(SettingsFile, ValuesAreReadByTheFormOfTheirKey)
+{
+    struct Case
+    {
+        const char *line;
+        const char *key;
+        const char *written;
+    };
+    const Case cases[] = {
+        {"ToolsPanel=true", "ToolsPanel", "ToolsPanel=TRUE"},
+        {"ToolsPanel=yes", "ToolsPanel", "ToolsPanel=FALSE"},
+        {"ShowScale=TrUe", "ShowScale", "ShowScale=TRUE"},
+        {"toolspanel=FALSE", "ToolsPanel", "ToolsPanel=TRUE"}, // keys are case-sensitive
+        {"ToolsPanel =FALSE", "ToolsPanel", "ToolsPanel=TRUE"}, // and not trimmed
+        {"ToolsPanel FALSE", "ToolsPanel", "ToolsPanel=TRUE"}, // no "=": ignored
+        {"ToolsPanel= TRUE", "ToolsPanel", "ToolsPanel=FALSE"}, // values are not trimmed
+        {"Library.Path=C:\\Lib", "Library.Path", "Library.Path=C:\\Lib/"},
+        {"Library.Path=/opt/lib", "Library.Path", "Library.Path=/opt/lib/"},
+        {"Library.Path=C:\\Lib\\", "Library.Path", "Library.Path=C:\\Lib\\"},
+        {"Library.Path=", "Library.Path", "Library.Path="}, // the current folder
+        {"Library.BaseFile=a=b.ini", "Library.BaseFile", "Library.BaseFile=a=b.ini"},
+        {"Library.BaseFile=Схемы.ini", "Library.BaseFile", "Library.BaseFile=Схемы.ini"},
+        {"VoltLoss=0.05", "VoltLoss", "VoltLoss=0.05"},
+        {"VoltLoss=1.0", "VoltLoss", "VoltLoss=1"},
+        {"VoltLoss=5e-2", "VoltLoss", "VoltLoss=0.05"},
+        {"SensKoef=1.123456789", "SensKoef", "SensKoef=1.1234568"},
+        {"VoltLoss=abc", "VoltLoss", "VoltLoss=0.1"}, // a malformed real keeps its value
+        {"VoltLoss=1e999", "VoltLoss", "VoltLoss=0.1"}, // and so does one out of range
+        {"VoltLoss=0,05", "VoltLoss", "VoltLoss=0.1"},
+        {"OxScale=264", "OxScale", "OxScale=8"}, // an 8-bit value keeps its low 8 bits
+        {"OxScale=-1", "OxScale", "OxScale=255"},
+        {"HistoriesCount=-7", "HistoriesCount", "HistoriesCount=-7"},
+        {"PageMarginOnMM.Left=+15", "PageMarginOnMM.Left", "PageMarginOnMM.Left=15"},
+        {"WorkFilesMaxCount=9", "WorkFilesMaxCount", "WorkFilesMaxCount=5"},
+        {"WorkFilesMaxCount=0", "WorkFilesMaxCount", "WorkFilesMaxCount=1"},
+        {"WorkFilesMaxCount=3", "WorkFilesMaxCount", "WorkFilesMaxCount=3"},
+        {"BackColor=16777215", "BackColor", "BackColor=16777215"},
+        {"BackColor=-1", "BackColor", "BackColor=4294967295"}, // a signed colour of old files
+        {"MarkFont=Times New Roman|\x02|-20|255", "MarkFont",
+            "MarkFont=Times New Roman|\x02|-20|255"},
+        {"MarkFont=Courier", "MarkFont", "MarkFont=Courier|\x01|-11|0"}, // only the fields present
+        {"MarkFont=Courier|\x04|x|y", "MarkFont", "MarkFont=Courier|\x04|-11|0"},
+        {"MarkFont=Courier||-13", "MarkFont", "MarkFont=Courier|\x01|-13|0"}, // empty style: kept
+        {"MarkFont=Courier|\x03\x05|-13", "MarkFont", "MarkFont=Courier|\x03|-13|0"},
+        {"MarkFont=Courier|\x01|70000|1|extra", "MarkFont", "MarkFont=Courier|\x01|4464|1"},
+        {"InscrFont=", "InscrFont", "InscrFont=|\x01|-15|8388608"},
+    };
+    for (const auto &c : cases) {
+        host_.Clear();
+        EXPECT_EQ(WrittenAfter({c.line}, c.key), c.written) << "line [" << c.line << "]";
+        EXPECT_TRUE(host_.events.empty()) << c.line << "\n" << host_.Dump();
+    }
+}
+
+TEST_F(SettingsFile, TheLastOfRepeatedKeysWinsAndUnknownKeysAreDropped)
+{
+    TSettings s = DefaultSettings("/opt/velmora");
+    ApplySettingsLines({"OxScale=5", "Unknown=1", "", "=", "OxScale=6"}, path_, s, host_);
+    EXPECT_EQ(s.oxScale, 6);
+    ASSERT_TRUE(SaveSettings(path_, s));
+    const auto lines = *ReadTextLines(path_);
+    EXPECT_EQ(lines.size(), 45u);
+    EXPECT_EQ(lines[12], "OxScale=6");
+}
+
+TEST_F(SettingsFile, ABadIntegerIsReportedOnceAndReadingGoesOn)
+{
+    TSettings s = DefaultSettings("/opt/velmora");
+    ApplySettingsLines({"OxScale=5", "OyScale=abc", "WireWidth=7", "ElemWidth=99999999999",
+                           "BackColor=", "SensKoef=2"},
+        path_, s, host_);
+    EXPECT_EQ(s.oxScale, 5);
+    EXPECT_EQ(s.oyScale, 8) << "a key with a bad value keeps its value";
+    EXPECT_EQ(s.wireWidth, 7) << "reading goes on after the faulty line";
+    EXPECT_EQ(s.elemWidth, 1) << "a number beyond 32 bits is not an integer";
+    EXPECT_EQ(s.backColor, 12632256u);
+    EXPECT_EQ(s.sensKoef, 2);
+    ASSERT_EQ(host_.Messages().size(), 1u) << host_.Dump();
+    const auto *m = host_.LastMessage();
+    EXPECT_EQ(m->kind, MsgKind::Error);
+    EXPECT_EQ(m->buttons, MsgButtons::Ok);
+    EXPECT_EQ(m->text,
+        "Ошибка чтения файла настроек " + path_
+            + "\r\nстрока 2: OyScale=abc\r\nНеверное целое значение ключа OyScale");
+}
+
+TEST_F(SettingsFile, EveryFontStyleSurvivesTheFile)
+{
+    for (int style = 0; style < 16; ++style) {
+        TSettings s = DefaultSettings("/opt/velmora");
+        s.markFont = {"Arial Cyr", style, -13, 255};
+        s.inscrFont = {"Times", 15 - style, -20, 65535};
+        ASSERT_TRUE(SaveSettings(path_, s));
+        const auto lines = *ReadTextLines(path_);
+        ASSERT_EQ(lines.size(), 45u) << "style " << style << " broke a line";
+        TSettings read = DefaultSettings("/opt/velmora");
+        LoadSettings(path_, read, host_);
+        EXPECT_EQ(read.markFont, s.markFont) << "style " << style;
+        EXPECT_EQ(read.inscrFont, s.inscrFont) << "style " << 15 - style;
+    }
+    EXPECT_TRUE(host_.events.empty()) << host_.Dump();
+}
+
+TEST_F(SettingsFile, LineEndStylesAreWrittenOffTheLineEndCodes)
+{
+    EXPECT_EQ(FontToText({"A", 10, -1, 0}), "A|\x1A|-1|0");
+    EXPECT_EQ(FontToText({"A", 13, -1, 0}), "A|\x1D|-1|0");
+    EXPECT_EQ(FontToText({"A", 0, -1, 0}), std::string("A|\0|-1|0", 8));
+}
+
+TEST_F(SettingsFile, AFailedSaveLeavesThePreviousFile)
+{
+    // A name so long that the temporary file beside it cannot be created.
+    const std::string longPath = (dir_ / (std::string(250, 'v') + ".ini")).string();
+    std::ofstream(longPath, std::ios::binary) << "OxScale=9\r\n";
+    TSettings s = DefaultSettings("/opt/velmora");
+    EXPECT_FALSE(SaveSettings(longPath, s));
+    EXPECT_EQ(*ReadFileBytes(longPath), "OxScale=9\r\n");
+    EXPECT_FALSE(SaveSettings((dir_ / "missing" / "Velmora.ini").string(), s));
+}
+
+TEST(SettingsNames, KeysFileNameAndBooleans)
+{
+    EXPECT_EQ(SettingKeyIndex("ToolsPanel"), 1);
+    EXPECT_EQ(SettingKeyIndex("Library.Path"), 22);
+    EXPECT_EQ(SettingKeyIndex("KZPointColor"), 45);
+    EXPECT_EQ(SettingKeyIndex("kzpointcolor"), std::nullopt);
+    EXPECT_EQ(SettingKeyIndex(""), std::nullopt);
+    EXPECT_EQ(SettingsFilePath("/opt/velmora/velmora"), "/opt/velmora/velmora.ini");
+    EXPECT_EQ(SettingsFilePath("D:\\Tools\\Velmora.exe"), "D:\\Tools\\Velmora.ini");
+    EXPECT_EQ(SettingsFilePath("/opt/v.1/velmora"), "/opt/v.1/velmora.ini");
+    EXPECT_EQ(BoolToText(true), "TRUE");
+    EXPECT_EQ(BoolToText(false), "FALSE");
+    EXPECT_TRUE(TextToBool("tRuE"));
+    EXPECT_FALSE(TextToBool("1"));
+    EXPECT_EQ(DefaultSettings("").libraryPath, "LIBRARY/");
+    EXPECT_EQ(DefaultSettings("/opt/velmora/").libraryPath, "/opt/velmora/LIBRARY/");
+}
+
+} // namespace
+} // namespace velmora
