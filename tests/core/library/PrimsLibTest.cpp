@@ -435,6 +435,40 @@ TEST(Library, PathKeepsOrGainsItsSeparatorAndTheBaseFileHasADefault)
     EXPECT_EQ(library.Path(), "");
 }
 
+// Inputs that once broke the loader. Whatever the file holds, every text the library shows or
+// keeps must stay well-formed: a byte cut out of a Cyrillic letter would not survive saving.
+TEST(LibraryRegressions, FaultyFilesLeaveOnlyWellFormedTexts)
+{
+    const fs::path folder = fs::path(VELMORA_TEST_DATA_DIR) / "fuzz" / "library";
+    int files = 0;
+    for (const auto &entry : fs::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().string());
+        ++files;
+        TLibrary library;
+        RecordingHost host;
+        library.SetPath(folder.string());
+        library.SetBaseFile(entry.path().filename().string());
+        ASSERT_TRUE(library.Load(host));
+        std::vector<std::string> texts;
+        for (const auto &e : host.events)
+            texts.push_back(e.text);
+        for (const auto &group : library.Groups())
+            texts.push_back(group.name);
+        for (const auto &kind : library.Kinds()) {
+            texts.push_back(kind->Name());
+            texts.push_back(kind->Id());
+            for (int i = 1; i <= kind->MarkCount(); ++i)
+                texts.push_back(kind->Mark(i).mask);
+        }
+        for (const std::string &text : texts) {
+            bool lossy = false;
+            Utf8ToCp1251(text, &lossy);
+            EXPECT_FALSE(lossy) << text;
+        }
+    }
+    EXPECT_GT(files, 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Kinds without a file
 

@@ -1,0 +1,340 @@
+// Engine-level tests of elements, wires and pins on a TScheme: names, pin kinds, links and
+// their removal, moving with attached wires. No window: the model is driven directly and the
+// model rules are checked after every operation.
+
+#include "support/ModelFixtures.h"
+#include "support/ModelInvariants.h"
+
+namespace velmora::test {
+namespace {
+
+using Primitives = SchemeFixture;
+
+TEST_F(Primitives, AddPrimitiveCreatesOnlyTheSortItsCollectionHolds)
+{
+    EXPECT_NE(scheme->Elems().AddPrimitive(Kind("Q"), {0, 0}), nullptr);
+    EXPECT_NE(scheme->Wires().AddPrimitive(Kind("К"), {0, 0}), nullptr);
+    // A wire among the elements (or the other way round) would break every pin rule.
+    EXPECT_EQ(scheme->Elems().AddPrimitive(Kind("К"), {0, 0}), nullptr);
+    EXPECT_EQ(scheme->Wires().AddPrimitive(Kind("Q"), {0, 0}), nullptr);
+    EXPECT_EQ(scheme->Elems().AddPrimitive(nullptr, {0, 0}), nullptr);
+    EXPECT_EQ(scheme->Elems().Count(), 1);
+    EXPECT_EQ(scheme->ElemCountChanges(), 1);
+    EXPECT_EQ(scheme->WireCountChanges(), 1);
+    EXPECT_MODEL_SOUND(*scheme);
+}
+
+TEST_F(Primitives, GeneratedNamesReuseTheLowestFreeNumber)
+{
+    TElem *first = AddElem("Q", {0, 0});
+    TElem *second = AddElem("Q", {50, 0});
+    EXPECT_EQ(first->Name(), "Q1");
+    EXPECT_EQ(second->Name(), "Q2");
+    EXPECT_EQ(second->Number(), 2);
+    scheme->Elems().Delete(first);
+    EXPECT_MODEL_SOUND(*scheme);
+    EXPECT_EQ(AddElem("Q", {0, 0})->Name(), "Q1");
+    // Elements and wires are separate collections: a wire of kind identifier "Q" could share a
+    // name with an element, here the cable simply starts its own count.
+    EXPECT_EQ(AddWire("К", {0, 0})->Name(), "К1");
+    EXPECT_EQ(scheme->Elems().PrimOfName("Q2"), second);
+    EXPECT_EQ(scheme->Elems().PrimOfName("q2"), nullptr);
+    EXPECT_MODEL_SOUND(*scheme);
+}
+
+TEST_F(Primitives, SetUniqueNameTakesFreeNamesAndReadsTheirNumber)
+{
+    struct Case
+    {
+        const char *text;
+        const char *name;
+        int number;
+    } cases[] = {
+        {"К12", "К12", 12}, // identifier followed by a number
+        {"Кабель", "Кабель", 0}, // begins with the identifier, the rest is not a number
+        {"К", "К", 0}, // not longer than the identifier
+        {"Л7", "Л7", 0}, // another prefix
+        {"К2", "К1", 1}, // taken by the other cable: the lowest free generated name
+    };
+    TWire *other = AddWire("К", {0, 0});
+    other->SetUniqueName("К2");
+    TWire *wire = AddWire("К", {0, 0});
+    for (const Case &c : cases) {
+        wire->SetUniqueName(c.text);
+        EXPECT_EQ(wire->Name(), c.name) << c.text;
+        EXPECT_EQ(wire->Number(), c.number) << c.text;
+        EXPECT_MODEL_SOUND(*scheme);
+    }
+    // A name is free when only the primitive itself carries it.
+    wire->SetUniqueName("К1");
+    EXPECT_EQ(wire->Name(), "К1");
+}
+
+TEST_F(Primitives, InputCountAndPinKindsFollowTheType)
+{
+    struct Case
+    {
+        const char *kind;
+        int inputs;
+        int kinds[3];
+    } cases[] = {
+        {"Г", 0, {kPinOutput, kPinOutput, kPinOutput}},
+        {"Q", 1, {kPinInput, kPinOutput, kPinOutput}},
+        {"КМ", 2, {kPinInput, kPinInput, kPinOutput}},
+        {"СБ", 1, {kPinInput, kPinTransit, kPinTransit}},
+        {"КЗ", 1, {kPinInput, kPinOutput, kPinOutput}},
+    };
+    for (const Case &c : cases) {
+        TElem *elem = AddElem(c.kind, {0, 0});
+        EXPECT_EQ(elem->InputCount(), c.inputs) << c.kind;
+        for (int n = 1; n <= 3; ++n) {
+            EXPECT_EQ(elem->PinKind(n), c.kinds[n - 1]) << c.kind << " pin " << n;
+        }
+    }
+}
+
+TEST_F(Primitives, PinsAreNumberedFromOneAndRenumberedOnDeletion)
+{
+    TElem *elem = AddElem("Q", {100, 50});
+    // Never had a pin list: every position reads (1, 1).
+    EXPECT_EQ(elem->PinPos(1), (Point {1, 1}));
+    EXPECT_FALSE(elem->HasPinList());
+    EXPECT_EQ(elem->AddPin({10, 0}), 1);
+    EXPECT_EQ(elem->AddPin({10, 40}), 2);
+    EXPECT_EQ(elem->AddPin({20, 40}), 3);
+    EXPECT_EQ(elem->PinAbsPos(2), (Point {110, 90}));
+    elem->DeletePin(2);
+    EXPECT_EQ(elem->PinCount(), 2);
+    EXPECT_EQ(elem->PinPos(2), (Point {20, 40}));
+    elem->SetPinLink(5, elem);
+    EXPECT_EQ(elem->PinLink(5), nullptr);
+    EXPECT_EQ(elem->PinLink(0), nullptr);
+    EXPECT_MODEL_SOUND(*scheme);
+}
+
+TEST_F(Primitives, NearestPinPrefersTheLowestNumberOnTies)
+{
+    TElem *elem = AddElem("Q", {100, 100});
+    int pin = 7;
+    Point at;
+    elem->NearestPin({0, 0}, pin, at);
+    EXPECT_EQ(pin, 7);
+    EXPECT_EQ(at, (Point {100, 100}));
+    elem->AddPin({0, 10});
+    elem->AddPin({20, 10});
+    elem->AddPin({10, 30});
+    elem->NearestPin({110, 110}, pin, at); // equally far from pins 1 and 2
+    EXPECT_EQ(pin, 1);
+    elem->NearestPin({112, 135}, pin, at);
+    EXPECT_EQ(pin, 3);
+    EXPECT_EQ(at, (Point {110, 130}));
+}
+
+// Removing a wire from its pins: an output pin goes, an input pin of an element that still has
+// outputs stays free, and once only inputs remain they go as well.
+TEST_F(Primitives, ReplaceLinkDropsPinsThatMayGo)
+{
+    TElem *source = AddElem("Г", {0, 0});
+    TElem *breaker = AddElem("Q", {0, 100});
+    TElem *motor = AddElem("М", {0, 200});
+    source->AddPin({20, 40});
+    breaker->AddPin({10, 0});
+    breaker->AddPin({10, 40});
+    motor->AddPin({15, 0});
+    TWire *feed = Connect(*source, 1, *breaker, 1);
+    TWire *out = Connect(*breaker, 2, *motor, 1);
+    EXPECT_MODEL_SOUND(*scheme);
+
+    scheme->Wires().Delete(feed);
+    EXPECT_EQ(source->PinCount(), 0); // a source pin is an output
+    ASSERT_EQ(breaker->PinCount(), 2); // the input stays, free, while an output exists
+    EXPECT_EQ(breaker->PinLink(1), nullptr);
+    EXPECT_EQ(out->StartElem(), breaker);
+    EXPECT_MODEL_SOUND(*scheme);
+
+    scheme->Wires().Delete(out);
+    EXPECT_EQ(breaker->PinCount(), 1); // the output went; the free input remains
+    EXPECT_EQ(motor->PinCount(), 0); // only an input was left, so it goes too
+    EXPECT_MODEL_SOUND(*scheme);
+}
+
+TEST_F(Primitives, ReplaceLinkWithANewPrimitiveKeepsEveryPin)
+{
+    TElem *a = AddElem("Q", {0, 0});
+    TElem *b = AddElem("Q", {50, 0});
+    TElem *c = AddElem("Q", {100, 0});
+    a->AddPin({0, 0});
+    a->AddPin({0, 10});
+    a->SetPinLink(1, b);
+    a->SetPinLink(2, b);
+    EXPECT_EQ(a->LinkCount(b), 2);
+    EXPECT_EQ(a->ReplaceLink(b, c), 0);
+    EXPECT_EQ(a->LinkCount(c), 2);
+    EXPECT_EQ(a->PinCount(), 2);
+}
+
+TEST_F(Primitives, DeletingAnElementLeavesNoReferenceBehind)
+{
+    TElem *source = AddElem("Г", {0, 0});
+    TElem *breaker = AddElem("Q", {0, 100});
+    TElem *bus = AddElem("Ш", {0, 200});
+    source->AddPin({20, 40});
+    breaker->AddPin({10, 0});
+    breaker->AddPin({10, 40});
+    bus->AddPin({10, 0});
+    TWire *feed = Connect(*source, 1, *breaker, 1);
+    // Direct element-to-element link.
+    breaker->SetPinLink(2, bus);
+    bus->SetPinLink(1, breaker);
+    breaker->SetSelected(true);
+    EXPECT_MODEL_SOUND(*scheme);
+
+    scheme->Elems().Delete(breaker);
+    EXPECT_EQ(feed->EndElem(), nullptr);
+    EXPECT_EQ(bus->PinCount(), 0);
+    EXPECT_EQ(scheme->Selection().Count(), 0);
+    EXPECT_EQ(scheme->Elems().Count(), 2);
+    EXPECT_MODEL_SOUND(*scheme);
+}
+
+TEST_F(Primitives, DeletingAWireDestroysItsShortCircuitPoint)
+{
+    TElem *source = AddElem("Г", {0, 0});
+    TElem *motor = AddElem("М", {0, 200});
+    source->AddPin({20, 40});
+    motor->AddPin({15, 0});
+    TWire *cable = Connect(*source, 1, *motor, 1);
+    TElem *point = AddElem("КЗ", {20, 100});
+    point->AddPin({5, 0});
+    point->SetPinLink(1, cable);
+    cable->SetShortPoint(point);
+    point->SetSelected(true);
+    EXPECT_MODEL_SOUND(*scheme);
+
+    scheme->Wires().Delete(cable);
+    EXPECT_EQ(scheme->Elems().Count(), 2);
+    EXPECT_EQ(scheme->Elems().PrimOfName("КЗ1"), nullptr);
+    EXPECT_TRUE(scheme->Selection().IsEmpty());
+    EXPECT_MODEL_SOUND(*scheme);
+}
+
+TEST_F(Primitives, DeletingTheShortCircuitPointAloneKeepsItsWire)
+{
+    TElem *source = AddElem("Г", {0, 0});
+    TElem *motor = AddElem("М", {0, 200});
+    source->AddPin({20, 40});
+    motor->AddPin({15, 0});
+    TWire *cable = Connect(*source, 1, *motor, 1);
+    TElem *point = AddElem("КЗ", {20, 100});
+    point->AddPin({5, 0});
+    point->SetPinLink(1, cable);
+    cable->SetShortPoint(point);
+    scheme->Elems().Delete(point);
+    EXPECT_EQ(cable->ShortPoint(), nullptr);
+    EXPECT_EQ(scheme->Wires().Count(), 1);
+    EXPECT_MODEL_SOUND(*scheme);
+}
+
+TEST_F(Primitives, ClosingASchemeWithLinksAndASelectionIsClean)
+{
+    TElem *source = AddElem("Г", {0, 0});
+    TElem *motor = AddElem("М", {0, 200});
+    source->AddPin({20, 40});
+    motor->AddPin({15, 0});
+    TWire *cable = Connect(*source, 1, *motor, 1);
+    TElem *point = AddElem("КЗ", {20, 100});
+    cable->SetShortPoint(point);
+    cable->SetSelected(true);
+    source->SetSelected(true);
+    scheme.reset(); // the sanitizer build catches any use of a destroyed primitive
+}
+
+TEST_F(Primitives, SelectionFollowsTheSelectedFlag)
+{
+    TElem *elem = AddElem("Q", {0, 0});
+    TWire *wire = AddWire("К", {0, 0});
+    wire->InsertBit(0);
+    elem->SetSelected(true);
+    elem->SetSelected(true);
+    wire->SetSelected(true);
+    EXPECT_EQ(scheme->Selection().Items(), (std::vector<TSchemeObject *> {elem, wire}));
+    EXPECT_TRUE(elem->HasPinMarkers());
+    EXPECT_TRUE(wire->Bit(1)->highlighted);
+    EXPECT_MODEL_SOUND(*scheme);
+    elem->SetSelected(false);
+    EXPECT_FALSE(elem->HasPinMarkers());
+    EXPECT_EQ(scheme->Selection().Count(), 1);
+    EXPECT_MODEL_SOUND(*scheme);
+}
+
+TEST_F(Primitives, SelectingNothingIsReported)
+{
+    EXPECT_EQ(scheme->Selection().AddControl(nullptr), 0);
+    ASSERT_NE(host.LastMessage(), nullptr);
+    EXPECT_EQ(host.LastMessage()->text, "Выделение пустого объекта!");
+    EXPECT_EQ(host.LastMessage()->title, "Выделение");
+    EXPECT_EQ(host.LastMessage()->kind, MsgKind::Error);
+}
+
+TEST_F(Primitives, ElementPictureAndPinMarkersFollowThePosition)
+{
+    TElem *elem = AddElem("Q", {100, 50});
+    EXPECT_EQ(elem->PictureSize(), (Point {20, 40}));
+    EXPECT_EQ(elem->PictureRect(), (Rect {100, 50, 120, 90}));
+    elem->AddPin({10, 0});
+    EXPECT_EQ(elem->PinMarkerRect(1), (Rect {107, 47, 114, 54}));
+    elem->MoveTo({0, 0});
+    EXPECT_EQ(elem->PinMarkerRect(1), (Rect {7, -3, 14, 4}));
+}
+
+// Moving one end alone reshapes its wire; moving a selection with both ends moves the wire as
+// a whole, so the ends do not drag it.
+TEST_F(Primitives, MovingAnElementDragsWireEndsOnlyWhenTheOtherEndStays)
+{
+    TElem *source = AddElem("Г", {0, 0});
+    TElem *motor = AddElem("М", {0, 200});
+    source->AddPin({20, 40});
+    motor->AddPin({15, 0});
+    TWire *cable = Connect(*source, 1, *motor, 1);
+    ASSERT_EQ(cable->PointAt(cable->BitCount()), (Point {15, 200}));
+
+    motor->SetSelected(true);
+    motor->MoveTo({100, 200});
+    EXPECT_EQ(cable->PointAt(0), (Point {20, 40}));
+    EXPECT_EQ(cable->PointAt(cable->BitCount()), (Point {115, 200}));
+    EXPECT_MODEL_SOUND(*scheme);
+
+    source->SetSelected(true);
+    cable->SetSelected(true);
+    const int bits = cable->BitCount();
+    source->MoveTo({10, 10});
+    motor->MoveTo({110, 210});
+    cable->MoveTo({30, 50});
+    EXPECT_EQ(cable->BitCount(), bits);
+    EXPECT_EQ(cable->PointAt(0), source->PinAbsPos(1));
+    EXPECT_EQ(cable->PointAt(cable->BitCount()), motor->PinAbsPos(1));
+    EXPECT_MODEL_SOUND(*scheme);
+}
+
+TEST_F(Primitives, AShortCircuitPointDoesNotDragItsWire)
+{
+    TElem *source = AddElem("Г", {0, 0});
+    TElem *motor = AddElem("М", {0, 200});
+    source->AddPin({20, 40});
+    motor->AddPin({15, 0});
+    TWire *cable = Connect(*source, 1, *motor, 1);
+    TElem *point = AddElem("КЗ", {15, 100});
+    point->AddPin({5, 5});
+    point->SetPinLink(1, cable);
+    cable->SetShortPoint(point);
+    std::vector<std::string> before;
+    cable->WriteText(before, false);
+    point->SetPinPos(1, {0, 0});
+    std::vector<std::string> after;
+    cable->WriteText(after, false);
+    EXPECT_EQ(before, after);
+    EXPECT_MODEL_SOUND(*scheme);
+}
+
+} // namespace
+} // namespace velmora::test
