@@ -230,6 +230,32 @@ TEST_F(TableRebuild, ReadingABlockRebuildsBeforeTheWidthsAreApplied)
     EXPECT_EQ(table->Width(), 20 + 30 + 40 + 3);
 }
 
+// Without a replacement the table shows the scheme's own summary of its kind.
+TEST_F(DecorationTest, TableListsThePrimitivesOfItsKind)
+{
+    const TKind *kind = library.KindOfId("Q");
+    ASSERT_NE(kind, nullptr);
+    TPrimitive *first = scheme.Elems().AddPrimitive(kind, {0, 0});
+    TPrimitive *second = scheme.Elems().AddPrimitive(kind, {50, 0});
+    ASSERT_TRUE(first && second);
+    auto table = Make<TTablePrim>("таблица");
+    table->SetKindId("Q");
+    table->RebuildTable("1");
+    ASSERT_EQ(table->RowCount(), 3);
+    ASSERT_EQ(table->ColCount(), 2);
+    EXPECT_EQ(table->Cell(0, 2), "2");
+    EXPECT_EQ(table->Cell(1, 1), first->GetText(0));
+    EXPECT_EQ(table->Cell(1, 2), second->GetText(0));
+
+    // A mask longer than the kind's slots is refused and the grid stays as it was.
+    host.Clear();
+    table->RebuildTable(std::string(26, '1'));
+    EXPECT_EQ(table->Mask(), std::string(26, '1'));
+    EXPECT_EQ(table->ColCount(), 2);
+    EXPECT_EQ(table->Cell(1, 2), second->GetText(0));
+    EXPECT_EQ(host.StatusErrors(), (std::vector<std::string> {"Ошибка создания сводки"}));
+}
+
 class PictureFiles : public DecorationTest
 {
 protected:
