@@ -1,6 +1,11 @@
 #include "Commands.h"
 
+#include "GenerateCommand.h"
 #include "LibraryCommand.h"
+#include "MarksCommand.h"
+#include "ReportCommands.h"
+#include "RoundtripCommand.h"
+#include "ValuesCommand.h"
 
 #include <filesystem>
 #include <map>
@@ -24,6 +29,20 @@ const std::map<std::string, CommandEntry> &CommandTable()
         {"library",
             {RunLibraryCommand,
                 "library                  list the kinds of the base library, one per line"}},
+        {"values",
+            {RunValuesCommand,
+                "values SCHEME [NAME...]  every value slot of every (or each named) primitive"}},
+        {"marks", {RunMarksCommand, "marks SCHEME             every mark label after loading"}},
+        {"roundtrip", {RunRoundtripCommand, "roundtrip IN OUT         load a scheme and save it"}},
+        {"generate",
+            {RunGenerateCommand,
+                "generate --elements N [--depth D] --out FILE  a synthetic radial scheme"}},
+        {"report",
+            {RunReportCommand,
+                "report SCHEME KIND MASK  summary of a kind, columns chosen by MASK [--out FILE]"}},
+        {"cables", {RunCablesCommand, "cables SCHEME            the cable journal [--out FILE]"}},
+        {"faults",
+            {RunFaultsCommand, "faults SCHEME            the short-circuit currents [--out FILE]"}},
     };
     return table;
 }
