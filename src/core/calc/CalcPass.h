@@ -18,8 +18,10 @@ class TScheme;
 // each is computed once per primitive and context.
 enum class TCalcQuantity : std::uint8_t
 {
+    OwnImpedance,
     PathImpedance,
     OutputVoltage,
+    FaultCurrent,
     TotalLoad,
     LoadCurrent,
     OwnVoltageDrop,
