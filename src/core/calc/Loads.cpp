@@ -176,7 +176,7 @@ private:
         }
         if (memo_ != nullptr) {
             const TCalcMemo::Entry *entry = memo_->Find(Key(fed, side));
-            if (entry != nullptr && entry->errors.empty()) {
+            if (entry != nullptr && entry->errors == 0) {
                 stack_.back().total += entry->value;
                 return;
             }
