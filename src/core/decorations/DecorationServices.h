@@ -33,6 +33,7 @@ struct TDecorationServices
     std::string schemeFolder;
     // Folder of the program, searched second.
     std::string programFolder;
+    // Empty: the kind summary of the scheme itself. Tests put fixed summaries here.
     TableReporter reporter;
 };
 

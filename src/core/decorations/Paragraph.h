@@ -4,6 +4,8 @@
 #include "decorations/GMMCtrls.h"
 #include "model/Decoration.h"
 
+#include <utility>
+
 namespace velmora {
 
 // A resizable block of text lines with alignment and line spacing. It never sizes itself to

@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "decorations/BlockText.h"
 #include "model/Scheme.h"
+#include "reports/Summary.h"
 #include "text/Strings.h"
 
 #include <algorithm>
@@ -22,13 +23,15 @@ void TTablePrim::RebuildTable(const std::string &mask)
 {
     mask_ = mask;
     const TKind *kind = Scheme().Library().KindOfId(kindId_);
-    if (kind == nullptr || !services_->reporter) {
+    if (kind == nullptr) {
         return;
     }
     const TPrimitives &collection = kind->IsWireKind()
         ? static_cast<const TPrimitives &>(Scheme().Wires())
         : static_cast<const TPrimitives &>(Scheme().Elems());
-    if (const auto report = services_->reporter(collection, *kind, mask)) {
+    const auto report = services_->reporter ? services_->reporter(collection, *kind, mask)
+                                            : Report(collection, *kind, mask);
+    if (report) {
         ShowReport(*report);
     }
 }

@@ -54,7 +54,8 @@ TEST_P(BlockRoundTrip, ReadsBackToTheSameLines)
     EXPECT_EQ(decoration->ReadText(source), "120,40:рамка");
     EXPECT_TRUE(source.Exhausted());
     EXPECT_EQ(Joined(Block(*decoration)), Joined(c.block));
-    EXPECT_TRUE(host.events.empty()) << host.Dump();
+    EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+    EXPECT_TRUE(host.StatusErrors().empty()) << host.Dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Decorations, BlockRoundTrip,
@@ -73,9 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Decorations, BlockRoundTrip,
             {"5", "10", "0", "-100", "1", "Arial Cyr|" + Byte(29) + "|-15|0", "#end#"}},
         BlockCase {"FrameDotted", "рамка", {"100", "100", "2", "255"}},
         BlockCase {"FrameDashDotDot", "рамка", {"300", "7", "4", "16711680"}},
+        // The summary of "Q" with two columns gives the table three.
+        // The summary of "Q" with two columns gives the table three.
         BlockCase {"Table", "таблица",
-            {"Q", "11", "40|60|45|45|", "300", "200", "10", "2", "3", "0", "2",
+            {"Q", "11", "40|60|45|", "300", "200", "10", "2", "3", "0", "2",
                 "Arial Cyr|" + Byte(1) + "|-15|8388608"}},
+        BlockCase {"TableOfAnUnknownKind", "таблица",
+            {"НЕТ", "1", "40|60|45|45|", "194", "72", "0", "1", "1", "1", "0",
+                "Arial Cyr|" + Byte(0) + "|-15|0"}},
         BlockCase {
             "PictureCentredAndStretched", "рисунок", {"/pics/plan.bmp", Byte(6), "120", "90"}},
         BlockCase {"PictureAutoSized", "рисунок", {"/pics/plan.bmp", Byte(1), "64", "48"}},
@@ -238,7 +244,7 @@ TEST_P(TruncatedBlock, EndsQuietlyAtEveryLine)
         TLineSource source({c.block.begin(), c.block.begin() + static_cast<long>(kept)});
         EXPECT_EQ(decoration->ReadText(source), "");
         EXPECT_TRUE(source.Exhausted());
-        EXPECT_TRUE(host.events.empty()) << host.Dump();
+        EXPECT_TRUE(host.Messages().empty()) << host.Dump();
     }
 }
 
