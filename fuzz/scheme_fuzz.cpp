@@ -2,7 +2,10 @@
 // crash, a hang or unbounded memory, and the scheme it gives must save and read back to the
 // same text (a scheme that changes on every save would lose the user's drawing bit by bit).
 // Names are kept as written, so a file may hold two primitives of one name; link records
-// reach only the first of them, and such a scheme settles after one more save.
+// reach only the first of them, and such a scheme settles after one more save. Reading is
+// followed by the field refresh that opening a file runs: a table read before the primitives
+// it lists (only a hand-made file puts it there) shows them once the refresh has run.
+#include "document/FieldRefresh.h"
 #include "document/SchemeFile.h"
 #include "support/FuzzDocument.h"
 #include "text/TextFile.h"
@@ -19,6 +22,7 @@ std::vector<std::string> Resaved(const std::vector<std::string> &lines)
 {
     fuzz::FuzzDocument document;
     ReadSchemeLines(document.document, lines);
+    RefreshFields(document.document.Scheme());
     return SchemeFileLines(document.document.Scheme(), [](int) {});
 }
 
@@ -42,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     fuzz::FuzzDocument first;
     ReadSchemeLines(
         first.document, SplitCp1251Lines(std::string(reinterpret_cast<const char *>(data), size)));
+    RefreshFields(first.document.Scheme());
     const auto saved = SchemeFileLines(first.document.Scheme(), [](int) {});
     const auto again = Resaved(saved);
     if (NamesUnique(first.document.Scheme()) ? again != saved : Resaved(again) != again)

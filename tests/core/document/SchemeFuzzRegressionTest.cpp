@@ -1,7 +1,9 @@
 // Inputs the scheme reader's fuzzer found (and hostile ones written by hand): each must load,
-// save, and read back to the text it saved, as the fuzzer demands of every input.
+// save, and read back to the text it saved, as the fuzzer demands of every input. Like opening
+// a file, each reading is followed by the field refresh.
 #include "DocumentFixture.h"
 
+#include "document/FieldRefresh.h"
 #include "document/SchemeFile.h"
 #include "document/Transfer.h"
 #include "text/TextFile.h"
@@ -27,9 +29,11 @@ TEST_P(SchemeFuzzRegression, LoadsAndSavesStably)
     const auto bytes = ReadFileBytes(GetParam());
     ASSERT_TRUE(bytes);
     ReadLines(SplitCp1251Lines(*bytes));
+    RefreshFields(Scheme());
     const auto saved = SavedLines();
     auto again = NewDocument();
     ReadSchemeLines(*again, saved);
+    RefreshFields(again->Scheme());
     EXPECT_EQ(test::Joined(SchemeFileLines(again->Scheme(), [](int) {})), test::Joined(saved));
 }
 
