@@ -1,0 +1,145 @@
+#include "model/Assembly.h"
+
+#include "model/Elem.h"
+#include "model/Primitives.h"
+#include "model/Scheme.h"
+#include "model/Templates.h"
+#include "model/Wire.h"
+
+namespace velmora {
+
+namespace {
+
+bool IsAssembly(const TPrimitive *primitive)
+{
+    return primitive != nullptr && primitive->AsElem() != nullptr
+        && primitive->TypeCode() == kTypeAssembly;
+}
+
+// A new assembly element standing directly above the element, centred on it, with its input
+// pin; none when the library has no element kind "СБ".
+TElem *CreateAssemblyAbove(TElem &element)
+{
+    TScheme &scheme = element.Scheme();
+    const auto *kind = dynamic_cast<const TElemKind *>(scheme.Library().KindOfId(kAssemblyKindId));
+    if (kind == nullptr)
+        return nullptr;
+    const Rect bounds = kind->PictureBounds();
+    const Point at {element.Pos().x + (element.PictureSize().x - bounds.right) / 2,
+        element.Pos().y - bounds.bottom + 1};
+    TElem *assembly = scheme.Elems().AddElem(kind, at);
+    if (assembly != nullptr)
+        assembly->AddPin({kAssemblyInputX, kAssemblyInputY});
+    return assembly;
+}
+
+// Links a cell's pin 1 (its input) and a new pin of the assembly at the same place.
+void AttachCell(TElem &assembly, TElem &cell)
+{
+    cell.SetPinLink(1, &assembly);
+    const int pin = assembly.AddPin(Difference(cell.PinAbsPos(1), assembly.Pos()));
+    assembly.SetPinLink(pin, &cell);
+}
+
+// Where the next cell is measured from: the last cell, or whatever else hangs at the last pin
+// (a wire gives the start of its first segment), or the pin itself when nothing does.
+Point LastCellPosition(const TElem &assembly)
+{
+    const int last = assembly.PinCount();
+    if (const TPrimitive *linked = assembly.PinLink(last))
+        return linked->Pos();
+    return assembly.PinAbsPos(last);
+}
+
+Point NextCellPosition(Point from, Point cellSize, TAssemblyDirection direction, int offset)
+{
+    switch (direction) {
+    case TAssemblyDirection::Right:
+        return {from.x + cellSize.x + offset, from.y};
+    case TAssemblyDirection::Left:
+        return {from.x - cellSize.x - offset, from.y};
+    case TAssemblyDirection::Down:
+        return {from.x, from.y + cellSize.y + offset};
+    case TAssemblyDirection::Up:
+        return {from.x, from.y - cellSize.y - offset};
+    }
+    return from;
+}
+
+} // namespace
+
+bool CanBuildAssembly(const TPrimitive &primitive)
+{
+    const TElem *elem = primitive.AsElem();
+    return elem != nullptr && elem->InputCount() == 1 && elem->TypeCode() != kTypeAssembly;
+}
+
+TElem *PrepareAssembly(TElem *element, UiHost &host)
+{
+    if (element == nullptr || IsAssembly(element)) {
+        host.Error("Пустой указатель элемента!");
+        return nullptr;
+    }
+    TPrimitive *feeder = element->PinLink(1);
+    if (IsAssembly(feeder))
+        return feeder->AsElem();
+
+    TElem *assembly = CreateAssemblyAbove(*element);
+    if (assembly != nullptr && feeder != nullptr) {
+        // Only a wire that feeds the element can be rerouted to the assembly's input.
+        TWire *wire = feeder->AsWire();
+        if (wire != nullptr && wire->EndElem() == element) {
+            wire->SetEndElem(assembly);
+            assembly->SetPinLink(1, wire);
+            wire->MoveEnd(wire->BitCount(), assembly->PinAbsPos(1));
+        } else {
+            element->Scheme().Elems().Delete(assembly);
+            assembly = nullptr;
+        }
+    }
+    if (assembly == nullptr) {
+        host.Warning("Не удалось создать сборку!");
+        return nullptr;
+    }
+    if (element->PinCount() == 0)
+        element->AddPin({1, 1});
+    AttachCell(*assembly, *element);
+    assembly->RefreshMarks();
+    return assembly;
+}
+
+int ProposedCellCount(const TElem &assembly)
+{
+    return assembly.PinCount();
+}
+
+void AddAssemblyCells(
+    TElem &assembly, const TElem &element, int cellCount, TAssemblyDirection direction, int offset)
+{
+    const int existing = ProposedCellCount(assembly);
+    if (cellCount < existing)
+        return;
+    TElems &elems = assembly.Scheme().Elems();
+    Point at = LastCellPosition(assembly);
+    for (int i = existing; i <= cellCount; ++i) {
+        at = NextCellPosition(at, element.PictureSize(), direction, offset);
+        TElem *cell = elems.AddElem(&element.Kind(), at);
+        if (cell == nullptr)
+            return;
+        cell->AddPin({1, 1});
+        AttachCell(assembly, *cell);
+        ApplyDefaultTemplateRow(*cell);
+        cell->RefreshMarks();
+    }
+}
+
+TElem *BuildAssembly(
+    TElem *element, int cellCount, TAssemblyDirection direction, int offset, UiHost &host)
+{
+    TElem *assembly = PrepareAssembly(element, host);
+    if (assembly != nullptr)
+        AddAssemblyCells(*assembly, *element, cellCount, direction, offset);
+    return assembly;
+}
+
+} // namespace velmora

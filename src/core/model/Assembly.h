@@ -1,0 +1,62 @@
+#pragma once
+
+#include "host/UiHost.h"
+
+namespace velmora {
+
+class TElem;
+class TPrimitive;
+
+// An assembly ("Сборка") groups a row of identical cells, such as the feeders of a
+// switchboard, under one common input. It is built from an ordinary element: an assembly
+// element of the kind "СБ" is put between the element and its feeding wire, the element
+// becomes its first cell, and more cells of the same kind are added in a row or a column.
+//
+// Afterwards the feeding wire (if any) ends at the assembly's pin 1, its only input; its pins
+// 2, 3, ... link to the cells in the order they were made, and each cell's pin 1 links back to
+// the assembly. Building records nothing for undo and does not mark the scheme modified: the
+// parameter dialog it is started from does that when it is confirmed.
+
+// The identifier of the assembly kind in the library.
+inline constexpr const char *kAssemblyKindId = "СБ";
+// Where a new assembly has its input pin, relative to its position.
+inline constexpr int kAssemblyInputX = 5;
+inline constexpr int kAssemblyInputY = 2;
+// The largest cell count the count dialog offers.
+inline constexpr int kMaxAssemblyCells = 300;
+
+// Where further cells go from the last one, in the order the dialog lists them.
+enum class TAssemblyDirection
+{
+    Right,
+    Left,
+    Down,
+    Up,
+};
+
+// An element with exactly one input that is not an assembly itself: sources (no input), a
+// "Комбайн" (two) and wires cannot be made into cells.
+bool CanBuildAssembly(const TPrimitive &primitive);
+
+// The assembly that element is, or will be, a cell of: the one already linked at its input,
+// or a new one above it that takes over its feeding wire. Errors are reported: no element or
+// an assembly given ("Пустой указатель элемента!"), and no assembly kind in the library or
+// another element linked directly at the input ("Не удалось создать сборку!"); then nothing
+// has changed and the result is none.
+TElem *PrepareAssembly(TElem *element, UiHost &host);
+
+// The count the dialog starts at and may not go below: the assembly's pins, its input and its
+// cells, so that one more cell than exist is proposed.
+int ProposedCellCount(const TElem &assembly);
+
+// Adds cells of the element's kind until the assembly has cellCount cells, each the element's
+// picture size plus offset pixels on from the last (a negative offset overlaps them; -1 makes
+// neighbours share their border line). Nothing happens for a count below the proposed one.
+void AddAssemblyCells(
+    TElem &assembly, const TElem &element, int cellCount, TAssemblyDirection direction, int offset);
+
+// Both steps, as the parameter dialog's "&Сборка..." with the count dialog confirmed.
+TElem *BuildAssembly(
+    TElem *element, int cellCount, TAssemblyDirection direction, int offset, UiHost &host);
+
+} // namespace velmora

@@ -1,0 +1,367 @@
+// Template tables on real files in a scratch library folder: how lines become cells, how a
+// missing file is offered for creation, how a row is applied to a primitive, and the data
+// operations and saving of the template dialog. No window: the dialog's table is driven
+// directly, and the model rules are checked after every change to a primitive.
+
+#include "model/Templates.h"
+
+#include "support/ModelFixtures.h"
+#include "support/ModelInvariants.h"
+#include "text/TextFile.h"
+
+#include <filesystem>
+#include <random>
+
+namespace velmora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Cells = std::vector<std::string>;
+
+TEST(TemplateCells, SkipBlanksBeforeEachCellAndKeepTheRest)
+{
+    struct Case
+    {
+        const char *why;
+        std::string line;
+        Cells cells;
+    } cases[] = {
+        {"plain tab separated", "Т-25\t25\t0.4", {"Т-25", "25", "0.4"}},
+        {"two tabs make no empty cell", "Т-25\t\t0.4", {"Т-25", "0.4"}},
+        {"leading spaces and tabs are not part of a cell", "  \t Т-25\t   25", {"Т-25", "25"}},
+        {"spaces inside and at the end are", "ВВ 10 \t25  ", {"ВВ 10 ", "25  "}},
+        {"a trailing tab makes no cell", "Т-25\t", {"Т-25"}},
+        {"only blanks: no cell", " \t \t", {}},
+        {"the word for empty is an ordinary cell here", "пусто\tпусто", {"пусто", "пусто"}},
+        {"thirteen columns: the last is ignored", "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13",
+            {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TemplateCells(c.line), c.cells) << c.why;
+}
+
+TEST(ParseTemplate, CommentsAndBlankLinesDoNotCountAsRows)
+{
+    const TTemplateText text = ParseTemplate({
+        "; catalogue of breakers",
+        "",
+        "   ",
+        "   ; an indented comment",
+        "  МАРКА\tU",
+        "ВА-1\t0.4",
+        "; between rows",
+        "",
+        "ВА-2\tпусто",
+        "\t;not a comment: the line starts with a tab",
+    });
+    EXPECT_EQ(text.header, (Cells {"МАРКА", "U"}));
+    ASSERT_EQ(text.rows.size(), 3u);
+    EXPECT_EQ(text.rows[0], (Cells {"ВА-1", "0.4"}));
+    EXPECT_EQ(text.rows[1], (Cells {"ВА-2", "пусто"}));
+    EXPECT_EQ(text.rows[2], (Cells {";not a comment: the line starts with a tab"}));
+}
+
+// Kind Q of the small library carries U (REAL, 2 decimals), МАРКА (STRING) and Z (COMPLEX);
+// here it gets the template Q.TXT in a scratch library folder.
+class Templates : public SchemeFixture
+{
+protected:
+    Templates()
+    {
+        folder = fs::temp_directory_path()
+            / ("velmora-templates-" + std::to_string(std::random_device {}()));
+        fs::create_directories(folder);
+        library.SetPath(folder.string());
+        for (const auto &kind : library.Kinds()) {
+            if (kind->Id() == "Q")
+                kind->SetTemplate("Q.TXT", 1);
+        }
+        path = library.Path() + "Q.TXT";
+    }
+    ~Templates() override
+    {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+
+    void WriteTemplate(const std::vector<std::string> &lines)
+    {
+        ASSERT_TRUE(WriteTextLines(path, lines).ok);
+    }
+    std::vector<std::string> FileLines() { return ReadTextLines(path).value_or(Cells {"<none>"}); }
+
+    const TKind &Q() { return *Kind("Q"); }
+    // A fresh Q without its default row applied.
+    TElem *NewQ() { return AddElem("Q", {0, 0}); }
+    std::string MissingQuestion() const
+    {
+        return "Ошибка 2\rНе могу открыть шаблон " + path + "\rСоздать новый? ";
+    }
+
+    fs::path folder;
+    std::string path;
+};
+
+TEST_F(Templates, AMissingTemplateIsOfferedForCreation)
+{
+    host.Script({MsgAnswer::No});
+    EXPECT_FALSE(OpenTemplate(Q(), library, host));
+    ASSERT_EQ(host.Messages(), Cells {MissingQuestion()});
+    EXPECT_EQ(host.LastMessage()->kind, MsgKind::Confirmation);
+    EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::YesNoHelp);
+    EXPECT_FALSE(fs::exists(path)) << "declining must not create the file";
+
+    host.Clear();
+    host.Script({MsgAnswer::Yes});
+    const auto opened = OpenTemplate(Q(), library, host);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->path, path);
+    EXPECT_TRUE(opened->lines.empty());
+    EXPECT_EQ(host.Messages(), Cells {MissingQuestion()});
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_EQ(fs::file_size(path), 0u);
+
+    host.Clear();
+    EXPECT_TRUE(OpenTemplate(Q(), library, host)) << "the created file opens silently";
+    EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+}
+
+TEST_F(Templates, ATemplateThatCannotBeCreatedIsReported)
+{
+    library.SetPath((folder / "no such folder").string());
+    path = library.Path() + "Q.TXT";
+    host.Script({MsgAnswer::Yes});
+    EXPECT_FALSE(OpenTemplate(Q(), library, host));
+    ASSERT_EQ(host.Messages(), (Cells {MissingQuestion(), "Не могу создать шаблон " + path}));
+    EXPECT_EQ(host.LastMessage()->kind, MsgKind::Error);
+    EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::OkHelp);
+}
+
+TEST_F(Templates, AKindWithoutTemplateFileFailsQuietly)
+{
+    EXPECT_FALSE(OpenTemplate(*Kind("Г"), library, host));
+    TElem *source = AddElem("Г", {0, 0});
+    ApplyTemplateRow(*source, 1);
+    EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+}
+
+TEST_F(Templates, ARowSetsTheParametersOfItsColumns)
+{
+    WriteTemplate({
+        "; U first, then columns the kind does not carry",
+        "U\tP\tНЕТ\tМАРКА\tZ",
+        "6.3\t15\t1\tВВ-10 \t1+j2",
+        "\t  10.5\tпусто\tпусто\tпусто\tпусто",
+        "пусто\t1\t2\tпусто",
+    });
+    struct Case
+    {
+        const char *why;
+        int row;
+        const char *u;
+        const char *mark;
+        const char *z;
+    } cases[] = {
+        {"every carried column, the end spaces of a cell kept", 1, "6.3", "ВВ-10 ", "1+j2"},
+        {"leading blanks skipped, \"пусто\" leaves the default", 2, "10.5", "не определен", "0"},
+        {"a short row: the cells it lacks change nothing", 3, "0.4", "не определен", "0"},
+        {"row 0 applies nothing", 0, "0.4", "не определен", "0"},
+        {"a row past the end applies nothing", 4, "0.4", "не определен", "0"},
+        {"a negative row applies nothing", -1, "0.4", "не определен", "0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        TElem *q = NewQ();
+        ApplyTemplateRow(*q, c.row);
+        EXPECT_EQ(q->GetText(1), c.u);
+        EXPECT_EQ(q->GetText(2), c.mark);
+        EXPECT_EQ(q->GetText(3), c.z);
+        EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+        EXPECT_MODEL_SOUND(*scheme);
+    }
+}
+
+TEST_F(Templates, TheDefaultRowIsTheKindsRow)
+{
+    WriteTemplate({"МАРКА", "first", "second"});
+    for (const auto &kind : library.Kinds()) {
+        if (kind->Id() == "Q")
+            kind->SetTemplate("Q.TXT", 2);
+    }
+    TElem *q = NewQ();
+    ApplyDefaultTemplateRow(*q);
+    EXPECT_EQ(q->GetText(2), "second");
+}
+
+TEST_F(Templates, AHeaderOnlyFileAppliesNothingAndGivesOneEmptyDialogRow)
+{
+    WriteTemplate({"; no data yet", "U\tМАРКА"});
+    TElem *q = NewQ();
+    ApplyTemplateRow(*q, 1);
+    EXPECT_EQ(q->GetText(1), "0.4");
+    EXPECT_EQ(q->GetText(2), "не определен");
+    EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+
+    const TTemplateTable table = ReadTemplateTable(Q(), FileLines());
+    ASSERT_EQ(table.RowCount(), 1);
+    EXPECT_EQ(table.Row(0), (Cells {"", "", ""}));
+    EXPECT_FALSE(table.CanDeleteRow());
+    EXPECT_TRUE(table.ChosenValues().empty());
+}
+
+TEST_F(Templates, RowZeroStillOpensTheTemplate)
+{
+    // The question comes even though nothing would be applied: placing a primitive of a kind
+    // whose template is missing offers to create it.
+    host.Script({MsgAnswer::No});
+    TElem *q = NewQ();
+    ApplyTemplateRow(*q, 0);
+    EXPECT_EQ(host.Messages(), Cells {MissingQuestion()});
+}
+
+TEST_F(Templates, OnlyTwelveColumnsAreRead)
+{
+    WriteTemplate({"A1\tA2\tA3\tA4\tA5\tA6\tA7\tA8\tA9\tA10\tA11\tМАРКА\tU",
+        "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\tТ-12\t99"});
+    TElem *q = NewQ();
+    ApplyTemplateRow(*q, 1);
+    EXPECT_EQ(q->GetText(2), "Т-12");
+    EXPECT_EQ(q->GetText(1), "0.4") << "the thirteenth column must be ignored";
+    EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+}
+
+TEST_F(Templates, TheDialogTableFollowsTheKindsOrder)
+{
+    // File columns in another order, one the kind does not carry and one unknown: the table
+    // has U, МАРКА, Z in the kind's order and nothing else.
+    const TTemplateTable table = ReadTemplateTable(
+        Q(), {"Z\tНЕТ\tМАРКА\tP\tU", "1+j2\tx\tВВ-10\t15\t6.3", "пусто\tx\tВВ-6", "; end"});
+    ASSERT_EQ(table.ColumnCount(), 3);
+    ASSERT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(table.Row(0), (Cells {"6.3", "ВВ-10", "1+j2"}));
+    EXPECT_EQ(table.Row(1), (Cells {"", "ВВ-6", ""}));
+    EXPECT_TRUE(table.Unchanged());
+}
+
+TEST_F(Templates, EveryEditClearsTheUnchangedFlag)
+{
+    const std::vector<std::string> lines {"U\tМАРКА", "6.3\tA", "10\tB"};
+    struct Case
+    {
+        const char *edit;
+        void (*apply)(TTemplateTable &);
+    } cases[] = {
+        {"add", [](TTemplateTable &t) { t.AddRow(); }},
+        {"delete", [](TTemplateTable &t) { t.DeleteRow(); }},
+        {"move", [](TTemplateTable &t) { t.MoveRow(0, 1); }},
+        {"cell", [](TTemplateTable &t) { t.SetCell(1, 1, "B"); }},
+    };
+    for (const Case &c : cases) {
+        TTemplateTable table = ReadTemplateTable(Q(), lines);
+        table.SetCurrent(1);
+        EXPECT_TRUE(table.Unchanged()) << "choosing a row is no change";
+        c.apply(table);
+        EXPECT_FALSE(table.Unchanged()) << c.edit;
+    }
+}
+
+TEST_F(Templates, DialogRowsAreAddedDeletedAndMoved)
+{
+    TTemplateTable table = ReadTemplateTable(Q(), {"U\tМАРКА", "6.3\tA", "10\tB", "35\tC"});
+    auto marks = [&table] {
+        std::string s;
+        for (int r = 0; r < table.RowCount(); ++r)
+            s += table.Cell(r, 1) + ";";
+        return s;
+    };
+
+    table.SetCurrent(0);
+    table.AddRow();
+    EXPECT_EQ(marks(), "A;пусто;B;C;") << "a new row goes directly below the current one";
+    EXPECT_EQ(table.Current(), 1);
+    EXPECT_EQ(table.Row(1), (Cells {"пусто", "пусто", "пусто"}));
+
+    table.MoveRow(3, 0);
+    EXPECT_EQ(marks(), "C;A;пусто;B;");
+    table.MoveRow(0, 2);
+    EXPECT_EQ(marks(), "A;пусто;C;B;");
+
+    table.SetCurrent(3);
+    table.DeleteRow();
+    EXPECT_EQ(marks(), "A;пусто;C;");
+    EXPECT_EQ(table.Current(), 2) << "deleting the last row moves to the one above";
+    table.SetCurrent(0);
+    table.DeleteRow();
+    table.DeleteRow();
+    EXPECT_EQ(marks(), "C;");
+    EXPECT_FALSE(table.CanDeleteRow());
+    table.DeleteRow();
+    EXPECT_EQ(marks(), "C;") << "the last row stays";
+}
+
+TEST_F(Templates, OkCopiesTheNonEmptyCellsOfTheCurrentRow)
+{
+    TTemplateTable table = ReadTemplateTable(Q(), {"U\tМАРКА\tZ", "6.3\tпусто\t1+j2"});
+    using Values = std::vector<std::pair<int, std::string>>;
+    EXPECT_EQ(table.ChosenValues(), (Values {{1, "6.3"}, {3, "1+j2"}}));
+
+    // A row added and chosen without editing copies the word itself for every parameter.
+    table.AddRow();
+    EXPECT_EQ(table.ChosenValues(), (Values {{1, "пусто"}, {2, "пусто"}, {3, "пусто"}}));
+    table.SetCell(1, 0, "");
+    table.SetCell(1, 1, "ВВ-10");
+    EXPECT_EQ(table.ChosenValues(), (Values {{2, "ВВ-10"}, {3, "пусто"}}));
+}
+
+TEST_F(Templates, SavingWritesTheKindsColumnsAndReadsBack)
+{
+    WriteTemplate(
+        {"; comment that saving drops", "МАРКА\tP\tU", "ВВ-10\t15\t6.3", "ВВ-6\t15\tпусто"});
+    TTemplateTable table = ReadTemplateTable(Q(), FileLines());
+    table.SetCell(1, 2, "   "); // blank: written as the word, or the next cell would slide in
+    table.SetCell(0, 1, "ВВ\t10"); // a tab typed into a cell must not make a new column
+    ASSERT_TRUE(SaveTemplateTable(Q(), table, path, host)) << host.Dump();
+    EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+    EXPECT_EQ(FileLines(), (Cells {"U\tМАРКА\tZ", "6.3\tВВ 10\tпусто", "пусто\tВВ-6\tпусто"}));
+
+    const TTemplateTable back = ReadTemplateTable(Q(), FileLines());
+    ASSERT_EQ(back.RowCount(), 2);
+    EXPECT_EQ(back.Row(0), (Cells {"6.3", "ВВ 10", ""}));
+    EXPECT_EQ(back.Row(1), (Cells {"", "ВВ-6", ""}));
+}
+
+TEST_F(Templates, AFailedSaveIsReported)
+{
+    const TTemplateTable table = ReadTemplateTable(Q(), {"U", "6.3"});
+    const std::string badPath = (folder / "no such folder" / "Q.TXT").string();
+    EXPECT_FALSE(SaveTemplateTable(Q(), table, badPath, host));
+    EXPECT_EQ(host.Messages(), Cells {"Не могу создать шаблон " + badPath});
+    EXPECT_EQ(host.LastMessage()->kind, MsgKind::Error);
+    EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::OkHelp);
+}
+
+TEST_F(Templates, SavingIsOfferedOnlyAfterAChange)
+{
+    WriteTemplate({"U", "6.3"});
+    TTemplateTable table = ReadTemplateTable(Q(), FileLines());
+    EXPECT_FALSE(OfferTemplateSave(Q(), table, path, host));
+    EXPECT_TRUE(host.Messages().empty()) << "an untouched table is not offered for saving";
+
+    table.SetCell(0, 0, "10");
+    const std::string question = "Сохранить шаблон?\r(" + path + ")";
+    host.Script({MsgAnswer::No});
+    EXPECT_FALSE(OfferTemplateSave(Q(), table, path, host));
+    EXPECT_EQ(host.Messages(), Cells {question});
+    EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::YesNoHelp);
+    EXPECT_EQ(FileLines(), (Cells {"U", "6.3"}));
+
+    host.Clear();
+    host.Script({MsgAnswer::Yes});
+    EXPECT_TRUE(OfferTemplateSave(Q(), table, path, host));
+    EXPECT_EQ(host.Messages(), Cells {question});
+    EXPECT_EQ(FileLines(), (Cells {"U\tМАРКА\tZ", "10\tпусто\tпусто"}));
+}
+
+} // namespace
+} // namespace velmora::test
