@@ -16,12 +16,12 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     text->setObjectName("AboutText");
     text->setTextFormat(Qt::RichText);
     text->setOpenExternalLinks(true);
-    text->setText(QStringLiteral(
-        "<h2>Velmora %1</h2>"
-        "<p>Редактор и калькулятор однолинейных схем сетей электроснабжения</p>"
-        "<p><a href=\"https://velmora.org\">https://velmora.org</a><br>"
-        "<a href=\"mailto:dev@velmora.org\">dev@velmora.org</a></p>")
-                      .arg(QCoreApplication::applicationVersion()));
+    text->setText(
+        QStringLiteral("<h2>Velmora %1</h2>"
+                       "<p>Редактор и калькулятор однолинейных схем сетей электроснабжения</p>"
+                       "<p><a href=\"https://velmora.org\">https://velmora.org</a><br>"
+                       "<a href=\"mailto:dev@velmora.org\">dev@velmora.org</a></p>")
+            .arg(QCoreApplication::applicationVersion()));
     layout->addWidget(text);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/MainMenu.h"
+#include "app/Paths.h"
 #include "app/StatusPanel.h"
 #include "editor/ChildForm.h"
 
@@ -28,9 +29,9 @@ namespace velmora {
 namespace {
 
 // The commands that need an open scheme.
-constexpr const char *kSchemeItems[] = {"SaveItem", "SaveAsItem", "CloseItem", "PasteAllItem",
-    "RefreshLabelsItem", "CascadeItem", "VertTileItem", "HorzTileItem", "ArrangeIconsItem",
-    "RefreshItem"};
+constexpr const char *kSchemeItems[]
+    = {"SaveItem", "SaveAsItem", "CloseItem", "PasteAllItem", "RefreshLabelsItem", "CascadeItem",
+        "VertTileItem", "HorzTileItem", "ArrangeIconsItem", "RefreshItem"};
 // Enabled by the active scheme's history; an open scheme is needed as well.
 constexpr const char *kUndoItems[] = {"UndoItem", "RedoItem"};
 constexpr const char *kSelectionItems[] = {"CutItem", "CopyItem", "DeleteItem"};
@@ -234,9 +235,8 @@ void TMainForm::ComputePageSize()
     const auto scaled = [](double printable, int scale) {
         return static_cast<int>(std::lround(printable / (scale > 0 ? scale : 100) * 195));
     };
-    pageSize_ = QSize(
-        scaled(sheet.width() - settings_.pageMarginLeft - settings_.pageMarginRight,
-            settings_.pageScaleX),
+    pageSize_ = QSize(scaled(sheet.width() - settings_.pageMarginLeft - settings_.pageMarginRight,
+                          settings_.pageScaleX),
         scaled(sheet.height() - settings_.pageMarginTop - settings_.pageMarginBottom,
             settings_.pageScaleY));
 }
@@ -253,6 +253,11 @@ QList<TChildForm *> TMainForm::Children() const
         if (auto *child = qobject_cast<TChildForm *>(window))
             children << child;
     return children;
+}
+
+void TMainForm::ActivateChild(TChildForm *child)
+{
+    mdi_->setActiveSubWindow(child);
 }
 
 TChildForm *TMainForm::NewChild()

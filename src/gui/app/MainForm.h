@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtTextMetrics.h"
 #include "app/Clipboard.h"
 #include "app/GuiHost.h"
 #include "app/ProgramFiles.h"
@@ -39,6 +40,7 @@ public:
     UiHost &Host() { return *host_; }
     TStatusPanel &Status() const { return *status_; }
     const TLibrary &Library() const { return library_; }
+    const TextMetrics &Metrics() const { return metrics_; }
     TSettings &Settings() { return settings_; }
     TClipboard &Clipboard() { return clipboard_; }
     const TProgramFiles &Files() const { return files_; }
@@ -47,6 +49,7 @@ public:
 
     TChildForm *ActiveChild() const;
     QList<TChildForm *> Children() const;
+    void ActivateChild(TChildForm *child);
     QAction *Item(const char *name) const;
     // The kind or decoration that a click in a scheme window places.
     const TGroupEntry *CurrentEntry() const;
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<GuiHost> host_;
     TSettings settings_;
     TLibrary library_;
+    QtTextMetrics metrics_;
     TClipboard clipboard_;
     QMdiArea *mdi_ = nullptr;
     QToolBar *toolsPanel_ = nullptr;

@@ -59,7 +59,8 @@ QString TProgramFiles::BundledLibraryFolder() const
     QStringList candidates {programFolder_ + QStringLiteral("LIBRARY/"),
         // An installed program: bin/velmora beside share/velmora.
         programFolder_ + QStringLiteral("../share/velmora/LIBRARY/")};
-    for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    for (const QString &data :
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         candidates << WithSeparator(data) + QStringLiteral("velmora/LIBRARY/");
 #ifdef VELMORA_SOURCE_LIBRARY_DIR
     candidates << WithSeparator(QStringLiteral(VELMORA_SOURCE_LIBRARY_DIR));
