@@ -12,8 +12,7 @@
 namespace velmora {
 
 // What the history asks of the window it belongs to: hide the pin frame before objects move or
-// vanish, update the Undo, Redo and History commands after every change of the history, and
-// show the history dialog.
+// vanish, and update the Undo, Redo and History commands after every change of the history.
 class TActionListEvents
 {
 public:
@@ -21,13 +20,6 @@ public:
 
     virtual void HidePinFrame() { }
     virtual void UndoCommandsChanged() { }
-    // The history dialog over the records' descriptions, oldest first: the index the user
-    // accepted, or none when the dialog was closed without a choice.
-    virtual std::optional<int> ChooseFromHistory(
-        const std::vector<std::string> & /*descriptions*/, int /*undoneCount*/)
-    {
-        return std::nullopt;
-    }
 };
 
 // The kinds of recorded action.
@@ -111,8 +103,9 @@ public:
 
     // Negative: undoes that many records, newest first; positive: redoes that many.
     void Replay(int n);
-    // The history dialog, then the replay of the chosen range.
-    void ShowHistory();
+    // Accepting item i of the history dialog: undoes every done record from the newest down to
+    // it, or redoes every undone one up to it.
+    void ReplayChosen(int item);
 
     int Count() const { return static_cast<int>(records_.size()); }
     int UndoneCount() const { return undoneCount_; }
