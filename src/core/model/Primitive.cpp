@@ -62,11 +62,19 @@ UiHost &TPrimitive::Host() const
 
 void TPrimitive::MakeUniqueName()
 {
-    number_ = 0;
+    // The primitive's own name does not count as taken.
+    const bool enlisted = enlisted_;
+    owner_->Withdraw(*this);
+    const std::string &id = kind_->Id();
+    number_ = owner_->FirstCandidate(id) - 1;
     do {
         ++number_;
-        name_ = kind_->Id() + std::to_string(number_);
-    } while (owner_->NameTaken(name_, this));
+        name_ = id + std::to_string(number_);
+    } while (owner_->NameTaken(name_, nullptr));
+    owner_->SetFirstCandidate(id, number_);
+    if (enlisted) {
+        owner_->Enlist(*this);
+    }
 }
 
 void TPrimitive::SetUniqueName(const std::string &text)
@@ -80,7 +88,12 @@ void TPrimitive::SetUniqueName(const std::string &text)
 
 void TPrimitive::ForceName(const std::string &text)
 {
+    const bool enlisted = enlisted_;
+    owner_->Withdraw(*this);
     name_ = text;
+    if (enlisted) {
+        owner_->Enlist(*this);
+    }
     const std::string &id = kind_->Id();
     number_ = 0;
     if (text.size() > id.size() && text.starts_with(id)) {
