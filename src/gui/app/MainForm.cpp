@@ -5,6 +5,9 @@
 #include "app/Paths.h"
 #include "app/StatusPanel.h"
 #include "editor/ChildForm.h"
+#include "editor/Deletion.h"
+#include "editor/EditCommands.h"
+#include "editor/SchemeCanvas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,12 +15,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPageSize>
 #include <QScreen>
-#include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -33,7 +36,7 @@ constexpr const char *kSchemeItems[]
     = {"SaveItem", "SaveAsItem", "CloseItem", "PasteAllItem", "RefreshLabelsItem", "CascadeItem",
         "VertTileItem", "HorzTileItem", "ArrangeIconsItem", "RefreshItem"};
 // Enabled by the active scheme's history; an open scheme is needed as well.
-constexpr const char *kUndoItems[] = {"UndoItem", "RedoItem"};
+constexpr const char *kUndoItems[] = {"UndoItem", "RedoItem", "HistoryItem"};
 constexpr const char *kSelectionItems[] = {"CutItem", "CopyItem", "DeleteItem"};
 
 QString SchemeFilter()
@@ -72,6 +75,10 @@ TMainForm::TMainForm(TProgramFiles files, QWidget *parent)
 TMainForm::~TMainForm()
 {
     destroying_ = true;
+    qApp->removeEventFilter(this);
+    // The scheme windows refer to the library and the settings, which go with this object,
+    // before the windows would go with the widget tree.
+    qDeleteAll(mdi_->subWindowList());
 }
 
 void TMainForm::CreateComponents()
@@ -112,13 +119,7 @@ void TMainForm::CreateComponents()
     Item("StatusItem")->setCheckable(true);
     ConnectCommands();
 
-    // Escape anywhere in the main window hands the keyboard to the active scheme.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (TChildForm *child = ActiveChild())
-            child->FocusCanvas();
-    });
+    qApp->installEventFilter(this);
 
     resize(800, 600);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -146,6 +147,16 @@ void TMainForm::ConnectCommands()
     OnCommand("SaveAsItem", [this] { SaveAsItemClick(); });
     OnCommand("CloseItem", [this] { mdi_->closeActiveSubWindow(); });
     OnCommand("ExitItem", [this] { close(); });
+
+    OnEditCommand("UndoItem", [](TSchemeEditor &editor) { UndoItemClick(editor); });
+    OnEditCommand("RedoItem", [](TSchemeEditor &editor) { RedoItemClick(editor); });
+    OnEditCommand("HistoryItem", [](TSchemeEditor &editor) { HistoryItemClick(editor); });
+    OnEditCommand("CutItem", [this](TSchemeEditor &editor) { CutItemClick(editor, clipboard_); });
+    OnEditCommand("CopyItem", [this](TSchemeEditor &editor) { CopyItemClick(editor, clipboard_); });
+    OnEditCommand(
+        "PasteItem", [this](TSchemeEditor &editor) { PasteItemClick(editor, clipboard_); });
+    OnEditCommand("DeleteItem", [](TSchemeEditor &editor) { DeleteItemClick(editor); });
+    OnEditCommand("PasteAllItem", [](TSchemeEditor &editor) { SelectAll(editor.Scheme()); });
 
     connect(Item("ToolsItem"), &QAction::toggled, this, [this](bool on) {
         host_->ShowMenuHint("");
@@ -176,6 +187,33 @@ void TMainForm::ConnectCommands()
     for (const char *name : kSelectionItems)
         Item(name)->setEnabled(false);
     Item("PasteItem")->setEnabled(false);
+}
+
+void TMainForm::OnEditCommand(const char *name, std::function<void(TSchemeEditor &)> command)
+{
+    OnCommand(name, [this, command = std::move(command)] {
+        if (TChildForm *child = ActiveChild()) {
+            command(child->Editor());
+            child->RepaintScheme();
+        }
+    });
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Escape anywhere in the main window hands the keyboard to the active scheme; there the
+    // scheme window takes it itself.
+    if (event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        TChildForm *child = ActiveChild();
+        if (widget && child && widget->window() == this && widget != &child->Canvas()
+            && !child->Canvas().isAncestorOf(widget)) {
+            child->FocusCanvas();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TMainForm::event(QEvent *event)
@@ -428,10 +466,24 @@ void TMainForm::SetClipboardFilled(bool filled)
     clipboardFilled_ = filled;
 }
 
-void TMainForm::SetUndoCommands(bool undo, bool redo, bool)
+void TMainForm::SetUndoCommands(bool undo, bool redo, bool history)
 {
     Item("UndoItem")->setEnabled(schemeCommands_ && undo);
     Item("RedoItem")->setEnabled(schemeCommands_ && redo);
+    Item("HistoryItem")->setEnabled(schemeCommands_ && history);
+}
+
+void TMainForm::SelectGroup(int index)
+{
+    if (index >= 0 && index < groupBox_->count())
+        groupBox_->setCurrentIndex(index);
+    GroupComboBoxChange(groupBox_->currentIndex());
+}
+
+void TMainForm::SelectKind(int index)
+{
+    if (index >= 0 && index < elemBox_->count())
+        elemBox_->setCurrentIndex(index);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

@@ -23,6 +23,7 @@ class QToolBar;
 namespace velmora {
 
 class TChildForm;
+class TSchemeEditor;
 class TStatusPanel;
 
 // The program's main window: the frame of every scheme window, the menu and its enabling
@@ -63,6 +64,10 @@ public:
     void SetClipboardFilled(bool filled);
     // Undo, Redo and History as the active scheme's history allows.
     void SetUndoCommands(bool undo, bool redo, bool history);
+    // The keys of a scheme window choose a group or a kind by its index; an index without an
+    // entry changes nothing.
+    void SelectGroup(int index);
+    void SelectKind(int index);
 
     // A new, empty scheme window.
     TChildForm *NewChild();
@@ -76,6 +81,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -92,6 +98,8 @@ private:
     void ShowAbout();
     void SubWindowActivated(QMdiSubWindow *window);
     void ComputePageSize();
+    // Runs an Edit command on the active scheme window and shows what it changed.
+    void OnEditCommand(const char *name, std::function<void(TSchemeEditor &)> command);
     // Every menu command but New clears a hint left from the menu before it runs.
     void OnCommand(const char *name, std::function<void()> handler);
 

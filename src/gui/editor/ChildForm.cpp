@@ -4,6 +4,7 @@
 #include "app/StatusPanel.h"
 #include "document/FieldRefresh.h"
 #include "document/SchemeFile.h"
+#include "editor/HistoryDlg.h"
 #include "editor/SchemeCanvas.h"
 
 #include <QApplication>
@@ -223,6 +224,27 @@ void TChildForm::Beep()
 void TChildForm::Repaint()
 {
     canvas_->RefreshView();
+}
+
+void TChildForm::SelectGroup(int index)
+{
+    main_->SelectGroup(index);
+}
+
+void TChildForm::SelectKind(int index)
+{
+    main_->SelectKind(index);
+}
+
+void TChildForm::ScrollHalfPage(int dx, int dy)
+{
+    canvas_->ScrollHalfPage(dx, dy);
+}
+
+std::optional<int> TChildForm::ChooseFromHistory(
+    const std::vector<std::string> &descriptions, int undoneCount)
+{
+    return THistoryDlg::Choose(descriptions, undoneCount, main_);
 }
 
 void TChildForm::RefreshPanels()

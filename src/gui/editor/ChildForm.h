@@ -68,6 +68,11 @@ private:
     void SetClipboardFilled(bool filled) override;
     void Beep() override;
     void Repaint() override;
+    void SelectGroup(int index) override;
+    void SelectKind(int index) override;
+    void ScrollHalfPage(int dx, int dy) override;
+    std::optional<int> ChooseFromHistory(
+        const std::vector<std::string> &descriptions, int undoneCount) override;
     // TDocumentEvents
     void RefreshPanels() override;
 

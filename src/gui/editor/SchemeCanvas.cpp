@@ -1,7 +1,9 @@
 #include "editor/SchemeCanvas.h"
 
 #include "QtFonts.h"
+#include "editor/Keys.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -54,6 +56,52 @@ Qt::CursorShape ShapeOf(EditorCursor cursor)
         return Qt::SizeFDiagCursor;
     }
     return Qt::ArrowCursor;
+}
+
+// X11 key codes of the letter rows, for the letters that choose a kind by their place on the
+// keyboard whatever the layout (a Russian layout gives Cyrillic letters).
+constexpr char kTopRow[] = "QWERTYUIOP"; // key codes 24 to 33
+constexpr char kMiddleRow[] = "ASDFGHJKL"; // key codes 38 to 46
+
+// The virtual key code of a key, or 0 for a key the scheme window does not handle.
+int VirtualKeyOf(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kKeyEnter;
+    case Qt::Key_Escape:
+        return kKeyEscape;
+    case Qt::Key_Space:
+        return kKeySpace;
+    case Qt::Key_PageUp:
+        return kKeyPageUp;
+    case Qt::Key_PageDown:
+        return kKeyPageDown;
+    case Qt::Key_End:
+        return kKeyEnd;
+    case Qt::Key_Home:
+        return kKeyHome;
+    case Qt::Key_Left:
+        return kKeyLeft;
+    case Qt::Key_Up:
+        return kKeyUp;
+    case Qt::Key_Right:
+        return kKeyRight;
+    case Qt::Key_Down:
+        return kKeyDown;
+    default:
+        break;
+    }
+    const int key = event.key();
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return key;
+    const quint32 code = event.nativeScanCode();
+    if (code >= 24 && code <= 33)
+        return kTopRow[code - 24];
+    if (code >= 38 && code <= 46)
+        return kMiddleRow[code - 38];
+    return 0;
 }
 
 // The first multiple of `step` at or before `from`, for non-negative values.
@@ -217,6 +265,42 @@ void TSchemeCanvas::mouseReleaseEvent(QMouseEvent *event)
     if (const auto button = ButtonOf(event->button()))
         editor_->MouseUp(*button, ModsOf(*event), ClientToScheme(event->position().toPoint()));
     RefreshView();
+}
+
+void TSchemeCanvas::ScrollHalfPage(int dx, int dy)
+{
+    QScrollBar *bar = dx != 0 ? horizontalScrollBar() : verticalScrollBar();
+    const int half = (dx != 0 ? viewport()->width() : viewport()->height()) / 2;
+    const int sign = (dx != 0 ? dx : dy) < 0 ? -1 : 1;
+    // Scrolling on past the objects is allowed: the plane has no end.
+    if (sign > 0 && bar->value() + half > bar->maximum())
+        bar->setMaximum(bar->value() + half);
+    bar->setValue(bar->value() + sign * half);
+}
+
+void TSchemeCanvas::keyPressEvent(QKeyEvent *event)
+{
+    const int key = VirtualKeyOf(*event);
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    // Letters and digits with Ctrl or Alt belong to the menu.
+    const bool plain = !event->modifiers().testFlag(Qt::AltModifier);
+    if (key != 0 && plain && FormKeyDown(*editor_, key, ctrl)) {
+        RefreshView();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void TSchemeCanvas::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat())
+        return;
+    if (const int key = VirtualKeyOf(*event)) {
+        FormKeyUp(*editor_, key);
+        RefreshView();
+        return;
+    }
+    QAbstractScrollArea::keyReleaseEvent(event);
 }
 
 } // namespace velmora

@@ -33,6 +33,8 @@ public:
     void ShowCursor(EditorCursor cursor);
     // Repaints the viewport at once, with the scroll range brought up to date.
     void RefreshView();
+    // By half the client width or height in the sign's direction.
+    void ScrollHalfPage(int dx, int dy);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -42,6 +44,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void PaintDotGrid(QPainter &painter, const QRect &area);
