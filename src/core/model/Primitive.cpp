@@ -438,7 +438,11 @@ std::string TPrimitive::ReadCommonText(TLineSource &source, bool relative)
         line = source.Next();
     }
     const Point origin = relative ? pos_ : Point {};
-    for (int mark = 1; line.find('/') != std::string::npos && !source.Exhausted(); ++mark) {
+    // A mark line never holds ":"; a header line always does, and a name may contain "/".
+    const auto isMarkLine = [](const std::string &text) {
+        return text.find('/') != std::string::npos && text.find(':') == std::string::npos;
+    };
+    for (int mark = 1; isMarkLine(line) && !source.Exhausted(); ++mark) {
         if (mark <= LabelCount()) {
             const size_t slash = line.find('/');
             const std::string_view point = std::string_view(line).substr(0, slash);
