@@ -281,14 +281,16 @@ void TMainForm::ComputePageSize()
 
 TChildForm *TMainForm::ActiveChild() const
 {
-    return qobject_cast<TChildForm *>(mdi_->activeSubWindow());
+    auto *child = qobject_cast<TChildForm *>(mdi_->activeSubWindow());
+    return child && !child->IsClosed() ? child : nullptr;
 }
 
 QList<TChildForm *> TMainForm::Children() const
 {
     QList<TChildForm *> children;
+    // A closed window stays in the area's list until it is destroyed.
     for (QMdiSubWindow *window : mdi_->subWindowList())
-        if (auto *child = qobject_cast<TChildForm *>(window))
+        if (auto *child = qobject_cast<TChildForm *>(window); child && !child->IsClosed())
             children << child;
     return children;
 }
@@ -309,13 +311,12 @@ TChildForm *TMainForm::NewChild()
 
 void TMainForm::SubWindowActivated(QMdiSubWindow *window)
 {
-    auto *child = qobject_cast<TChildForm *>(window);
-    if (child == activeChild_)
+    if (window == activeWindow_)
         return;
-    if (activeChild_)
-        activeChild_->FormDeactivate();
-    activeChild_ = child;
-    if (child)
+    if (auto *previous = qobject_cast<TChildForm *>(activeWindow_.data()))
+        previous->FormDeactivate();
+    activeWindow_ = window;
+    if (auto *child = qobject_cast<TChildForm *>(window))
         child->FormActivate();
 }
 
@@ -491,7 +492,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
     host_->ShowMenuHint("");
     // Every scheme window may refuse; one refusal keeps the program running.
     mdi_->closeAllSubWindows();
-    if (!mdi_->subWindowList().isEmpty()) {
+    if (!Children().isEmpty()) {
         event->ignore();
         return;
     }

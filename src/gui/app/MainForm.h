@@ -114,7 +114,8 @@ private:
     QToolBar *toolsPanel_ = nullptr;
     QComboBox *groupBox_ = nullptr;
     QComboBox *elemBox_ = nullptr;
-    QPointer<TChildForm> activeChild_;
+    // A window being destroyed is no scheme window any more: kept as its base.
+    QPointer<QMdiSubWindow> activeWindow_;
     QSize pageSize_;
     bool schemeCommands_ = false;
     bool selectionCommands_ = false;

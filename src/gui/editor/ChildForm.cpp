@@ -62,6 +62,8 @@ void TChildForm::ShowCaption()
 
 bool TChildForm::IsActive() const
 {
+    if (closed_)
+        return false;
     const TChildForm *active = main_->ActiveChild();
     return active == this || active == nullptr;
 }
@@ -130,12 +132,15 @@ void TChildForm::closeEvent(QCloseEvent *event)
         return;
     }
     const BusyCursor busy(main_->Host());
+    // The selection goes first, while the window still answers for the Edit commands; the
+    // panels are cleared after it, as it would show the cross cursor's point again.
+    editor_->Selection().ClearSelection();
+    closed_ = true;
     TStatusPanel &status = main_->Status();
     for (QLabel *panel :
         {status.SavedPanel(), status.ElemsPanel(), status.WiresPanel(), status.CoordPanel()})
         TStatusPanel::SetPanelText(panel, {});
-    editor_->Selection().ClearSelection();
-    if (main_->Children().size() <= 1)
+    if (main_->Children().isEmpty())
         main_->SetSchemeCommands(false);
     event->accept();
 }

@@ -33,6 +33,8 @@ public:
     bool IsNew() const;
     // Nothing on the scheme: no primitive and no decoration.
     bool IsEmpty() const { return editor_->IsEmpty(); }
+    // Closed and waiting to be destroyed: no longer a window of the program.
+    bool IsClosed() const { return closed_; }
 
     // Life of the window, called by the main window.
     void FormShow();
@@ -84,6 +86,7 @@ private:
     TSchemeDocument document_;
     std::unique_ptr<TSchemeEditor> editor_;
     TSchemeCanvas *canvas_;
+    bool closed_ = false;
 };
 
 } // namespace velmora
