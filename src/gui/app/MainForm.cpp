@@ -25,6 +25,7 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -121,9 +122,13 @@ void TMainForm::CreateComponents()
 
     qApp->installEventFilter(this);
 
+    // Centred, and large enough to draw in.
     resize(800, 600);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(std::max(800, available.width() * 4 / 5), std::max(600, available.height() * 4 / 5));
+        move(available.center() - rect().center());
+    }
 }
 
 QAction *TMainForm::Item(const char *name) const
@@ -304,6 +309,10 @@ TChildForm *TMainForm::NewChild()
 {
     auto *child = new TChildForm(*this);
     mdi_->addSubWindow(child);
+    // The classic size is a small window; three quarters of the frame is a useful one.
+    const QSize area = mdi_->viewport()->size();
+    child->resize(std::max(child->width(), area.width() * 3 / 4),
+        std::max(child->height(), area.height() * 3 / 4));
     child->show();
     child->FormShow();
     return child;

@@ -32,6 +32,7 @@ TChildForm::TChildForm(TMainForm &main)
         document_, main.Settings(), static_cast<TEditorHost &>(*this), main.Metrics());
     canvas_ = new TSchemeCanvas(*editor_, main.Settings(), main.PageSize(), this);
     setWidget(canvas_);
+    connect(canvas_, &TSchemeCanvas::refreshed, this, &TChildForm::SyncCounts);
     setFocusProxy(canvas_);
     resize(420, 299);
     document_.SetFileName(NewSchemeFileName());
@@ -58,6 +59,19 @@ bool TChildForm::IsNew() const
 void TChildForm::ShowCaption()
 {
     setWindowTitle(QString::fromStdString(document_.Caption()));
+}
+
+void TChildForm::SyncCounts()
+{
+    const TScheme &scheme = document_.Scheme();
+    if (scheme.ElemCountChanges() != shownElemChanges_) {
+        shownElemChanges_ = scheme.ElemCountChanges();
+        editor_->RefreshElemCount();
+    }
+    if (scheme.WireCountChanges() != shownWireChanges_) {
+        shownWireChanges_ = scheme.WireCountChanges();
+        editor_->RefreshWireCount();
+    }
 }
 
 bool TChildForm::IsActive() const

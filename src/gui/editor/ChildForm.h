@@ -79,6 +79,9 @@ private:
     void RefreshPanels() override;
 
     void ShowCaption();
+    // Undo, paste and deletion create and destroy primitives behind the editor's back: the
+    // counts are shown again whenever the scheme's counters moved.
+    void SyncCounts();
     bool IsActive() const;
 
     TMainForm *main_;
@@ -87,6 +90,8 @@ private:
     std::unique_ptr<TSchemeEditor> editor_;
     TSchemeCanvas *canvas_;
     bool closed_ = false;
+    int shownElemChanges_ = 0;
+    int shownWireChanges_ = 0;
 };
 
 } // namespace velmora

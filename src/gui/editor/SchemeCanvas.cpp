@@ -165,6 +165,7 @@ void TSchemeCanvas::RefreshView()
 {
     UpdateScrollRange();
     viewport()->update();
+    emit refreshed();
 }
 
 void TSchemeCanvas::resizeEvent(QResizeEvent *event)

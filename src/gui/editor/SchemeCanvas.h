@@ -36,6 +36,10 @@ public:
     // By half the client width or height in the sign's direction.
     void ScrollHalfPage(int dx, int dy);
 
+signals:
+    // The view was refreshed after an event or a command that may have changed the scheme.
+    void refreshed();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
