@@ -313,6 +313,12 @@ TChildForm *TMainForm::NewChild()
     const QSize area = mdi_->viewport()->size();
     child->resize(std::max(child->width(), area.width() * 3 / 4),
         std::max(child->height(), area.height() * 3 / 4));
+    // Cascaded from the top-left corner, starting over where a window would leave the frame.
+    const int step = 24;
+    const int fitting = std::max(1,
+        std::min(area.width() - child->width(), area.height() - child->height()) / step + 1);
+    const int place = static_cast<int>(Children().size() - 1) % fitting;
+    child->move(place * step, place * step);
     child->show();
     child->FormShow();
     return child;
