@@ -84,16 +84,6 @@ constexpr int kMaxWorkFiles = 5;
 constexpr int kStyleBits = 0x0F;
 constexpr int kLineEndGuardBit = 0x10;
 
-// A colour is any 32-bit value, written unsigned; older files may hold it signed.
-std::optional<unsigned> ParseColour(std::string_view text)
-{
-    const auto v = ParseInt64(text);
-    if (!v || *v < std::numeric_limits<std::int32_t>::min()
-        || *v > std::numeric_limits<std::uint32_t>::max())
-        return std::nullopt;
-    return static_cast<unsigned>(*v);
-}
-
 template<class... Fs>
 struct Overloaded : Fs...
 {
@@ -243,6 +233,15 @@ std::string BoolToText(bool value)
 bool TextToBool(const std::string &text)
 {
     return ToUpper(text) == "TRUE";
+}
+
+std::optional<unsigned> ParseColour(std::string_view text)
+{
+    const auto v = ParseInt64(text);
+    if (!v || *v < std::numeric_limits<std::int32_t>::min()
+        || *v > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    return static_cast<unsigned>(*v);
 }
 
 std::string FontToText(const FontSpec &font)

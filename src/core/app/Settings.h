@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -109,6 +110,9 @@ std::optional<int> SettingKeyIndex(const std::string &key);
 std::string BoolToText(bool value);
 // True only for "TRUE" in any letter case.
 bool TextToBool(const std::string &text);
+
+// A colour is any 32-bit value, written unsigned; older files may hold it signed.
+std::optional<unsigned> ParseColour(std::string_view text);
 
 // A font as "name|style|height|colour"; the style is the one character whose code is the
 // style bits (0 to 15).

@@ -1,0 +1,151 @@
+#include "calc/CalcInputs.h"
+
+#include "calc/CalcPass.h"
+#include "model/Elem.h"
+#include "model/Scheme.h"
+#include "model/Wire.h"
+
+#include <unordered_set>
+
+namespace velmora {
+
+namespace {
+
+int SlotOf(const TPrimitive &prim, int position)
+{
+    return prim.Kind().SlotOfParam(position);
+}
+
+void NotInitialised(const TPrimitive &prim, int position)
+{
+    CalcError(prim,
+        "Примитив [" + prim.Name() + "]: параметр N" + std::to_string(SlotOf(prim, position))
+            + " не инициализирован");
+}
+
+int PrimitiveCount(const TPrimitive &prim)
+{
+    const TScheme &scheme = prim.Scheme();
+    return scheme.Elems().Count() + scheme.Wires().Count();
+}
+
+// The slow trace for a path caught in a loop that does not pass through its start: it ends
+// at the first primitive met twice.
+TFeedPath TraceWithSeen(const TPrimitive &start, int side)
+{
+    TFeedPath path;
+    std::unordered_set<const TPrimitive *> seen;
+    const TPrimitive *prim = &start;
+    while (true) {
+        seen.insert(prim);
+        ++path.length;
+        path.last = prim;
+        if (prim->TypeCode() == kTypeSource) {
+            path.end = TFeedEnd::Source;
+            return path;
+        }
+        const TPrimitive *feeder = Feeder(*prim, side);
+        if (feeder == nullptr) {
+            path.end = TFeedEnd::Open;
+            return path;
+        }
+        if (seen.count(feeder) != 0) {
+            path.end = TFeedEnd::Loop;
+            path.loopAt = feeder;
+            return path;
+        }
+        prim = feeder;
+    }
+}
+
+} // namespace
+
+bool Carries(const TPrimitive &prim, int position)
+{
+    return SlotOf(prim, position) >= 1;
+}
+
+std::optional<double> InputReal(const TPrimitive &prim, int position)
+{
+    if (!Carries(prim, position)) {
+        return std::nullopt;
+    }
+    const std::optional<double> value = prim.StoredReal(position);
+    if (!value) {
+        NotInitialised(prim, position);
+    }
+    return value;
+}
+
+std::optional<std::int32_t> InputInt(const TPrimitive &prim, int position)
+{
+    if (!Carries(prim, position)) {
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> value = prim.StoredInt(position);
+    if (!value) {
+        NotInitialised(prim, position);
+    }
+    return value;
+}
+
+std::optional<double> RequiredReal(const TPrimitive &prim, int position, const std::string &what)
+{
+    if (!Carries(prim, position)) {
+        CalcError(prim,
+            what + " [" + prim.Name() + "]: должен иметь параметр типа N"
+                + std::to_string(position));
+        return std::nullopt;
+    }
+    return InputReal(prim, position);
+}
+
+const TPrimitive *Feeder(const TPrimitive &prim, int side)
+{
+    if (const TWire *wire = prim.AsWire()) {
+        return wire->StartElem();
+    }
+    const TElem *elem = prim.AsElem();
+    if (elem == nullptr) {
+        return nullptr;
+    }
+    return elem->PinLink(side == 2 && prim.TypeCode() == kTypeCombine ? 2 : 1);
+}
+
+TFeedPath TraceFeeders(const TPrimitive &start, int side)
+{
+    // A path without repeats visits every primitive at most once; a longer one runs in a
+    // loop that does not pass through the start.
+    const int bound = PrimitiveCount(start);
+    TFeedPath path;
+    const TPrimitive *prim = &start;
+    while (true) {
+        ++path.length;
+        path.last = prim;
+        if (prim->TypeCode() == kTypeSource) {
+            path.end = TFeedEnd::Source;
+            return path;
+        }
+        const TPrimitive *feeder = Feeder(*prim, side);
+        if (feeder == nullptr) {
+            path.end = TFeedEnd::Open;
+            return path;
+        }
+        if (feeder == &start) {
+            path.end = TFeedEnd::Loop;
+            path.loopAt = &start;
+            return path;
+        }
+        if (path.length >= bound) {
+            return TraceWithSeen(start, side);
+        }
+        prim = feeder;
+    }
+}
+
+void LoopError(const std::string &prefix, const TPrimitive &at)
+{
+    CalcError(at, prefix + ": Примитив [" + at.Name() + "] в замкнутом контуре");
+}
+
+} // namespace velmora

@@ -1,0 +1,366 @@
+#include "calc/Impedances.h"
+
+#include "calc/CalcInputs.h"
+#include "calc/CalcPass.h"
+#include "model/Elem.h"
+#include "model/Scheme.h"
+#include "model/Wire.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_set>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+// Resistance per metre of a 50 mm² conductor: the two-phase minimum current is computed with
+// the conductor warmed by the fault, hence the higher value.
+constexpr double kCableResistance3 = 0.000364;
+constexpr double kCableResistance2 = 0.000423;
+constexpr double kCableReactance = 0.000075;
+// A transformer's resistance grows the same way during a long two-phase fault.
+constexpr double kTransformerResistanceFactor2 = 1.5;
+// Low-voltage networks: the voltage may be 5 % above nominal (maximum current) or below it
+// (minimum current); from 5500 V on the nominal voltage is used.
+constexpr double kVoltageFactorLimit = 5500;
+constexpr double kVoltageFactor3 = 1.05;
+constexpr double kVoltageFactor2 = 0.95;
+constexpr double kInfiniteCurrent = 1e38;
+
+// Reduction coefficients of cables by cross-section (1 at 50 mm²).
+constexpr std::array<double, 11> kSections = {4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150};
+constexpr std::array<double, 11> kFactors
+    = {12.3, 8.22, 4.92, 3.06, 1.97, 1.41, 1.0, 0.72, 0.54, 0.43, 0.35};
+
+double AnalyticFactor(double section)
+{
+    return 47.397 * std::pow(section, -0.9838);
+}
+
+// Tangent term of table point j: the difference of its neighbours, one-sided at the ends.
+double Tangent(size_t j)
+{
+    const auto &k = kFactors;
+    if (j == 0) {
+        return 4 * k[1] - k[2] - 3 * k[0];
+    }
+    if (j == k.size() - 1) {
+        return 3 * k[10] + k[8] - 4 * k[9];
+    }
+    return k[j + 1] - k[j - 1];
+}
+
+// A cubic Hermite curve through the table points, for a section within the table. At an inner
+// table point the interval ending there is taken; either way the result is the table value.
+double TableFactor(double section)
+{
+    size_t i = 0;
+    while (i + 2 < kSections.size() && section > kSections[i + 1]) {
+        ++i;
+    }
+    const double h = kSections[i + 1] - kSections[i];
+    const double a = section - kSections[i];
+    const double b = kSections[i + 1] - section;
+    return (kFactors[i] * b * b * (h + 2 * a) + kFactors[i + 1] * a * a * (h + 2 * b)
+               + (b * b * a * Tangent(i) - a * a * b * Tangent(i + 1)) / 2)
+        / (h * h * h);
+}
+
+const TCalcContext &Context(const TPrimitive &prim)
+{
+    return prim.Scheme().Calc();
+}
+
+TComplex SourceImpedance(const TPrimitive &prim)
+{
+    const std::optional<double> power = RequiredReal(prim, pos::kShortCircuitPower, "Источник");
+    if (!power) {
+        return {};
+    }
+    double reactance = *power * 1000000;
+    if (reactance != 0) {
+        if (const std::optional<double> u = RequiredReal(prim, pos::kSourceVoltage, "Источник")) {
+            reactance = *u * *u / reactance;
+        }
+    }
+    return {0, reactance};
+}
+
+TComplex TransformerImpedance(const TPrimitive &prim, int mode)
+{
+    TComplex z;
+    if (const std::optional<double> r = RequiredReal(prim, pos::kResistance, "Трансформатор")) {
+        z.real(mode == kFaultTwoPhase ? *r * kTransformerResistanceFactor2 : *r);
+    }
+    if (const std::optional<double> x = RequiredReal(prim, pos::kReactance, "Трансформатор")) {
+        z.imag(*x);
+    }
+    return z;
+}
+
+TComplex CableImpedance(const TPrimitive &prim, int mode)
+{
+    const double length = ReducedLength(prim);
+    TComplex z(length * (mode == kFaultTwoPhase ? kCableResistance2 : kCableResistance3),
+        length * kCableReactance);
+    if (const std::optional<std::int32_t> parallel = InputInt(prim, pos::kParallelCables)) {
+        if (*parallel >= 1) {
+            z /= static_cast<double>(*parallel);
+        } else {
+            // A line is at least one cable: the count is corrected where it is stored, the
+            // way the user would have to.
+            auto &stored = const_cast<TPrimitive &>(prim);
+            stored.SetParam(prim.Kind().SlotOfParam(pos::kParallelCables), "1");
+        }
+    }
+    return z;
+}
+
+// The ratio by which a primitive divides what lies above it, when it has one.
+std::optional<double> Ratio(const TPrimitive &prim)
+{
+    return InputReal(prim, pos::kRatio);
+}
+
+// The walk of the protected zone. Each primitive's zone value is the smallest two-phase
+// current of itself and of the zones below it, referred to its input by its own ratio (the
+// start's value stays at its output). Fed primitives are entered with an explicit stack, so
+// that a chain of any length is walked without deep recursion.
+class TZoneWalk
+{
+public:
+    explicit TZoneWalk(const TPrimitive &start) : start_(start) { }
+
+    double Run(int depth)
+    {
+        Enter(start_, depth, false);
+        double result = 0;
+        while (!stack_.empty()) {
+            Frame &frame = stack_.back();
+            if (const TPrimitive *fed = NextFed(frame)) {
+                EnterFed(frame, *fed);
+                continue;
+            }
+            double value = frame.value;
+            if (frame.prim != &start_) {
+                if (const std::optional<double> k = Ratio(*frame.prim); k && *k != 0) {
+                    value /= *k;
+                }
+            }
+            const bool replaces = frame.replacesParent;
+            onStack_.erase(frame.prim);
+            stack_.pop_back();
+            if (stack_.empty()) {
+                result = value;
+            } else if (replaces) {
+                stack_.back().value = value;
+            } else {
+                stack_.back().value = std::min(stack_.back().value, value);
+            }
+        }
+        return result;
+    }
+
+private:
+    struct Frame
+    {
+        const TPrimitive *prim;
+        int depth;
+        double value;
+        int nextPin;
+        // A wire's value is the zone value of its end element; an element takes the smallest.
+        bool replacesParent;
+    };
+
+    void Enter(const TPrimitive &prim, int depth, bool replacesParent)
+    {
+        const int firstOutput = prim.AsElem() != nullptr ? prim.AsElem()->InputCount() + 1 : 0;
+        stack_.push_back(
+            {&prim, depth, FaultCurrent(prim, kFaultTwoPhase), firstOutput, replacesParent});
+        onStack_.insert(&prim);
+    }
+
+    // The next primitive the frame's primitive feeds that belongs to the walk, or none.
+    const TPrimitive *NextFed(Frame &frame)
+    {
+        if (const TElem *elem = frame.prim->AsElem()) {
+            while (frame.nextPin <= elem->PinCount()) {
+                if (const TPrimitive *fed = elem->PinLink(frame.nextPin++)) {
+                    return fed;
+                }
+            }
+            return nullptr;
+        }
+        const TWire *wire = frame.prim->AsWire();
+        if (frame.nextPin++ != 0 || wire == nullptr) {
+            return nullptr;
+        }
+        return wire->EndElem();
+    }
+
+    void EnterFed(const Frame &frame, const TPrimitive &fed)
+    {
+        if (&fed == &start_ || onStack_.count(&fed) != 0) {
+            LoopError("DC", fed);
+            return;
+        }
+        const bool fromWire = frame.prim->AsWire() != nullptr;
+        // A "Комбайн" belongs to the zone of the wire at its first input only.
+        if (fromWire && fed.TypeCode() == kTypeCombine && fed.AsElem()->PinLink(1) != frame.prim) {
+            return;
+        }
+        const int depth = frame.depth;
+        if (!Carries(fed, pos::kProtectionSetting)) {
+            Enter(fed, depth, fromWire);
+        } else if (depth == 2) {
+            Enter(fed, 1, fromWire);
+        }
+    }
+
+    const TPrimitive &start_;
+    std::vector<Frame> stack_;
+    std::unordered_set<const TPrimitive *> onStack_;
+};
+
+} // namespace
+
+double CableFactor(const TPrimitive &prim)
+{
+    if (prim.TypeCode() != kTypeCable) {
+        return 1;
+    }
+    const std::optional<double> section = RequiredReal(prim, pos::kCrossSection, "Кабель");
+    if (!section) {
+        return 0;
+    }
+    if (*section <= 0) {
+        return 0;
+    }
+    const bool inTable = *section >= kSections.front() && *section <= kSections.back();
+    if (!Context(prim).analyticCable && inTable) {
+        return TableFactor(*section);
+    }
+    return AnalyticFactor(*section);
+}
+
+double ReducedLength(const TPrimitive &prim)
+{
+    if (prim.TypeCode() != kTypeCable) {
+        return 0;
+    }
+    const std::optional<double> length = RequiredReal(prim, pos::kCableLength, "Кабель");
+    if (!length) {
+        return 0;
+    }
+    return CableFactor(prim) * *length;
+}
+
+TComplex OwnImpedance(const TPrimitive &prim, int mode)
+{
+    switch (prim.TypeCode()) {
+    case kTypeSource:
+        return SourceImpedance(prim);
+    case kTypeTransformer:
+        return TransformerImpedance(prim, mode);
+    case kTypeCable:
+        return CableImpedance(prim, mode);
+    default:
+        return {};
+    }
+}
+
+TComplex PathImpedance(const TPrimitive &prim, int mode)
+{
+    const TCalcContext &context = Context(prim);
+    return Memoised(prim, TCalcQuantity::PathImpedance, mode, context.side, context, [&] {
+        TComplex sum;
+        double ratios = 1;
+        const TFeedPath path = WalkFeeders(prim, context.side, [&](const TPrimitive &on) {
+            TComplex z = OwnImpedance(on, mode);
+            if (ratios != 0) {
+                z /= ratios * ratios;
+            }
+            sum += z;
+            if (const std::optional<double> k = Ratio(on)) {
+                ratios *= *k;
+            }
+        });
+        if (path.end == TFeedEnd::Loop) {
+            LoopError("Z", *path.loopAt);
+        }
+        return sum;
+    });
+}
+
+double OutputVoltage(const TPrimitive &prim)
+{
+    const TCalcContext &context = Context(prim);
+    return Memoised(prim, TCalcQuantity::OutputVoltage, 0, 1, context, [&] {
+        double ratios = 1;
+        const TFeedPath path = WalkFeeders(prim, 1, [&](const TPrimitive &on) {
+            if (on.TypeCode() == kTypeSource) {
+                return;
+            }
+            if (const std::optional<double> k = Ratio(on)) {
+                ratios *= *k;
+            }
+        });
+        if (path.end == TFeedEnd::Loop) {
+            LoopError("U2", *path.loopAt);
+            return TComplex();
+        }
+        if (path.end == TFeedEnd::Open) {
+            return TComplex();
+        }
+        const TPrimitive &source = *path.last;
+        if (!Carries(source, pos::kSourceVoltage)) {
+            CalcError(source,
+                "Вид [" + source.Kind().Name() + "] должен содержать параметр ["
+                    + source.Kind().Catalogue().ParamField(pos::kSourceVoltage, 4) + "]");
+            return TComplex();
+        }
+        const double u = InputReal(source, pos::kSourceVoltage).value_or(0);
+        return TComplex(ratios != 0 ? u / ratios : u);
+    }).real();
+}
+
+double InputVoltage(const TPrimitive &prim)
+{
+    if (prim.TypeCode() == kTypeSource) {
+        return 0;
+    }
+    const TPrimitive *feeder = Feeder(prim, Context(prim).side);
+    return feeder != nullptr ? OutputVoltage(*feeder) : 0;
+}
+
+double FaultCurrent(const TPrimitive &prim, int mode)
+{
+    double u = OutputVoltage(prim);
+    if (u == 0) {
+        return 0;
+    }
+    const double z = CAbs(PathImpedance(prim, mode));
+    if (z <= 0) {
+        return kInfiniteCurrent;
+    }
+    if (mode == kFaultTwoPhase) {
+        if (u < kVoltageFactorLimit) {
+            u *= kVoltageFactor2;
+        }
+        return u / (2 * z);
+    }
+    if (u < kVoltageFactorLimit) {
+        u *= kVoltageFactor3;
+    }
+    return u / (std::sqrt(3.0) * z);
+}
+
+double ZoneFaultCurrent(const TPrimitive &prim, int depth)
+{
+    return TZoneWalk(prim).Run(depth);
+}
+
+} // namespace velmora

@@ -1,0 +1,290 @@
+#include "calc/Loads.h"
+
+#include "calc/CalcInputs.h"
+#include "calc/CalcPass.h"
+#include "calc/Impedances.h"
+#include "model/Elem.h"
+#include "model/Scheme.h"
+#include "model/Wire.h"
+
+#include <cmath>
+#include <unordered_set>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+const double kSqrt3 = std::sqrt(3.0);
+
+const TCalcContext &Context(const TPrimitive &prim)
+{
+    return prim.Scheme().Calc();
+}
+
+bool IsCombine(const TPrimitive &prim)
+{
+    return prim.TypeCode() == kTypeCombine;
+}
+
+// Only a "Комбайн" has sides; for everything else both sides give the same values.
+int SideOf(const TPrimitive &prim, int side)
+{
+    return IsCombine(prim) ? side : 1;
+}
+
+// P + jQ from an active power in kW and either a cos φ or the reactive power already set.
+void AddActivePower(const TPrimitive &prim, int powerPosition, int cosPosition, TComplex &load)
+{
+    const std::optional<double> p = InputReal(prim, powerPosition);
+    if (!p) {
+        return;
+    }
+    load.real(*p * 1000);
+    // A carried cos φ overrides the reactive power; a cos φ of 0 means none.
+    if (const std::optional<double> cos = InputReal(prim, cosPosition)) {
+        load.imag(*cos);
+        if (*cos != 0) {
+            load.imag(*p * 1000 * std::sqrt(1 / (*cos * *cos) - 1));
+        }
+    }
+}
+
+TComplex OwnLoadOn(const TPrimitive &prim, int side, bool variant)
+{
+    TComplex load;
+    if (const std::optional<double> q = InputReal(prim, pos::kReactivePower)) {
+        load.imag(*q * 1000);
+    }
+    if (Carries(prim, pos::kActivePower)) {
+        AddActivePower(prim, pos::kActivePower, pos::kPowerFactor, load);
+    } else if (IsCombine(prim)) {
+        AddActivePower(prim, pos::kSideActivePower + side, pos::kSidePowerFactor + side, load);
+    }
+    if (variant) {
+        const int coefficient
+            = IsCombine(prim) ? pos::kSideLoadCoefficient + side : pos::kLoadCoefficient;
+        if (const std::optional<double> k = InputReal(prim, coefficient)) {
+            load *= *k;
+        }
+    }
+    return load;
+}
+
+// The walk through everything a primitive feeds, with an explicit stack so that a chain of
+// any length is summed without deep recursion. Each primitive's total is its own load plus the
+// totals of its fed primitives in pin order. A fed primitive that is already being summed
+// (the start, or one met again in a loop below it) is reported and left out.
+//
+// Within a calculation pass the total of a fed primitive whose walk gave no error is kept:
+// it cannot depend on where the walk came from, so it equals that primitive's own total.
+class TLoadWalk
+{
+public:
+    TLoadWalk(const TPrimitive &start, bool variant) : start_(start), variant_(variant)
+    {
+        memo_ = Context(start).memo;
+    }
+
+    TComplex Run(int side)
+    {
+        Enter(start_, SideOf(start_, side));
+        TComplex result;
+        while (!stack_.empty()) {
+            Frame &frame = stack_.back();
+            if (const TPrimitive *fed = NextFed(frame)) {
+                EnterFed(*frame.prim, *fed);
+                continue;
+            }
+            const Frame done = frame;
+            if (done.expands) {
+                onStack_.erase(done.prim);
+            }
+            stack_.pop_back();
+            if (memo_ != nullptr && done.prim != &start_ && memo_->ErrorCount() == done.errors) {
+                memo_->Store(Key(*done.prim, done.side), done.total, {});
+            }
+            if (stack_.empty()) {
+                result = done.total;
+            } else {
+                stack_.back().total += done.total;
+            }
+        }
+        return result;
+    }
+
+private:
+    struct Frame
+    {
+        const TPrimitive *prim;
+        int side;
+        TComplex total;
+        int nextPin;
+        // Whether the primitive feeds anything in this walk: a "Комбайн" on its second side
+        // does not, its outputs count under side 1.
+        bool expands;
+        std::uint64_t errors;
+    };
+
+    TCalcMemo::Key Key(const TPrimitive &prim, int side) const
+    {
+        return TCalcMemo::MakeKey(prim, TCalcQuantity::TotalLoad, 0, side, Context(prim));
+    }
+
+    void Enter(const TPrimitive &prim, int side)
+    {
+        const std::uint64_t errors = memo_ != nullptr ? memo_->ErrorCount() : 0;
+        const bool expands = !(IsCombine(prim) && side == 2);
+        const int firstOutput = prim.AsElem() != nullptr ? prim.AsElem()->InputCount() + 1 : 0;
+        stack_.push_back(
+            {&prim, side, OwnLoadOn(prim, side, variant_), firstOutput, expands, errors});
+        if (expands) {
+            onStack_.insert(&prim);
+        }
+    }
+
+    const TPrimitive *NextFed(Frame &frame)
+    {
+        if (!frame.expands) {
+            return nullptr;
+        }
+        if (const TElem *elem = frame.prim->AsElem()) {
+            while (frame.nextPin <= elem->PinCount()) {
+                if (const TPrimitive *fed = elem->PinLink(frame.nextPin++)) {
+                    return fed;
+                }
+            }
+            return nullptr;
+        }
+        const TWire *wire = frame.prim->AsWire();
+        if (frame.nextPin++ != 0 || wire == nullptr) {
+            return nullptr;
+        }
+        return wire->EndElem();
+    }
+
+    void EnterFed(const TPrimitive &feeder, const TPrimitive &fed)
+    {
+        if (&fed == &start_) {
+            LoopError("S", start_);
+            return;
+        }
+        // A "Комбайн" counts as side 1 where its first input is linked, as side 2 elsewhere.
+        const int side = IsCombine(fed) && fed.AsElem()->PinLink(1) != &feeder ? 2 : 1;
+        if (onStack_.count(&fed) != 0 && !(IsCombine(fed) && side == 2)) {
+            LoopError("S", fed);
+            return;
+        }
+        if (memo_ != nullptr) {
+            const TCalcMemo::Entry *entry = memo_->Find(Key(fed, side));
+            if (entry != nullptr && entry->errors.empty()) {
+                stack_.back().total += entry->value;
+                return;
+            }
+        }
+        Enter(fed, side);
+    }
+
+    const TPrimitive &start_;
+    bool variant_;
+    TCalcMemo *memo_;
+    std::vector<Frame> stack_;
+    std::unordered_set<const TPrimitive *> onStack_;
+};
+
+TComplex TotalLoadOn(const TPrimitive &prim, int side)
+{
+    const TCalcContext &context = Context(prim);
+    side = SideOf(prim, side);
+    return Memoised(prim, TCalcQuantity::TotalLoad, 0, side, context,
+        [&] { return TLoadWalk(prim, context.variant).Run(side); });
+}
+
+TComplex LoadCurrentOn(const TPrimitive &prim, int side)
+{
+    const TCalcContext &context = Context(prim);
+    side = SideOf(prim, side);
+    return Memoised(prim, TCalcQuantity::LoadCurrent, 0, side, context, [&] {
+        const bool atInput = prim.TypeCode() == kTypeConsumer || IsCombine(prim);
+        const double u = atInput ? InputVoltage(prim) : OutputVoltage(prim);
+        const double d = kSqrt3 * u;
+        if (d == 0) {
+            return TComplex();
+        }
+        return TotalLoadOn(prim, side) / d;
+    });
+}
+
+TComplex OwnVoltageDropOn(const TPrimitive &prim, int side)
+{
+    const TCalcContext &context = Context(prim);
+    side = SideOf(prim, side);
+    return Memoised(prim, TCalcQuantity::OwnVoltageDrop, 0, side, context, [&] {
+        const TComplex drop = CMul(OwnImpedance(prim, kFaultThreePhase), LoadCurrentOn(prim, side));
+        return TComplex(drop.real() * kSqrt3, drop.imag() * kSqrt3);
+    });
+}
+
+} // namespace
+
+TComplex OwnLoad(const TPrimitive &prim)
+{
+    const TCalcContext &context = Context(prim);
+    return OwnLoadOn(prim, context.side, context.variant);
+}
+
+TComplex TotalLoad(const TPrimitive &prim)
+{
+    return TotalLoadOn(prim, Context(prim).side);
+}
+
+double PowerFactor(const TPrimitive &prim)
+{
+    const TComplex load = TotalLoad(prim);
+    const double modulus = CAbs(load);
+    if (modulus == 0) {
+        return 0;
+    }
+    return load.imag() < 0 ? -load.real() / modulus : load.real() / modulus;
+}
+
+TComplex LoadCurrent(const TPrimitive &prim)
+{
+    return LoadCurrentOn(prim, Context(prim).side);
+}
+
+TComplex OwnVoltageDrop(const TPrimitive &prim)
+{
+    return OwnVoltageDropOn(prim, Context(prim).side);
+}
+
+TComplex PathVoltageDrop(const TPrimitive &prim)
+{
+    const TCalcContext &context = Context(prim);
+    const int side = context.side;
+    return Memoised(prim, TCalcQuantity::PathVoltageDrop, 0, side, context, [&] {
+        TComplex sum;
+        double ratios = 1;
+        const TFeedPath path = WalkFeeders(prim, side, [&](const TPrimitive &on) {
+            TComplex drop = OwnVoltageDropOn(on, side);
+            if (ratios != 0) {
+                drop /= ratios;
+            }
+            sum += drop;
+            if (const std::optional<double> k = InputReal(on, pos::kRatio)) {
+                ratios *= *k;
+            }
+        });
+        if (path.end == TFeedEnd::Loop) {
+            LoopError("dU", *path.loopAt);
+        }
+        return sum;
+    });
+}
+
+double LoadedVoltage(const TPrimitive &prim)
+{
+    return OutputVoltage(prim) - CAbs(PathVoltageDrop(prim));
+}
+
+} // namespace velmora

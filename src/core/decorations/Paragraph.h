@@ -1,0 +1,41 @@
+#pragma once
+
+#include "decorations/DecorationServices.h"
+#include "decorations/GMMCtrls.h"
+#include "model/Decoration.h"
+
+#include <utility>
+
+namespace velmora {
+
+// A resizable block of text lines with alignment and line spacing. It never sizes itself to
+// its text: lines whose band starts below its height stay hidden until it is enlarged.
+class TParagraph final : public TDecoration, public TSimpleMemo
+{
+public:
+    // A text line equal to this ends the stored text, so such a line cannot be stored.
+    static constexpr const char *kEndLine = "#end#";
+
+    TParagraph(TScheme &scheme, Point pos, const TDecorationServices &services);
+
+    std::string ClassName() const override { return "TParagraph"; }
+    std::string Keyword() const override { return "абзац"; }
+
+    using TDecoration::SetSize;
+    const FontSpec &Font() const { return font_; }
+    void SetFont(FontSpec font) { font_ = std::move(font); }
+    int LineHeight() const;
+
+    // Width, height, the auto-size line (always 0), interval, alignment, font, the text lines
+    // and the closing "#end#".
+    void WriteText(std::vector<std::string> &lines) const override;
+    // Malformed numbers are taken by their leading digits; without "#end#" every remaining line
+    // of the source is text.
+    std::string ReadText(TLineSource &source) override;
+
+private:
+    const TextMetrics *metrics_;
+    FontSpec font_;
+};
+
+} // namespace velmora

@@ -1,0 +1,128 @@
+#include "document/SchemeFile.h"
+
+#include "document/FieldRefresh.h"
+#include "document/SchemeReader.h"
+#include "document/SchemeText.h"
+#include "model/Decoration.h"
+#include "text/TextFile.h"
+
+#include <cerrno>
+#include <climits>
+
+namespace velmora {
+
+namespace {
+
+// The system's error number of the failure just met, or a generic one when it left none.
+int LastError()
+{
+    return errno != 0 ? errno : EIO;
+}
+
+int GaugeValue(size_t value)
+{
+    return static_cast<int>(std::min<size_t>(value, INT_MAX));
+}
+
+} // namespace
+
+std::vector<std::string> SchemeFileLines(
+    const TScheme &scheme, const std::function<void(int)> &step)
+{
+    std::vector<std::string> lines;
+    lines.emplace_back(kPrimitivesSection);
+    int written = 0;
+    const auto record = [&](const TSchemeObject &object) {
+        if (!ObjectToText(object, lines, Point {}, false)) {
+            scheme.Host().Error("Недопустимый класс компонента [" + object.ClassName() + "]",
+                MsgButtons::Ok, "Сохранение схемы");
+        }
+        step(++written);
+    };
+    for (const auto &prim : scheme.Elems().Items())
+        record(*prim);
+    for (const auto &prim : scheme.Wires().Items())
+        record(*prim);
+    for (const auto &decoration : scheme.Decorations())
+        record(*decoration);
+
+    scheme.Host().ShowStatus("Сохранение взаимосвязей...");
+    lines.emplace_back(kLinksSection);
+    const std::initializer_list<const TPrimitives *> collections
+        = {&scheme.Elems(), &scheme.Wires()};
+    for (const TPrimitives *collection : collections) {
+        for (const auto &prim : collection->Items()) {
+            LinkRecordToText(*prim, lines);
+            step(++written);
+        }
+    }
+    return lines;
+}
+
+int SaveScheme(TSchemeDocument &document, const std::string &path)
+{
+    const TScheme &scheme = document.Scheme();
+    UiHost &host = document.Host();
+    int result = 0;
+    {
+        BusyCursor busy(host);
+        host.ShowStatus("Сохранение примитивов...");
+        const int records = scheme.Elems().Count() + scheme.Wires().Count();
+        ProgressScope gauge(
+            host, 0, GaugeValue(2 * static_cast<size_t>(records) + scheme.Decorations().size()));
+        const std::vector<std::string> lines
+            = SchemeFileLines(scheme, [&](int written) { gauge.Step(written); });
+        errno = 0;
+        const TextWriteResult written = WriteTextLines(path, lines);
+        if (!written.ok) {
+            result = LastError();
+            host.ShowStatusError("Ошибка создания " + path);
+        } else {
+            document.SetSaved(true);
+            document.SetFileName(path);
+            document.Events().AddRecentFile(path);
+            host.ShowStatus("Схема сохранена");
+            if (written.lossy)
+                host.ShowStatusError("Символы, которых нет в кодировке файла, записаны как \"?\"");
+        }
+    }
+    if (result == 0)
+        document.Events().RefreshPanels();
+    return result;
+}
+
+void ReadSchemeLines(TSchemeDocument &document, std::vector<std::string> lines)
+{
+    UiHost &host = document.Host();
+    host.ShowStatus("Открытие файла...");
+    ProgressScope gauge(host, 0, GaugeValue(lines.size()));
+    TLineSource source(std::move(lines));
+    TSchemeReader reader(document, TReadMode::File);
+    reader.SetProgress([&](size_t taken) { gauge.Step(GaugeValue(taken)); });
+    reader.Read(source);
+}
+
+int LoadScheme(TSchemeDocument &document, const std::string &path)
+{
+    UiHost &host = document.Host();
+    errno = 0;
+    std::optional<std::vector<std::string>> lines = ReadTextLines(path);
+    if (!lines) {
+        const int error = LastError();
+        host.ShowStatusError("Ошибка открытия файла [" + path + "]");
+        return error;
+    }
+    {
+        BusyCursor busy(host);
+        ReadSchemeLines(document, std::move(*lines));
+        document.SetSaved(true);
+        document.SetFileName(path);
+        RefreshFields(document.Scheme());
+        document.Events().AddRecentFile(path);
+        host.ShowStatus("Схема загружена");
+    }
+    document.Events().RefreshPanels();
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "document/SchemeDocument.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// The whole scheme as the lines of its file: every element, every wire and every decoration
+// with absolute coordinates, then the links of every element and wire. The step is called
+// after each record with the number of records written.
+std::vector<std::string> SchemeFileLines(
+    const TScheme &scheme, const std::function<void(int)> &step);
+
+// Writes the scheme to a file. The previous file is replaced only when the whole text has been
+// written; on any failure it stays as it was, the scheme stays unsaved and the result is the
+// system's error number (0 on success).
+int SaveScheme(TSchemeDocument &document, const std::string &path);
+
+// Reads a scheme file into an empty document. The result is 0, or the system's error number
+// when the file cannot be opened; faults inside the file are reported and skipped.
+int LoadScheme(TSchemeDocument &document, const std::string &path);
+
+// Reads the lines of a scheme file into an empty document, with the messages and the progress
+// of loading, but without touching the document's file name and saved state.
+void ReadSchemeLines(TSchemeDocument &document, std::vector<std::string> lines);
+
+} // namespace velmora

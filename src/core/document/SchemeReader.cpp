@@ -1,0 +1,283 @@
+#include "document/SchemeReader.h"
+
+#include "decorations/DecorationFactory.h"
+#include "document/Coordinates.h"
+#include "document/SchemeText.h"
+#include "model/Elem.h"
+#include "model/Wire.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace velmora {
+
+// The first primitive of each name, in the order the reader must search: elements and wires of
+// the scheme in creation order, or, for a paste, the selection in selection order (which then
+// holds exactly the pasted objects).
+class TSchemeReader::NameIndex
+{
+public:
+    NameIndex(const TScheme &scheme, bool selectionOnly)
+    {
+        if (selectionOnly) {
+            for (TSchemeObject *object : scheme.Selection().Items()) {
+                if (auto *prim = dynamic_cast<TPrimitive *>(object))
+                    Add(prim->AsElem() != nullptr ? elems_ : wires_, prim);
+            }
+            return;
+        }
+        for (const auto &prim : scheme.Elems().Items())
+            Add(elems_, prim.get());
+        for (const auto &prim : scheme.Wires().Items())
+            Add(wires_, prim.get());
+        firstOfAny_ = false;
+    }
+
+    TPrimitive *Elem(const std::string &name) const { return Find(elems_, name); }
+    TPrimitive *Wire(const std::string &name) const { return Find(wires_, name); }
+    // The first primitive of the name, element or wire, where the order of the search has no
+    // sort first (the selection); otherwise none.
+    bool SearchesMixed() const { return firstOfAny_; }
+    TPrimitive *Any(const std::string &name) const { return Find(any_, name); }
+
+private:
+    using Map = std::unordered_map<std::string, TPrimitive *>;
+
+    void Add(Map &map, TPrimitive *prim)
+    {
+        map.emplace(prim->Name(), prim);
+        any_.emplace(prim->Name(), prim);
+    }
+    static TPrimitive *Find(const Map &map, const std::string &name)
+    {
+        const auto found = map.find(name);
+        return found != map.end() ? found->second : nullptr;
+    }
+
+    Map elems_;
+    Map wires_;
+    Map any_;
+    bool firstOfAny_ = true;
+};
+
+namespace {
+
+bool EndsWithColon(const std::string &line)
+{
+    return !line.empty() && line.back() == ':';
+}
+
+} // namespace
+
+TSchemeReader::TSchemeReader(TSchemeDocument &document, TReadMode mode)
+    : document_(document), scheme_(document.Scheme()), host_(document.Host()), mode_(mode)
+{ }
+
+TSchemeReader::~TSchemeReader() = default;
+
+void TSchemeReader::Read(TLineSource &source)
+{
+    std::string line = source.Next();
+    while (!source.Exhausted()) {
+        EnterSection(line);
+        line = source.Next();
+        if (section_ == Section::Primitives) {
+            while (line.find(':') != std::string::npos) {
+                line = ReadObjectRecord(line, source);
+                Step(source);
+            }
+        } else if (section_ == Section::Links) {
+            while (EndsWithColon(line)) {
+                line = ReadLinkRecord(line, source);
+                Step(source);
+            }
+        }
+        Step(source);
+    }
+}
+
+void TSchemeReader::Step(const TLineSource &source)
+{
+    if (progress_)
+        progress_(source.Taken());
+}
+
+void TSchemeReader::EnterSection(const std::string &line)
+{
+    const bool file = mode_ == TReadMode::File;
+    if (line == kPrimitivesSection) {
+        section_ = Section::Primitives;
+        if (file)
+            host_.ShowStatus("Чтение секции примитивов...");
+        else if (mode_ == TReadMode::Paste)
+            host_.ShowStatus("Вставка примитивов...");
+    } else if (line == kLinksSection) {
+        section_ = Section::Links;
+        if (file)
+            host_.ShowStatus("Чтение секции взаимосвязей...");
+        else if (mode_ == TReadMode::Paste)
+            host_.ShowStatus("Расстановка взаимосвязей...");
+    } else if (file) {
+        host_.ShowStatusError("Неизвестная секция [" + line + "]...");
+    } else {
+        host_.ShowStatusError("Неучтенная строка [" + line + "]");
+    }
+}
+
+std::string TSchemeReader::ReadObjectRecord(const std::string &header, TLineSource &source)
+{
+    const size_t colon = header.find(':');
+    const std::string coordinates = header.substr(0, colon);
+    std::string identifier = header.substr(colon + 1);
+    std::string name;
+    if (const size_t second = identifier.find(':'); second != std::string::npos) {
+        name = identifier.substr(second + 1);
+        identifier.resize(second);
+    }
+    // A record that cannot be read leaves its identifier as the current line; the block's
+    // lines are then met one by one as lines of no section.
+    const size_t comma = coordinates.find(',');
+    if (comma == std::string::npos) {
+        host_.ShowStatusError("Неверно задана базовая координата [" + coordinates + "]");
+        return identifier;
+    }
+    const std::string_view text(coordinates);
+    Point at {LeadingInt(text.substr(0, comma)), LeadingInt(text.substr(comma + 1))};
+    if (mode_ == TReadMode::Paste)
+        at = ClampedSum(at, insertionPoint_);
+
+    if (const TKind *kind = scheme_.Library().KindOfId(identifier))
+        return ReadPrimitiveRecord(*kind, at, name, identifier, source);
+    if (!IsDecorationKeyword(identifier)) {
+        host_.ShowStatusError("Неизвестный тип примитива [" + identifier + "]");
+        return identifier;
+    }
+    std::unique_ptr<TDecoration> created
+        = CreateDecoration(identifier, scheme_, at, document_.Services());
+    TDecoration &decoration = *scheme_.AddDecoration(std::move(created));
+    decoration.SetSelected(mode_ == TReadMode::Paste);
+    Created(decoration);
+    return decoration.ReadText(source);
+}
+
+std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, const std::string &name,
+    const std::string &identifier, TLineSource &source)
+{
+    const bool wireKind = dynamic_cast<const TWireKind *>(&kind) != nullptr;
+    TPrimitives &collection
+        = wireKind ? static_cast<TPrimitives &>(scheme_.Wires()) : scheme_.Elems();
+    TPrimitive *prim = collection.AddPrimitive(&kind, at);
+    if (prim == nullptr) {
+        if (mode_ == TReadMode::File) {
+            host_.ShowStatusError(
+                (wireKind ? "Не могу создать соединитель [" : "Не могу создать элемент [") + name
+                + "]");
+        } else {
+            host_.ShowStatusError(wireKind ? "Попытка создания соединителя недопустимого типа"
+                                           : "Попытка создания элемента недопустимого типа");
+        }
+        return identifier;
+    }
+    std::string next = prim->ReadText(source, mode_ == TReadMode::Paste);
+    // A record without a name keeps the one the primitive was created with.
+    if (!name.empty()) {
+        if (mode_ == TReadMode::Restore)
+            prim->SetUniqueName(name);
+        else
+            prim->ForceName(name);
+    }
+    if (mode_ == TReadMode::Paste)
+        prim->SetSelected(true);
+    Created(*prim);
+    return next;
+}
+
+void TSchemeReader::Created(TSchemeObject &object)
+{
+    index_.reset();
+    if (collect_ != nullptr)
+        collect_->push_back(&object);
+}
+
+TPrimitive *TSchemeReader::FindOwner(const std::string &name)
+{
+    if (!index_)
+        index_ = std::make_unique<NameIndex>(scheme_, mode_ == TReadMode::Paste);
+    if (index_->SearchesMixed())
+        return index_->Any(name);
+    TPrimitive *prim = index_->Elem(name);
+    return prim != nullptr ? prim : index_->Wire(name);
+}
+
+TPrimitive *TSchemeReader::FindElemLink(const std::string &name)
+{
+    if (index_->SearchesMixed())
+        return index_->Any(name);
+    TPrimitive *prim = index_->Wire(name);
+    return prim != nullptr ? prim : index_->Elem(name);
+}
+
+TElem *TSchemeReader::FindElem(const std::string &name)
+{
+    TPrimitive *prim = index_->Elem(name);
+    return prim != nullptr ? prim->AsElem() : nullptr;
+}
+
+std::string TSchemeReader::ReadLinkRecord(const std::string &line, TLineSource &source)
+{
+    std::string name = line.substr(0, line.size() - 1);
+    TPrimitive *prim = FindOwner(name);
+    if (prim == nullptr || source.Exhausted()) {
+        host_.ShowStatusError("Определение ссылок несуществующего примитива [" + name + "]");
+        // A name made of colons would otherwise be taken apart one colon per pass.
+        while (EndsWithColon(name))
+            name.pop_back();
+        return name;
+    }
+    if (TElem *elem = prim->AsElem())
+        return ReadElemLinks(*elem, source);
+    return ReadWireLinks(*prim->AsWire(), source);
+}
+
+std::string TSchemeReader::ReadElemLinks(TElem &elem, TLineSource &source)
+{
+    std::string line = source.Next();
+    for (int i = 1; !line.empty() && !EndsWithColon(line); ++i) {
+        TPrimitive *link = line == kNoLink ? nullptr : FindElemLink(line);
+        int pin = i;
+        // A file names every pin; pasted and restored text adds only pins that link to
+        // something, so the pin to link is the one just added.
+        if (elem.PinCount() < i && (mode_ == TReadMode::File || link != nullptr)) {
+            pin = elem.AddPin({1, 1});
+            if (const TWire *wire = link != nullptr ? link->AsWire() : nullptr) {
+                const Point start = wire->PointAt(0);
+                const Point end = wire->PointAt(wire->BitCount());
+                const Point near
+                    = SquaredDistance(elem.Pos(), end) < SquaredDistance(elem.Pos(), start) ? end
+                                                                                            : start;
+                elem.SetPinPos(pin, ClampedDifference(near, elem.Pos()));
+            }
+        }
+        elem.SetPinLink(pin, link);
+        line = source.Next();
+    }
+    return line;
+}
+
+std::string TSchemeReader::ReadWireLinks(TWire &wire, TLineSource &source)
+{
+    std::string line = source.Next();
+    for (int i = 1; !line.empty() && !EndsWithColon(line); ++i) {
+        TElem *elem = line == kNoLink ? nullptr : FindElem(line);
+        if (i == 1)
+            wire.SetStartElem(elem);
+        else if (i == 2)
+            wire.SetEndElem(elem);
+        else if (i == 3)
+            wire.SetShortPoint(elem);
+        line = source.Next();
+    }
+    return line;
+}
+
+} // namespace velmora

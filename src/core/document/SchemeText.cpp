@@ -1,0 +1,99 @@
+#include "document/SchemeText.h"
+
+#include "document/Coordinates.h"
+#include "model/Decoration.h"
+#include "model/Elem.h"
+#include "model/Wire.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// Where the origin search starts: a group farther out than this keeps its own corner.
+constexpr Point kOriginStart {32000, 32000};
+
+std::string CoordinatesText(Point p)
+{
+    return std::to_string(p.x) + "," + std::to_string(p.y) + ":";
+}
+
+std::string LinkName(const TPrimitive *prim)
+{
+    return prim != nullptr ? prim->Name() : kNoLink;
+}
+
+} // namespace
+
+std::optional<Point> ObjectPos(const TSchemeObject &object)
+{
+    if (const auto *prim = dynamic_cast<const TPrimitive *>(&object))
+        return prim->Pos();
+    if (const auto *decoration = dynamic_cast<const TDecoration *>(&object))
+        return decoration->GetPos();
+    return std::nullopt;
+}
+
+Point ObjectsOrigin(const std::vector<TSchemeObject *> &objects, UiHost &host)
+{
+    Point origin = kOriginStart;
+    for (const TSchemeObject *object : objects) {
+        std::optional<Point> p = object != nullptr ? ObjectPos(*object) : std::nullopt;
+        if (!p) {
+            host.Error("Недопустимый класс", MsgButtons::Ok, "Поиск границ");
+            p = Point {};
+        }
+        origin = {std::min(origin.x, p->x), std::min(origin.y, p->y)};
+    }
+    return origin;
+}
+
+bool ObjectToText(
+    const TSchemeObject &object, std::vector<std::string> &lines, Point origin, bool relative)
+{
+    if (const auto *prim = dynamic_cast<const TPrimitive *>(&object)) {
+        lines.push_back(CoordinatesText(ClampedDifference(prim->Pos(), origin)) + prim->Kind().Id()
+            + ":" + prim->Name());
+        prim->WriteText(lines, relative);
+        return true;
+    }
+    if (const auto *decoration = dynamic_cast<const TDecoration *>(&object)) {
+        lines.push_back(CoordinatesText(ClampedDifference(decoration->GetPos(), origin))
+            + decoration->Keyword());
+        decoration->WriteText(lines);
+        return true;
+    }
+    return false;
+}
+
+void LinkRecordToText(const TPrimitive &prim, std::vector<std::string> &lines)
+{
+    lines.push_back(prim.Name() + ":");
+    if (const TElem *elem = prim.AsElem()) {
+        for (int n = 1; n <= elem->PinCount(); ++n)
+            lines.push_back(LinkName(elem->PinLink(n)));
+    } else if (const TWire *wire = prim.AsWire()) {
+        lines.push_back(LinkName(wire->StartElem()));
+        lines.push_back(LinkName(wire->EndElem()));
+        lines.push_back(LinkName(wire->ShortPoint()));
+    }
+}
+
+void ObjectsToText(const std::vector<TSchemeObject *> &objects, std::vector<std::string> &lines,
+    bool relative, UiHost &host)
+{
+    lines.emplace_back(kPrimitivesSection);
+    const Point origin = relative ? ObjectsOrigin(objects, host) : Point {};
+    for (const TSchemeObject *object : objects) {
+        if (object == nullptr || !ObjectToText(*object, lines, origin, relative))
+            host.Error("Недопустимый объект!", MsgButtons::Ok, "Копирование");
+    }
+    lines.emplace_back(kLinksSection);
+    for (const TSchemeObject *object : objects) {
+        if (const auto *prim = dynamic_cast<const TPrimitive *>(object))
+            LinkRecordToText(*prim, lines);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,51 @@
+#include "document/Transfer.h"
+
+#include "document/SchemeReader.h"
+#include "document/SchemeText.h"
+
+namespace velmora {
+
+void InsertPrimitives(TSchemeDocument &document, const std::vector<std::string> &lines, bool paste,
+    Point insertionPoint, std::vector<TSchemeObject *> *collect)
+{
+    if (lines.empty())
+        return;
+    UiHost &host = document.Host();
+    TSchemeReader reader(document, paste ? TReadMode::Paste : TReadMode::Restore);
+    reader.SetInsertionPoint(insertionPoint);
+    reader.SetCollectList(collect);
+    TLineSource source(lines);
+    reader.Read(source);
+    if (paste) {
+        host.ShowStatus("Определение меток...");
+        // Pasted names were taken as written; now each gets the lowest free one of its kind.
+        const std::vector<TSchemeObject *> pasted = document.Scheme().Selection().Items();
+        for (TSchemeObject *object : pasted) {
+            if (auto *prim = dynamic_cast<TPrimitive *>(object)) {
+                prim->MakeUniqueName();
+                prim->RefreshMarks();
+            }
+        }
+    }
+    host.ShowStatus("");
+}
+
+void CopySelection(const TScheme &scheme, TClipboard &clipboard)
+{
+    UiHost &host = scheme.Host();
+    BusyCursor busy(host);
+    host.ShowStatus("Копирование примитивов...");
+    std::vector<std::string> lines;
+    ObjectsToText(scheme.Selection().Items(), lines, true, host);
+    clipboard.Fill(std::move(lines));
+    host.ShowStatus("Примитивы скопированы");
+}
+
+void PasteClipboard(TSchemeDocument &document, const TClipboard &clipboard, Point insertionPoint)
+{
+    BusyCursor busy(document.Host());
+    InsertPrimitives(document, clipboard.Lines(), true, insertionPoint);
+    document.SetSaved(false);
+}
+
+} // namespace velmora

@@ -1,0 +1,66 @@
+#include "reports/ReportText.h"
+
+#include "text/TextFile.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char *kSaveTitle = "Сохранение";
+
+bool HasCells(const TReportTable &table)
+{
+    return std::any_of(
+        table.rows.begin(), table.rows.end(), [](const auto &row) { return !row.empty(); });
+}
+
+std::string JoinCells(const std::vector<std::string> &row)
+{
+    std::string line;
+    for (size_t c = 0; c < row.size(); ++c) {
+        if (c > 0)
+            line += '\t';
+        line += row[c];
+    }
+    return line;
+}
+
+} // namespace
+
+std::vector<std::string> ReportTextLines(const std::string &title, const TReportTable &table)
+{
+    std::vector<std::string> lines;
+    if (!title.empty()) {
+        lines.push_back(title);
+        lines.emplace_back();
+    }
+    for (const auto &row : table.rows)
+        lines.push_back(JoinCells(row));
+    return lines;
+}
+
+bool SaveReportText(
+    const std::string &path, const std::string &title, const TReportTable &table, UiHost &host)
+{
+    if (!HasCells(table)) {
+        host.Error("Нечего сохранять", MsgButtons::Ok, kSaveTitle);
+        return false;
+    }
+    TextWriteResult written;
+    {
+        const BusyCursor busy(host);
+        written = WriteTextLines(path, ReportTextLines(title, table));
+    }
+    if (!written.ok) {
+        host.Error("Ошибка создания [" + path + "]", MsgButtons::Ok, kSaveTitle);
+        return false;
+    }
+    if (written.lossy)
+        host.ShowStatusError("Символы, которых нет в кодовой странице 1251, записаны как \"?\"");
+    host.Information("Файл [" + path + "] сохранен", MsgButtons::Ok, kSaveTitle);
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/UiHost.h"
+#include "reports/ReportTable.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// A summary as tab-separated text, for other programs: the title and an empty line when there
+// is a title, then one line per row with its cells joined by single tabs (no tab after the
+// last). Cells go out as they are, without quoting, so a cell holding a tab reads back as two.
+std::vector<std::string> ReportTextLines(const std::string &title, const TReportTable &table);
+
+// Writes the text to the file in code page 1251 with CR LF, replacing the file only once the
+// whole text is written. Reports the outcome with a message box titled "Сохранение"; returns
+// whether the file was written. A table without rows or columns is refused as nothing to save.
+bool SaveReportText(
+    const std::string &path, const std::string &title, const TReportTable &table, UiHost &host);
+
+} // namespace velmora

@@ -1,0 +1,114 @@
+#include "reports/Summary.h"
+
+#include "library/AllowParams.h"
+#include "model/Primitives.h"
+#include "model/Scheme.h"
+#include "text/Strings.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// The name, the own parameters, the computed parameters and the type name.
+size_t SlotCount(const TKind &kind)
+{
+    return static_cast<size_t>(kind.ParamCount() + ComputedParamCount + 2);
+}
+
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+TReportTable EmptyTable(size_t rows, size_t columns)
+{
+    TReportTable table;
+    table.rows.assign(rows, std::vector<std::string>(columns));
+    return table;
+}
+
+} // namespace
+
+std::vector<int> MaskSlots(std::string_view mask)
+{
+    // Positions count characters, not bytes: a mask typed with other letters than "0" keeps
+    // the meaning of every "1" after them.
+    std::vector<int> slots;
+    int slot = -1;
+    for (const char c : mask) {
+        if (IsContinuationByte(c))
+            continue;
+        ++slot;
+        if (c == '1')
+            slots.push_back(slot);
+    }
+    return slots;
+}
+
+bool MaskFitsKind(std::string_view mask, const TKind &kind)
+{
+    return CharCount(mask) <= SlotCount(kind);
+}
+
+std::optional<TReportTable> Report(
+    const TPrimitives &collection, const TKind &kind, std::string_view mask)
+{
+    UiHost &host = collection.Scheme().Host();
+    host.ShowStatus("Формирование сводки...");
+    if (!MaskFitsKind(mask, kind)) {
+        host.Error("Слишком много параметров ключа сводки [" + std::string(mask) + "]");
+        host.ShowStatusError("Ошибка создания сводки");
+        return std::nullopt;
+    }
+    std::optional<TReportTable> result;
+    {
+        const BusyCursor busy(host);
+        const std::vector<int> slots = MaskSlots(mask);
+        const size_t columns = std::max<size_t>(2, slots.size() + 1);
+        TReportTable table = EmptyTable(1, columns);
+        for (size_t c = 0; c < slots.size(); ++c)
+            table.rows[0][c + 1] = kind.SlotCaption(slots[c]);
+        for (const auto &prim : collection.Items()) {
+            if (&prim->Kind() != &kind)
+                continue;
+            std::vector<std::string> row(columns);
+            row[0] = std::to_string(table.rows.size());
+            for (size_t c = 0; c < slots.size(); ++c)
+                row[c + 1] = prim->GetText(slots[c]);
+            table.rows.push_back(std::move(row));
+        }
+        // A kind without primitives still shows one (empty) data row under the header.
+        if (table.rows.size() == 1)
+            table.rows.emplace_back(columns);
+        result = std::move(table);
+    }
+    host.ShowStatus("Сводка создана");
+    return result;
+}
+
+std::optional<TReportTable> Report(const TScheme &scheme, const TKind &kind, std::string_view mask)
+{
+    if (kind.IsWireKind())
+        return Report(scheme.Wires(), kind, mask);
+    return Report(scheme.Elems(), kind, mask);
+}
+
+std::string ReportTitle(const TKind &kind)
+{
+    return "Сводка [" + kind.Name() + "]";
+}
+
+std::optional<TSummary> FixedSummary(const TScheme &scheme, const TFixedSummary &summary)
+{
+    const TKind *kind = scheme.Library().KindOfId(summary.kindId);
+    if (!kind)
+        return std::nullopt;
+    std::optional<TReportTable> table = Report(scheme, *kind, summary.mask);
+    if (!table)
+        return std::nullopt;
+    return TSummary {ReportTitle(*kind), std::move(*table)};
+}
+
+} // namespace velmora

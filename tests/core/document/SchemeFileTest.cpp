@@ -1,0 +1,282 @@
+// Scheme files: the text written for a scheme and read back into one, the messages and the
+// progress of loading and saving, and how every malformed line is reported and skipped while
+// the rest loads. Engine level on a scheme document with a recording host; files go to a
+// temporary folder.
+#include "DocumentFixture.h"
+
+#include "document/SchemeFile.h"
+#include "model/Decoration.h"
+#include "support/ModelInvariants.h"
+#include "text/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace velmora {
+namespace {
+
+using test::Joined;
+using test::MarkFlags;
+
+namespace fs = std::filesystem;
+
+// One element Q1 with two pins, a cable К1 leaving its second pin, and an inscription.
+std::vector<std::string> ExampleLines()
+{
+    return {
+        "[примитивы]",
+        "100,50:Q:Q1",
+        "U=0.4",
+        "112,40/" + MarkFlags(false, true, true),
+        "20,0|20,40|",
+        "120,90:К:К1",
+        "L=25",
+        "130,95/" + MarkFlags(false, true, true),
+        "V20|H30|",
+        "140,20:надпись",
+        "Ввод 1",
+        "Arial Cyr",
+        std::string(1, '\0'),
+        std::string(1, '\1'),
+        "-15",
+        "8388608",
+        "[ссылки]",
+        "Q1:",
+        "-",
+        "К1",
+        "К1:",
+        "Q1",
+        "-",
+        "-",
+    };
+}
+
+class SchemeFile : public test::DocumentFixture
+{
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path()
+            / ("velmora_scheme_file_"
+                + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    std::string PathOf(const std::string &name) const { return (folder / name).string(); }
+
+    fs::path folder;
+};
+
+TEST_F(SchemeFile, ExampleLoadsIntoTheModelItDescribes)
+{
+    ReadLines(ExampleLines());
+    EXPECT_EQ(host.StatusErrors(), std::vector<std::string> {}) << host.Dump();
+    EXPECT_MODEL_SOUND(Scheme());
+
+    ASSERT_EQ(Scheme().Elems().Count(), 1);
+    ASSERT_EQ(Scheme().Wires().Count(), 1);
+    ASSERT_EQ(Scheme().Decorations().size(), 1u);
+    TElem &q = Scheme().Elems().Elem(0);
+    TWire &cable = Scheme().Wires().Wire(0);
+    EXPECT_EQ(q.Name(), "Q1");
+    EXPECT_EQ(q.Pos(), (Point {100, 50}));
+    EXPECT_EQ(q.GetText(1), "0.4");
+    EXPECT_EQ(q.Label(1).pos, (Point {112, 40}));
+    ASSERT_EQ(q.PinCount(), 2);
+    EXPECT_EQ(q.PinPos(2), (Point {20, 40}));
+    EXPECT_EQ(q.PinLink(1), nullptr);
+    EXPECT_EQ(q.PinLink(2), &cable);
+
+    EXPECT_EQ(cable.Name(), "К1");
+    EXPECT_EQ(cable.GetText(1), "25");
+    EXPECT_EQ(cable.StartElem(), &q);
+    EXPECT_EQ(cable.EndElem(), nullptr);
+    ASSERT_EQ(cable.BitCount(), 2);
+    EXPECT_EQ(cable.PointAt(2), (Point {150, 110}));
+
+    EXPECT_EQ(Scheme().Decorations()[0]->Keyword(), "надпись");
+    EXPECT_EQ(Scheme().Decorations()[0]->GetPos(), (Point {140, 20}));
+}
+
+TEST_F(SchemeFile, ExampleSavesBackToTheSameLines)
+{
+    ReadLines(ExampleLines());
+    EXPECT_EQ(Joined(SavedLines()), Joined(ExampleLines()));
+}
+
+TEST_F(SchemeFile, EmptySchemeIsTheTwoSectionHeadersAndLoadsSilently)
+{
+    EXPECT_EQ(SavedLines(), (std::vector<std::string> {"[примитивы]", "[ссылки]"}));
+    ReadLines(SavedLines());
+    EXPECT_TRUE(Scheme().IsEmpty());
+    EXPECT_EQ(host.StatusErrors(), std::vector<std::string> {});
+}
+
+TEST_F(SchemeFile, SaveAndLoadGoThroughTheDiskWithTheirMessagesAndState)
+{
+    ReadLines(ExampleLines());
+    document->SetSaved(false);
+    host.Clear();
+    const std::string path = PathOf("net.vlm");
+    ASSERT_EQ(SaveScheme(*document, path), 0);
+    EXPECT_EQ(ReadFileBytes(path), EncodeTextLines(ExampleLines()));
+    EXPECT_TRUE(document->IsSaved());
+    EXPECT_EQ(document->FileName(), path);
+    EXPECT_EQ(document->Caption(), "net.vlm");
+    EXPECT_EQ(events.recentFiles, std::vector<std::string> {path});
+    EXPECT_EQ(host.StatusTexts(),
+        (std::vector<std::string> {
+            "Сохранение примитивов...", "Сохранение взаимосвязей...", "Схема сохранена"}));
+    // Two steps per element and wire (record and links), one per decoration.
+    const std::vector<test::HostEvent> &e = host.events;
+    const auto start = std::find_if(e.begin(), e.end(),
+        [](const auto &ev) { return ev.type == test::HostEvent::Type::ProgressStart; });
+    ASSERT_NE(start, e.end());
+    EXPECT_EQ(start->b, 5);
+    const auto last = std::find_if(e.rbegin(), e.rend(),
+        [](const auto &ev) { return ev.type == test::HostEvent::Type::ProgressStep; });
+    EXPECT_EQ(last->a, 5);
+    EXPECT_FALSE(host.gaugeVisible);
+    EXPECT_EQ(host.busyDepth, 0);
+
+    auto reopened = NewDocument();
+    host.Clear();
+    events.recentFiles.clear();
+    ASSERT_EQ(LoadScheme(*reopened, path), 0);
+    EXPECT_EQ(host.StatusTexts(),
+        (std::vector<std::string> {"Открытие файла...", "Чтение секции примитивов...",
+            "Чтение секции взаимосвязей...", "Обновление меток и таблиц...", "Поля обновлены",
+            "Схема загружена"}));
+    EXPECT_EQ(host.StatusErrors(), std::vector<std::string> {});
+    EXPECT_EQ(reopened->FileName(), path);
+    EXPECT_TRUE(reopened->IsSaved());
+    EXPECT_EQ(events.recentFiles, std::vector<std::string> {path});
+    EXPECT_EQ(reopened->Scheme().Elems().Elem(0).Label(1).caption, "Q1");
+    EXPECT_FALSE(host.gaugeVisible);
+    EXPECT_EQ(host.busyDepth, 0);
+}
+
+TEST_F(SchemeFile, FileThatCannotBeOpenedLeavesTheDocumentEmpty)
+{
+    const std::string path = PathOf("missing.vlm");
+    EXPECT_NE(LoadScheme(*document, path), 0);
+    EXPECT_EQ(
+        host.StatusErrors(), std::vector<std::string> {"Ошибка открытия файла [" + path + "]"});
+    EXPECT_TRUE(Scheme().IsEmpty());
+    EXPECT_EQ(document->FileName(), "noname.vlm");
+    EXPECT_TRUE(events.recentFiles.empty());
+}
+
+TEST_F(SchemeFile, FailedSaveKeepsTheOldFileAndTheUnsavedState)
+{
+    // A name so long that the temporary file beside it cannot be created, whatever the
+    // rights of the user running the test: the rename never happens.
+    const std::string path = PathOf(std::string(240, 'a') + ".vlm");
+    std::ofstream(path, std::ios::binary) << "old contents";
+    ASSERT_EQ(ReadFileBytes(path), "old contents");
+    ReadLines(ExampleLines());
+    document->SetSaved(false);
+    host.Clear();
+    EXPECT_NE(SaveScheme(*document, path), 0);
+    EXPECT_EQ(ReadFileBytes(path), "old contents");
+    EXPECT_FALSE(document->IsSaved());
+    EXPECT_EQ(document->FileName(), "noname.vlm");
+    EXPECT_EQ(host.StatusErrors(), std::vector<std::string> {"Ошибка создания " + path});
+    EXPECT_TRUE(events.recentFiles.empty());
+    EXPECT_FALSE(host.gaugeVisible);
+    EXPECT_EQ(host.busyDepth, 0);
+}
+
+// A malformed line is reported, skipped, and the records after it load normally.
+struct MalformedCase
+{
+    const char *name;
+    std::vector<std::string> inserted; // before the cable's record
+    std::vector<std::string> errors;
+};
+
+class MalformedLine : public SchemeFile, public ::testing::WithParamInterface<MalformedCase>
+{ };
+
+TEST_P(MalformedLine, IsReportedAndTheRestLoads)
+{
+    std::vector<std::string> lines = ExampleLines();
+    const auto at = std::find(lines.begin(), lines.end(), "120,90:К:К1");
+    lines.insert(at, GetParam().inserted.begin(), GetParam().inserted.end());
+    ReadLines(lines);
+    EXPECT_EQ(host.StatusErrors(), GetParam().errors) << host.Dump();
+    EXPECT_EQ(Scheme().Elems().Count(), 1);
+    const TPrimitive *cable = Scheme().Wires().PrimOfName("К1");
+    ASSERT_NE(cable, nullptr);
+    EXPECT_EQ(cable->AsWire()->StartElem(), &Scheme().Elems().Elem(0));
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
+INSTANTIATE_TEST_SUITE_P(SchemeFile, MalformedLine,
+    ::testing::Values(MalformedCase {"CoordinatesWithoutComma", {"100:Q:Q9", "U=1"},
+                          {"Неверно задана базовая координата [100]", "Неизвестная секция [Q]...",
+                              "Неизвестная секция [U=1]..."}},
+        MalformedCase {"UnknownIdentifier", {"1,2:XYZ:X1", "U=1"},
+            {"Неизвестный тип примитива [XYZ]", "Неизвестная секция [XYZ]...",
+                "Неизвестная секция [U=1]..."}},
+        MalformedCase {"StrayLine", {"stray"}, {"Неизвестная секция [stray]..."}},
+        // A wire without segments writes an empty segment line, which ends its block and is
+        // then met as a line of no section.
+        MalformedCase {"WireWithoutSegments", {"5,5:П:П1", ""}, {"Неизвестная секция []..."}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SchemeFile, LinkRecordOfAMissingNameIsReportedAndItsLinesSkipped)
+{
+    std::vector<std::string> lines = ExampleLines();
+    lines.insert(lines.end() - 4, {"Q7:", "К1"});
+    ReadLines(lines);
+    EXPECT_EQ(host.StatusErrors(),
+        (std::vector<std::string> {"Определение ссылок несуществующего примитива [Q7]",
+            "Неизвестная секция [Q7]...", "Неизвестная секция [К1]..."}))
+        << host.Dump();
+    EXPECT_EQ(Scheme().Wires().Wire(0).StartElem(), &Scheme().Elems().Elem(0));
+}
+
+TEST_F(SchemeFile, NamesAreKeptAsWrittenAndLinksReachTheFirstOfEqualNames)
+{
+    ReadLines({"[примитивы]", "0,0:Q:A:B", "100,0:Q:A:B", "0,100:К:К1", "V10|", "[ссылки]",
+        "A:B:", "К1", "К1:", "A:B", "-", "-"});
+    ASSERT_EQ(Scheme().Elems().Count(), 2);
+    EXPECT_EQ(Scheme().Elems().Elem(0).Name(), "A:B");
+    EXPECT_EQ(Scheme().Elems().Elem(1).Name(), "A:B");
+    EXPECT_EQ(Scheme().Elems().Elem(0).PinLink(1), &Scheme().Wires().Wire(0));
+    EXPECT_EQ(Scheme().Elems().Elem(1).PinCount(), 0);
+    EXPECT_EQ(Scheme().Wires().Wire(0).StartElem(), &Scheme().Elems().Elem(0));
+}
+
+TEST_F(SchemeFile, PinsMissingFromTheBlockComeFromTheLinksAtTheNearerWireEnd)
+{
+    // The cable runs from (50, 100) down to (50, 150); the element sits above its start, the
+    // second element below its end. Neither wrote a pin line.
+    ReadLines({"[примитивы]", "40,40:Q:Q1", "40,200:Q:Q2", "50,100:К:К1", "V50|", "[ссылки]",
+        "Q1:", "-", "К1", "Q2:", "К1", "К1:", "Q1", "Q2", "-", "Q2", "Q2"});
+    const TElem &q1 = Scheme().Elems().Elem(0);
+    const TElem &q2 = Scheme().Elems().Elem(1);
+    ASSERT_EQ(q1.PinCount(), 2);
+    EXPECT_EQ(q1.PinPos(1), (Point {1, 1})); // linked to nothing: stays where a new pin starts
+    EXPECT_EQ(q1.PinPos(2), (Point {10, 60}));
+    ASSERT_EQ(q2.PinCount(), 1);
+    EXPECT_EQ(q2.PinPos(1), (Point {10, -50}));
+    // Lines after the third of a wire record are read and ignored.
+    EXPECT_EQ(Scheme().Wires().Wire(0).ShortPoint(), nullptr);
+    EXPECT_EQ(Scheme().Wires().Wire(0).EndElem(), &q2);
+    EXPECT_EQ(host.StatusErrors(), std::vector<std::string> {});
+}
+
+TEST_F(SchemeFile, FileEndingInsideABlockLoadsWhatItHas)
+{
+    ReadLines({"[примитивы]", "100,50:Q:Q1", "U=0.4"});
+    ASSERT_EQ(Scheme().Elems().Count(), 1);
+    EXPECT_EQ(Scheme().Elems().Elem(0).Name(), "Q1");
+}
+
+} // namespace
+} // namespace velmora

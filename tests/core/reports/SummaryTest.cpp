@@ -1,0 +1,274 @@
+// A summary lists every primitive of one kind with the columns a mask chooses; the report
+// window, the table decoration and the command line all show exactly this table. These tests
+// protect which slot each mask character selects, the table's shape in the corner cases (no
+// primitives, nothing selected), the refusal of a mask longer than the kind, and the fixed
+// cable and short-circuit summaries on the bundled library. Model level: a TScheme built in
+// memory, no window.
+
+#include "reports/Summary.h"
+#include "model/Scheme.h"
+#include "support/RecordingHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using Row = std::vector<std::string>;
+
+// ---------------------------------------------------------------------------------------------
+// Mask characters
+
+TEST(ColumnMask, EachOneSelectsTheSlotBeforeItsPosition)
+{
+    struct Case
+    {
+        const char *name;
+        std::string mask;
+        std::vector<int> slots;
+    };
+    const Case cases[] = {
+        {"empty mask selects nothing", "", {}},
+        {"all zero selects nothing", "0000", {}},
+        {"first character is the name slot", "1", {0}},
+        {"gaps keep later positions", "1101", {0, 1, 3}},
+        {"any character but 1 leaves its slot out", "1x*1 1", {0, 3, 5}},
+        // A letter of two bytes still counts as one position.
+        {"positions count characters", "ж1", {1}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MaskSlots(c.mask), c.slots) << c.name;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Kind summaries on a small library
+
+std::vector<std::string> SmallLibraryLines()
+{
+    std::vector<std::string> lines {"[параметры]"};
+    for (int k = 1; k <= 23; ++k)
+        lines.push_back("C" + std::to_string(k) + "|0||Вычисляемый " + std::to_string(k) + "|");
+    const std::vector<std::string> rest {
+        "A|0|м|Первый|",
+        "B|2||Второй|",
+        "C|0||Третий|",
+        "[виды]",
+        "##Линии",
+        "#[Кабель]Кабель/К",
+        "A",
+        "B",
+        "!",
+        "#[Перемычка]Перемычка/П",
+        "!",
+        "##Шкафы",
+        "#[Простой]Шкаф/Ш",
+        "RECT(0,0,10,10)",
+        "A",
+        "B",
+        "C",
+        "!",
+        "#[Простой]Щит/Щ",
+        "RECT(0,0,10,10)",
+        "!",
+    };
+    lines.insert(lines.end(), rest.begin(), rest.end());
+    return lines;
+}
+
+class KindSummary : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        library.LoadFromLines(SmallLibraryLines(), host);
+        ASSERT_TRUE(host.Messages().empty()) << host.Dump();
+        cabinet = library.KindOfId("Ш");
+        ASSERT_NE(cabinet, nullptr);
+        host.Clear();
+    }
+
+    TElem *AddCabinet(const std::string &a, const std::string &b, const std::string &c)
+    {
+        TElem *elem = scheme.Elems().AddElem(cabinet, {10, 10});
+        elem->SetParam(1, a);
+        elem->SetParam(2, b);
+        elem->SetParam(3, c);
+        return elem;
+    }
+
+    test::RecordingHost host;
+    TLibrary library;
+    TScheme scheme {host, library};
+    const TKind *cabinet = nullptr;
+};
+
+TEST_F(KindSummary, ListsThePrimitivesOfTheKindInCreationOrderWithTheChosenSlots)
+{
+    AddCabinet("1", "2.5", "3");
+    scheme.Elems().AddElem(library.KindOfId("Щ"), {50, 10}); // another kind: not listed
+    AddCabinet("4", "0.25", "6");
+
+    const auto table = Report(scheme.Elems(), *cabinet, "1101");
+
+    ASSERT_TRUE(table.has_value()) << host.Dump();
+    EXPECT_EQ(table->rows,
+        (std::vector<Row> {
+            {"", cabinet->SlotCaption(0), "A |Первый, м", cabinet->SlotCaption(3)},
+            {"1", "Ш1", "1", "3"},
+            {"2", "Ш2", "4", "6"},
+        }));
+    EXPECT_EQ(host.StatusTexts(),
+        (std::vector<std::string> {"Формирование сводки...", "Сводка создана"}));
+    EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+    EXPECT_EQ(host.busyDepth, 0);
+}
+
+TEST_F(KindSummary, AllZeroMaskGivesRowNumbersAndOneEmptyColumn)
+{
+    AddCabinet("1", "2", "3");
+    AddCabinet("4", "5", "6");
+    const auto table = Report(scheme.Elems(), *cabinet, "000000");
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(table->rows, (std::vector<Row> {{"", ""}, {"1", ""}, {"2", ""}}));
+}
+
+TEST_F(KindSummary, KindWithoutPrimitivesGivesTheHeaderAndOneEmptyRow)
+{
+    const auto table = Report(scheme.Elems(), *cabinet, "11");
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(table->rows,
+        (std::vector<Row> {{"", cabinet->SlotCaption(0), "A |Первый, м"}, {"", "", ""}}));
+}
+
+TEST_F(KindSummary, MaskMayReachTheTypeNameButNotBeyond)
+{
+    AddCabinet("1", "2", "3");
+    // Three own parameters: slots 0 to 27, the last one the type name.
+    const std::string full = std::string(27, '0') + "1";
+    const auto table = Report(scheme.Elems(), *cabinet, full);
+    ASSERT_TRUE(table.has_value()) << host.Dump();
+    EXPECT_EQ(table->rows.at(1), (Row {"1", library.TypeName(kTypeSimple)}));
+
+    host.Clear();
+    const std::string tooLong = full + "0";
+    EXPECT_FALSE(Report(scheme.Elems(), *cabinet, tooLong).has_value());
+    ASSERT_NE(host.LastMessage(), nullptr);
+    EXPECT_EQ(host.LastMessage()->kind, MsgKind::Error);
+    EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::Ok);
+    EXPECT_EQ(host.Messages(),
+        (std::vector<std::string> {"Слишком много параметров ключа сводки [" + tooLong + "]"}));
+    EXPECT_EQ(host.StatusTexts(), (std::vector<std::string> {"Формирование сводки..."}));
+    EXPECT_EQ(host.StatusErrors(), (std::vector<std::string> {"Ошибка создания сводки"}));
+    EXPECT_EQ(host.busyDepth, 0);
+}
+
+TEST_F(KindSummary, SchemeSummaryLooksInTheCollectionThatHoldsTheKind)
+{
+    const TKind *cable = library.KindOfId("К");
+    scheme.Wires().AddWire(cable, {0, 0});
+    AddCabinet("1", "2", "3");
+    const auto cables = Report(scheme, *cable, "1");
+    ASSERT_TRUE(cables.has_value());
+    EXPECT_EQ(cables->rows.at(1), (Row {"1", "К1"}));
+    const auto cabinets = Report(scheme, *cabinet, "1");
+    ASSERT_TRUE(cabinets.has_value());
+    EXPECT_EQ(cabinets->rows.at(1), (Row {"1", "Ш1"}));
+}
+
+TEST_F(KindSummary, CableSummaryIsRefusedForACableKindWithTwoOwnParameters)
+{
+    // Two own parameters give 27 slots; the cable mask has 28 characters.
+    EXPECT_FALSE(FixedSummary(scheme, kCableSummary).has_value());
+    EXPECT_EQ(host.Messages(),
+        (std::vector<std::string> {
+            "Слишком много параметров ключа сводки [0111111111111100000010110011]"}));
+    EXPECT_EQ(host.StatusErrors(), (std::vector<std::string> {"Ошибка создания сводки"}));
+}
+
+TEST_F(KindSummary, FixedSummaryOfAMissingKindDoesNothingAtAll)
+{
+    // The small library has no short-circuit point kind.
+    EXPECT_FALSE(FixedSummary(scheme, kShortCircuitSummary).has_value());
+    EXPECT_TRUE(host.events.empty()) << host.Dump();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cable and short-circuit summaries on the bundled library
+
+// The identifier part of each header cell ("id |name, unit").
+Row HeaderIds(const TReportTable &table)
+{
+    Row ids;
+    for (const std::string &caption : table.rows.at(0))
+        ids.push_back(caption.substr(0, caption.find(" |")));
+    return ids;
+}
+
+class BundledSummary : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        library.SetPath(VELMORA_DATA_DIR "/LIBRARY");
+        ASSERT_TRUE(library.Load(host)) << host.Dump();
+        host.Clear();
+    }
+
+    test::RecordingHost host;
+    TLibrary library;
+    TScheme scheme {host, library};
+};
+
+TEST_F(BundledSummary, CableJournalShowsOwnParametersFeedPathVoltagesAndCableFactors)
+{
+    TElem *source = scheme.Elems().AddElem(library.KindOfId("С"), {0, 0});
+    TWire *first = scheme.Wires().AddWire(library.KindOfId("К"), {20, 50});
+    first->SetStartElem(source);
+    first->SetParam(1, "АВВГ 4х50");
+    scheme.Wires().AddWire(library.KindOfId("К"), {20, 150});
+    host.Clear();
+
+    const auto summary = FixedSummary(scheme, kCableSummary);
+
+    ASSERT_TRUE(summary.has_value()) << host.Dump();
+    EXPECT_EQ(summary->title, "Сводка [Кабель]");
+    EXPECT_EQ(HeaderIds(summary->table),
+        (Row {"", "МАРКА", "F", "L", "N", "Пит", "Отх", "Z3", "Z2", "Zсум3", "Zсум2", "U1", "U2",
+            "Iкз3", "dU", "Uнагр", "cosфсум", "Lпр", "Кпр"}))
+        << "own parameters 1-4, computed 1-9, 16, 18, 19, 22, 23";
+    ASSERT_EQ(summary->table.rows.size(), 3u);
+    const Row &row = summary->table.rows[1];
+    ASSERT_EQ(row.size(), 19u);
+    EXPECT_EQ(row[0], "1");
+    EXPECT_EQ(row[1], "АВВГ 4х50");
+    EXPECT_EQ(row[5], source->DisplayLabel()) << "the feeding primitive";
+    EXPECT_EQ(summary->table.rows[2][0], "2");
+    EXPECT_EQ(summary->table.rows[2][5], "-") << "a cable fed by nothing";
+}
+
+TEST_F(BundledSummary, ShortCircuitTableShowsFeederInputVoltageAndBothCurrents)
+{
+    scheme.Elems().AddElem(library.KindOfId("КЗ"), {0, 0});
+    const auto summary = FixedSummary(scheme, kShortCircuitSummary);
+    ASSERT_TRUE(summary.has_value()) << host.Dump();
+    EXPECT_EQ(summary->title, "Сводка [Точка КЗ]");
+    EXPECT_EQ(HeaderIds(summary->table), (Row {"", "Обозн", "Пит", "U1", "Iкз3", "Iкз2"}));
+    ASSERT_EQ(summary->table.rows.size(), 2u);
+    EXPECT_EQ(summary->table.rows[1][0], "1");
+    EXPECT_EQ(summary->table.rows[1][1], "КЗ1");
+}
+
+TEST_F(BundledSummary, SchemeWithoutShortCircuitPointsGivesHeaderAndOneEmptyRow)
+{
+    scheme.Elems().AddElem(library.KindOfId("С"), {0, 0});
+    const auto summary = FixedSummary(scheme, kShortCircuitSummary);
+    ASSERT_TRUE(summary.has_value()) << host.Dump();
+    ASSERT_EQ(summary->table.rows.size(), 2u);
+    EXPECT_EQ(summary->table.rows[1], Row(6));
+}
+
+} // namespace
+} // namespace velmora
