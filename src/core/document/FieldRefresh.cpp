@@ -1,5 +1,6 @@
 #include "document/FieldRefresh.h"
 
+#include "calc/CalcPass.h"
 #include "decorations/TablePrim.h"
 
 namespace velmora {
@@ -9,6 +10,8 @@ void RefreshFields(TScheme &scheme)
     UiHost &host = scheme.Host();
     BusyCursor busy(host);
     host.ShowStatus("Обновление меток и таблиц...");
+    // Nothing changes while the fields are computed, so every quantity is computed once.
+    TCalcPass pass(scheme);
     for (const auto &prim : scheme.Elems().Items())
         prim->RefreshMarks();
     for (const auto &prim : scheme.Wires().Items())
