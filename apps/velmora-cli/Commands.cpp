@@ -3,6 +3,7 @@
 #include "GenerateCommand.h"
 #include "LibraryCommand.h"
 #include "MarksCommand.h"
+#include "ReportCommands.h"
 #include "RoundtripCommand.h"
 #include "ValuesCommand.h"
 
@@ -36,6 +37,12 @@ const std::map<std::string, CommandEntry> &CommandTable()
         {"generate",
             {RunGenerateCommand,
                 "generate --elements N [--depth D] --out FILE  a synthetic radial scheme"}},
+        {"report",
+            {RunReportCommand,
+                "report SCHEME KIND MASK  summary of a kind, columns chosen by MASK [--out FILE]"}},
+        {"cables", {RunCablesCommand, "cables SCHEME            the cable journal [--out FILE]"}},
+        {"faults",
+            {RunFaultsCommand, "faults SCHEME            the short-circuit currents [--out FILE]"}},
     };
     return table;
 }
