@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -89,6 +90,22 @@ public:
     virtual void Beep() { }
     // The scheme's look changed.
     virtual void Repaint() { }
+
+    // Keys and the history dialog.
+    // The group selector's entry of that index becomes current if there is one; the kind
+    // selector is refilled from the current group either way.
+    virtual void SelectGroup(int /*index*/) { }
+    // The kind selector's entry of that index becomes current if there is one.
+    virtual void SelectKind(int /*index*/) { }
+    // Scrolls by half the client width (dx) or height (dy) in the sign's direction.
+    virtual void ScrollHalfPage(int /*dx*/, int /*dy*/) { }
+    // The history dialog over the records' descriptions, oldest first: the item the user
+    // accepted, or none.
+    virtual std::optional<int> ChooseFromHistory(
+        const std::vector<std::string> & /*descriptions*/, int /*undoneCount*/)
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace velmora
