@@ -2,6 +2,8 @@
 // by pixel, texts by where their ink falls (glyph rasterisation is the font engine's business).
 #include "PainterFixture.h"
 
+#include "QtFonts.h"
+
 #include "decorations/FramePrim.h"
 #include "decorations/ImagePrim.h"
 #include "decorations/Inscription.h"
@@ -10,6 +12,7 @@
 #include "model/Elem.h"
 #include "model/Wire.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -234,6 +237,226 @@ TEST_F(SchemePainterTest, FrameDrawsItsLineStyleInItsColourAndBlueWhenSelected)
     frameDecoration.SetPenStyleCode(0);
     frameDecoration.SetSelected(true);
     EXPECT_EQ(Ascii(PaintOne(control), kKey)[99], Repeat('B', 100));
+}
+
+// The core of the strokes of a text drawn over white (the pixels that some channel darkens by
+// more than half; the smoothed edges blend with the white) is all red.
+bool InkIsRed(const QImage &image)
+{
+    int core = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::min({c.red(), c.green(), c.blue()}) >= 128)
+                continue;
+            ++core;
+            if (c.red() < 200 || c.green() >= 128 || c.blue() >= 128)
+                return false;
+        }
+    return core > 0;
+}
+
+TEST_F(SchemePainterTest, MarkLabelsOfShortCircuitPointsTakeTheirColour)
+{
+    TElem *point = AddElem("КЗ", {0, 0});
+    TElem *q = AddElem("Q", {50, 0});
+    point->RefreshMarks();
+    q->RefreshMarks();
+    auto paintLabel = [&](TElem *elem) {
+        return PaintOne(ControlOf(ControlType::MarkLabel,
+            LabelRect(elem->Label(1), look.markFont, metrics), elem, 1));
+    };
+    const QImage red = paintLabel(point);
+    const QImage black = paintLabel(q);
+    EXPECT_FALSE(InkBounds(red).isEmpty());
+    EXPECT_TRUE(InkIsRed(red));
+    EXPECT_FALSE(InkBounds(black).isEmpty());
+    EXPECT_FALSE(InkIsRed(black));
+}
+
+TEST_F(SchemePainterTest, VerticalLabelReadsFromBottomToTop)
+{
+    TElem *q = AddElem("Q", {0, 0});
+    q->RefreshMarks();
+    TExtLabel &label = q->Label(1);
+    const QImage across = PaintOne(ControlOf(ControlType::MarkLabel,
+        LabelRect(label, look.markFont, metrics), q, 1));
+    label.vertical = true;
+    const TControl upright
+        = ControlOf(ControlType::MarkLabel, LabelRect(label, look.markFont, metrics), q, 1);
+    const QImage up = PaintOne(upright);
+    ASSERT_EQ(up.size(), across.size().transposed());
+    // Turned a quarter to the right it reads as the horizontal label does.
+    const QImage turned = up.transformed(QTransform().rotate(90));
+    const QRect a = InkBounds(across);
+    const QRect t = InkBounds(turned);
+    EXPECT_LE(std::abs(a.width() - t.width()), 1);
+    EXPECT_LE(std::abs(a.height() - t.height()), 1);
+    EXPECT_LE(std::abs(a.left() - t.left()), 1);
+    int differing = 0;
+    int inked = 0;
+    for (int y = 0; y < across.height(); ++y)
+        for (int x = 0; x < across.width(); ++x) {
+            const bool inA = qGray(across.pixel(x, y)) < 128;
+            inked += inA;
+            differing += inA != (qGray(turned.pixel(x, y)) < 128);
+        }
+    EXPECT_LT(differing, inked / 4) << differing << " of " << inked;
+}
+
+TEST_F(SchemePainterTest, InscriptionTextAndItsSelectionOutline)
+{
+    auto &inscription = static_cast<TInscription &>(*scheme->AddDecoration(
+        std::make_unique<TInscription>(*scheme, Point {0, 0}, services)));
+    const TControl control = DecorationControl(inscription);
+    const TextSize size = metrics.Measure(inscription.Font(), "Надпись");
+    ASSERT_EQ(control.rect, (Rect {0, 0, size.width, size.height}));
+    const QImage plain = PaintOne(control);
+    EXPECT_FALSE(InkBounds(plain).isEmpty());
+    EXPECT_EQ(plain.pixel(1, 1), kWhite); // above the letters
+    inscription.SetSelected(true);
+    const QImage selected = PaintOne(control);
+    EXPECT_EQ(selected.pixel(1, 1), kBlack);
+    EXPECT_EQ(selected.pixel(4, 1), kWhite);
+    EXPECT_EQ(selected.pixel(7, 1), kBlack);
+}
+
+class ParagraphPainting : public SchemePainterTest
+{
+protected:
+    TParagraph &Paragraph(std::vector<std::string> lines, int width, int height)
+    {
+        auto &paragraph = static_cast<TParagraph &>(*scheme->AddDecoration(
+            std::make_unique<TParagraph>(*scheme, Point {0, 0}, services)));
+        paragraph.lines = std::move(lines);
+        paragraph.SetSize(width, height);
+        return paragraph;
+    }
+};
+
+TEST_F(ParagraphPainting, AlignsEachLineInItsBand)
+{
+    TParagraph &paragraph = Paragraph({"Абзац"}, 200, 40);
+    struct Case
+    {
+        std::uint8_t alignment;
+        int expectedCentre;
+    };
+    const int textWidth = metrics.Measure(paragraph.Font(), "Абзац").width;
+    for (const Case &c : {Case {kAlignLeft, textWidth / 2}, Case {kAlignRight, 200 - textWidth / 2},
+             Case {kAlignCenter, 100}}) {
+        paragraph.alignment = c.alignment;
+        const QRect ink = InkBounds(PaintOne(DecorationControl(paragraph)));
+        EXPECT_NEAR(ink.center().x(), c.expectedCentre, 3) << int {c.alignment};
+        EXPECT_LT(ink.bottom(), paragraph.LineHeight());
+    }
+}
+
+TEST_F(ParagraphPainting, ShowsOnlyTheBandsThatStartInsideAndCutsEachAtItsBottom)
+{
+    // Doubled spacing, and a line too long for the width: it wraps into the second half of
+    // its band; the third line's band starts below the paragraph.
+    TParagraph &paragraph = Paragraph({"ааа ббб ввв ггг", "дд", "ЕЕ"}, 60, 0);
+    paragraph.interval = 100;
+    const int band = paragraph.LineHeight();
+    const int single = metrics.Measure(paragraph.Font(), "M0").height;
+    ASSERT_EQ(band, 2 * single);
+    paragraph.SetSize(60, 2 * band);
+    const QImage image = PaintOne(DecorationControl(paragraph));
+    const QRect first = InkBounds(image.copy(0, 0, 60, band));
+    EXPECT_GT(first.bottom(), single); // wrapped into a second row
+    EXPECT_LE(first.right(), 59);
+    EXPECT_FALSE(InkBounds(image.copy(0, band, 60, band)).isEmpty());
+    // Taller by a few pixels, the third band starts inside and shows its top.
+    paragraph.SetSize(60, 2 * band + 6);
+    EXPECT_FALSE(InkBounds(PaintOne(DecorationControl(paragraph)).copy(0, 2 * band, 60, 6)).isEmpty());
+}
+
+TEST_F(ParagraphPainting, ExpandsTabsToStopsOfEightAverageCharacters)
+{
+    TParagraph &paragraph = Paragraph({"\tш"}, 300, 30);
+    const QRect ink = InkBounds(PaintOne(DecorationControl(paragraph)));
+    const int stop = 8 * QFontMetrics(ToQFont(paragraph.Font())).averageCharWidth();
+    EXPECT_NEAR(ink.left(), stop, 2);
+}
+
+TEST_F(SchemePainterTest, TableDrawsItsLinesAndClipsEachCellText)
+{
+    auto &table = static_cast<TTablePrim &>(*scheme->AddDecoration(
+        std::make_unique<TTablePrim>(*scheme, Point {0, 0}, services)));
+    table.SetColCount(2);
+    table.SetRowCount(2);
+    table.SetColWidth(0, 30);
+    table.SetColWidth(1, 40);
+    table.SetVertLineWidth(1);
+    table.SetCell(0, 0, "ШШШШШШШШШШШШ");
+    table.SetCell(1, 1, "ж");
+    table.SetAutoSize(true);
+    const int rowHeight = table.RowHeight();
+    ASSERT_EQ(table.BoundsRect(), (Rect {0, 0, 72, 2 * (rowHeight + 1)}));
+    const QImage image = PaintOne(DecorationControl(table));
+    const auto rows = Ascii(image, kKey);
+    // Column lines after each column and its line: at 31 and at 72 (the right edge cuts that).
+    for (int y = 0; y < image.height(); ++y) {
+        EXPECT_EQ(rows[static_cast<size_t>(y)][31], '#') << y;
+        EXPECT_EQ(rows[static_cast<size_t>(y)][0], '#') << y;
+    }
+    EXPECT_EQ(rows[static_cast<size_t>(rowHeight + 1)], Repeat('#', 72));
+    // The long text of the first cell stops at its column's line.
+    EXPECT_TRUE(InkBounds(image.copy(32, 1, 38, rowHeight - 1)).isEmpty());
+    EXPECT_FALSE(InkBounds(image.copy(1, 1, 30, rowHeight)).isEmpty());
+    EXPECT_FALSE(InkBounds(image.copy(33, rowHeight + 2, 38, rowHeight - 1)).isEmpty());
+
+    // Selected, it shows on white over any ground.
+    EXPECT_EQ(PaintOne(DecorationControl(table), kGrey).pixel(60, 3), kGrey);
+    table.SetSelected(true);
+    EXPECT_EQ(PaintOne(DecorationControl(table), kGrey).pixel(60, 3), kWhite);
+}
+
+class PicturePainting : public SchemePainterTest
+{
+protected:
+    TImagePrim &Picture(int width, int height)
+    {
+        EXPECT_TRUE(dir.isValid());
+        const QString path = dir.filePath("red.png");
+        QImage red(10, 6, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        EXPECT_TRUE(red.save(path));
+        auto &image = static_cast<TImagePrim &>(*scheme->AddDecoration(
+            std::make_unique<TImagePrim>(*scheme, Point {0, 0}, services)));
+        image.LoadPicture(path.toStdString());
+        EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+        image.SetSize(width, height);
+        return image;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PicturePainting, PlacesThePictureByItsSwitchesInsideItsOutline)
+{
+    TImagePrim &image = Picture(30, 20);
+    const auto topLeft = Ascii(PaintOne(DecorationControl(image)), kKey);
+    EXPECT_EQ(topLeft[0], Repeat('R', 10) + Repeat('#', 20));
+    EXPECT_EQ(topLeft[10], "#" + Repeat('.', 28) + "#");
+    EXPECT_EQ(topLeft[19], Repeat('#', 30));
+
+    image.SetCenter(true);
+    const auto centred = Ascii(PaintOne(DecorationControl(image)), kKey);
+    EXPECT_EQ(centred[7], "#" + Repeat('.', 9) + Repeat('R', 10) + Repeat('.', 9) + "#");
+    EXPECT_EQ(centred[6], "#" + Repeat('.', 28) + "#");
+
+    image.SetStretch(true);
+    EXPECT_EQ(Ascii(PaintOne(DecorationControl(image)), kKey),
+        std::vector<std::string>(20, Repeat('R', 30)));
+
+    // Selected: a dotted outline over the picture.
+    image.SetStretch(false);
+    image.SetCenter(false);
+    image.SetSelected(true);
+    const auto selected = Ascii(PaintOne(DecorationControl(image)), kKey);
+    EXPECT_EQ(selected[0], "###RRR###R..###...###...###...");
 }
 
 } // namespace
