@@ -263,8 +263,8 @@ TEST_F(SchemePainterTest, MarkLabelsOfShortCircuitPointsTakeTheirColour)
     point->RefreshMarks();
     q->RefreshMarks();
     auto paintLabel = [&](TElem *elem) {
-        return PaintOne(ControlOf(ControlType::MarkLabel,
-            LabelRect(elem->Label(1), look.markFont, metrics), elem, 1));
+        return PaintOne(ControlOf(
+            ControlType::MarkLabel, LabelRect(elem->Label(1), look.markFont, metrics), elem, 1));
     };
     const QImage red = paintLabel(point);
     const QImage black = paintLabel(q);
@@ -279,8 +279,8 @@ TEST_F(SchemePainterTest, VerticalLabelReadsFromBottomToTop)
     TElem *q = AddElem("Q", {0, 0});
     q->RefreshMarks();
     TExtLabel &label = q->Label(1);
-    const QImage across = PaintOne(ControlOf(ControlType::MarkLabel,
-        LabelRect(label, look.markFont, metrics), q, 1));
+    const QImage across = PaintOne(
+        ControlOf(ControlType::MarkLabel, LabelRect(label, look.markFont, metrics), q, 1));
     label.vertical = true;
     const TControl upright
         = ControlOf(ControlType::MarkLabel, LabelRect(label, look.markFont, metrics), q, 1);
@@ -306,8 +306,8 @@ TEST_F(SchemePainterTest, VerticalLabelReadsFromBottomToTop)
 
 TEST_F(SchemePainterTest, InscriptionTextAndItsSelectionOutline)
 {
-    auto &inscription = static_cast<TInscription &>(*scheme->AddDecoration(
-        std::make_unique<TInscription>(*scheme, Point {0, 0}, services)));
+    auto &inscription = static_cast<TInscription &>(
+        *scheme->AddDecoration(std::make_unique<TInscription>(*scheme, Point {0, 0}, services)));
     const TControl control = DecorationControl(inscription);
     const TextSize size = metrics.Measure(inscription.Font(), "Надпись");
     ASSERT_EQ(control.rect, (Rect {0, 0, size.width, size.height}));
@@ -326,8 +326,8 @@ class ParagraphPainting : public SchemePainterTest
 protected:
     TParagraph &Paragraph(std::vector<std::string> lines, int width, int height)
     {
-        auto &paragraph = static_cast<TParagraph &>(*scheme->AddDecoration(
-            std::make_unique<TParagraph>(*scheme, Point {0, 0}, services)));
+        auto &paragraph = static_cast<TParagraph &>(
+            *scheme->AddDecoration(std::make_unique<TParagraph>(*scheme, Point {0, 0}, services)));
         paragraph.lines = std::move(lines);
         paragraph.SetSize(width, height);
         return paragraph;
@@ -369,7 +369,8 @@ TEST_F(ParagraphPainting, ShowsOnlyTheBandsThatStartInsideAndCutsEachAtItsBottom
     EXPECT_FALSE(InkBounds(image.copy(0, band, 60, band)).isEmpty());
     // Taller by a few pixels, the third band starts inside and shows its top.
     paragraph.SetSize(60, 2 * band + 6);
-    EXPECT_FALSE(InkBounds(PaintOne(DecorationControl(paragraph)).copy(0, 2 * band, 60, 6)).isEmpty());
+    EXPECT_FALSE(
+        InkBounds(PaintOne(DecorationControl(paragraph)).copy(0, 2 * band, 60, 6)).isEmpty());
 }
 
 TEST_F(ParagraphPainting, ExpandsTabsToStopsOfEightAverageCharacters)
@@ -382,8 +383,8 @@ TEST_F(ParagraphPainting, ExpandsTabsToStopsOfEightAverageCharacters)
 
 TEST_F(SchemePainterTest, TableDrawsItsLinesAndClipsEachCellText)
 {
-    auto &table = static_cast<TTablePrim &>(*scheme->AddDecoration(
-        std::make_unique<TTablePrim>(*scheme, Point {0, 0}, services)));
+    auto &table = static_cast<TTablePrim &>(
+        *scheme->AddDecoration(std::make_unique<TTablePrim>(*scheme, Point {0, 0}, services)));
     table.SetColCount(2);
     table.SetRowCount(2);
     table.SetColWidth(0, 30);
@@ -423,8 +424,8 @@ protected:
         QImage red(10, 6, QImage::Format_RGB32);
         red.fill(Qt::red);
         EXPECT_TRUE(red.save(path));
-        auto &image = static_cast<TImagePrim &>(*scheme->AddDecoration(
-            std::make_unique<TImagePrim>(*scheme, Point {0, 0}, services)));
+        auto &image = static_cast<TImagePrim &>(
+            *scheme->AddDecoration(std::make_unique<TImagePrim>(*scheme, Point {0, 0}, services)));
         image.LoadPicture(path.toStdString());
         EXPECT_TRUE(host.Messages().empty()) << host.Dump();
         image.SetSize(width, height);
@@ -457,6 +458,33 @@ TEST_F(PicturePainting, PlacesThePictureByItsSwitchesInsideItsOutline)
     image.SetSelected(true);
     const auto selected = Ascii(PaintOne(DecorationControl(image)), kKey);
     EXPECT_EQ(selected[0], "###RRR###R..###...###...###...");
+}
+
+TEST_F(SchemePainterTest, PaintControlsShiftsByTheOriginClipsToEachControlAndSkipsHiddenOnes)
+{
+    // The tap's line starts 10 pixels left of the element: only the part over its control,
+    // from its position to the right edge, is drawn.
+    TElem *tap = AddElem("ОТ", {20, 20});
+    TElem *hidden = AddElem("Q", {12, 12});
+    TElem *skipped = AddElem("Q", {0, 0});
+    TControl hiddenControl = ControlOf(ControlType::ElemImage, hidden->PictureRect(), hidden);
+    hiddenControl.visible = false;
+    const std::vector<TControl> controls {
+        ControlOf(ControlType::ElemImage, skipped->PictureRect(), skipped), hiddenControl,
+        ControlOf(ControlType::ElemImage, tap->PictureRect(), tap)};
+    ASSERT_EQ(controls[2].rect, (Rect {20, 20, 31, 26}));
+
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        SchemePainter schemePainter(painter, look, pictures);
+        PaintControls(painter, controls, 1, {10, 10}, schemePainter);
+    }
+    EXPECT_EQ(InkBounds(image), QRect(10, 15, 10, 1));
+
+    // Scrolled so that the control starts left of the window: the rest of it still shows.
+    EXPECT_EQ(InkBounds(PaintAll({controls[2]}, 40, 40, {25, 0})), QRect(0, 25, 5, 1));
 }
 
 } // namespace
