@@ -1,8 +1,12 @@
 #include "Commands.h"
 
+#ifdef VELMORA_CLI_EXPORT
+#include "ExportCommand.h"
+#endif
 #include "GenerateCommand.h"
 #include "LibraryCommand.h"
 #include "MarksCommand.h"
+#include "ReportCommands.h"
 #include "RoundtripCommand.h"
 #include "ValuesCommand.h"
 
@@ -36,6 +40,17 @@ const std::map<std::string, CommandEntry> &CommandTable()
         {"generate",
             {RunGenerateCommand,
                 "generate --elements N [--depth D] --out FILE  a synthetic radial scheme"}},
+        {"report",
+            {RunReportCommand,
+                "report SCHEME KIND MASK  summary of a kind, columns chosen by MASK [--out FILE]"}},
+        {"cables", {RunCablesCommand, "cables SCHEME            the cable journal [--out FILE]"}},
+        {"faults",
+            {RunFaultsCommand, "faults SCHEME            the short-circuit currents [--out FILE]"}},
+#ifdef VELMORA_CLI_EXPORT
+        {"export",
+            {RunExportCommand,
+                "export SCHEME OUT.bmp    the scheme as a picture [--depth 1|4|8|15|16|24|32]"}},
+#endif
     };
     return table;
 }

@@ -5,6 +5,11 @@
 
 namespace velmora::test {
 
+std::string FlagBytes(bool vertical, bool visible, bool enabled)
+{
+    return {static_cast<char>(vertical), static_cast<char>(visible), static_cast<char>(enabled)};
+}
+
 bool ScriptedEditorHost::EditParams(TPrimitive &prim)
 {
     dialogs.push_back("EditParams " + prim.Name());

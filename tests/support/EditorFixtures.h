@@ -15,6 +15,9 @@
 
 namespace velmora::test {
 
+// The three flag bytes of a mark line: vertical, visible, enabled.
+std::string FlagBytes(bool vertical, bool visible, bool enabled);
+
 // An editor host that remembers what the editor showed and asked, and answers the dialogs
 // from what the test put in it (Cancel unless told otherwise).
 class ScriptedEditorHost : public TEditorHost

@@ -1,5 +1,7 @@
 #include "decorations/GMMCtrls.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace velmora {
@@ -74,18 +76,22 @@ Rect TSimpleStringGrid::CellRect(int col, int row) const
     return {left, top, left + ColWidth(col) + vertLineWidth_, top + pitch};
 }
 
+// Widths and line widths come from scheme text: the sums are taken in 64 bits and kept to
+// what a size can hold.
 int TSimpleStringGrid::GridWidth() const
 {
-    int width = 0;
+    std::int64_t width = 0;
     for (int w : widths_) {
-        width += w + vertLineWidth_;
+        width += std::int64_t {w} + vertLineWidth_;
     }
-    return width;
+    return static_cast<int>(std::clamp<std::int64_t>(width, INT_MIN, INT_MAX));
 }
 
 int TSimpleStringGrid::GridHeight() const
 {
-    return RowCount() * (RowHeight() + horzLineWidth_);
+    const std::int64_t height
+        = std::int64_t {RowCount()} * (std::int64_t {RowHeight()} + horzLineWidth_);
+    return static_cast<int>(std::clamp<std::int64_t>(height, INT_MIN, INT_MAX));
 }
 
 } // namespace velmora

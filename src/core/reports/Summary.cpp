@@ -1,5 +1,6 @@
 #include "reports/Summary.h"
 
+#include "calc/CalcPass.h"
 #include "library/AllowParams.h"
 #include "model/Primitives.h"
 #include "model/Scheme.h"
@@ -65,6 +66,9 @@ std::optional<TReportTable> Report(
     std::optional<TReportTable> result;
     {
         const BusyCursor busy(host);
+        // The scheme does not change while the table is built: every walk towards the source
+        // is made once, not once per cell.
+        const TCalcPass pass(collection.Scheme());
         const std::vector<int> slots = MaskSlots(mask);
         const size_t columns = std::max<size_t>(2, slots.size() + 1);
         TReportTable table = EmptyTable(1, columns);

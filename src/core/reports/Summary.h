@@ -28,8 +28,8 @@ bool MaskFitsKind(std::string_view mask, const TKind &kind);
 // columns 1, 2, ... hold the selected slots (at least one column, empty when the mask selects
 // nothing). Header cells are the slot captions; the header of column 0 stays empty. Every
 // primitive of the kind in the collection gives one row, in creation order; a kind with no
-// primitives gives the header and one empty row. Computed cells are computed anew and report
-// their own faults.
+// primitives gives the header and one empty row. Computed cells come from the scheme as it is
+// now, within one calculation pass, and report their own faults in the status line.
 //
 // A mask longer than the kind's slots is refused with a message box and a status error, and
 // gives nothing.

@@ -3,6 +3,7 @@
 #include "DocumentFixture.h"
 
 #include "document/SchemeFile.h"
+#include "document/Transfer.h"
 #include "text/TextFile.h"
 
 #include <gtest/gtest.h>

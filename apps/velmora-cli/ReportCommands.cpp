@@ -1,0 +1,118 @@
+// velmora-cli report, cables and faults: the summaries of a scheme as tab-separated text, the
+// same table the report window shows. Standard output gets the rows only, so that a script can
+// read them directly; --out writes the file the report window saves, title included.
+#include "ReportCommands.h"
+
+#include "CliSession.h"
+#include "reports/ReportText.h"
+#include "reports/Summary.h"
+
+#include <optional>
+
+namespace velmora::cli {
+
+namespace {
+
+struct SummaryArgs
+{
+    std::vector<std::string> positional;
+    std::string outFile;
+};
+
+// Takes --out FILE from anywhere among the arguments.
+std::optional<SummaryArgs> ParseSummaryArgs(const std::string &command,
+    const std::vector<std::string> &args, size_t positionalCount, std::ostream &err)
+{
+    SummaryArgs parsed;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--out") {
+            parsed.positional.push_back(args[i]);
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            err << "velmora-cli: --out needs a file name\n";
+            return std::nullopt;
+        }
+        parsed.outFile = args[++i];
+    }
+    if (parsed.positional.size() != positionalCount) {
+        err << "velmora-cli: " << command << " takes "
+            << (positionalCount == 1 ? "SCHEME" : "SCHEME KIND MASK") << " [--out FILE]\n";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+int WriteSummary(
+    const TSummary &summary, const std::string &outFile, CliHost &host, std::ostream &out)
+{
+    if (!outFile.empty())
+        return SaveReportText(outFile, summary.title, summary.table, host) ? kExitOk : kExitUsage;
+    for (const std::string &line : ReportTextLines("", summary.table))
+        out << line << '\n';
+    return kExitOk;
+}
+
+int RunFixedSummary(const std::string &command, const TFixedSummary &fixed,
+    const CommonOptions &options, const std::vector<std::string> &args, CliHost &host,
+    std::ostream &out, std::ostream &err)
+{
+    const auto parsed = ParseSummaryArgs(command, args, 1, err);
+    if (!parsed)
+        return kExitUsage;
+    CliSession session;
+    if (!OpenCliSession(options, session, host, err))
+        return kExitUsage;
+    const auto document = LoadCliScheme(session, parsed->positional[0], host, err);
+    if (!document)
+        return kExitUsage;
+    if (!session.library.KindOfId(fixed.kindId)) {
+        err << "velmora-cli: the library has no kind " << fixed.kindId << '\n';
+        return kExitUsage;
+    }
+    const std::optional<TSummary> summary = FixedSummary(document->Scheme(), fixed);
+    if (!summary)
+        return kExitUsage;
+    return WriteSummary(*summary, parsed->outFile, host, out);
+}
+
+} // namespace
+
+int RunReportCommand(const CommonOptions &options, const std::vector<std::string> &args,
+    CliHost &host, std::ostream &out, std::ostream &err)
+{
+    const auto parsed = ParseSummaryArgs("report", args, 3, err);
+    if (!parsed)
+        return kExitUsage;
+    CliSession session;
+    if (!OpenCliSession(options, session, host, err))
+        return kExitUsage;
+    const auto document = LoadCliScheme(session, parsed->positional[0], host, err);
+    if (!document)
+        return kExitUsage;
+    const std::string &kindId = parsed->positional[1];
+    const TKind *kind = session.library.KindOfId(kindId);
+    if (!kind) {
+        err << "velmora-cli: the library has no kind " << kindId << '\n';
+        return kExitUsage;
+    }
+    const std::optional<TReportTable> table
+        = Report(document->Scheme(), *kind, parsed->positional[2]);
+    if (!table)
+        return kExitUsage;
+    return WriteSummary(TSummary {ReportTitle(*kind), *table}, parsed->outFile, host, out);
+}
+
+int RunCablesCommand(const CommonOptions &options, const std::vector<std::string> &args,
+    CliHost &host, std::ostream &out, std::ostream &err)
+{
+    return RunFixedSummary("cables", kCableSummary, options, args, host, out, err);
+}
+
+int RunFaultsCommand(const CommonOptions &options, const std::vector<std::string> &args,
+    CliHost &host, std::ostream &out, std::ostream &err)
+{
+    return RunFixedSummary("faults", kShortCircuitSummary, options, args, host, out, err);
+}
+
+} // namespace velmora::cli

@@ -1,0 +1,138 @@
+// Scheme files of generated drawings of 10 000 and 100 000 elements: reading one (with and
+// without the field refresh that opening a file runs), refreshing every mark, and writing the
+// file's text.
+#include "document/FieldRefresh.h"
+#include "document/SchemeFile.h"
+#include "document/SyntheticDrawing.h"
+#include "host/ImageProbe.h"
+#include "host/TextMetrics.h"
+#include "library/PrimsLib.h"
+#include "text/TextFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+using namespace velmora;
+
+class QuietHost : public UiHost
+{
+public:
+    MsgAnswer Message(MsgKind, const std::string &, const std::string &, MsgButtons) override
+    {
+        return MsgAnswer::Ok;
+    }
+    void ShowStatus(const std::string &) override { }
+    void ShowStatusError(const std::string &) override { }
+    void ShowMenuHint(const std::string &) override { }
+    void ProgressStart(int, int) override { }
+    void ProgressStep(int) override { }
+    void ProgressStop() override { }
+    void SetBusy(bool) override { }
+};
+
+class Metrics : public TextMetrics
+{
+public:
+    TextSize Measure(const FontSpec &font, const std::string &text) const override
+    {
+        return {
+            static_cast<int>(text.size()) * 7, (font.height < 0 ? -font.height : font.height) + 2};
+    }
+};
+
+class NoImages : public ImageProbe
+{
+public:
+    std::optional<ImageSize> Probe(const std::string &) const override { return std::nullopt; }
+};
+
+struct Bed
+{
+    Bed()
+    {
+        library.SetPath(std::string(VELMORA_DATA_DIR) + "/LIBRARY");
+        library.Load(host);
+    }
+    std::unique_ptr<TSchemeDocument> NewDocument()
+    {
+        return std::make_unique<TSchemeDocument>(
+            host, library, TDecorationServices {metrics, images, FontSpec {}, {}, {}, {}}, events);
+    }
+    // The text of a generated drawing of about n elements, made once per size.
+    const std::vector<std::string> &Lines(int n)
+    {
+        auto &lines = text[n];
+        if (lines.empty()) {
+            auto document = NewDocument();
+            BuildSyntheticDrawing(document->Scheme(), {n, 0});
+            lines = SchemeFileLines(document->Scheme(), [](int) {});
+        }
+        return lines;
+    }
+
+    QuietHost host;
+    Metrics metrics;
+    NoImages images;
+    TDocumentEvents events;
+    TLibrary library;
+    std::map<int, std::vector<std::string>> text;
+};
+
+Bed &TheBed()
+{
+    static Bed bed;
+    return bed;
+}
+
+void BM_ReadScheme(benchmark::State &state)
+{
+    const auto &lines = TheBed().Lines(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto document = TheBed().NewDocument();
+        ReadSchemeLines(*document, lines);
+        benchmark::DoNotOptimize(document->Scheme().Elems().Count());
+    }
+}
+
+void BM_LoadSchemeFile(benchmark::State &state)
+{
+    const std::string path = "/tmp/velmora-bench-" + std::to_string(state.range(0)) + ".vlm";
+    WriteTextLines(path, TheBed().Lines(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        auto document = TheBed().NewDocument();
+        LoadScheme(*document, path); // reading plus the field refresh
+        benchmark::DoNotOptimize(document->Scheme().Elems().Count());
+    }
+    std::remove(path.c_str());
+}
+
+void BM_RefreshFields(benchmark::State &state)
+{
+    auto document = TheBed().NewDocument();
+    ReadSchemeLines(*document, TheBed().Lines(static_cast<int>(state.range(0))));
+    for (auto _ : state)
+        RefreshFields(document->Scheme());
+}
+
+void BM_SaveSchemeFile(benchmark::State &state)
+{
+    auto document = TheBed().NewDocument();
+    ReadSchemeLines(*document, TheBed().Lines(static_cast<int>(state.range(0))));
+    const std::string path = "/tmp/velmora-bench-save-" + std::to_string(state.range(0)) + ".vlm";
+    for (auto _ : state)
+        SaveScheme(*document, path);
+    std::remove(path.c_str());
+}
+
+BENCHMARK(BM_ReadScheme)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSchemeFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshFields)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSchemeFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
