@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "PictureExport.h"
 #include "app/AboutBox.h"
 #include "app/MainMenu.h"
 #include "app/Paths.h"
@@ -43,6 +44,11 @@ constexpr const char *kSelectionItems[] = {"CutItem", "CopyItem", "DeleteItem"};
 QString SchemeFilter()
 {
     return QStringLiteral("Схемы (*.%1)").arg(QString::fromUtf8(kSchemeExtension));
+}
+
+QString PictureFilter()
+{
+    return QStringLiteral("Рисунки (*.bmp)");
 }
 
 } // namespace
@@ -315,8 +321,8 @@ TChildForm *TMainForm::NewChild()
         std::max(child->height(), area.height() * 3 / 4));
     // Cascaded from the top-left corner, starting over where a window would leave the frame.
     const int step = 24;
-    const int fitting = std::max(1,
-        std::min(area.width() - child->width(), area.height() - child->height()) / step + 1);
+    const int fitting = std::max(
+        1, std::min(area.width() - child->width(), area.height() - child->height()) / step + 1);
     const int place = static_cast<int>(Children().size() - 1) % fitting;
     child->move(place * step, place * step);
     child->show();
@@ -391,7 +397,12 @@ void TMainForm::SaveAsItemClick()
         return;
     QFileDialog dialog(this, QStringLiteral("Сохранить как"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(SchemeFilter());
+    dialog.setNameFilters({SchemeFilter(), PictureFilter()});
+    // The default extension follows the chosen file type.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(filter == PictureFilter() ? QStringLiteral("bmp")
+                                                          : QString::fromUtf8(kSchemeExtension));
+    });
     dialog.setDefaultSuffix(QString::fromUtf8(kSchemeExtension));
     const QFileInfo current(child->FilePath());
     dialog.setDirectory(child->IsNew()
@@ -400,7 +411,13 @@ void TMainForm::SaveAsItemClick()
     dialog.selectFile(QString::fromStdString(StripExtension(current.fileName().toStdString())));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    child->SaveFile(dialog.selectedFiles().first());
+    if (dialog.selectedNameFilter() == PictureFilter()) {
+        PictureCache pictures;
+        SavePicture(child->Editor(), dialog.selectedFiles().first().toStdString(), pictures);
+        child->RepaintScheme();
+    } else {
+        child->SaveFile(dialog.selectedFiles().first());
+    }
 }
 
 void TMainForm::TileWindows(Qt::Orientation orientation)
