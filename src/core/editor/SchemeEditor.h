@@ -130,8 +130,8 @@ private:
 
     void ShowCursor(EditorCursor cursor);
     EditorCursor SurfaceCursor() const;
-    void Remember(int kind, const std::vector<TSchemeObject *> &objects,
-        const Point *offset = nullptr);
+    void Remember(
+        int kind, const std::vector<TSchemeObject *> &objects, const Point *offset = nullptr);
 
     // Surface rules.
     void PlaceEntry(const TKindEntry &entry, Point p);
@@ -146,8 +146,8 @@ private:
         MouseButton button, MouseMods mods, Point p);
     void PressFrame(const TControl &control, int index, const std::vector<TControl> &all,
         MouseButton button, MouseMods mods, Point p);
-    void HoverDecoration(const TControl &control, int index, const std::vector<TControl> &all,
-        Point p);
+    void HoverDecoration(
+        const TControl &control, int index, const std::vector<TControl> &all, Point p);
     void DragSelection(const TControl &control, Point p);
     void OpenDialog(const TControl &control);
     void DeleteClicked(const TControl &control);
