@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/EditorHost.h"
 #include "host/TextMetrics.h"
 #include "library/Geometry.h"
 #include "model/ExtLabel.h"
@@ -101,6 +102,11 @@ struct TControlsLook
 Rect WireBitRect(const TWireBit &bit, int wireWidth);
 // A mark label sizes itself to its caption; a vertical one swaps width and height.
 Rect LabelRect(const TExtLabel &label, const FontSpec &font, const TextMetrics &metrics);
+
+// The cursor over a control that is not a decoration's edge: arrows across a wire segment's
+// direction (it is dragged sideways), the hand over a pin marker, the drag cursor over a
+// selected decoration, the arrow elsewhere.
+EditorCursor CursorOf(const TControl &control);
 
 // The scheme window's controls in stacking order, the lowest first: the pin frame, the cross
 // cursor, the element pictures, the wire segments, the pin markers of selected elements, the

@@ -124,6 +124,7 @@ public:
 private:
     // TActionListEvents
     void HidePinFrame() override { FrameControl(nullptr); }
+    void UndoCommandsChanged() override;
     // TSelectionEvents
     void SelectionCommands(bool filled) override;
     void ObjectSelected() override { FrameControl(nullptr); }
@@ -135,27 +136,34 @@ private:
 
     // Surface rules.
     void PlaceEntry(const TKindEntry &entry, Point p);
-    void StartWire(const TKind &kind, Point p);
-    void FinishWire(Point p);
+    void StartWire(const TKind &kind);
+    void FinishWire();
     void PlaceShortCircuit(const TKind &kind, Point p);
     void SelectByBand(bool deselect);
     bool EntryFramesElements() const;
 
     // Control rules.
-    void PressDecoration(const TControl &control, int index, const std::vector<TControl> &all,
-        MouseButton button, MouseMods mods, Point p);
-    void PressFrame(const TControl &control, int index, const std::vector<TControl> &all,
-        MouseButton button, MouseMods mods, Point p);
-    void HoverDecoration(
-        const TControl &control, int index, const std::vector<TControl> &all, Point p);
-    void DragSelection(const TControl &control, Point p);
+    // Hands a press to the control's own handler.
+    void Press(const std::vector<TControl> &controls, int index, MouseButton button, MouseMods mods,
+        Point p);
+    void PressDecoration(const TControl &control, MouseButton button, MouseMods mods, Point p);
+    void PressFrame(const std::vector<TControl> &controls, int index, MouseButton button,
+        MouseMods mods, Point p);
+    void HoverDecoration(const std::vector<TControl> &controls, int index, Point p);
+    void DragCaptured(const TControl &control, MouseMods mods, Point p);
+    void ReleaseCaptured(const TControl &control, MouseButton button, MouseMods mods, Point p);
+    // The part of the mouse's way since the press that the dragged objects have not yet made.
+    Point DragStep(Point p) const;
+    void DragSelection(Point p);
+    void DragLabel(const TControl &label, Point p);
+    void DragSegment(const TControl &segment, Point p);
     void OpenDialog(const TControl &control);
-    void DeleteClicked(const TControl &control);
 
     // Pin markers.
     void PinMarkerDown(const TControl &marker, MouseButton button, Point p);
     void PinMarkerMove(const TControl &marker, Point p);
     void PinDialog(TElem &elem, int pin);
+    void MovePinToAssembly(TElem &elem, int pin, TElem &assembly);
 
     TSchemeDocument *document_;
     const TSettings *settings_;
