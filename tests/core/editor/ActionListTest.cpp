@@ -202,8 +202,9 @@ TEST_F(ActionListTest, DecorationKeepsItsIdentityThroughDeleteAndUndo)
     history->Replay(-1);
     history->Replay(-1);
     ASSERT_EQ(Scheme().Decorations().size(), 2u);
-    EXPECT_EQ(static_cast<TInscription *>(Scheme().Decorations()[0].get())->Text(), "чужая");
-    EXPECT_EQ(static_cast<TInscription *>(Scheme().Decorations()[1].get())->Text(), "текст");
+    // Back at its old place, before the one made after it went, with its old text.
+    EXPECT_EQ(static_cast<TInscription *>(Scheme().Decorations()[0].get())->Text(), "текст");
+    EXPECT_EQ(static_cast<TInscription *>(Scheme().Decorations()[1].get())->Text(), "чужая");
 }
 
 TEST_F(ActionListTest, NewActionDiscardsTheUndoneOnes)
