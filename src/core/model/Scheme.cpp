@@ -13,9 +13,10 @@ TScheme::~TScheme()
     while (!decorations_.empty()) {
         DeleteDecoration(decorations_.back().get());
     }
-    // Wires first: destroying a wire also destroys the short-circuit point on it.
-    wires_.Clear();
-    elems_.Clear();
+    // Everything goes at once: unlinking one primitive after the other would walk the
+    // scheme for each of them.
+    wires_.DestroyAll();
+    elems_.DestroyAll();
 }
 
 TDecoration *TScheme::AddDecoration(std::unique_ptr<TDecoration> decoration)
