@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace velmora::cli {
@@ -22,10 +23,26 @@ public:
     }
 };
 
+// Bitmaps only: their size is in the file header.
 class CliSession::Images : public ImageProbe
 {
 public:
-    std::optional<ImageSize> Probe(const std::string &) const override { return std::nullopt; }
+    std::optional<ImageSize> Probe(const std::string &path) const override
+    {
+        std::ifstream in(path, std::ios::binary);
+        unsigned char header[26] = {};
+        if (!in.read(reinterpret_cast<char *>(header), sizeof header) || header[0] != 'B'
+            || header[1] != 'M') {
+            return std::nullopt;
+        }
+        const auto le32 = [&](int at) {
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(header[at])
+                | static_cast<std::uint32_t>(header[at + 1]) << 8
+                | static_cast<std::uint32_t>(header[at + 2]) << 16
+                | static_cast<std::uint32_t>(header[at + 3]) << 24);
+        };
+        return ImageSize {std::abs(le32(18)), std::abs(le32(22))};
+    }
 };
 
 CliSession::CliSession()

@@ -4,7 +4,7 @@
 
 #include "CliSession.h"
 #include "document/SchemeFile.h"
-#include "document/SyntheticScheme.h"
+#include "document/SyntheticDrawing.h"
 #include "text/Strings.h"
 
 namespace velmora::cli {
@@ -27,7 +27,7 @@ bool ReadCount(const std::string &option, const std::string &text, int &value, s
 int RunGenerateCommand(const CommonOptions &options, const std::vector<std::string> &args,
     CliHost &host, std::ostream &, std::ostream &err)
 {
-    TSyntheticShape shape;
+    TDrawingShape shape;
     shape.elements = -1;
     std::string out;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -51,7 +51,7 @@ int RunGenerateCommand(const CommonOptions &options, const std::vector<std::stri
     if (!OpenCliSession(options, session, host, err))
         return kExitUsage;
     const auto document = session.NewDocument(host);
-    BuildSyntheticScheme(document->Scheme(), shape);
+    BuildSyntheticDrawing(document->Scheme(), shape);
     if (SaveScheme(*document, out) != 0) {
         err << "velmora-cli: cannot write scheme " << out << '\n';
         return kExitUsage;

@@ -5,6 +5,7 @@
 #include "model/Scheme.h"
 #include "model/Wire.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace velmora {
@@ -141,6 +142,32 @@ TFeedPath TraceFeeders(const TPrimitive &start, int side)
         }
         prim = feeder;
     }
+}
+
+void TWalkPath::Push(const TPrimitive *prim)
+{
+    path_.push_back(prim);
+    if (path_.size() == kIndexedFrom) {
+        index_.insert(path_.begin(), path_.end());
+    } else if (path_.size() > kIndexedFrom) {
+        index_.insert(prim);
+    }
+}
+
+void TWalkPath::Pop()
+{
+    if (path_.size() >= kIndexedFrom) {
+        index_.erase(path_.back());
+    }
+    path_.pop_back();
+}
+
+bool TWalkPath::Contains(const TPrimitive *prim) const
+{
+    if (path_.size() >= kIndexedFrom) {
+        return index_.count(prim) != 0;
+    }
+    return std::find(path_.begin(), path_.end(), prim) != path_.end();
 }
 
 void LoopError(const std::string &prefix, const TPrimitive &at)

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace velmora {
 
@@ -78,6 +80,22 @@ TFeedPath WalkFeeders(const TPrimitive &start, int side, Visit visit)
     }
     return path;
 }
+
+// The primitives a walk through the fed primitives is inside of, from the start down: one
+// met again is a loop. Walks are mostly shallow, so a short path is searched in place and
+// only a deep one is indexed.
+class TWalkPath
+{
+public:
+    void Push(const TPrimitive *prim);
+    void Pop();
+    bool Contains(const TPrimitive *prim) const;
+
+private:
+    static constexpr size_t kIndexedFrom = 64;
+    std::vector<const TPrimitive *> path_;
+    std::unordered_set<const TPrimitive *> index_;
+};
 
 // "<prefix>: Примитив [name] в замкнутом контуре": the report of a walk caught in a loop.
 void LoopError(const std::string &prefix, const TPrimitive &at);

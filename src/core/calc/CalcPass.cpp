@@ -3,8 +3,6 @@
 #include "model/Primitive.h"
 #include "model/Scheme.h"
 
-#include <functional>
-
 namespace velmora {
 
 TCalcMemo::Key TCalcMemo::MakeKey(const TPrimitive &prim, TCalcQuantity quantity, int argument,
@@ -18,20 +16,37 @@ TCalcMemo::Key TCalcMemo::MakeKey(const TPrimitive &prim, TCalcQuantity quantity
     return {&prim, what};
 }
 
-size_t TCalcMemo::KeyHash::operator()(const Key &key) const
-{
-    return std::hash<const void *>()(key.prim) * 31 + key.what;
-}
+TCalcMemo::TCalcMemo() : errorLists_(1) { }
 
 const TCalcMemo::Entry *TCalcMemo::Find(const Key &key) const
 {
-    const auto found = entries_.find(key);
-    return found != entries_.end() ? &found->second : nullptr;
+    const auto found = byPrim_.find(key.prim);
+    if (found == byPrim_.end()) {
+        return nullptr;
+    }
+    for (const Entry &entry : found->second) {
+        if (entry.what == key.what) {
+            return &entry;
+        }
+    }
+    return nullptr;
 }
 
 void TCalcMemo::Store(const Key &key, TComplex value, std::vector<std::string> errors)
 {
-    entries_.insert_or_assign(key, Entry {value, std::move(errors)});
+    std::uint32_t index = 0;
+    if (!errors.empty()) {
+        index = static_cast<std::uint32_t>(errorLists_.size());
+        errorLists_.push_back(std::move(errors));
+    }
+    std::vector<Entry> &entries = byPrim_[key.prim];
+    for (Entry &entry : entries) {
+        if (entry.what == key.what) {
+            entry = {key.what, index, value};
+            return;
+        }
+    }
+    entries.push_back({key.what, index, value});
 }
 
 std::vector<std::string> TCalcMemo::EndRecording()
@@ -49,9 +64,9 @@ void TCalcMemo::Record(const std::string &error)
     }
 }
 
-void TCalcMemo::Replay(const TPrimitive &prim, const std::vector<std::string> &errors)
+void TCalcMemo::Replay(const TPrimitive &prim, const Entry &entry)
 {
-    for (const std::string &error : errors) {
+    for (const std::string &error : errorLists_[entry.errors]) {
         CalcError(prim, error);
     }
 }
@@ -60,6 +75,7 @@ TCalcPass::TCalcPass(const TScheme &scheme) : context_(&scheme.Calc())
 {
     if (context_->memo == nullptr) {
         memo_ = std::make_unique<TCalcMemo>();
+        memo_->Reserve(static_cast<size_t>(scheme.Elems().Count() + scheme.Wires().Count()));
         context_->memo = memo_.get();
     }
 }

@@ -18,8 +18,10 @@ class TScheme;
 // each is computed once per primitive and context.
 enum class TCalcQuantity : std::uint8_t
 {
+    OwnImpedance,
     PathImpedance,
     OutputVoltage,
+    FaultCurrent,
     TotalLoad,
     LoadCurrent,
     OwnVoltageDrop,
@@ -36,17 +38,23 @@ public:
     {
         const TPrimitive *prim;
         std::uint32_t what;
-        bool operator==(const Key &) const = default;
     };
     struct Entry
     {
+        std::uint32_t what;
+        // Index of the value's errors; 0 for none.
+        std::uint32_t errors;
         TComplex value;
-        std::vector<std::string> errors;
     };
+
+    TCalcMemo();
 
     static Key MakeKey(const TPrimitive &prim, TCalcQuantity quantity, int argument, int side,
         const TCalcContext &context);
 
+    // Room for the values of that many primitives.
+    void Reserve(size_t primitives) { byPrim_.reserve(primitives); }
+    // The entry stays valid until the next Store.
     const Entry *Find(const Key &key) const;
     void Store(const Key &key, TComplex value, std::vector<std::string> errors);
 
@@ -55,17 +63,15 @@ public:
     std::vector<std::string> EndRecording();
     void Record(const std::string &error);
     // Gives the errors of a value served again.
-    void Replay(const TPrimitive &prim, const std::vector<std::string> &errors);
+    void Replay(const TPrimitive &prim, const Entry &entry);
     // How many errors the pass has given so far: a computation that saw none depends on
     // nothing but the scheme.
     std::uint64_t ErrorCount() const { return errorCount_; }
 
 private:
-    struct KeyHash
-    {
-        size_t operator()(const Key &key) const;
-    };
-    std::unordered_map<Key, Entry, KeyHash> entries_;
+    // A primitive's few values sit together: one look-up finds them all.
+    std::unordered_map<const TPrimitive *, std::vector<Entry>> byPrim_;
+    std::vector<std::vector<std::string>> errorLists_;
     std::vector<std::vector<std::string>> open_;
     std::uint64_t errorCount_ = 0;
 };
@@ -103,7 +109,7 @@ TComplex Memoised(const TPrimitive &prim, TCalcQuantity quantity, int argument, 
     }
     const TCalcMemo::Key key = TCalcMemo::MakeKey(prim, quantity, argument, side, context);
     if (const TCalcMemo::Entry *entry = memo->Find(key)) {
-        memo->Replay(prim, entry->errors);
+        memo->Replay(prim, *entry);
         return entry->value;
     }
     memo->BeginRecording();

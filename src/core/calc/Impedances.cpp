@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_set>
 #include <vector>
 
 namespace velmora {
@@ -151,7 +150,7 @@ public:
                 }
             }
             const bool replaces = frame.replacesParent;
-            onStack_.erase(frame.prim);
+            path_.Pop();
             stack_.pop_back();
             if (stack_.empty()) {
                 result = value;
@@ -180,7 +179,7 @@ private:
         const int firstOutput = prim.AsElem() != nullptr ? prim.AsElem()->InputCount() + 1 : 0;
         stack_.push_back(
             {&prim, depth, FaultCurrent(prim, kFaultTwoPhase), firstOutput, replacesParent});
-        onStack_.insert(&prim);
+        path_.Push(&prim);
     }
 
     // The next primitive the frame's primitive feeds that belongs to the walk, or none.
@@ -203,7 +202,7 @@ private:
 
     void EnterFed(const Frame &frame, const TPrimitive &fed)
     {
-        if (&fed == &start_ || onStack_.count(&fed) != 0) {
+        if (&fed == &start_ || path_.Contains(&fed)) {
             LoopError("DC", fed);
             return;
         }
@@ -222,8 +221,11 @@ private:
 
     const TPrimitive &start_;
     std::vector<Frame> stack_;
-    std::unordered_set<const TPrimitive *> onStack_;
+    TWalkPath path_;
 };
+
+// The short-circuit current as computed afresh; FaultCurrent keeps it within a pass.
+double FaultCurrentOf(const TPrimitive &prim, int mode);
 
 } // namespace
 
@@ -266,7 +268,9 @@ TComplex OwnImpedance(const TPrimitive &prim, int mode)
     case kTypeTransformer:
         return TransformerImpedance(prim, mode);
     case kTypeCable:
-        return CableImpedance(prim, mode);
+        // Feeding paths meet the same cables again and again.
+        return Memoised(prim, TCalcQuantity::OwnImpedance, mode, 1, Context(prim),
+            [&] { return CableImpedance(prim, mode); });
     default:
         return {};
     }
@@ -338,6 +342,16 @@ double InputVoltage(const TPrimitive &prim)
 
 double FaultCurrent(const TPrimitive &prim, int mode)
 {
+    const TCalcContext &context = Context(prim);
+    return Memoised(prim, TCalcQuantity::FaultCurrent, mode, context.side, context, [&] {
+        return TComplex(FaultCurrentOf(prim, mode));
+    }).real();
+}
+
+namespace {
+
+double FaultCurrentOf(const TPrimitive &prim, int mode)
+{
     double u = OutputVoltage(prim);
     if (u == 0) {
         return 0;
@@ -357,6 +371,8 @@ double FaultCurrent(const TPrimitive &prim, int mode)
     }
     return u / (std::sqrt(3.0) * z);
 }
+
+} // namespace
 
 double ZoneFaultCurrent(const TPrimitive &prim, int depth)
 {

@@ -8,7 +8,6 @@
 #include "model/Wire.h"
 
 #include <cmath>
-#include <unordered_set>
 #include <vector>
 
 namespace velmora {
@@ -98,7 +97,7 @@ public:
             }
             const Frame done = frame;
             if (done.expands) {
-                onStack_.erase(done.prim);
+                path_.Pop();
             }
             stack_.pop_back();
             if (memo_ != nullptr && done.prim != &start_ && memo_->ErrorCount() == done.errors) {
@@ -139,7 +138,7 @@ private:
         stack_.push_back(
             {&prim, side, OwnLoadOn(prim, side, variant_), firstOutput, expands, errors});
         if (expands) {
-            onStack_.insert(&prim);
+            path_.Push(&prim);
         }
     }
 
@@ -171,13 +170,13 @@ private:
         }
         // A "Комбайн" counts as side 1 where its first input is linked, as side 2 elsewhere.
         const int side = IsCombine(fed) && fed.AsElem()->PinLink(1) != &feeder ? 2 : 1;
-        if (onStack_.count(&fed) != 0 && !(IsCombine(fed) && side == 2)) {
+        if (path_.Contains(&fed) && !(IsCombine(fed) && side == 2)) {
             LoopError("S", fed);
             return;
         }
         if (memo_ != nullptr) {
             const TCalcMemo::Entry *entry = memo_->Find(Key(fed, side));
-            if (entry != nullptr && entry->errors.empty()) {
+            if (entry != nullptr && entry->errors == 0) {
                 stack_.back().total += entry->value;
                 return;
             }
@@ -189,7 +188,7 @@ private:
     bool variant_;
     TCalcMemo *memo_;
     std::vector<Frame> stack_;
-    std::unordered_set<const TPrimitive *> onStack_;
+    TWalkPath path_;
 };
 
 TComplex TotalLoadOn(const TPrimitive &prim, int side)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/Geometry.h"
+#include "model/LineSource.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,9 +22,22 @@ inline Point ClampedDifference(Point a, Point b)
     return {ClampToInt32(std::int64_t {a.x} - b.x), ClampToInt32(std::int64_t {a.y} - b.y)};
 }
 
+// A position moved by an offset, kept on the scheme plane.
 inline Point ClampedSum(Point a, Point b)
 {
-    return {ClampToInt32(std::int64_t {a.x} + b.x), ClampToInt32(std::int64_t {a.y} + b.y)};
+    const auto plane = [](std::int64_t v) {
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(v, -kMaxSchemeCoordinate, kMaxSchemeCoordinate));
+    };
+    return {plane(std::int64_t {a.x} + b.x), plane(std::int64_t {a.y} + b.y)};
+}
+
+// Objects are placed within half the plane, so that their labels, pins and segments, which
+// are offsets from their position, stay on it.
+inline Point WithinObjectRange(Point p)
+{
+    constexpr std::int32_t limit = kMaxSchemeCoordinate / 2;
+    return {std::clamp(p.x, -limit, limit), std::clamp(p.y, -limit, limit)};
 }
 
 // Exact for every distance a drawing has; far-out points only need the right order.

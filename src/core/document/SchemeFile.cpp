@@ -114,9 +114,10 @@ int LoadScheme(TSchemeDocument &document, const std::string &path)
     }
     {
         BusyCursor busy(host);
+        // Relative picture names are found beside the scheme's file while it is read.
+        document.SetFileName(path);
         ReadSchemeLines(document, std::move(*lines));
         document.SetSaved(true);
-        document.SetFileName(path);
         RefreshFields(document.Scheme());
         document.Events().AddRecentFile(path);
         host.ShowStatus("Схема загружена");

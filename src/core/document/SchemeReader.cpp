@@ -145,6 +145,7 @@ std::string TSchemeReader::ReadObjectRecord(const std::string &header, TLineSour
     Point at {LeadingInt(text.substr(0, comma)), LeadingInt(text.substr(comma + 1))};
     if (mode_ == TReadMode::Paste)
         at = ClampedSum(at, insertionPoint_);
+    at = WithinObjectRange(at);
 
     if (const TKind *kind = scheme_.Library().KindOfId(identifier))
         return ReadPrimitiveRecord(*kind, at, name, identifier, source);

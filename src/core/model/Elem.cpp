@@ -202,7 +202,9 @@ void TElem::WriteText(std::vector<std::string> &lines, bool relative) const
 std::string TElem::ReadText(TLineSource &source, bool relative)
 {
     std::string line = ReadCommonText(source, relative);
-    if (line.find('|') == std::string::npos) {
+    // The pin line is optional: the next record's header, which holds ":", may follow, and
+    // its name may contain "|".
+    if (line.find('|') == std::string::npos || line.find(':') != std::string::npos) {
         return line;
     }
     for (const std::string &item : SplitAll(line, '|')) {

@@ -23,13 +23,12 @@ std::int32_t LeadingInt(std::string_view s)
         negative = s[i] == '-';
         ++i;
     }
-    constexpr std::int64_t limit = std::int64_t {std::numeric_limits<std::int32_t>::max()} + 1;
+    constexpr std::int64_t limit = kMaxSchemeCoordinate;
     std::int64_t value = 0;
     for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
         value = std::min(value * 10 + (s[i] - '0'), limit);
     }
-    value = negative ? -value : std::min(value, limit - 1);
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(negative ? -value : value);
 }
 
 } // namespace velmora

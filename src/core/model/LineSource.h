@@ -29,9 +29,14 @@ private:
     size_t index_ = 0;
 };
 
+// Scheme text keeps every coordinate and length within this distance of the origin, so that
+// a position plus an offset, or the difference of two positions, still fits in 32 bits
+// whatever a file holds.
+inline constexpr std::int32_t kMaxSchemeCoordinate = 1000000000;
+
 // The integer at the start of a text, as coordinates and counts in scheme text are read:
 // leading blanks skipped, an optional sign, then digits up to the first other character; 0
-// when there is no digit. Values beyond 32 bits are clamped.
+// when there is no digit. Values beyond kMaxSchemeCoordinate are clamped to it.
 std::int32_t LeadingInt(std::string_view s);
 
 } // namespace velmora

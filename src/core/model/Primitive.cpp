@@ -62,11 +62,19 @@ UiHost &TPrimitive::Host() const
 
 void TPrimitive::MakeUniqueName()
 {
-    number_ = 0;
+    // The primitive's own name does not count as taken.
+    const bool enlisted = enlisted_;
+    owner_->Withdraw(*this);
+    const std::string &id = kind_->Id();
+    number_ = owner_->FirstCandidate(id) - 1;
     do {
         ++number_;
-        name_ = kind_->Id() + std::to_string(number_);
-    } while (owner_->NameTaken(name_, this));
+        name_ = id + std::to_string(number_);
+    } while (owner_->NameTaken(name_, nullptr));
+    owner_->SetFirstCandidate(id, number_);
+    if (enlisted) {
+        owner_->Enlist(*this);
+    }
 }
 
 void TPrimitive::SetUniqueName(const std::string &text)
@@ -80,7 +88,12 @@ void TPrimitive::SetUniqueName(const std::string &text)
 
 void TPrimitive::ForceName(const std::string &text)
 {
+    const bool enlisted = enlisted_;
+    owner_->Withdraw(*this);
     name_ = text;
+    if (enlisted) {
+        owner_->Enlist(*this);
+    }
     const std::string &id = kind_->Id();
     number_ = 0;
     if (text.size() > id.size() && text.starts_with(id)) {
@@ -425,7 +438,11 @@ std::string TPrimitive::ReadCommonText(TLineSource &source, bool relative)
         line = source.Next();
     }
     const Point origin = relative ? pos_ : Point {};
-    for (int mark = 1; line.find('/') != std::string::npos && !source.Exhausted(); ++mark) {
+    // A mark line never holds ":"; a header line always does, and a name may contain "/".
+    const auto isMarkLine = [](const std::string &text) {
+        return text.find('/') != std::string::npos && text.find(':') == std::string::npos;
+    };
+    for (int mark = 1; isMarkLine(line) && !source.Exhausted(); ++mark) {
         if (mark <= LabelCount()) {
             const size_t slash = line.find('/');
             const std::string_view point = std::string_view(line).substr(0, slash);

@@ -131,6 +131,8 @@ private:
     Point pos_;
     std::string name_;
     int number_ = 0;
+    // Counted in the collection's name index.
+    bool enlisted_ = false;
     std::vector<TExtLabel> labels_;
     // Index i is slot i + 1; an empty holder is a parameter whose type has no storage.
     std::vector<std::optional<TParamValue>> values_;

@@ -19,6 +19,7 @@ TPrimitive *TPrimitives::AddPrimitive(const TKind *kind, Point point)
     }
     TPrimitive *prim = created.get();
     items_.push_back(std::move(created));
+    Enlist(*prim);
     prim->StorePos(point);
     prim->PlaceLabels(point);
     prim->MoveTo(point);
@@ -38,8 +39,53 @@ TPrimitive *TPrimitives::PrimOfName(std::string_view name) const
 
 bool TPrimitives::NameTaken(std::string_view name, const TPrimitive *except) const
 {
-    return std::any_of(items_.begin(), items_.end(),
-        [&](const auto &item) { return item.get() != except && item->Name() == name; });
+    const auto found = nameCounts_.find(std::string(name));
+    int count = found != nameCounts_.end() ? found->second : 0;
+    if (except != nullptr && except->enlisted_ && except->Name() == name) {
+        --count;
+    }
+    return count > 0;
+}
+
+void TPrimitives::Enlist(TPrimitive &prim)
+{
+    if (!prim.enlisted_) {
+        prim.enlisted_ = true;
+        ++nameCounts_[prim.Name()];
+    }
+}
+
+void TPrimitives::Withdraw(TPrimitive &prim)
+{
+    if (!prim.enlisted_) {
+        return;
+    }
+    prim.enlisted_ = false;
+    const std::string &name = prim.Name();
+    if (const auto found = nameCounts_.find(name);
+        found != nameCounts_.end() && --found->second == 0) {
+        nameCounts_.erase(found);
+    }
+    // A released generated name "identifier + number" may now be the lowest free one.
+    for (size_t digits = 1; digits < name.size() && digits <= 9; ++digits) {
+        const size_t split = name.size() - digits;
+        const std::string_view suffix = std::string_view(name).substr(split);
+        if (suffix[0] < '1' || suffix[0] > '9'
+            || !std::all_of(
+                suffix.begin(), suffix.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            continue;
+        }
+        const auto hint = firstCandidate_.find(name.substr(0, split));
+        if (hint != firstCandidate_.end()) {
+            hint->second = std::min(hint->second, std::stoi(std::string(suffix)));
+        }
+    }
+}
+
+int TPrimitives::FirstCandidate(const std::string &id) const
+{
+    const auto found = firstCandidate_.find(id);
+    return found != firstCandidate_.end() ? found->second : 1;
 }
 
 bool TPrimitives::Contains(const TPrimitive *prim) const
@@ -48,12 +94,26 @@ bool TPrimitives::Contains(const TPrimitive *prim) const
         items_.begin(), items_.end(), [prim](const auto &item) { return item.get() == prim; });
 }
 
+void TPrimitives::MoveToIndex(TPrimitive *prim, int index)
+{
+    auto found = std::find_if(
+        items_.begin(), items_.end(), [prim](const auto &item) { return item.get() == prim; });
+    if (found == items_.end()) {
+        return;
+    }
+    std::unique_ptr<TPrimitive> item = std::move(*found);
+    items_.erase(found);
+    const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), items_.size());
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+}
+
 void TPrimitives::Delete(TPrimitive *prim)
 {
     if (!Contains(prim)) {
         return;
     }
     prim->Unlink();
+    Withdraw(*prim);
     // Unlinking may destroy other primitives (a wire takes its short-circuit point along),
     // so the primitive is looked up again.
     auto found = std::find_if(
@@ -61,6 +121,14 @@ void TPrimitives::Delete(TPrimitive *prim)
     if (found != items_.end()) {
         items_.erase(found);
     }
+    CountChanged();
+}
+
+void TPrimitives::DestroyAll()
+{
+    items_.clear();
+    nameCounts_.clear();
+    firstCandidate_.clear();
     CountChanged();
 }
 

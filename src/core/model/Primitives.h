@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
@@ -36,8 +37,15 @@ public:
     // Destroys a primitive of this collection, leaving no reference to it behind. A primitive
     // of another collection is ignored.
     void Delete(TPrimitive *prim);
+    // Puts a primitive of this collection at the index (clamped to the collection), keeping
+    // the order of the others: undo brings a deleted primitive back to its old place, which is
+    // also its place in the scheme file.
+    void MoveToIndex(TPrimitive *prim, int index);
     // Destroys every primitive, last created first.
     void Clear();
+    // Destroys every primitive at once, without unlinking them one by one: the whole scheme
+    // goes, so no reference survives anyway.
+    void DestroyAll();
 
     int Count() const { return static_cast<int>(items_.size()); }
     // From 0, in creation order.
@@ -50,8 +58,20 @@ protected:
     virtual void CountChanged() = 0;
 
 private:
+    friend class TPrimitive;
+
+    // Names of the enlisted primitives, so that name checks and the search for the lowest
+    // free generated name do not walk the whole collection.
+    void Enlist(TPrimitive &prim);
+    void Withdraw(TPrimitive &prim);
+    // Every number below the result is taken for that identifier.
+    int FirstCandidate(const std::string &id) const;
+    void SetFirstCandidate(const std::string &id, int number) { firstCandidate_[id] = number; }
+
     TScheme *scheme_;
     std::vector<std::unique_ptr<TPrimitive>> items_;
+    std::unordered_map<std::string, int> nameCounts_;
+    std::unordered_map<std::string, int> firstCandidate_;
 };
 
 class TElems final : public TPrimitives

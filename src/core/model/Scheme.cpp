@@ -13,9 +13,10 @@ TScheme::~TScheme()
     while (!decorations_.empty()) {
         DeleteDecoration(decorations_.back().get());
     }
-    // Wires first: destroying a wire also destroys the short-circuit point on it.
-    wires_.Clear();
-    elems_.Clear();
+    // Everything goes at once: unlinking one primitive after the other would walk the
+    // scheme for each of them.
+    wires_.DestroyAll();
+    elems_.DestroyAll();
 }
 
 TDecoration *TScheme::AddDecoration(std::unique_ptr<TDecoration> decoration)
@@ -23,6 +24,19 @@ TDecoration *TScheme::AddDecoration(std::unique_ptr<TDecoration> decoration)
     decoration->SetSerial(++lastDecorationSerial_);
     decorations_.push_back(std::move(decoration));
     return decorations_.back().get();
+}
+
+void TScheme::MoveDecorationToIndex(TDecoration *decoration, int index)
+{
+    auto found = std::find_if(decorations_.begin(), decorations_.end(),
+        [decoration](const auto &item) { return item.get() == decoration; });
+    if (found == decorations_.end()) {
+        return;
+    }
+    std::unique_ptr<TDecoration> item = std::move(*found);
+    decorations_.erase(found);
+    const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), decorations_.size());
+    decorations_.insert(decorations_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
 }
 
 void TScheme::DeleteDecoration(TDecoration *decoration)

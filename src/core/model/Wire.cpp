@@ -5,6 +5,8 @@
 #include "model/Scheme.h"
 #include "text/Strings.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -191,7 +193,12 @@ std::string TWire::ReadText(TLineSource &source, bool relative)
         }
         const bool horizontal = item[0] == 'H';
         const std::int32_t length = LeadingInt(std::string_view(item).substr(1));
-        const Point end = horizontal ? Point {at.x + length, at.y} : Point {at.x, at.y + length};
+        // A chain of long segments stays on the scheme plane.
+        const auto along = [length](std::int32_t from) {
+            return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                std::int64_t {from} + length, -kMaxSchemeCoordinate, kMaxSchemeCoordinate));
+        };
+        const Point end = horizontal ? Point {along(at.x), at.y} : Point {at.x, along(at.y)};
         AppendBit(horizontal ? TBitOrientation::Horizontal : TBitOrientation::Vertical, at, end);
         at = end;
     }

@@ -176,8 +176,8 @@ TEST(LeadingIntTest, ReadsTheLeadingDecimalPart)
         {"x3", 0},
         {"", 0},
         {"-", 0},
-        {"99999999999", 2147483647},
-        {"-99999999999", -2147483647 - 1},
+        {"99999999999", kMaxSchemeCoordinate},
+        {"-99999999999", -kMaxSchemeCoordinate},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(LeadingInt(c.text), c.value) << c.text;

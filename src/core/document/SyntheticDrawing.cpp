@@ -1,4 +1,4 @@
-#include "document/SyntheticScheme.h"
+#include "document/SyntheticDrawing.h"
 
 #include "model/Elem.h"
 #include "model/Wire.h"
@@ -32,7 +32,7 @@ struct Node
 class Builder
 {
 public:
-    Builder(TScheme &scheme, const TSyntheticShape &shape) : scheme_(scheme), shape_(shape) { }
+    Builder(TScheme &scheme, const TDrawingShape &shape) : scheme_(scheme), shape_(shape) { }
 
     void Build()
     {
@@ -256,7 +256,7 @@ private:
     }
 
     TScheme &scheme_;
-    TSyntheticShape shape_;
+    TDrawingShape shape_;
     const TKind *bus_ = nullptr;
     const TKind *breaker_ = nullptr;
     const TKind *cable_ = nullptr;
@@ -269,7 +269,7 @@ private:
 
 } // namespace
 
-void BuildSyntheticScheme(TScheme &scheme, const TSyntheticShape &shape)
+void BuildSyntheticDrawing(TScheme &scheme, const TDrawingShape &shape)
 {
     Builder(scheme, shape).Build();
 }

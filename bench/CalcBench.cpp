@@ -1,0 +1,116 @@
+// Computing every computed slot of every primitive of synthetic radial networks built from
+// the bundled library: balanced trees (feeding paths of logarithmic depth) and a chain (one
+// path as deep as the network). The figures show how a whole-scheme pass grows with the size
+// and the depth, inside a calculation pass and, for the small sizes, request by request.
+
+#include "calc/CalcPass.h"
+#include "host/UiHost.h"
+#include "model/Scheme.h"
+#include "model/SyntheticNetwork.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+class SilentHost : public UiHost
+{
+public:
+    MsgAnswer Message(MsgKind, const std::string &, const std::string &, MsgButtons) override
+    {
+        return MsgAnswer::Ok;
+    }
+    void ShowStatus(const std::string &) override { }
+    void ShowStatusError(const std::string &) override { }
+    void ShowMenuHint(const std::string &) override { }
+    void ProgressStart(int, int) override { }
+    void ProgressStep(int) override { }
+    void ProgressStop() override { }
+    void SetBusy(bool) override { }
+};
+
+struct Network
+{
+    SilentHost host;
+    TLibrary library;
+    std::unique_ptr<TScheme> scheme;
+};
+
+// Networks are built once per shape and size and shared by the benchmarks.
+Network &NetworkOf(TSyntheticShape::Form form, int primitives)
+{
+    static std::map<std::pair<int, int>, std::unique_ptr<Network>> built;
+    auto &network = built[{static_cast<int>(form), primitives}];
+    if (!network) {
+        network = std::make_unique<Network>();
+        network->library.SetPath(VELMORA_DATA_DIR "/LIBRARY");
+        network->library.Load(network->host);
+        network->scheme = std::make_unique<TScheme>(network->host, network->library);
+        BuildSyntheticNetwork(*network->scheme, {form, primitives, 4});
+    }
+    return *network;
+}
+
+size_t AllComputedSlots(const TScheme &scheme)
+{
+    size_t chars = 0;
+    for (const TPrimitives *items : {static_cast<const TPrimitives *>(&scheme.Elems()),
+             static_cast<const TPrimitives *>(&scheme.Wires())}) {
+        for (const auto &prim : items->Items()) {
+            const int n = prim->Kind().ParamCount();
+            for (int slot = n + 1; slot <= n + ComputedParamCount; ++slot) {
+                chars += prim->GetText(slot).size();
+            }
+        }
+    }
+    return chars;
+}
+
+void Run(benchmark::State &state, TSyntheticShape::Form form, bool inPass)
+{
+    Network &network = NetworkOf(form, static_cast<int>(state.range(0)));
+    const TScheme &scheme = *network.scheme;
+    for (auto _ : state) {
+        if (inPass) {
+            TCalcPass pass(scheme);
+            benchmark::DoNotOptimize(AllComputedSlots(scheme));
+        } else {
+            benchmark::DoNotOptimize(AllComputedSlots(scheme));
+        }
+    }
+    const int primitives = scheme.Elems().Count() + scheme.Wires().Count();
+    state.counters["primitives"] = primitives;
+    state.counters["per_primitive"] = benchmark::Counter(
+        primitives, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_BalancedPass(benchmark::State &state)
+{
+    Run(state, TSyntheticShape::Form::Balanced, true);
+}
+void BM_ChainPass(benchmark::State &state)
+{
+    Run(state, TSyntheticShape::Form::Chain, true);
+}
+void BM_BalancedSingleRequests(benchmark::State &state)
+{
+    Run(state, TSyntheticShape::Form::Balanced, false);
+}
+void BM_ChainSingleRequests(benchmark::State &state)
+{
+    Run(state, TSyntheticShape::Form::Chain, false);
+}
+
+BENCHMARK(BM_BalancedPass)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainPass)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BalancedSingleRequests)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainSingleRequests)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velmora
+
+BENCHMARK_MAIN();

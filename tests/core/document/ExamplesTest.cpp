@@ -1,0 +1,88 @@
+// The example schemes: each opens with the bundled library without a single message, saves
+// back to exactly the bytes it was read from, and shows the engineering values its drawing
+// stands for (short-circuit currents of a 630 kVA and two 400 kVA 10/0.4 kV transformers).
+#include "DocumentFixture.h"
+
+#include "document/SchemeFile.h"
+#include "text/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Any file that exists is a 120 x 60 picture.
+class AnyPicture : public ImageProbe
+{
+public:
+    std::optional<ImageSize> Probe(const std::string &path) const override
+    {
+        std::error_code ec;
+        return fs::is_regular_file(path, ec) ? std::optional<ImageSize>({120, 60}) : std::nullopt;
+    }
+};
+
+struct ExampleCase
+{
+    const char *file;
+    // Primitive, mark number, caption after loading.
+    std::vector<std::tuple<const char *, int, const char *>> marks;
+};
+
+class Example : public test::DocumentFixture, public ::testing::WithParamInterface<ExampleCase>
+{
+protected:
+    Example() : DocumentFixture(true)
+    {
+        document = std::make_unique<TSchemeDocument>(host, library,
+            TDecorationServices {metrics, pictures, FontSpec {}, {}, {}, {}}, events);
+    }
+    std::string Path() const { return std::string(VELMORA_EXAMPLES_DIR) + "/" + GetParam().file; }
+
+    AnyPicture pictures;
+};
+
+TEST_P(Example, LoadsSilentlyAndSavesTheSameBytes)
+{
+    ASSERT_EQ(LoadScheme(*document, Path()), 0);
+    for (const auto &event : host.events) {
+        EXPECT_NE(event.type, test::HostEvent::Type::StatusError) << event.text;
+        EXPECT_NE(event.type, test::HostEvent::Type::Message) << event.text;
+    }
+    EXPECT_EQ(EncodeTextLines(SavedLines()), ReadFileBytes(Path()));
+}
+
+TEST_P(Example, ShowsItsComputedValues)
+{
+    ASSERT_EQ(LoadScheme(*document, Path()), 0);
+    for (const auto &[name, mark, caption] : GetParam().marks) {
+        const TPrimitive *prim = Scheme().Elems().PrimOfName(name);
+        if (prim == nullptr)
+            prim = Scheme().Wires().PrimOfName(name);
+        ASSERT_NE(prim, nullptr) << name;
+        EXPECT_EQ(prim->Label(mark).caption, caption) << name << " mark " << mark;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundled, Example,
+    ::testing::Values(
+        ExampleCase {"substation.vlm",
+            {{"T1", 4, "Iкз3=16397 А"}, {"Ш1", 2, "Iкз3=16397 А"}, {"Ш1", 3, "Iкз2=12491 А"},
+                {"КЗ1", 2, "Iкз3=2340 А"}, {"КЗ2", 3, "Iкз2=1919 А"}, {"M1", 3, "Iн=50.4 А"},
+                {"T1", 5, "Iн=174.7 А"}}},
+        ExampleCase {"two-inputs.vlm",
+            {{"Ш1", 2, "Iкз3=12983 А"}, {"Ш2", 2, "Iкз3=12792 А"}, {"АВР1", 3, "Iкз3=9830/9345 А"},
+                {"РУ1", 3, "Iн=37.4 А"}}},
+        ExampleCase {"decorations.vlm", {{"T1", 4, "Iкз3=16397 А"}}}),
+    [](const auto &info) {
+        std::string name = fs::path(info.param.file).stem().string();
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+} // namespace
+} // namespace velmora
