@@ -47,6 +47,40 @@ void TSchemeEditor::FormDeactivate()
     Selection().ClearSelection();
 }
 
+bool TSchemeEditor::FormCloseQuery()
+{
+    return IsEmpty() || IsSchemaSaved();
+}
+
+bool TSchemeEditor::IsSchemaSaved()
+{
+    if (IsSaved()) {
+        return true;
+    }
+    const MsgAnswer answer
+        = Ui().Confirm("Файл " + document_->Caption() + " не сохранен.\r\n" + "Сохранить?",
+            MsgButtons::YesNoCancel, "Предостережение");
+    switch (answer) {
+    case MsgAnswer::Yes:
+        host_->SaveCommand();
+        return IsSaved();
+    case MsgAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TSchemeEditor::FormClose()
+{
+    BusyCursor busy(Ui());
+    Selection().ClearSelection();
+    host_->ShowSavedPanel("");
+    host_->ShowElemsPanel("");
+    host_->ShowWiresPanel("");
+    host_->ShowCoordPanel("");
+}
+
 void TSchemeEditor::SetSaved(bool saved)
 {
     document_->SetSaved(saved);

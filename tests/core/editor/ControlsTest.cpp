@@ -182,5 +182,59 @@ TEST_F(Controls, TheCoordinatePanelIsEmptyWhileTheTargetIsHidden)
     EXPECT_EQ(editorHost.coordPanel, "100,300");
 }
 
+class SavingHost : public ScriptedEditorHost
+{
+public:
+    void SaveCommand() override
+    {
+        ++saves;
+        if (succeeds) {
+            editor->SetSaved(true);
+        }
+    }
+    TSchemeEditor *editor = nullptr;
+    bool succeeds = false;
+    int saves = 0;
+};
+
+TEST_F(Controls, ClosingAChangedSchemeAsksToSaveIt)
+{
+    editor->SetSaved(false);
+    EXPECT_TRUE(editor->FormCloseQuery()) << "an empty window closes without a question";
+    EXPECT_TRUE(host.Messages().empty());
+
+    SavingHost saving;
+    saving.entry = TKindEntry {"Выключатель", Kind("Q")};
+    TSchemeEditor closing(*document, settings, saving, metrics);
+    saving.editor = &closing;
+    closing.MouseDown(MouseButton::Right, {}, {100, 100});
+    ASSERT_FALSE(closing.IsSaved());
+    struct Case
+    {
+        MsgAnswer answer;
+        bool saveSucceeds;
+        bool mayClose;
+    };
+    for (const Case &c :
+        std::vector<Case> {{MsgAnswer::Cancel, true, false}, {MsgAnswer::No, true, true},
+            {MsgAnswer::Yes, false, false}, {MsgAnswer::Yes, true, true}}) {
+        host.Clear();
+        host.Script({c.answer});
+        saving.succeeds = c.saveSucceeds;
+        EXPECT_EQ(closing.FormCloseQuery(), c.mayClose);
+        ASSERT_NE(host.LastMessage(), nullptr);
+        EXPECT_EQ(host.LastMessage()->text, "Файл noname.vlm не сохранен.\r\nСохранить?");
+        EXPECT_EQ(host.LastMessage()->title, "Предостережение");
+        EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::YesNoCancel);
+    }
+    EXPECT_EQ(saving.saves, 2);
+    EXPECT_TRUE(closing.FormCloseQuery()) << "saved now";
+
+    closing.FormClose();
+    EXPECT_EQ(saving.savedPanel, "");
+    EXPECT_EQ(saving.elemsPanel, "");
+    EXPECT_EQ(saving.coordPanel, "");
+}
+
 } // namespace
 } // namespace velmora::test
