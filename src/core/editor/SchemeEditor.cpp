@@ -260,7 +260,9 @@ void TSchemeEditor::MouseMove(MouseMods mods, Point schemePoint)
     }
     const std::vector<TControl> controls = Controls();
     const int index = ControlAt(controls, schemePoint);
-    if (index < 0) {
+    // While a wire is drawn the surface follows the mouse over the controls too, so that the
+    // element framed for the wire's end is the one under the mouse.
+    if (index < 0 || wiring_) {
         ShowCursor(SurfaceCursor());
         FormMouseMove(mods, schemePoint);
         return;

@@ -214,6 +214,26 @@ TEST_F(MouseEditing, AWireFinishesWhenItsElementIsClicked)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
+TEST_F(MouseEditing, TheWireEndsAtTheElementUnderTheMouseEvenOverItsPicture)
+{
+    Place("Г", {100, 100});
+    TElem *near = Place("Q", {100, 300});
+    TElem *far = Place("Q", {400, 300});
+    Choose("К");
+    MoveMouse({120, 150});
+    RightClick({120, 150});
+    MoveMouse({110, 290});
+    ASSERT_EQ(editor->FramedControl(), near);
+    // Straight onto the far element's picture, and a click there.
+    MoveMouse({410, 320});
+    EXPECT_EQ(editor->FramedControl(), far);
+    EXPECT_EQ(editorHost.cursor, EditorCursor::UpArrow);
+    LeftClick({410, 320});
+    EXPECT_EQ(far->PinLink(1), &Scheme().Wires().Wire(0));
+    EXPECT_EQ(near->PinCount(), 0);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
 TEST_F(MouseEditing, DeactivatingTheWindowDestroysTheUnfinishedWireAndItsPin)
 {
     TElem *source = Place("Г", {100, 100});
