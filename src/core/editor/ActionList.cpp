@@ -324,13 +324,15 @@ void TActionList::ApplyProperties(
 
 bool TActionList::Exists(const TSchemeObject *object) const
 {
+    // The object may be gone already, so it is only compared, never looked into.
     const TScheme &scheme = document_.Scheme();
-    const auto *prim = dynamic_cast<const TPrimitive *>(object);
-    if (prim != nullptr) {
-        return scheme.Elems().Contains(prim) || scheme.Wires().Contains(prim);
-    }
-    return std::any_of(scheme.Decorations().begin(), scheme.Decorations().end(),
-        [object](const auto &decoration) { return decoration.get() == object; });
+    auto holds = [object](const auto &items) {
+        return std::any_of(items.begin(), items.end(), [object](const auto &item) {
+            return static_cast<const TSchemeObject *>(item.get()) == object;
+        });
+    };
+    return holds(scheme.Elems().Items()) || holds(scheme.Wires().Items())
+        || holds(scheme.Decorations());
 }
 
 void TActionList::Destroy(TSchemeObject *object)
@@ -508,7 +510,7 @@ int TActionList::RestoreDeletion(TActionRecord &record, std::vector<TSchemeObjec
     InsertPrimitives(document_, record.data, false, {}, &work);
     RestoreIdentities(record, work);
     document_.Host().ShowStatus("Коррекция взаимосвязей...");
-    LinkCheck(document_, TLinkCheckOptions::ForUndo(settings_), nullptr);
+    LinkCheck(document_, TLinkCheckOptions::ForUndo(), nullptr);
     record = TActionRecord {record.kind, record.description, {}, {}, {}};
     FillRecord(work, kActionCreate, record, nullptr);
     return kActionCreate;
