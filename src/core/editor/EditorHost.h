@@ -87,6 +87,9 @@ public:
     virtual bool EditDecoration(TDecoration &) { return false; }
     virtual TPinDialogResult PinDialog(const TPinDialogState &) { return {}; }
 
+    // The main window's Save command for this scheme; it may fail or be cancelled.
+    virtual void SaveCommand() { }
+
     virtual void Beep() { }
     // The scheme's look changed.
     virtual void Repaint() { }

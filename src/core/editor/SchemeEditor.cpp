@@ -47,6 +47,40 @@ void TSchemeEditor::FormDeactivate()
     Selection().ClearSelection();
 }
 
+bool TSchemeEditor::FormCloseQuery()
+{
+    return IsEmpty() || IsSchemaSaved();
+}
+
+bool TSchemeEditor::IsSchemaSaved()
+{
+    if (IsSaved()) {
+        return true;
+    }
+    const MsgAnswer answer
+        = Ui().Confirm("Файл " + document_->Caption() + " не сохранен.\r\n" + "Сохранить?",
+            MsgButtons::YesNoCancel, "Предостережение");
+    switch (answer) {
+    case MsgAnswer::Yes:
+        host_->SaveCommand();
+        return IsSaved();
+    case MsgAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TSchemeEditor::FormClose()
+{
+    BusyCursor busy(Ui());
+    Selection().ClearSelection();
+    host_->ShowSavedPanel("");
+    host_->ShowElemsPanel("");
+    host_->ShowWiresPanel("");
+    host_->ShowCoordPanel("");
+}
+
 void TSchemeEditor::SetSaved(bool saved)
 {
     document_->SetSaved(saved);
@@ -226,7 +260,9 @@ void TSchemeEditor::MouseMove(MouseMods mods, Point schemePoint)
     }
     const std::vector<TControl> controls = Controls();
     const int index = ControlAt(controls, schemePoint);
-    if (index < 0) {
+    // While a wire is drawn the surface follows the mouse over the controls too, so that the
+    // element framed for the wire's end is the one under the mouse.
+    if (index < 0 || wiring_) {
         ShowCursor(SurfaceCursor());
         FormMouseMove(mods, schemePoint);
         return;

@@ -54,6 +54,12 @@ public:
     void FormShow();
     void FormActivate();
     void FormDeactivate();
+    // Whether the window may close: an empty one always may; a changed scheme asks to be saved
+    // first (Yes saves and closes only if saving succeeded, No closes, Cancel keeps it open).
+    bool FormCloseQuery();
+    bool IsSchemaSaved();
+    // The window closes: its panels are emptied and its selection is cleared.
+    void FormClose();
 
     // The saved flag, shown in the saved panel as nothing or "Изм".
     bool IsSaved() const { return document_->IsSaved(); }

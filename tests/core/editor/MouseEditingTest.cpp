@@ -6,7 +6,7 @@
 #include "support/EditorFixtures.h"
 #include "support/ModelInvariants.h"
 
-#include "decorations/FramePrim.h"
+#include <functional>
 
 namespace velmora::test {
 namespace {
@@ -214,6 +214,26 @@ TEST_F(MouseEditing, AWireFinishesWhenItsElementIsClicked)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
+TEST_F(MouseEditing, TheWireEndsAtTheElementUnderTheMouseEvenOverItsPicture)
+{
+    Place("Г", {100, 100});
+    TElem *near = Place("Q", {100, 300});
+    TElem *far = Place("Q", {400, 300});
+    Choose("К");
+    MoveMouse({120, 150});
+    RightClick({120, 150});
+    MoveMouse({110, 290});
+    ASSERT_EQ(editor->FramedControl(), near);
+    // Straight onto the far element's picture, and a click there.
+    MoveMouse({410, 320});
+    EXPECT_EQ(editor->FramedControl(), far);
+    EXPECT_EQ(editorHost.cursor, EditorCursor::UpArrow);
+    LeftClick({410, 320});
+    EXPECT_EQ(far->PinLink(1), &Scheme().Wires().Wire(0));
+    EXPECT_EQ(near->PinCount(), 0);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
 TEST_F(MouseEditing, DeactivatingTheWindowDestroysTheUnfinishedWireAndItsPin)
 {
     TElem *source = Place("Г", {100, 100});
@@ -297,6 +317,61 @@ TEST_F(MouseEditing, APressOnTheCrossCursorReachesTheSurface)
     Choose("Q");
     RightClick({10, 10});
     ASSERT_EQ(Scheme().Elems().Count(), 1) << "the target sits at 10,10 after showing";
+}
+
+// One whole session: every step is a user gesture, the model stays sound after each, and the
+// scheme saved at the end is exactly what the gestures built.
+TEST_F(MouseEditing, ASessionOfGesturesEndsInTheExpectedSchemeText)
+{
+    const auto step = [&](const char *name, const std::function<void()> &gesture) {
+        gesture();
+        EXPECT_EQ(::velmora::test::ModelViolations(Scheme()), "") << "after " << name;
+    };
+    step("place a source", [&] { Place("Г", {100, 100}); });
+    step("place an element", [&] { Place("Q", {100, 300}); });
+    step("place a consumer", [&] { Place("М", {300, 500}); });
+    step("wire the source to the element", [&] { DrawWire("К", {120, 150}, {110, 290}); });
+    step("start a wire at the element's bottom", [&] {
+        Choose("К");
+        MoveMouse({110, 350});
+        RightClick({110, 350});
+    });
+    step("bend it", [&] {
+        MoveMouse({110, 420});
+        RightClick({110, 420});
+    });
+    step("finish it at the consumer", [&] {
+        MoveMouse({315, 420});
+        MoveMouse({315, 490});
+        LeftClick({315, 490});
+    });
+    step("a short-circuit point on the consumer", [&] {
+        Choose("КЗ");
+        MoveMouse({340, 515});
+        RightClick({340, 515});
+    });
+    step("drag the consumer's wire's inner segment", [&] { Drag({200, 420}, {200, 440}); });
+    step("select the consumer and move it", [&] { Drag({315, 515}, {335, 515}); });
+    step("drag the element's label alone", [&] { Drag({130, 310}, {140, 300}); });
+    step("band-select the source and the element", [&] { Drag({50, 50}, {200, 360}); });
+    step("ctrl-toggle the source off", [&] { LeftClick({110, 110}, {.ctrl = true}); });
+    step("drag a pin of the selected element", [&] { Drag({110, 300}, {105, 300}); });
+    step("place a frame and widen it", [&] {
+        ChooseDecoration("рамка");
+        RightClick({600, 100});
+        Drag({698, 150}, {720, 150});
+    });
+    EXPECT_FALSE(editor->IsSaved());
+    const std::string on = FlagBytes(false, true, true);
+    const std::vector<std::string> expected = {"[примитивы]", "100,100:Г:Г1", "U=0.4", "S=0",
+        "140,100/" + on, "100,140/" + FlagBytes(false, true, false), "20,40|", "100,300:Q:Q1",
+        "U=0.4", "МАРКА=не определен", "Z=0", "135,295/" + on, "5,0|10,40|", "320,500:М:М1", "P=0",
+        "COS=0", "КОЛ=3", "15,0|30,15|", "350,515:КЗ:КЗ1", "1,1|", "120,140:К:К1", "L=0", "NP=1",
+        "МАРКА=не определен", "120,128/" + on, "V160|H-15|", "110,340:К:К2", "L=0", "NP=1",
+        "МАРКА=не определен", "110,328/" + on, "V100|H225|V60|", "600,100:рамка", "120", "100", "1",
+        "0", "[ссылки]", "Г1:", "К1", "Q1:", "К1", "К2", "М1:", "К2", "КЗ1", "КЗ1:", "М1",
+        "К1:", "Г1", "Q1", "-", "К2:", "Q1", "М1", "-"};
+    EXPECT_EQ(SavedLines(), expected) << SavedText();
 }
 
 } // namespace
