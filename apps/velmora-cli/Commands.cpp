@@ -1,5 +1,8 @@
 #include "Commands.h"
 
+#ifdef VELMORA_CLI_EXPORT
+#include "ExportCommand.h"
+#endif
 #include "GenerateCommand.h"
 #include "LibraryCommand.h"
 #include "MarksCommand.h"
@@ -43,6 +46,11 @@ const std::map<std::string, CommandEntry> &CommandTable()
         {"cables", {RunCablesCommand, "cables SCHEME            the cable journal [--out FILE]"}},
         {"faults",
             {RunFaultsCommand, "faults SCHEME            the short-circuit currents [--out FILE]"}},
+#ifdef VELMORA_CLI_EXPORT
+        {"export",
+            {RunExportCommand,
+                "export SCHEME OUT.bmp    the scheme as a picture [--depth 1|4|8|15|16|24|32]"}},
+#endif
     };
     return table;
 }

@@ -1,5 +1,7 @@
 // The painter and the picture files need a QGuiApplication (fonts, image plugins) but no
-// screen: the tests run on the offscreen platform.
+// screen: the tests run on the offscreen platform, with the fonts the program substitutes.
+#include "QtFonts.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -10,5 +12,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
+    velmora::InstallFontSubstitutes();
     return RUN_ALL_TESTS();
 }

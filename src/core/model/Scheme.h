@@ -37,10 +37,12 @@ public:
     // Read and set by computed values; mutable because reading a value sets it.
     TCalcContext &Calc() const { return calc_; }
 
-    // Decorations in creation order.
+    // Decorations in creation order. Each added one gets the next serial of the scheme.
     TDecoration *AddDecoration(std::unique_ptr<TDecoration> decoration);
     // Destroys a decoration of this scheme after taking it out of the selection.
     void DeleteDecoration(TDecoration *decoration);
+    // Puts a decoration at the index (clamped), keeping the order of the others.
+    void MoveDecorationToIndex(TDecoration *decoration, int index);
     const std::vector<std::unique_ptr<TDecoration>> &Decorations() const { return decorations_; }
 
     // Nothing is in it: no primitive, no decoration.
@@ -63,6 +65,7 @@ private:
     TElems elems_;
     TWires wires_;
     std::vector<std::unique_ptr<TDecoration>> decorations_;
+    int lastDecorationSerial_ = 0;
     int elemCountChanges_ = 0;
     int wireCountChanges_ = 0;
 };

@@ -1,0 +1,85 @@
+// The program entry: one running instance per user. A later start hands its scheme to the
+// running one and ends; the first starts the main window and opens its scheme exactly as a
+// hand-off would.
+#include "app/GuiHost.h"
+#include "app/Localization.h"
+#include "app/MainForm.h"
+#include "app/SingleInstance.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSplashScreen>
+
+namespace {
+
+void ShowEntryError(const QString &text)
+{
+    QMessageBox::critical(nullptr, QString::fromUtf8(velmora::kAppTitle), text);
+}
+
+QPixmap SplashPicture()
+{
+    QPixmap picture(360, 120);
+    picture.fill(QColor(192, 192, 192));
+    QPainter painter(&picture);
+    painter.setPen(QColor(0, 0, 128));
+    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    QFont font(QStringLiteral("Liberation Sans"), 28, QFont::Bold);
+    painter.setFont(font);
+    painter.drawText(picture.rect().adjusted(0, 10, 0, -40), Qt::AlignCenter,
+        QString::fromUtf8(velmora::kAppTitle));
+    painter.setFont(QFont(QStringLiteral("Liberation Sans"), 10));
+    painter.drawText(picture.rect().adjusted(0, 60, 0, -10), Qt::AlignCenter,
+        QStringLiteral("Расчет однолинейных схем электроснабжения"));
+    return picture;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("velmora"));
+    QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    velmora::InstallRussianInterface(app);
+
+    QString path;
+    if (argc > 1) {
+        path = QString::fromLocal8Bit(argv[1]);
+        if (!QFileInfo::exists(path)) {
+            ShowEntryError(QStringLiteral("Схема ") + path + QStringLiteral(" не найдена"));
+            return 0;
+        }
+        // The main window makes the program's folder current before the scheme opens.
+        path = velmora::SingleInstance::AbsoluteSchemePath(path);
+    }
+
+    velmora::SingleInstance instance;
+    if (!instance.Claim()) {
+        if (!instance.HandOff(path) && !path.isEmpty())
+            ShowEntryError(velmora::MessageBoxText("Главная форма не найдена.\r\nСхему "
+                + path.toStdString() + " не удалось загрузить"));
+        return 0;
+    }
+
+    QSplashScreen splash(SplashPicture());
+    splash.show();
+    QApplication::processEvents();
+
+    velmora::TMainForm form(velmora::TProgramFiles::ForThisProgram());
+    QObject::connect(&instance, &velmora::SingleInstance::activationRequested, &form, [&form] {
+        form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
+        form.show();
+        form.raise();
+        form.activateWindow();
+    });
+    QObject::connect(&instance, &velmora::SingleInstance::pathReceived, &form,
+        &velmora::TMainForm::OpenHandedOver);
+    form.show();
+    splash.finish(&form);
+
+    form.OpenHandedOver(path);
+    return QApplication::exec();
+}

@@ -1,0 +1,191 @@
+#include "editor/Controls.h"
+
+#include "model/Decoration.h"
+#include "model/Scheme.h"
+
+#include <cstdlib>
+
+namespace velmora {
+
+Rect TTarget::BoundsRect() const
+{
+    return {centre_.x - armLength_, centre_.y - armLength_, centre_.x + armLength_ + 1,
+        centre_.y + armLength_ + 1};
+}
+
+void TFrame::Outline(TElem *elem)
+{
+    framed_ = elem;
+    if (elem != nullptr) {
+        const Rect picture = elem->PictureRect();
+        rect_ = {picture.left - 1, picture.top - 1, picture.right + 1, picture.bottom + 1};
+    }
+}
+
+void TFrame::SetMarker(Point schemePoint)
+{
+    // The marker stays on the frame's own pixels, so a new pin lands at most one pixel outside
+    // the picture.
+    const int width = rect_.right - rect_.left;
+    const int height = rect_.bottom - rect_.top;
+    marker_ = {std::clamp(schemePoint.x - rect_.left, 0, std::max(width - 1, 0)),
+        std::clamp(schemePoint.y - rect_.top, 0, std::max(height - 1, 0))};
+}
+
+Point TFrame::MarkerPos() const
+{
+    return {std::max(marker_.x - 1, 0), std::max(marker_.y - 1, 0)};
+}
+
+TSchemeObject *TControl::Object() const
+{
+    if (decoration != nullptr) {
+        return decoration;
+    }
+    return prim;
+}
+
+bool TControl::Contains(Point p) const
+{
+    return p.x >= rect.left && p.x < rect.right && p.y >= rect.top && p.y < rect.bottom;
+}
+
+Rect WireBitRect(const TWireBit &bit, int wireWidth)
+{
+    const int half = wireWidth / 2;
+    if (bit.end.y != bit.start.y && bit.end.x == bit.start.x) {
+        const int top = std::min(bit.start.y, bit.end.y) - half;
+        return {bit.start.x - half, top, bit.start.x - half + wireWidth,
+            top + std::abs(bit.end.y - bit.start.y) + wireWidth};
+    }
+    // A horizontal segment, or one that is not straight, which is laid out horizontally.
+    const int left = std::min(bit.start.x, bit.end.x) - half;
+    return {left, bit.start.y - half, left + std::abs(bit.end.x - bit.start.x) + wireWidth,
+        bit.start.y - half + wireWidth};
+}
+
+Rect LabelRect(const TExtLabel &label, const FontSpec &font, const TextMetrics &metrics)
+{
+    TextSize size = metrics.Measure(font, label.caption);
+    if (label.vertical) {
+        std::swap(size.width, size.height);
+    }
+    return {label.pos.x, label.pos.y, label.pos.x + size.width, label.pos.y + size.height};
+}
+
+EditorCursor CursorOf(const TControl &control)
+{
+    switch (control.type) {
+    case ControlType::WireBit: {
+        const TWireBit *bit = control.prim->AsWire()->Bit(control.index);
+        return bit != nullptr && bit->IsVertical() ? EditorCursor::SizeWE : EditorCursor::SizeNS;
+    }
+    case ControlType::PinMarker:
+        return EditorCursor::Hand;
+    case ControlType::Decoration:
+        return control.decoration->IsSelected() ? EditorCursor::Drag : EditorCursor::Arrow;
+    default:
+        return EditorCursor::Arrow;
+    }
+}
+
+namespace {
+
+void AddLabels(TPrimitive &prim, const TControlsLook &look, std::vector<TControl> &controls)
+{
+    for (int i = 1; i <= prim.LabelCount(); ++i) {
+        const TExtLabel &label = prim.Label(i);
+        TControl control {ControlType::MarkLabel, LabelRect(label, look.markFont, *look.metrics),
+            label.visible, label.enabled};
+        control.prim = &prim;
+        control.index = i;
+        controls.push_back(control);
+    }
+}
+
+} // namespace
+
+std::vector<TControl> SchemeControls(
+    const TScheme &scheme, const TFrame &frame, const TTarget &target, const TControlsLook &look)
+{
+    std::vector<TControl> controls;
+    controls.push_back({ControlType::PinFrame, frame.BoundsRect(), frame.IsVisible()});
+    controls.push_back({ControlType::Target, target.BoundsRect(), target.IsVisible()});
+    const TElems &elems = scheme.Elems();
+    const TWires &wires = scheme.Wires();
+    for (int i = 0; i < elems.Count(); ++i) {
+        TElem &elem = elems.Elem(i);
+        TControl control {ControlType::ElemImage, elem.PictureRect()};
+        control.prim = &elem;
+        controls.push_back(control);
+    }
+    for (int i = 0; i < wires.Count(); ++i) {
+        TWire &wire = wires.Wire(i);
+        for (int n = 1; n <= wire.BitCount(); ++n) {
+            TControl control {ControlType::WireBit, WireBitRect(*wire.Bit(n), look.wireWidth)};
+            control.prim = &wire;
+            control.index = n;
+            controls.push_back(control);
+        }
+    }
+    for (int i = 0; i < elems.Count(); ++i) {
+        TElem &elem = elems.Elem(i);
+        if (!elem.HasPinMarkers()) {
+            continue;
+        }
+        for (int n = 1; n <= elem.PinCount(); ++n) {
+            TControl control {ControlType::PinMarker, elem.PinMarkerRect(n)};
+            control.prim = &elem;
+            control.index = n;
+            controls.push_back(control);
+        }
+    }
+    for (int i = 0; i < elems.Count(); ++i) {
+        AddLabels(elems.At(i), look, controls);
+    }
+    for (int i = 0; i < wires.Count(); ++i) {
+        AddLabels(wires.At(i), look, controls);
+    }
+    for (const auto &decoration : scheme.Decorations()) {
+        TControl control {ControlType::Decoration, decoration->BoundsRect()};
+        control.decoration = decoration.get();
+        controls.push_back(control);
+    }
+    return controls;
+}
+
+namespace {
+
+bool TakesPresses(const TControl &control)
+{
+    return control.visible && control.enabled && control.type != ControlType::PinFrame
+        && control.type != ControlType::Target;
+}
+
+} // namespace
+
+int ControlAt(const std::vector<TControl> &controls, Point schemePoint)
+{
+    for (int i = static_cast<int>(controls.size()) - 1; i >= 0; --i) {
+        const TControl &control = controls[static_cast<size_t>(i)];
+        if (TakesPresses(control) && control.Contains(schemePoint)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int ControlBelow(const std::vector<TControl> &controls, int above, Point schemePoint)
+{
+    for (int i = std::min(above, static_cast<int>(controls.size())) - 1; i >= 0; --i) {
+        const TControl &control = controls[static_cast<size_t>(i)];
+        const Rect &r = control.rect;
+        if (TakesPresses(control) && schemePoint.x >= r.left && schemePoint.x <= r.right
+            && schemePoint.y >= r.top && schemePoint.y <= r.bottom) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace velmora

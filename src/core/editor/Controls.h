@@ -1,0 +1,125 @@
+#pragma once
+
+#include "editor/EditorHost.h"
+#include "host/TextMetrics.h"
+#include "library/Geometry.h"
+#include "model/ExtLabel.h"
+#include "model/Wire.h"
+
+#include <vector>
+
+namespace velmora {
+
+class TDecoration;
+class TElem;
+class TPrimitive;
+class TScheme;
+class TSchemeObject;
+
+// The cross cursor: marks the point where the keyboard and the last click act. Its arms reach
+// armLength pixels each way from the centre, so it covers a (2a + 1) square.
+class TTarget
+{
+public:
+    int ArmLength() const { return armLength_; }
+    void SetArmLength(int armLength) { armLength_ = armLength; }
+    Point Centre() const { return centre_; }
+    void PlaceAt(Point schemePoint) { centre_ = schemePoint; }
+    bool IsVisible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+    Rect BoundsRect() const;
+
+private:
+    int armLength_ = 4;
+    Point centre_ {10, 10};
+    bool visible_ = false;
+};
+
+// The pin frame: outlines, one pixel outside its picture, the element that a wire or a
+// short-circuit point would attach to, with a marker where the new pin would go.
+class TFrame
+{
+public:
+    TElem *Framed() const { return framed_; }
+    bool IsVisible() const { return framed_ != nullptr; }
+    // Outlines the element's picture, or hides the frame for none.
+    void Outline(TElem *elem);
+    Rect BoundsRect() const { return rect_; }
+    // The marker relative to the frame's top-left corner, kept within the frame.
+    Point Marker() const { return marker_; }
+    void SetMarker(Point schemePoint);
+    // The marker's position relative to the outlined picture: where a new pin goes.
+    Point MarkerPos() const;
+
+private:
+    TElem *framed_ = nullptr;
+    Rect rect_;
+    Point marker_ {1, 1};
+};
+
+enum class ControlType
+{
+    PinFrame,
+    Target,
+    ElemImage,
+    WireBit,
+    PinMarker,
+    MarkLabel,
+    Decoration,
+};
+
+// One control of the scheme window: what is drawn and takes the mouse, with its area in scheme
+// coordinates (right and bottom exclusive) and what it belongs to.
+struct TControl
+{
+    ControlType type = ControlType::ElemImage;
+    Rect rect;
+    bool visible = true;
+    // A disabled control lets the mouse through to what lies beneath it.
+    bool enabled = true;
+    // The element of a picture or pin marker, the wire of a segment, the owner of a label.
+    TPrimitive *prim = nullptr;
+    TDecoration *decoration = nullptr;
+    // The segment, pin or label number, from 1.
+    int index = 0;
+
+    // The object a click on the control selects: the primitive or the decoration.
+    TSchemeObject *Object() const;
+    bool Contains(Point p) const;
+    friend bool operator==(const TControl &, const TControl &) = default;
+};
+
+// What the size of the controls depends on besides the model.
+struct TControlsLook
+{
+    int wireWidth = 3;
+    FontSpec markFont;
+    const TextMetrics *metrics = nullptr;
+};
+
+// A wire segment is a bar of the wire width centred on the line between its points and
+// reaching half the width past each end; a zero-length one is a square.
+Rect WireBitRect(const TWireBit &bit, int wireWidth);
+// A mark label sizes itself to its caption; a vertical one swaps width and height.
+Rect LabelRect(const TExtLabel &label, const FontSpec &font, const TextMetrics &metrics);
+
+// The cursor over a control that is not a decoration's edge: arrows across a wire segment's
+// direction (it is dragged sideways), the hand over a pin marker, the drag cursor over a
+// selected decoration, the arrow elsewhere.
+EditorCursor CursorOf(const TControl &control);
+
+// The scheme window's controls in stacking order, the lowest first: the pin frame, the cross
+// cursor, the element pictures, the wire segments, the pin markers of selected elements, the
+// mark labels and the decorations in creation order.
+std::vector<TControl> SchemeControls(
+    const TScheme &scheme, const TFrame &frame, const TTarget &target, const TControlsLook &look);
+
+// The control that takes a press at the point: the topmost visible and enabled one holding it.
+// The pin frame and the cross cursor never take it: their presses reach the scheme surface.
+// Its index in the list, or -1 for the scheme surface.
+int ControlAt(const std::vector<TControl> &controls, Point schemePoint);
+// Below the control at index `above`: the first visible and enabled control whose area holds
+// the point, edges included; -1 for none.
+int ControlBelow(const std::vector<TControl> &controls, int above, Point schemePoint);
+
+} // namespace velmora

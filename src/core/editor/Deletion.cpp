@@ -1,0 +1,91 @@
+#include "editor/Deletion.h"
+
+#include "editor/SchemeEditor.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// A wire or a short-circuit point: what goes with an element when wires are deleted with it.
+bool GoesWithElem(const TPrimitive *link)
+{
+    return link != nullptr && (link->AsWire() != nullptr || link->TypeCode() == kTypeShortCircuit);
+}
+
+bool TakesAttached(const TSettings &settings, const TSchemeObject *object)
+{
+    const auto *prim = dynamic_cast<const TPrimitive *>(object);
+    return settings.delWithWire && prim != nullptr && prim->AsElem() != nullptr
+        && prim->TypeCode() != kTypeShortCircuit;
+}
+
+// The selection in its order, each element followed by what goes with it.
+std::vector<TSchemeObject *> DeletionList(const TSchemeEditor &editor)
+{
+    std::vector<TSchemeObject *> list;
+    auto add = [&list](TSchemeObject *object) {
+        if (std::find(list.begin(), list.end(), object) == list.end()) {
+            list.push_back(object);
+        }
+    };
+    for (TSchemeObject *object : editor.Selection().Items()) {
+        add(object);
+        if (!TakesAttached(editor.Settings(), object)) {
+            continue;
+        }
+        const TElem &elem = *dynamic_cast<TPrimitive *>(object)->AsElem();
+        for (int n = elem.PinCount(); n >= 1; --n) {
+            if (GoesWithElem(elem.PinLink(n))) {
+                add(elem.PinLink(n));
+            }
+        }
+    }
+    return list;
+}
+
+void Destroy(TScheme &scheme, TSchemeObject *object)
+{
+    if (auto *prim = dynamic_cast<TPrimitive *>(object)) {
+        prim->Owner().Delete(prim);
+    } else if (auto *decoration = dynamic_cast<TDecoration *>(object)) {
+        scheme.DeleteDecoration(decoration);
+    }
+}
+
+} // namespace
+
+void DeleteItemClick(TSchemeEditor &editor)
+{
+    UiHost &ui = editor.Ui();
+    ui.ShowMenuHint("");
+    ui.ShowStatus("Удаление примитивов...");
+    TFramedControls &selection = editor.Selection();
+    if (selection.IsEmpty()) {
+        return;
+    }
+    BusyCursor busy(ui);
+    editor.History().Remember(kActionDelete, DeletionList(editor));
+    TScheme &scheme = editor.Scheme();
+    while (!selection.IsEmpty()) {
+        TSchemeObject *object = selection.Items().back();
+        if (TakesAttached(editor.Settings(), object)) {
+            TElem &elem = *dynamic_cast<TPrimitive *>(object)->AsElem();
+            // Destroying a wire may delete the pin it was linked at, so a pin is examined
+            // again until what it links to stays.
+            for (int n = elem.PinCount(); n >= 1; --n) {
+                while (n <= elem.PinCount() && GoesWithElem(elem.PinLink(n))) {
+                    Destroy(scheme, elem.PinLink(n));
+                }
+            }
+        }
+        Destroy(scheme, object);
+    }
+    editor.RefreshElemCount();
+    editor.RefreshWireCount();
+    ui.ShowStatus("Примитивы удалены");
+    editor.SetSaved(false);
+}
+
+} // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/Clipboard.h"
+
+namespace velmora {
+
+class TSchemeEditor;
+
+// The Edit menu's commands on the active scheme window. Each first clears the menu hint, which
+// brings the status-bar panels back.
+bool CanCopy(const TSchemeEditor &editor);
+// Pasting needs an empty selection and a filled clipboard.
+bool CanPaste(const TSchemeEditor &editor, const TClipboard &clipboard);
+
+void CopyItemClick(TSchemeEditor &editor, TClipboard &clipboard);
+// Copy, then Delete: the history gets one deletion, the clipboard keeps the objects.
+void CutItemClick(TSchemeEditor &editor, TClipboard &clipboard);
+// The clipboard's group lands at the cross cursor, becomes the selection and is recorded as
+// created.
+void PasteItemClick(TSchemeEditor &editor, const TClipboard &clipboard);
+
+void UndoItemClick(TSchemeEditor &editor);
+void RedoItemClick(TSchemeEditor &editor);
+void HistoryItemClick(TSchemeEditor &editor);
+
+} // namespace velmora

@@ -1,0 +1,240 @@
+#include "editor/SchemeEditor.h"
+
+#include "decorations/DecorationFactory.h"
+#include "model/Templates.h"
+
+namespace velmora {
+
+// The right button places and extends, the left (and the middle) finishes wires and drags the
+// rubber band. Every press first moves the cross cursor there.
+void TSchemeEditor::FormMouseDown(MouseButton button, MouseMods mods, Point p)
+{
+    // A press handed on by a control belongs to the surface from now on.
+    captured_.reset();
+    PlaceTarget(p);
+    if (button == MouseButton::Right) {
+        if (banding_) {
+            SetBanding(false);
+            return;
+        }
+        // A placed object never joins an existing selection.
+        if (!Selection().IsEmpty()) {
+            Selection().ClearSelection();
+        }
+        if (wiring_) {
+            // Fixes the bend reached so far; the new last segment follows the mouse.
+            currentWire_->InsertBit(currentWire_->BitCount());
+            host_->Repaint();
+            return;
+        }
+        const std::optional<TKindEntry> entry = host_->CurrentKindEntry();
+        if (!entry) {
+            Ui().Warning("Нет установленных типов примитивов", MsgButtons::Ok, "Вставка");
+            return;
+        }
+        PlaceEntry(*entry, p);
+        return;
+    }
+    if (wiring_) {
+        FinishWire();
+        return;
+    }
+    if (!mods.ctrl) {
+        Selection().ClearSelection();
+    }
+    SetBanding(true);
+    bandStart_ = p;
+    bandEnd_ = p;
+}
+
+void TSchemeEditor::FormMouseMove(MouseMods, Point p)
+{
+    if (banding_) {
+        bandEnd_ = p;
+        host_->Repaint();
+        return;
+    }
+    if (EntryFramesElements() && Selection().IsEmpty()) {
+        FrameControl(NearestElemImage(p));
+        if (frame_.IsVisible()) {
+            SetFrameMarker(p);
+        }
+    } else {
+        FrameControl(nullptr);
+    }
+    if (wiring_) {
+        currentWire_->MoveEnd(currentWire_->BitCount(), p);
+        host_->Repaint();
+    }
+}
+
+void TSchemeEditor::FormMouseUp(MouseButton, MouseMods mods, Point p)
+{
+    if (!banding_) {
+        return;
+    }
+    FormMouseMove(mods, p);
+    SetBanding(false);
+    // A click without movement selects nothing.
+    if (bandStart_.x != bandEnd_.x && bandStart_.y != bandEnd_.y) {
+        SelectByBand(mods.shift);
+    }
+}
+
+bool TSchemeEditor::EntryFramesElements() const
+{
+    const std::optional<TKindEntry> entry = host_->CurrentKindEntry();
+    if (!entry || entry->kind == nullptr) {
+        return false;
+    }
+    const int type = entry->kind->TypeCode();
+    return IsWireType(type) || type == kTypeShortCircuit;
+}
+
+void TSchemeEditor::PlaceEntry(const TKindEntry &entry, Point p)
+{
+    if (entry.kind == nullptr) {
+        std::unique_ptr<TDecoration> made
+            = CreateDecoration(entry.text, Scheme(), p, document_->Services());
+        if (!made) {
+            Ui().Warning("Непонятное имя типа", MsgButtons::Ok, "Вставка");
+            return;
+        }
+        TDecoration *decoration = Scheme().AddDecoration(std::move(made));
+        Remember(kActionCreate, {decoration});
+        SetSaved(false);
+        host_->Repaint();
+        return;
+    }
+    const TKind &kind = *entry.kind;
+    const int type = kind.TypeCode();
+    if (IsWireType(type)) {
+        StartWire(kind);
+        FormMouseMove({}, p);
+    } else if (type == kTypeShortCircuit) {
+        PlaceShortCircuit(kind, p);
+    } else if (type == kTypeAssembly) {
+        Ui().Information("Создать сборку можно только на базе элемента", MsgButtons::Ok, "Вставка");
+    } else {
+        TPrimitive *elem = Scheme().Elems().AddPrimitive(&kind, p);
+        if (elem == nullptr) {
+            Ui().Warning("Попытка создания примитива неизвестного типа", MsgButtons::Ok, "Вставка");
+            return;
+        }
+        ApplyDefaultTemplateRow(*elem);
+        elem->RefreshMarks();
+        Remember(kActionCreate, {elem});
+        SetSaved(false);
+        RefreshElemCount();
+        host_->Repaint();
+    }
+}
+
+// A wire starts at a new pin of the framed element where the frame's marker is. A pin past the
+// element's inputs is an output and starts the wire; an input pin stays for a wire to end at,
+// so on an element without pins the first press defines its input and the next one starts a
+// wire from a new output.
+void TSchemeEditor::StartWire(const TKind &kind)
+{
+    TElem *elem = frame_.Framed();
+    if (elem == nullptr) {
+        return;
+    }
+    const int pin = elem->AddPin(frame_.MarkerPos());
+    const Point at = elem->PinAbsPos(pin);
+    // The new pin is part of the scheme whether or not a wire starts at it.
+    SetSaved(false);
+    if (pin <= elem->InputCount()) {
+        Ui().ShowStatus("Начинать нужно с выхода эелемента");
+        host_->Repaint();
+        return;
+    }
+    TWire *wire = Scheme().Wires().AddWire(&kind, at);
+    SetWiring(true);
+    currentWire_ = wire;
+    wire->InsertBit(0);
+    wire->InsertBit(1);
+    ApplyDefaultTemplateRow(*wire);
+    wire->RefreshMarks();
+    wire->SetStartElem(elem);
+    Ui().ShowStatus("Начало провода");
+    elem->SetPinLink(pin, wire);
+    RefreshWireCount();
+    host_->Repaint();
+}
+
+// A wire ends at the highest free input of the framed element, or at a new input pin where the
+// frame's marker is while the element has fewer pins than inputs.
+void TSchemeEditor::FinishWire()
+{
+    TElem *elem = frame_.Framed();
+    if (elem == nullptr) {
+        host_->Beep();
+        return;
+    }
+    int pin = std::min(elem->InputCount(), elem->PinCount());
+    while (pin >= 1 && elem->PinLink(pin) != nullptr) {
+        --pin;
+    }
+    if (pin == 0) {
+        if (elem->PinCount() >= elem->InputCount()) {
+            Ui().ShowStatus("Нельзя соединить два выхода");
+            host_->Beep();
+            return;
+        }
+        pin = elem->AddPin(frame_.MarkerPos());
+    }
+    TWire *wire = currentWire_;
+    wire->MoveEnd(wire->BitCount(), elem->PinAbsPos(pin));
+    elem->SetPinLink(pin, wire);
+    Ui().ShowStatus("Конец провода");
+    wire->SetEndElem(elem);
+    currentWire_ = nullptr;
+    SetWiring(false);
+    Remember(kActionCreate, {wire});
+    SetSaved(false);
+    host_->Repaint();
+}
+
+// The first short-circuit point of an element sits on the element itself, at a new pin past
+// its inputs; further ones go on the wires at the element's pins, one per wire.
+void TSchemeEditor::PlaceShortCircuit(const TKind &kind, Point p)
+{
+    TElem *elem = frame_.Framed();
+    if (elem == nullptr || elem->TypeCode() == kTypeShortCircuit) {
+        return;
+    }
+    bool carriesPoint = false;
+    for (int n = 1; n <= elem->PinCount(); ++n) {
+        const TPrimitive *link = elem->PinLink(n);
+        carriesPoint = carriesPoint || (link != nullptr && link->TypeCode() == kTypeShortCircuit);
+    }
+    TElem *point = nullptr;
+    if (!carriesPoint) {
+        while (elem->PinCount() < elem->InputCount()) {
+            elem->AddPin({1, 1});
+        }
+        const int pin = elem->AddPin(frame_.MarkerPos());
+        point = Scheme().Elems().AddElem(&kind, elem->PinAbsPos(pin));
+        elem->SetPinLink(pin, point);
+        point->SetPinLink(point->AddPin({1, 1}), elem);
+    } else {
+        int pin = 0;
+        Point pinPoint;
+        elem->NearestPin(p, pin, pinPoint);
+        TPrimitive *link = elem->PinLink(pin);
+        TWire *wire = link != nullptr ? link->AsWire() : nullptr;
+        if (wire == nullptr || wire->ShortPoint() != nullptr) {
+            return;
+        }
+        point = Scheme().Elems().AddElem(&kind, p);
+        wire->SetShortPoint(point);
+        point->SetPinLink(point->AddPin({1, 1}), wire);
+    }
+    point->RefreshMarks();
+    SetSaved(false);
+    RefreshElemCount();
+    host_->Repaint();
+}
+
+} // namespace velmora

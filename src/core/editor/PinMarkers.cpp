@@ -1,0 +1,94 @@
+#include "editor/SchemeEditor.h"
+
+#include "model/PointMath.h"
+
+namespace velmora {
+
+void TSchemeEditor::PinMarkerDown(const TControl &marker, MouseButton button, Point p)
+{
+    TElem &elem = *marker.prim->AsElem();
+    if (button == MouseButton::Left) {
+        pinDragging_ = true;
+        dragOrigin_ = p;
+        dragged_ = {};
+        host_->Repaint();
+        return;
+    }
+    // The dialog may take the pin away; the marker that opened it is gone with the next
+    // layout, and the release that follows only ends the press.
+    captured_.reset();
+    PinDialog(elem, marker.index);
+}
+
+void TSchemeEditor::PinMarkerMove(const TControl &marker, Point p)
+{
+    TElem &elem = *marker.prim->AsElem();
+    if (!pinDragging_ || marker.index > elem.PinCount()) {
+        return;
+    }
+    const Point step = DragStep(p);
+    if (step == Point {}) {
+        return;
+    }
+    // The pin drags the end of the wire linked there.
+    elem.SetPinPos(marker.index, Shifted(elem.PinPos(marker.index), step));
+    dragged_ = Shifted(dragged_, step);
+    SetSaved(false);
+    host_->Repaint();
+}
+
+void TSchemeEditor::PinDialog(TElem &elem, int pin)
+{
+    // An element fed by an assembly may hand an output over to it as a transit pin.
+    TPrimitive *feeder = elem.PinLink(1);
+    TElem *assembly
+        = feeder != nullptr && feeder->TypeCode() == kTypeAssembly ? feeder->AsElem() : nullptr;
+
+    TPinDialogState state;
+    state.caption = "Вывод [" + elem.Kind().Name() + "]";
+    state.owner = "Владелец: " + elem.Name();
+    switch (elem.PinKind(pin)) {
+    case kPinInput:
+        state.inputEnabled = true;
+        state.checked = kPinInput;
+        break;
+    case kPinOutput:
+        state.outputEnabled = true;
+        state.checked = kPinOutput;
+        state.transitEnabled = assembly != nullptr;
+        state.okEnabled = assembly != nullptr;
+        break;
+    default:
+        state.transitEnabled = true;
+        state.checked = kPinTransit;
+        break;
+    }
+    const TPinDialogResult result = host_->PinDialog(state);
+    if (result.ok && state.okEnabled && result.checked == kPinTransit && assembly != nullptr
+        && elem.CanDropPin(pin)) {
+        MovePinToAssembly(elem, pin, *assembly);
+    }
+}
+
+void TSchemeEditor::MovePinToAssembly(TElem &elem, int pin, TElem &assembly)
+{
+    const int taken = assembly.AddPin(Difference(elem.PinAbsPos(pin), assembly.Pos()));
+    TPrimitive *link = elem.PinLink(pin);
+    assembly.SetPinLink(taken, link);
+    if (link != nullptr) {
+        if (TElem *other = link->AsElem()) {
+            other->ReplaceLink(&elem, &assembly);
+        } else if (TWire *wire = link->AsWire()) {
+            if (wire->StartElem() == &elem) {
+                wire->SetStartElem(&assembly);
+            } else if (wire->EndElem() == &elem) {
+                wire->SetEndElem(&assembly);
+            }
+        }
+    }
+    elem.DeletePin(pin);
+    SetSaved(false);
+    host_->Repaint();
+}
+
+} // namespace velmora

@@ -1,0 +1,292 @@
+#include "editor/SchemeEditor.h"
+
+#include "document/Coordinates.h"
+
+#include <limits>
+
+namespace velmora {
+
+TSchemeEditor::TSchemeEditor(TSchemeDocument &document, const TSettings &settings,
+    TEditorHost &host, const TextMetrics &metrics)
+    : document_(&document), settings_(&settings), host_(&host), metrics_(&metrics),
+      history_(
+          std::make_unique<TActionList>(document, settings, static_cast<TActionListEvents *>(this)))
+{
+    Selection().SetEvents(this);
+}
+
+TSchemeEditor::~TSchemeEditor()
+{
+    Selection().SetEvents(nullptr);
+}
+
+void TSchemeEditor::FormShow()
+{
+    SetWiring(false);
+    SetSaved(true);
+    Ui().ShowStatus("");
+    target_.SetArmLength(4);
+    SetTargetVisible(true);
+    PlaceTarget({10, 10});
+}
+
+void TSchemeEditor::FormActivate()
+{
+    SetSaved(IsSaved());
+    SetUndoCommands(undoEnabled_);
+    PlaceTarget(target_.Centre());
+    RefreshElemCount();
+    RefreshWireCount();
+}
+
+void TSchemeEditor::FormDeactivate()
+{
+    if (wiring_) {
+        CancelWire();
+    }
+    Selection().ClearSelection();
+}
+
+bool TSchemeEditor::FormCloseQuery()
+{
+    return IsEmpty() || IsSchemaSaved();
+}
+
+bool TSchemeEditor::IsSchemaSaved()
+{
+    if (IsSaved()) {
+        return true;
+    }
+    const MsgAnswer answer
+        = Ui().Confirm("Файл " + document_->Caption() + " не сохранен.\r\n" + "Сохранить?",
+            MsgButtons::YesNoCancel, "Предостережение");
+    switch (answer) {
+    case MsgAnswer::Yes:
+        host_->SaveCommand();
+        return IsSaved();
+    case MsgAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TSchemeEditor::FormClose()
+{
+    BusyCursor busy(Ui());
+    Selection().ClearSelection();
+    host_->ShowSavedPanel("");
+    host_->ShowElemsPanel("");
+    host_->ShowWiresPanel("");
+    host_->ShowCoordPanel("");
+}
+
+void TSchemeEditor::SetSaved(bool saved)
+{
+    document_->SetSaved(saved);
+    host_->ShowSavedPanel(saved ? "" : "Изм");
+}
+
+void TSchemeEditor::SetUndoCommands(bool undoEnabled)
+{
+    undoEnabled_ = undoEnabled;
+    host_->SetUndoCommands(undoEnabled, history_->CanRedo(), history_->Count() > 0);
+}
+
+void TSchemeEditor::UndoCommandsChanged()
+{
+    SetUndoCommands(history_->CanUndo());
+}
+
+void TSchemeEditor::SetWiring(bool wiring)
+{
+    if (wiring == wiring_) {
+        return;
+    }
+    wiring_ = wiring;
+    ShowCursor(SurfaceCursor());
+}
+
+void TSchemeEditor::CancelWire()
+{
+    TWire *wire = currentWire_;
+    currentWire_ = nullptr;
+    SetWiring(false);
+    if (wire != nullptr) {
+        Scheme().Wires().Delete(wire);
+        host_->Repaint();
+    }
+}
+
+void TSchemeEditor::SetBanding(bool banding)
+{
+    if (banding == banding_) {
+        return;
+    }
+    banding_ = banding;
+    if (!banding) {
+        ShowSelectedCount(Selection(), Ui());
+        host_->Repaint();
+    }
+}
+
+void TSchemeEditor::PlaceTarget(Point schemePoint)
+{
+    target_.PlaceAt(schemePoint);
+    host_->ShowCoordPanel(target_.IsVisible()
+            ? std::to_string(schemePoint.x) + "," + std::to_string(schemePoint.y)
+            : std::string());
+}
+
+void TSchemeEditor::SetTargetVisible(bool visible)
+{
+    target_.SetVisible(visible);
+    PlaceTarget(target_.Centre());
+}
+
+void TSchemeEditor::FrameControl(TElem *elem)
+{
+    if (elem == frame_.Framed()) {
+        return;
+    }
+    frame_.Outline(elem);
+    host_->Repaint();
+}
+
+void TSchemeEditor::SetFrameMarker(Point schemePoint)
+{
+    frame_.SetMarker(schemePoint);
+    host_->Repaint();
+}
+
+TElem *TSchemeEditor::NearestElemImage(Point schemePoint) const
+{
+    TElem *nearest = nullptr;
+    // Only pictures closer than 1000 pixels are framed.
+    double best = 1000.0 * 1000.0;
+    const TElems &elems = Scheme().Elems();
+    for (int i = 0; i < elems.Count(); ++i) {
+        TElem &elem = elems.Elem(i);
+        if (elem.TypeCode() == kTypeShortCircuit) {
+            continue;
+        }
+        const Rect r = elem.PictureRect();
+        const Point centre {r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2};
+        const double distance = SquaredDistance(centre, schemePoint);
+        if (distance < best) {
+            best = distance;
+            nearest = &elem;
+        }
+    }
+    return nearest;
+}
+
+bool TSchemeEditor::IsEmpty() const
+{
+    return Controls().size() < 3;
+}
+
+Point TSchemeEditor::SchemeExtent() const
+{
+    const std::vector<TControl> controls = Controls();
+    Point extent;
+    for (size_t i = 2; i < controls.size(); ++i) {
+        extent.x = std::max(extent.x, controls[i].rect.right);
+        extent.y = std::max(extent.y, controls[i].rect.bottom);
+    }
+    return extent;
+}
+
+void TSchemeEditor::RefreshElemCount()
+{
+    host_->ShowElemsPanel(std::to_string(Scheme().Elems().Count()));
+}
+
+void TSchemeEditor::RefreshWireCount()
+{
+    host_->ShowWiresPanel(std::to_string(Scheme().Wires().Count()));
+}
+
+std::vector<TControl> TSchemeEditor::Controls() const
+{
+    return SchemeControls(Scheme(), frame_, target_,
+        TControlsLook {settings_->wireWidth, settings_->markFont, metrics_});
+}
+
+void TSchemeEditor::SelectionCommands(bool filled)
+{
+    host_->SetSelectionCommands(filled);
+    // The arrow keys move the selection while there is one, the cross cursor otherwise.
+    SetTargetVisible(!filled);
+    host_->Repaint();
+}
+
+void TSchemeEditor::ShowCursor(EditorCursor cursor)
+{
+    if (cursor == cursor_) {
+        return;
+    }
+    cursor_ = cursor;
+    host_->ShowCursor(cursor);
+}
+
+EditorCursor TSchemeEditor::SurfaceCursor() const
+{
+    return wiring_ ? EditorCursor::UpArrow : EditorCursor::Cross;
+}
+
+void TSchemeEditor::Remember(
+    int kind, const std::vector<TSchemeObject *> &objects, const Point *offset)
+{
+    history_->Remember(kind, objects, offset);
+}
+
+void TSchemeEditor::MouseDown(MouseButton button, MouseMods mods, Point schemePoint)
+{
+    const std::vector<TControl> controls = Controls();
+    const int index = ControlAt(controls, schemePoint);
+    if (index < 0) {
+        FormMouseDown(button, mods, schemePoint);
+    } else {
+        Press(controls, index, button, mods, schemePoint);
+    }
+}
+
+void TSchemeEditor::MouseMove(MouseMods mods, Point schemePoint)
+{
+    if (captured_) {
+        DragCaptured(*captured_, mods, schemePoint);
+        return;
+    }
+    const std::vector<TControl> controls = Controls();
+    const int index = ControlAt(controls, schemePoint);
+    // While a wire is drawn the surface follows the mouse over the controls too, so that the
+    // element framed for the wire's end is the one under the mouse.
+    if (index < 0 || wiring_) {
+        ShowCursor(SurfaceCursor());
+        FormMouseMove(mods, schemePoint);
+        return;
+    }
+    const TControl &control = controls[static_cast<size_t>(index)];
+    if (control.type == ControlType::Decoration) {
+        HoverDecoration(controls, index, schemePoint);
+    } else {
+        ShowCursor(CursorOf(control));
+    }
+    if (control.type != ControlType::PinMarker) {
+        ControlMouseMove(control, mods, schemePoint);
+    }
+}
+
+void TSchemeEditor::MouseUp(MouseButton button, MouseMods mods, Point schemePoint)
+{
+    if (!captured_) {
+        FormMouseUp(button, mods, schemePoint);
+        return;
+    }
+    const TControl control = *captured_;
+    captured_.reset();
+    ReleaseCaptured(control, button, mods, schemePoint);
+}
+
+} // namespace velmora

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "app/Settings.h"
+#include "document/SchemeDocument.h"
+#include "editor/ActionList.h"
+#include "editor/Controls.h"
+#include "editor/EditorHost.h"
+#include "editor/FramedControls.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+enum class MouseButton
+{
+    Left,
+    Right,
+    Middle,
+};
+
+// The keys held during a mouse event, and whether a press is the second of a double click.
+struct MouseMods
+{
+    bool shift = false;
+    bool ctrl = false;
+    bool doubleClick = false;
+};
+
+// The scheme window without the window: the document it edits, the editing modes, the cross
+// cursor and the pin frame, the undo history, and the mouse rules of the scheme surface and of
+// every control on it. Every point is a scheme point; the window converts its events, forwards
+// them here and paints what the editor leaves: the controls, the band, the wire being drawn,
+// the frame, the target and the cursor.
+class TSchemeEditor final : private TActionListEvents, private TSelectionEvents
+{
+public:
+    TSchemeEditor(TSchemeDocument &document, const TSettings &settings, TEditorHost &host,
+        const TextMetrics &metrics);
+    ~TSchemeEditor() override;
+    TSchemeEditor(const TSchemeEditor &) = delete;
+    TSchemeEditor &operator=(const TSchemeEditor &) = delete;
+
+    TSchemeDocument &Document() const { return *document_; }
+    TScheme &Scheme() const { return document_->Scheme(); }
+    TFramedControls &Selection() const { return Scheme().Selection(); }
+    UiHost &Ui() const { return document_->Host(); }
+    TEditorHost &Host() const { return *host_; }
+    const TSettings &Settings() const { return *settings_; }
+    TActionList &History() const { return *history_; }
+
+    // Life of the window: shown the first time, activated, deactivated.
+    void FormShow();
+    void FormActivate();
+    void FormDeactivate();
+    // Whether the window may close: an empty one always may; a changed scheme asks to be saved
+    // first (Yes saves and closes only if saving succeeded, No closes, Cancel keeps it open).
+    bool FormCloseQuery();
+    bool IsSchemaSaved();
+    // The window closes: its panels are emptied and its selection is cleared.
+    void FormClose();
+
+    // The saved flag, shown in the saved panel as nothing or "Изм".
+    bool IsSaved() const { return document_->IsSaved(); }
+    void SetSaved(bool saved);
+    // The Undo command's last state, restored when the window is activated again.
+    bool UndoEnabled() const { return undoEnabled_; }
+    void SetUndoCommands(bool undoEnabled);
+
+    // A wire is being drawn: CurrentWire, from its start element to the mouse.
+    bool IsWiring() const { return wiring_; }
+    void SetWiring(bool wiring);
+    TWire *CurrentWire() const { return currentWire_; }
+    // Leaves wiring mode and destroys the unfinished wire, which frees its output pin.
+    void CancelWire();
+    // A rubber band is being dragged from BandStart to BandEnd.
+    bool IsBanding() const { return banding_; }
+    void SetBanding(bool banding);
+    Point BandStart() const { return bandStart_; }
+    Point BandEnd() const { return bandEnd_; }
+    // Scheme controls are being dragged with the mouse.
+    bool IsMoving() const { return moving_; }
+    void SetMoving(bool moving) { moving_ = moving; }
+    // The keyboard's move of the selection not yet recorded in the history.
+    Point &PendingMove() { return pendingMove_; }
+
+    TTarget &Target() { return target_; }
+    const TTarget &Target() const { return target_; }
+    // Moves the cross cursor and shows its point in the coordinate panel.
+    void PlaceTarget(Point schemePoint);
+    void SetTargetVisible(bool visible);
+    const TFrame &Frame() const { return frame_; }
+    TElem *FramedControl() const { return frame_.Framed(); }
+    void FrameControl(TElem *elem);
+    void SetFrameMarker(Point schemePoint);
+    // The element whose picture centre is nearest to the point, below 1000 pixels away;
+    // short-circuit points are never framed.
+    TElem *NearestElemImage(Point schemePoint) const;
+
+    // Nothing but the pin frame and the cross cursor on the window.
+    bool IsEmpty() const;
+    // The size of the scheme plane that holds every object: the largest right and bottom edge.
+    Point SchemeExtent() const;
+    void RefreshElemCount();
+    void RefreshWireCount();
+
+    std::vector<TControl> Controls() const;
+    EditorCursor Cursor() const { return cursor_; }
+
+    // Mouse events of the window: each finds the control under the point (or the one that
+    // holds the mouse since its press) and hands the event to its handler or to the surface.
+    void MouseDown(MouseButton button, MouseMods mods, Point schemePoint);
+    void MouseMove(MouseMods mods, Point schemePoint);
+    void MouseUp(MouseButton button, MouseMods mods, Point schemePoint);
+
+    // The scheme surface: place the kind chosen in the kind selector, draw wires, place
+    // short-circuit points, drag the rubber band.
+    void FormMouseDown(MouseButton button, MouseMods mods, Point schemePoint);
+    void FormMouseMove(MouseMods mods, Point schemePoint);
+    void FormMouseUp(MouseButton button, MouseMods mods, Point schemePoint);
+
+    // The handlers shared by element pictures, wire segments, mark labels and decorations:
+    // select, toggle, move the selection, drag a label or an inner segment, delete, open the
+    // object's dialog.
+    void ControlMouseDown(const TControl &control, MouseButton button, MouseMods mods, Point p);
+    void ControlMouseMove(const TControl &control, MouseMods mods, Point p);
+    void ControlMouseUp(const TControl &control, MouseButton button, MouseMods mods, Point p);
+
+private:
+    // TActionListEvents
+    void HidePinFrame() override { FrameControl(nullptr); }
+    void UndoCommandsChanged() override;
+    // TSelectionEvents
+    void SelectionCommands(bool filled) override;
+    void ObjectSelected() override { FrameControl(nullptr); }
+
+    void ShowCursor(EditorCursor cursor);
+    EditorCursor SurfaceCursor() const;
+    void Remember(
+        int kind, const std::vector<TSchemeObject *> &objects, const Point *offset = nullptr);
+
+    // Surface rules.
+    void PlaceEntry(const TKindEntry &entry, Point p);
+    void StartWire(const TKind &kind);
+    void FinishWire();
+    void PlaceShortCircuit(const TKind &kind, Point p);
+    void SelectByBand(bool deselect);
+    bool EntryFramesElements() const;
+
+    // Control rules.
+    // Hands a press to the control's own handler.
+    void Press(const std::vector<TControl> &controls, int index, MouseButton button, MouseMods mods,
+        Point p);
+    void PressDecoration(const TControl &control, MouseButton button, MouseMods mods, Point p);
+    void PressFrame(const std::vector<TControl> &controls, int index, MouseButton button,
+        MouseMods mods, Point p);
+    void HoverDecoration(const std::vector<TControl> &controls, int index, Point p);
+    void DragCaptured(const TControl &control, MouseMods mods, Point p);
+    void ReleaseCaptured(const TControl &control, MouseButton button, MouseMods mods, Point p);
+    // The part of the mouse's way since the press that the dragged objects have not yet made.
+    Point DragStep(Point p) const;
+    void DragSelection(Point p);
+    void DragLabel(const TControl &label, Point p);
+    void DragSegment(const TControl &segment, Point p);
+    void OpenDialog(const TControl &control);
+
+    // Pin markers.
+    void PinMarkerDown(const TControl &marker, MouseButton button, Point p);
+    void PinMarkerMove(const TControl &marker, Point p);
+    void PinDialog(TElem &elem, int pin);
+    void MovePinToAssembly(TElem &elem, int pin, TElem &assembly);
+
+    TSchemeDocument *document_;
+    const TSettings *settings_;
+    TEditorHost *host_;
+    const TextMetrics *metrics_;
+    std::unique_ptr<TActionList> history_;
+
+    bool undoEnabled_ = false;
+    bool wiring_ = false;
+    bool banding_ = false;
+    bool moving_ = false;
+    TWire *currentWire_ = nullptr;
+    Point bandStart_;
+    Point bandEnd_;
+    Point pendingMove_;
+    TTarget target_;
+    TFrame frame_;
+    EditorCursor cursor_ = EditorCursor::Cross;
+
+    // The control that holds the mouse from its press to the release.
+    std::optional<TControl> captured_;
+    // Dragging: the mouse point at the press and how far the pressed control has moved since.
+    Point dragOrigin_;
+    Point dragged_;
+    bool segmentDragging_ = false;
+    bool pinDragging_ = false;
+    bool changedByDrag_ = false;
+    // The decoration edges under the mouse, and whether a press started resizing them.
+    EdgeFlags edges_;
+    bool resizing_ = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,31 @@
+#include "app/AboutBox.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
+{
+    setObjectName("AboutBox");
+    setWindowTitle(QStringLiteral("О программе"));
+    auto *layout = new QVBoxLayout(this);
+    auto *text = new QLabel(this);
+    text->setObjectName("AboutText");
+    text->setTextFormat(Qt::RichText);
+    text->setOpenExternalLinks(true);
+    text->setText(
+        QStringLiteral("<h2>Velmora %1</h2>"
+                       "<p>Редактор и калькулятор однолинейных схем сетей электроснабжения</p>"
+                       "<p><a href=\"https://velmora.org\">https://velmora.org</a><br>"
+                       "<a href=\"mailto:dev@velmora.org\">dev@velmora.org</a></p>")
+            .arg(QCoreApplication::applicationVersion()));
+    layout->addWidget(text);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+}
+
+} // namespace velmora

@@ -1,0 +1,539 @@
+#include "app/MainForm.h"
+
+#include "PictureExport.h"
+#include "app/AboutBox.h"
+#include "app/MainMenu.h"
+#include "app/Paths.h"
+#include "app/StatusPanel.h"
+#include "editor/ChildForm.h"
+#include "editor/Deletion.h"
+#include "editor/EditCommands.h"
+#include "editor/SchemeCanvas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPageSize>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// The commands that need an open scheme.
+constexpr const char *kSchemeItems[]
+    = {"SaveItem", "SaveAsItem", "CloseItem", "PasteAllItem", "RefreshLabelsItem", "CascadeItem",
+        "VertTileItem", "HorzTileItem", "ArrangeIconsItem", "RefreshItem"};
+// Enabled by the active scheme's history; an open scheme is needed as well.
+constexpr const char *kUndoItems[] = {"UndoItem", "RedoItem", "HistoryItem"};
+constexpr const char *kSelectionItems[] = {"CutItem", "CopyItem", "DeleteItem"};
+
+QString SchemeFilter()
+{
+    return QStringLiteral("Схемы (*.%1)").arg(QString::fromUtf8(kSchemeExtension));
+}
+
+QString PictureFilter()
+{
+    return QStringLiteral("Рисунки (*.bmp)");
+}
+
+} // namespace
+
+TMainForm::TMainForm(TProgramFiles files, QWidget *parent)
+    : QMainWindow(parent), files_(std::move(files))
+{
+    setObjectName("MainForm");
+    setWindowTitle(QString::fromUtf8(kAppTitle));
+    CreateComponents();
+    host_ = std::make_unique<GuiHost>(*this, *status_);
+
+    settings_ = DefaultSettings(files_.ProgramFolder().toStdString());
+    // Relative folders in the settings file are relative to the program.
+    QDir::setCurrent(files_.ProgramFolder());
+    const QString bundled = files_.BundledLibraryFolder();
+    if (!bundled.isEmpty())
+        settings_.libraryPath = bundled.toStdString();
+    LoadSettings(files_.SettingsFile().toStdString(), settings_, *host_);
+    if (settings_.formMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    ComputePageSize();
+
+    toolsPanel_->setVisible(settings_.toolsPanel);
+    status_->setVisible(settings_.statusPanel);
+    Item("ToolsItem")->setChecked(settings_.toolsPanel);
+    Item("StatusItem")->setChecked(settings_.statusPanel);
+    LoadLibrary();
+}
+
+TMainForm::~TMainForm()
+{
+    destroying_ = true;
+    qApp->removeEventFilter(this);
+    // The scheme windows refer to the library and the settings, which go with this object,
+    // before the windows would go with the widget tree.
+    qDeleteAll(mdi_->subWindowList());
+}
+
+void TMainForm::CreateComponents()
+{
+    toolsPanel_ = addToolBar(QStringLiteral("Панель инструментов"));
+    toolsPanel_->setObjectName("ToolsPanel");
+    toolsPanel_->setMovable(false);
+    toolsPanel_->setFloatable(false);
+    toolsPanel_->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    groupBox_ = new QComboBox(toolsPanel_);
+    groupBox_->setObjectName("GroupComboBox");
+    groupBox_->setMinimumWidth(137);
+    groupBox_->setToolTip(QStringLiteral("Группа примитивов"));
+    groupBox_->setStatusTip(QStringLiteral("Выбор группы примитивов"));
+    toolsPanel_->addWidget(groupBox_);
+    elemBox_ = new QComboBox(toolsPanel_);
+    elemBox_->setObjectName("ElemComboBox");
+    elemBox_->setMinimumWidth(217);
+    elemBox_->setToolTip(QStringLiteral("Вид примитива"));
+    elemBox_->setStatusTip(QStringLiteral("Выбор вида примитива"));
+    toolsPanel_->addWidget(elemBox_);
+    connect(groupBox_, &QComboBox::currentIndexChanged, this, &TMainForm::GroupComboBoxChange);
+
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName("MdiArea");
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);
+
+    status_ = new TStatusPanel(this);
+    setStatusBar(status_);
+
+    BuildMainMenu(*menuBar(), *this);
+    Item("ToolsItem")->setCheckable(true);
+    Item("StatusItem")->setCheckable(true);
+    ConnectCommands();
+
+    qApp->installEventFilter(this);
+
+    // Centred, and large enough to draw in.
+    resize(800, 600);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(std::max(800, available.width() * 4 / 5), std::max(600, available.height() * 4 / 5));
+        move(available.center() - rect().center());
+    }
+}
+
+QAction *TMainForm::Item(const char *name) const
+{
+    return findChild<QAction *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void TMainForm::OnCommand(const char *name, std::function<void()> handler)
+{
+    connect(Item(name), &QAction::triggered, this, [this, handler = std::move(handler)] {
+        host_->ShowMenuHint("");
+        handler();
+    });
+}
+
+void TMainForm::ConnectCommands()
+{
+    connect(Item("NewItem"), &QAction::triggered, this, [this] { NewChild(); });
+    OnCommand("OpenItem", [this] { OpenItemClick(); });
+    OnCommand("SaveItem", [this] { SaveItemClick(); });
+    OnCommand("SaveAsItem", [this] { SaveAsItemClick(); });
+    OnCommand("CloseItem", [this] { mdi_->closeActiveSubWindow(); });
+    OnCommand("ExitItem", [this] { close(); });
+
+    OnEditCommand("UndoItem", [](TSchemeEditor &editor) { UndoItemClick(editor); });
+    OnEditCommand("RedoItem", [](TSchemeEditor &editor) { RedoItemClick(editor); });
+    OnEditCommand("HistoryItem", [](TSchemeEditor &editor) { HistoryItemClick(editor); });
+    OnEditCommand("CutItem", [this](TSchemeEditor &editor) { CutItemClick(editor, clipboard_); });
+    OnEditCommand("CopyItem", [this](TSchemeEditor &editor) { CopyItemClick(editor, clipboard_); });
+    OnEditCommand(
+        "PasteItem", [this](TSchemeEditor &editor) { PasteItemClick(editor, clipboard_); });
+    OnEditCommand("DeleteItem", [](TSchemeEditor &editor) { DeleteItemClick(editor); });
+    OnEditCommand("PasteAllItem", [](TSchemeEditor &editor) { SelectAll(editor.Scheme()); });
+
+    connect(Item("ToolsItem"), &QAction::toggled, this, [this](bool on) {
+        host_->ShowMenuHint("");
+        toolsPanel_->setVisible(on);
+    });
+    connect(Item("StatusItem"), &QAction::toggled, this, [this](bool on) {
+        host_->ShowMenuHint("");
+        status_->setVisible(on);
+    });
+    OnCommand("CascadeItem", [this] { mdi_->cascadeSubWindows(); });
+    OnCommand("VertTileItem", [this] { TileWindows(Qt::Vertical); });
+    OnCommand("HorzTileItem", [this] { TileWindows(Qt::Horizontal); });
+    OnCommand("ArrangeIconsItem", [this] { ArrangeIcons(); });
+    OnCommand("RefreshItem", [this] {
+        if (TChildForm *child = ActiveChild())
+            child->RepaintScheme();
+    });
+    OnCommand("RefreshLabelsItem", [this] {
+        if (TChildForm *child = ActiveChild())
+            child->RefreshLabels();
+    });
+    OnCommand("AboutItem", [this] { ShowAbout(); });
+
+    for (const char *name : kSchemeItems)
+        Item(name)->setEnabled(false);
+    for (const char *name : kUndoItems)
+        Item(name)->setEnabled(false);
+    for (const char *name : kSelectionItems)
+        Item(name)->setEnabled(false);
+    Item("PasteItem")->setEnabled(false);
+}
+
+void TMainForm::OnEditCommand(const char *name, std::function<void(TSchemeEditor &)> command)
+{
+    OnCommand(name, [this, command = std::move(command)] {
+        if (TChildForm *child = ActiveChild()) {
+            command(child->Editor());
+            child->RepaintScheme();
+        }
+    });
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Escape anywhere in the main window hands the keyboard to the active scheme; there the
+    // scheme window takes it itself.
+    if (event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        TChildForm *child = ActiveChild();
+        if (widget && child && widget->window() == this && widget != &child->Canvas()
+            && !child->Canvas().isAncestorOf(widget)) {
+            child->FocusCanvas();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    // Hints of menu items and of the tool panel's selectors go to the status bar through the
+    // host, which shows them over the panels.
+    if (event->type() == QEvent::StatusTip) {
+        host_->ShowMenuHint(static_cast<QStatusTipEvent *>(event)->tip().toStdString());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::LoadLibrary()
+{
+    library_.SetPath(settings_.libraryPath);
+    library_.SetBaseFile(settings_.libraryBaseFile);
+    library_.Load(*host_);
+    FillGroups();
+}
+
+void TMainForm::FillGroups()
+{
+    const QSignalBlocker blocker(groupBox_);
+    groupBox_->clear();
+    for (const TKindGroup &group : library_.Groups())
+        groupBox_->addItem(QString::fromStdString(group.name));
+    groupBox_->setCurrentIndex(groupBox_->count() > 0 ? 0 : -1);
+    GroupComboBoxChange(groupBox_->currentIndex());
+}
+
+void TMainForm::GroupComboBoxChange(int index)
+{
+    elemBox_->clear();
+    if (index < 0 || index >= static_cast<int>(library_.Groups().size()))
+        return;
+    for (const TGroupEntry &entry : library_.Groups()[static_cast<size_t>(index)].entries)
+        elemBox_->addItem(QString::fromStdString(entry.name));
+    elemBox_->setCurrentIndex(elemBox_->count() > 0 ? 0 : -1);
+}
+
+const TGroupEntry *TMainForm::CurrentEntry() const
+{
+    const int group = groupBox_->currentIndex();
+    const int entry = elemBox_->currentIndex();
+    if (group < 0 || group >= static_cast<int>(library_.Groups().size()) || entry < 0)
+        return nullptr;
+    const auto &entries = library_.Groups()[static_cast<size_t>(group)].entries;
+    return entry < static_cast<int>(entries.size()) ? &entries[static_cast<size_t>(entry)]
+                                                    : nullptr;
+}
+
+void TMainForm::ComputePageSize()
+{
+    // Until a printer is chosen, pages are A4 sheets in portrait.
+    const QSizeF sheet = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    const auto scaled = [](double printable, int scale) {
+        return static_cast<int>(std::lround(printable / (scale > 0 ? scale : 100) * 195));
+    };
+    pageSize_ = QSize(scaled(sheet.width() - settings_.pageMarginLeft - settings_.pageMarginRight,
+                          settings_.pageScaleX),
+        scaled(sheet.height() - settings_.pageMarginTop - settings_.pageMarginBottom,
+            settings_.pageScaleY));
+}
+
+TChildForm *TMainForm::ActiveChild() const
+{
+    auto *child = qobject_cast<TChildForm *>(mdi_->activeSubWindow());
+    return child && !child->IsClosed() ? child : nullptr;
+}
+
+QList<TChildForm *> TMainForm::Children() const
+{
+    QList<TChildForm *> children;
+    // A closed window stays in the area's list until it is destroyed.
+    for (QMdiSubWindow *window : mdi_->subWindowList())
+        if (auto *child = qobject_cast<TChildForm *>(window); child && !child->IsClosed())
+            children << child;
+    return children;
+}
+
+void TMainForm::ActivateChild(TChildForm *child)
+{
+    mdi_->setActiveSubWindow(child);
+}
+
+TChildForm *TMainForm::NewChild()
+{
+    auto *child = new TChildForm(*this);
+    mdi_->addSubWindow(child);
+    // The classic size is a small window; three quarters of the frame is a useful one.
+    const QSize area = mdi_->viewport()->size();
+    child->resize(std::max(child->width(), area.width() * 3 / 4),
+        std::max(child->height(), area.height() * 3 / 4));
+    // Cascaded from the top-left corner, starting over where a window would leave the frame.
+    const int step = 24;
+    const int fitting = std::max(
+        1, std::min(area.width() - child->width(), area.height() - child->height()) / step + 1);
+    const int place = static_cast<int>(Children().size() - 1) % fitting;
+    child->move(place * step, place * step);
+    child->show();
+    child->FormShow();
+    return child;
+}
+
+void TMainForm::SubWindowActivated(QMdiSubWindow *window)
+{
+    if (window == activeWindow_)
+        return;
+    if (auto *previous = qobject_cast<TChildForm *>(activeWindow_.data()))
+        previous->FormDeactivate();
+    activeWindow_ = window;
+    if (auto *child = qobject_cast<TChildForm *>(window))
+        child->FormActivate();
+}
+
+void TMainForm::CloseEmptyActiveChild()
+{
+    if (TChildForm *child = ActiveChild(); child && child->IsEmpty())
+        child->close();
+}
+
+TChildForm *TMainForm::OpenScheme(const QString &path)
+{
+    TChildForm *child = NewChild();
+    child->LoadFile(path);
+    return child;
+}
+
+void TMainForm::OpenHandedOver(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    CloseEmptyActiveChild();
+    OpenScheme(path);
+}
+
+void TMainForm::OpenItemClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Открыть"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilter(SchemeFilter());
+    dialog.setDefaultSuffix(QString::fromUtf8(kSchemeExtension));
+    if (TChildForm *child = ActiveChild(); child && !child->IsNew())
+        dialog.setDirectory(QFileInfo(child->FilePath()).absolutePath());
+    else
+        dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CloseEmptyActiveChild();
+    for (const QString &path : dialog.selectedFiles())
+        OpenScheme(path);
+}
+
+void TMainForm::SaveItemClick()
+{
+    TChildForm *child = ActiveChild();
+    if (!child)
+        return;
+    if (child->IsNew())
+        SaveAsItemClick();
+    else
+        child->SaveFile(child->FilePath());
+}
+
+void TMainForm::SaveAsItemClick()
+{
+    TChildForm *child = ActiveChild();
+    if (!child)
+        return;
+    QFileDialog dialog(this, QStringLiteral("Сохранить как"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({SchemeFilter(), PictureFilter()});
+    // The default extension follows the chosen file type.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(filter == PictureFilter() ? QStringLiteral("bmp")
+                                                          : QString::fromUtf8(kSchemeExtension));
+    });
+    dialog.setDefaultSuffix(QString::fromUtf8(kSchemeExtension));
+    const QFileInfo current(child->FilePath());
+    dialog.setDirectory(child->IsNew()
+            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+            : current.absolutePath());
+    dialog.selectFile(QString::fromStdString(StripExtension(current.fileName().toStdString())));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    if (dialog.selectedNameFilter() == PictureFilter()) {
+        PictureCache pictures;
+        SavePicture(child->Editor(), dialog.selectedFiles().first().toStdString(), pictures);
+        child->RepaintScheme();
+    } else {
+        child->SaveFile(dialog.selectedFiles().first());
+    }
+}
+
+void TMainForm::TileWindows(Qt::Orientation orientation)
+{
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *window : mdi_->subWindowList())
+        if (!window->isMinimized())
+            windows << window;
+    if (windows.isEmpty())
+        return;
+    const QRect area = mdi_->viewport()->rect();
+    const int n = static_cast<int>(windows.size());
+    for (int i = 0; i < n; ++i) {
+        windows[i]->showNormal();
+        if (orientation == Qt::Vertical) {
+            const int top = area.height() * i / n;
+            windows[i]->setGeometry(0, top, area.width(), area.height() * (i + 1) / n - top);
+        } else {
+            const int left = area.width() * i / n;
+            windows[i]->setGeometry(left, 0, area.width() * (i + 1) / n - left, area.height());
+        }
+    }
+}
+
+void TMainForm::ArrangeIcons()
+{
+    const QRect area = mdi_->viewport()->rect();
+    int x = 0;
+    int y = area.bottom();
+    for (QMdiSubWindow *window : mdi_->subWindowList()) {
+        if (!window->isMinimized())
+            continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            y -= size.height();
+        }
+        window->move(x, y - size.height() + 1);
+        x += size.width();
+    }
+}
+
+void TMainForm::ShowAbout()
+{
+    TAboutBox box(this);
+    box.exec();
+}
+
+void TMainForm::SetSchemeCommands(bool on)
+{
+    if (on == schemeCommands_)
+        return;
+    schemeCommands_ = on;
+    for (const char *name : kSchemeItems)
+        Item(name)->setEnabled(on);
+    // Switching on never enables them: the active scheme's history does.
+    for (const char *name : kUndoItems)
+        Item(name)->setEnabled(on && Item(name)->isEnabled());
+    Item("PasteItem")->setEnabled(on && clipboardFilled_);
+}
+
+void TMainForm::SetSelectionCommands(bool selected)
+{
+    if (selected == selectionCommands_ || destroying_)
+        return;
+    selectionCommands_ = selected;
+    for (const char *name : kSelectionItems)
+        Item(name)->setEnabled(selected);
+    if (TChildForm *child = ActiveChild()) {
+        child->ShowTarget(!selected);
+        Item("PasteItem")->setEnabled(!selected && clipboardFilled_);
+    }
+}
+
+void TMainForm::SetClipboardFilled(bool filled)
+{
+    if (filled == clipboardFilled_ || destroying_)
+        return;
+    clipboardFilled_ = filled;
+}
+
+void TMainForm::SetUndoCommands(bool undo, bool redo, bool history)
+{
+    Item("UndoItem")->setEnabled(schemeCommands_ && undo);
+    Item("RedoItem")->setEnabled(schemeCommands_ && redo);
+    Item("HistoryItem")->setEnabled(schemeCommands_ && history);
+}
+
+void TMainForm::SelectGroup(int index)
+{
+    if (index >= 0 && index < groupBox_->count())
+        groupBox_->setCurrentIndex(index);
+    GroupComboBoxChange(groupBox_->currentIndex());
+}
+
+void TMainForm::SelectKind(int index)
+{
+    if (index >= 0 && index < elemBox_->count())
+        elemBox_->setCurrentIndex(index);
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    host_->ShowMenuHint("");
+    // Every scheme window may refuse; one refusal keeps the program running.
+    mdi_->closeAllSubWindows();
+    if (!Children().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    destroying_ = true;
+    settings_.toolsPanel = Item("ToolsItem")->isChecked();
+    settings_.statusPanel = Item("StatusItem")->isChecked();
+    settings_.formMaximized = isMaximized();
+    SaveSettings(files_.SettingsFile().toStdString(), settings_);
+    event->accept();
+}
+
+} // namespace velmora

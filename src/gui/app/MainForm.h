@@ -1,0 +1,126 @@
+#pragma once
+
+#include "QtTextMetrics.h"
+#include "app/Clipboard.h"
+#include "app/GuiHost.h"
+#include "app/ProgramFiles.h"
+#include "app/Settings.h"
+#include "library/PrimsLib.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolBar;
+
+namespace velmora {
+
+class TChildForm;
+class TSchemeEditor;
+class TStatusPanel;
+
+// The program's main window: the frame of every scheme window, the menu and its enabling
+// rules, the tool panel from which primitives are placed, and the status bar. It owns the
+// program-wide objects: the settings, the library, the internal clipboard.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Starts up in the fixed order: defaults, current folder, settings file, page size, library.
+    explicit TMainForm(TProgramFiles files, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    UiHost &Host() { return *host_; }
+    TStatusPanel &Status() const { return *status_; }
+    const TLibrary &Library() const { return library_; }
+    const TextMetrics &Metrics() const { return metrics_; }
+    TSettings &Settings() { return settings_; }
+    TClipboard &Clipboard() { return clipboard_; }
+    const TProgramFiles &Files() const { return files_; }
+    // One page of the printer in scheme pixels, at the page setup's margins and scale.
+    QSize PageSize() const { return pageSize_; }
+
+    TChildForm *ActiveChild() const;
+    QList<TChildForm *> Children() const;
+    void ActivateChild(TChildForm *child);
+    QAction *Item(const char *name) const;
+    // The kind or decoration that a click in a scheme window places.
+    const TGroupEntry *CurrentEntry() const;
+    QComboBox *GroupComboBox() const { return groupBox_; }
+    QComboBox *ElemComboBox() const { return elemBox_; }
+
+    // Command enabling: the commands that need an open scheme, those that need a selection,
+    // and whether the internal clipboard holds something to paste.
+    void SetSchemeCommands(bool on);
+    void SetSelectionCommands(bool selected);
+    void SetClipboardFilled(bool filled);
+    // Undo, Redo and History as the active scheme's history allows.
+    void SetUndoCommands(bool undo, bool redo, bool history);
+    // The keys of a scheme window choose a group or a kind by its index; an index without an
+    // entry changes nothing.
+    void SelectGroup(int index);
+    void SelectKind(int index);
+
+    // A new, empty scheme window.
+    TChildForm *NewChild();
+    // A scheme handed over by a later start of the program, or named on the command line:
+    // an empty active window gives way to it, and it opens in a new window.
+    void OpenHandedOver(const QString &path);
+    // Saves the active scheme under its name, asking for one when it has none; false when
+    // the scheme is not saved afterwards.
+    void SaveItemClick();
+    void SaveAsItemClick();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CreateComponents();
+    void ConnectCommands();
+    void LoadLibrary();
+    void FillGroups();
+    void GroupComboBoxChange(int index);
+    void OpenItemClick();
+    void CloseEmptyActiveChild();
+    TChildForm *OpenScheme(const QString &path);
+    void TileWindows(Qt::Orientation orientation);
+    void ArrangeIcons();
+    void ShowAbout();
+    void SubWindowActivated(QMdiSubWindow *window);
+    void ComputePageSize();
+    // Runs an Edit command on the active scheme window and shows what it changed.
+    void OnEditCommand(const char *name, std::function<void(TSchemeEditor &)> command);
+    // Every menu command but New clears a hint left from the menu before it runs.
+    void OnCommand(const char *name, std::function<void()> handler);
+
+    TProgramFiles files_;
+    TStatusPanel *status_ = nullptr;
+    std::unique_ptr<GuiHost> host_;
+    TSettings settings_;
+    TLibrary library_;
+    QtTextMetrics metrics_;
+    TClipboard clipboard_;
+    QMdiArea *mdi_ = nullptr;
+    QToolBar *toolsPanel_ = nullptr;
+    QComboBox *groupBox_ = nullptr;
+    QComboBox *elemBox_ = nullptr;
+    // A window being destroyed is no scheme window any more: kept as its base.
+    QPointer<QMdiSubWindow> activeWindow_;
+    QSize pageSize_;
+    bool schemeCommands_ = false;
+    bool selectionCommands_ = false;
+    bool clipboardFilled_ = false;
+    bool destroying_ = false;
+};
+
+} // namespace velmora

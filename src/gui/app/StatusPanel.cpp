@@ -1,0 +1,110 @@
+#include "app/StatusPanel.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// The panels' widths at the classic 8-point font; a larger font widens them in proportion.
+int ScaledWidth(const QWidget *widget, int classicWidth)
+{
+    const int classicAverage = 6;
+    const int average = QFontMetrics(widget->font()).averageCharWidth();
+    return std::max(classicWidth, classicWidth * average / classicAverage);
+}
+
+} // namespace
+
+TStatusPanel::TStatusPanel(QWidget *parent) : QStatusBar(parent)
+{
+    setObjectName("StatusPanel");
+    setSizeGripEnabled(true);
+    saved_ = AddPanel(32, 0);
+    saved_->setObjectName("SavedPanel");
+    coord_ = AddPanel(76, 0);
+    coord_->setObjectName("CoordPanel");
+    elems_ = AddPanel(40, 0);
+    elems_->setObjectName("ElemsPanel");
+    wires_ = AddPanel(40, 0);
+    wires_->setObjectName("WiresPanel");
+    message_ = AddPanel(0, 1);
+    message_->setObjectName("MessagePanel");
+    message_->setText(QStringLiteral("Бибилотека примитивов не подключена"));
+
+    gauge_ = new TSimpleGauge(coord_);
+    gauge_->setObjectName("Gauge");
+    gauge_->hide();
+}
+
+QLabel *TStatusPanel::AddPanel(int width, int stretch)
+{
+    auto *panel = new QLabel(this);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    if (width > 0)
+        panel->setFixedWidth(ScaledWidth(panel, width));
+    panel->setTextFormat(Qt::PlainText);
+    addWidget(panel, stretch);
+    return panel;
+}
+
+void TStatusPanel::ShowMessage(const QString &text, bool error)
+{
+    messageIsError_ = error;
+    QPalette palette = message_->palette();
+    palette.setColor(QPalette::WindowText, error ? QColor(128, 0, 0) : QColor(Qt::black));
+    message_->setPalette(palette);
+    QFont font = message_->font();
+    font.setBold(error);
+    message_->setFont(font);
+    message_->setText(text);
+    message_->repaint();
+}
+
+void TStatusPanel::ShowMenuHint(const QString &hint)
+{
+    // The status bar hides its normal widgets while it shows a message of its own.
+    if (hint.isEmpty())
+        clearMessage();
+    else
+        showMessage(hint);
+    repaint();
+}
+
+void TStatusPanel::SetPanelText(QLabel *panel, const QString &text)
+{
+    panel->setText(text);
+    panel->repaint();
+}
+
+void TStatusPanel::ProgressStart(int minimum, int maximum)
+{
+    gauge_->SetMin(minimum);
+    gauge_->SetMax(maximum);
+    // The gauge may have widened the range: an empty range starts one below its minimum.
+    gauge_->SetPosition(gauge_->Min());
+    gauge_->setGeometry(coord_->rect());
+    gauge_->show();
+    gauge_->repaint();
+}
+
+void TStatusPanel::ProgressStep(int position)
+{
+    gauge_->SetPosition(position);
+}
+
+void TStatusPanel::ProgressStop()
+{
+    gauge_->hide();
+}
+
+void TStatusPanel::resizeEvent(QResizeEvent *event)
+{
+    QStatusBar::resizeEvent(event);
+    gauge_->setGeometry(coord_->rect());
+}
+
+} // namespace velmora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/SimpleGauge.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+namespace velmora {
+
+// The main window's status bar: the saved flag, the insertion point, the element and wire
+// counts of the active scheme and the message line, from left to right. A menu hint covers all
+// five panels while it is shown; the progress gauge covers the coordinate panel while a long
+// operation runs.
+class TStatusPanel : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    explicit TStatusPanel(QWidget *parent = nullptr);
+
+    QLabel *SavedPanel() const { return saved_; }
+    QLabel *CoordPanel() const { return coord_; }
+    QLabel *ElemsPanel() const { return elems_; }
+    QLabel *WiresPanel() const { return wires_; }
+    QLabel *MessagePanel() const { return message_; }
+    TSimpleGauge *Gauge() const { return gauge_; }
+
+    // A message in black, or an error in maroon and bold; painted at once, so that messages
+    // appear while a long operation keeps the event loop busy.
+    void ShowMessage(const QString &text, bool error);
+    bool MessageIsError() const { return messageIsError_; }
+    // A non-empty hint hides the panels, an empty one shows them again.
+    void ShowMenuHint(const QString &hint);
+    // Sets one of the four scheme panels and paints it at once.
+    static void SetPanelText(QLabel *panel, const QString &text);
+
+    void ProgressStart(int minimum, int maximum);
+    void ProgressStep(int position);
+    void ProgressStop();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QLabel *AddPanel(int width, int stretch);
+
+    QLabel *saved_;
+    QLabel *coord_;
+    QLabel *elems_;
+    QLabel *wires_;
+    QLabel *message_;
+    TSimpleGauge *gauge_;
+    bool messageIsError_ = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,82 @@
+#include "editor/HistoryDlg.h"
+
+#include "editor/ActionList.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+const QColor kDoneColour(0, 0, 255);
+const QColor kUndoneColour(0, 128, 0);
+
+} // namespace
+
+THistoryDlg::THistoryDlg(
+    const std::vector<std::string> &descriptions, int undoneCount, QWidget *parent)
+    : QDialog(parent), undoneCount_(undoneCount)
+{
+    setObjectName("HistoryDlg");
+    setWindowTitle(QStringLiteral("История"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    resize(410, 290);
+    auto *layout = new QVBoxLayout(this);
+    list_ = new QListWidget(this);
+    list_->setObjectName("HistoryListBox");
+    for (const std::string &description : descriptions)
+        list_->addItem(QString::fromStdString(description));
+    layout->addWidget(list_);
+    message_ = new QLabel(QStringLiteral("Выбрано действий: 0"), this);
+    message_->setObjectName("MesPanel");
+    layout->addWidget(message_);
+    auto *buttons = new QHBoxLayout;
+    ok_ = new QPushButton(QStringLiteral("&Отменить"), this);
+    ok_->setObjectName("OKBtn");
+    ok_->setDefault(true);
+    ok_->setEnabled(false);
+    auto *cancel = new QPushButton(QStringLiteral("&Закрыть"), this);
+    cancel->setObjectName("CancelBtn");
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(list_, &QListWidget::currentRowChanged, this, &THistoryDlg::ShowChoice);
+    ShowChoice();
+}
+
+void THistoryDlg::ShowChoice()
+{
+    const int selected = list_->currentRow();
+    const int count = list_->count();
+    const THistoryPick pick(selected, count, undoneCount_);
+    for (int i = 0; i < count; ++i) {
+        QListWidgetItem *item = list_->item(i);
+        const QColor colour = pick.IsDone(i) ? kDoneColour : kUndoneColour;
+        const bool inRange = selected >= 0 && pick.InRange(i);
+        item->setBackground(inRange ? QBrush(colour) : QBrush());
+        item->setForeground(inRange ? QBrush() : QBrush(colour));
+    }
+    if (selected < 0)
+        return;
+    ok_->setEnabled(true);
+    message_->setText(QString::fromStdString(pick.Message()));
+    ok_->setText(QString::fromStdString(pick.OkCaption()));
+}
+
+std::optional<int> THistoryDlg::Choose(
+    const std::vector<std::string> &descriptions, int undoneCount, QWidget *parent)
+{
+    THistoryDlg dialog(descriptions, undoneCount, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.list_->currentRow() < 0)
+        return std::nullopt;
+    return dialog.list_->currentRow();
+}
+
+} // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace velmora {
+
+// The history of one scheme window, oldest action first: choosing an action undoes every
+// done action from the newest down to it, or redoes every undone one up to it.
+class THistoryDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    THistoryDlg(
+        const std::vector<std::string> &descriptions, int undoneCount, QWidget *parent = nullptr);
+
+    // The item accepted, or none when the dialog was closed.
+    static std::optional<int> Choose(
+        const std::vector<std::string> &descriptions, int undoneCount, QWidget *parent);
+
+private:
+    void ShowChoice();
+
+    QListWidget *list_;
+    QLabel *message_;
+    QPushButton *ok_;
+    int undoneCount_;
+};
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "SchemePainter.h"
+#include "editor/SchemeEditor.h"
+
+#include <QImage>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// The scheme plane from (0, 0) to the right-most and bottom-most object drawn on white, every
+// control from the third on (the pin frame and the cross cursor are the window's own), one
+// horizontal strip at a time from the top. Each strip is at most `stripRows` high (0: as many
+// rows as keep a strip within a few tens of megabytes), so that a scheme too large for one
+// image in memory can still be drawn. The sink takes each strip and answers whether to go on.
+// False when a strip cannot be created or the sink refused one.
+bool RenderPictureStrips(const std::vector<TControl> &controls, Point extent, const PaintLook &look,
+    PictureCache &pictures, int stripRows, const std::function<bool(const QImage &strip)> &sink);
+
+// The whole picture in one image (for small schemes: previews, tests).
+QImage RenderPicture(const std::vector<TControl> &controls, Point extent, const PaintLook &look,
+    PictureCache &pictures);
+
+// Saves the scheme of the window as a Windows bitmap file, whatever the file's extension, in
+// the colour depth of the "PictureColorDepth" setting. The selection is cleared first, so that
+// nothing is drawn in its selected look. Shows the progress in the status line; on failure an
+// error box naming the path and an error in the status line, and the file is not replaced. The
+// scheme's file name, saved state and history stay as they were.
+bool SavePicture(
+    TSchemeEditor &editor, const std::string &path, PictureCache &pictures, int stripRows = 0);
+
+} // namespace velmora

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/Settings.h"
+#include "editor/Controls.h"
+#include "library/GPrims.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class TFramePrim;
+class TImagePrim;
+class TInscription;
+class TParagraph;
+class TTablePrim;
+
+// The settings the look of a scheme depends on.
+struct PaintLook
+{
+    int elemWidth = 1; // pen width of element pictures
+    unsigned kzPointColor = 255; // short-circuit points and their marks
+    FontSpec markFont;
+
+    static PaintLook FromSettings(const TSettings &settings);
+};
+
+// The images of picture decorations, read once per file and kept while the scheme is shown.
+class PictureCache
+{
+public:
+    // A null image when the file does not load.
+    const QImage &Image(const std::string &path);
+
+private:
+    std::map<std::string, QImage> images_;
+};
+
+// Draws the shapes of an element picture with the painter's pen and brush, every coordinate
+// multiplied by the scale and rounded to the nearest integer, halves to even.
+void DrawPicture(QPainter &painter, const GPrimList &shapes, double scale);
+
+// Draws the controls of a scheme window, each as the control itself shows on the screen: the
+// same code serves the window, the picture export and printing.
+class SchemePainter
+{
+public:
+    SchemePainter(QPainter &painter, const PaintLook &look, PictureCache &pictures);
+
+    // The pin frame and the cross cursor belong to the window; without them their controls
+    // are not drawn.
+    void SetWindowControls(const TFrame *frame, const TTarget *target);
+
+    // Paints one control with the painter's origin at the control's top-left corner and its
+    // size the size of its rectangle. The caller clips.
+    void PaintControl(const TControl &control);
+
+private:
+    void PaintElemImage(const TElem &elem, int width, int height);
+    void PaintWireBit(const TWire &wire, int width, int height);
+    void PaintPinMarker(const TElem &elem, int pin);
+    void PaintMarkLabel(const TPrimitive &prim, const TExtLabel &label, int width, int height);
+    void PaintDecoration(const TDecoration &decoration, int width, int height);
+    void PaintInscription(const TInscription &inscription, int width, int height);
+    void PaintParagraph(const TParagraph &paragraph, int width, int height);
+    void PaintFrame(const TFramePrim &frame, int width, int height);
+    void PaintTable(const TTablePrim &table, int width, int height);
+    void PaintImage(const TImagePrim &image, int width, int height);
+    void PaintPinFrame(int width, int height);
+    void PaintTarget();
+    // Text starting at the top-left corner of the area, or read from bottom to top starting at
+    // its bottom-left corner; transparent background.
+    void DrawLabelText(
+        const std::string &text, const FontSpec &font, QColor colour, bool vertical, int height);
+    // The dotted outline just inside a selected control, inverting what lies beneath.
+    void DrawSelectionOutline(int width, int height);
+
+    QPainter *painter_;
+    PaintLook look_;
+    PictureCache *pictures_;
+    const TFrame *frame_ = nullptr;
+    const TTarget *target_ = nullptr;
+};
+
+// Paints the controls from index `first` on, as if the scheme point `origin` were at the
+// painter's (0, 0): every visible control whose rectangle meets the painter's clip area (or
+// the device when nothing is clipped) is painted with the origin moved to its top-left corner
+// and drawing clipped to its size. Controls outside are skipped before any drawing call, so a
+// viewport of a large scheme costs little more than what it shows.
+void PaintControls(QPainter &painter, const std::vector<TControl> &controls, std::size_t first,
+    Point origin, SchemePainter &schemePainter);
+
+// The rubber band from one corner to the other, inverting what lies beneath: solid while it
+// is dragged to the right (it selects what it encloses), dotted while dragged to the left (it
+// selects what it crosses).
+void PaintBand(QPainter &painter, Point bandStart, Point bandEnd, Point origin);
+
+} // namespace velmora

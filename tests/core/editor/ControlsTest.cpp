@@ -1,0 +1,240 @@
+// The scheme window's controls, engine level: their areas, stacking order and hit-testing, the
+// rubber band's catch rule, the cross cursor and the pin frame, and the window state built on
+// them (emptiness, extent, status panels).
+
+#include "support/EditorFixtures.h"
+
+#include "editor/Band.h"
+
+namespace velmora::test {
+namespace {
+
+TEST(WireBitLayout, ABarOfTheWireWidthCentredOnItsLine)
+{
+    struct Case
+    {
+        const char *name;
+        TBitOrientation orientation;
+        Point start;
+        Point end;
+        int width;
+        Rect expected;
+    };
+    const std::vector<Case> cases = {
+        {"vertical downwards", TBitOrientation::Vertical, {10, 10}, {10, 50}, 3, {9, 9, 12, 52}},
+        {"vertical upwards", TBitOrientation::Vertical, {10, 50}, {10, 10}, 3, {9, 9, 12, 52}},
+        {"horizontal leftwards", TBitOrientation::Horizontal, {50, 20}, {10, 20}, 3,
+            {9, 19, 52, 22}},
+        {"zero length is a square", TBitOrientation::Vertical, {10, 10}, {10, 10}, 5,
+            {8, 8, 13, 13}},
+        {"even width", TBitOrientation::Horizontal, {0, 0}, {10, 0}, 4, {-2, -2, 12, 2}},
+        {"not straight: laid out horizontally from its start", TBitOrientation::Vertical, {10, 10},
+            {30, 40}, 3, {9, 9, 32, 12}},
+    };
+    for (const Case &c : cases) {
+        const TWireBit bit {c.orientation, c.start, c.end};
+        EXPECT_EQ(WireBitRect(bit, c.width), c.expected) << c.name;
+    }
+}
+
+TEST(LabelLayout, AVerticalLabelSwapsItsWidthAndHeight)
+{
+    FixedMetrics metrics;
+    const FontSpec font {"Arial Cyr", 1, -11, 0};
+    TExtLabel label;
+    label.pos = {5, 6};
+    label.caption = "Q12";
+    EXPECT_EQ(LabelRect(label, font, metrics), (Rect {5, 6, 26, 19}));
+    label.vertical = true;
+    EXPECT_EQ(LabelRect(label, font, metrics), (Rect {5, 6, 18, 27}));
+    label.caption = "Q12 0.4";
+    EXPECT_EQ(LabelRect(label, font, metrics), (Rect {5, 6, 18, 55})) << "stays tall and narrow";
+}
+
+TEST(BandCatch, WindowAndCrossingRules)
+{
+    const Rect control {100, 100, 140, 120};
+    struct Case
+    {
+        const char *name;
+        Point start;
+        Point end;
+        bool caught;
+    };
+    const std::vector<Case> cases = {
+        {"window around it", {90, 90}, {150, 130}, true},
+        {"window touching its edges is not strictly around", {100, 90}, {150, 130}, false},
+        {"window over a part", {90, 90}, {120, 130}, false},
+        {"crossing around it", {150, 130}, {90, 90}, true},
+        {"crossing over its right edge", {150, 130}, {130, 110}, true},
+        {"crossing over its top edge only in x", {130, 110}, {120, 90}, true},
+        {"crossing beside it", {200, 130}, {150, 90}, false},
+        {"crossing wholly inside it", {130, 115}, {110, 105}, false},
+        {"crossing a horizontal strip through it", {150, 115}, {90, 105}, true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(InBand(control, OrderedBand(c.start, c.end)), c.caught) << c.name;
+    }
+    EXPECT_TRUE(OrderedBand({150, 130}, {90, 90}).crossing);
+    EXPECT_FALSE(OrderedBand({90, 130}, {150, 90}).crossing) << "only right to left crosses";
+}
+
+class Controls : public EditorFixture
+{ };
+
+TEST_F(Controls, ThePinFrameOutlinesThePictureAndKeepsItsMarkerOnItsOwnPixels)
+{
+    TElem *breaker = Scheme().Elems().AddElem(Kind("Q"), {100, 100});
+    TFrame frame;
+    frame.Outline(breaker);
+    EXPECT_EQ(frame.BoundsRect(), (Rect {99, 99, 121, 141}));
+    struct Case
+    {
+        Point mouse;
+        Point marker;
+        Point pin;
+    };
+    for (const Case &c : std::vector<Case> {
+             {{110, 90}, {11, 0}, {10, 0}},
+             {{130, 160}, {21, 41}, {20, 40}},
+             {{50, 120}, {0, 21}, {0, 20}},
+             {{121, 141}, {21, 41}, {20, 40}},
+             {{105, 110}, {6, 11}, {5, 10}},
+         }) {
+        frame.SetMarker(c.mouse);
+        EXPECT_EQ(frame.Marker(), c.marker) << c.mouse.x << "," << c.mouse.y;
+        EXPECT_EQ(frame.MarkerPos(), c.pin) << c.mouse.x << "," << c.mouse.y;
+    }
+    frame.Outline(nullptr);
+    EXPECT_FALSE(frame.IsVisible());
+}
+
+TEST_F(Controls, StackInTheirFixedOrderAndHitFromTheTop)
+{
+    TElem *source = Place("Г", {100, 100});
+    TElem *breaker = Place("Q", {100, 300});
+    DrawWire("К", {120, 150}, {110, 290});
+    ChooseDecoration("рамка");
+    RightClick({90, 290});
+    breaker->SetSelected(true);
+    const std::vector<TControl> controls = editor->Controls();
+    std::vector<ControlType> types;
+    for (const TControl &control : controls) {
+        types.push_back(control.type);
+    }
+    using T = ControlType;
+    EXPECT_EQ(types,
+        (std::vector<ControlType> {T::PinFrame, T::Target, T::ElemImage, T::ElemImage, T::WireBit,
+            T::WireBit, T::PinMarker, T::MarkLabel, T::MarkLabel, T::MarkLabel, T::MarkLabel,
+            T::Decoration}));
+    EXPECT_FALSE(controls[0].visible) << "the pin frame is hidden";
+    EXPECT_FALSE(controls[1].visible) << "the cross cursor hides while something is selected";
+    EXPECT_EQ(controls[2].prim, source);
+    EXPECT_EQ(controls[6].rect, (Rect {107, 297, 114, 304}));
+    EXPECT_FALSE(controls[8].enabled) << "the source's voltage mark takes no mouse";
+
+    // The frame is on top; beneath it the pin marker lies over the wire's end and the
+    // element's picture.
+    EXPECT_EQ(ControlAt(controls, {110, 300}), 11);
+    EXPECT_EQ(ControlBelow(controls, 11, {110, 300}), 6);
+    EXPECT_EQ(ControlBelow(controls, 11, {110, 320}), 3);
+    EXPECT_EQ(ControlBelow(controls, 11, {95, 295}), -1);
+    EXPECT_EQ(ControlAt(controls, {130, 145}), -1) << "a disabled label lets the press through";
+    EXPECT_EQ(ControlAt(controls, {10, 10}), -1) << "nor does the cross cursor take it";
+}
+
+TEST_F(Controls, AWindowWithOnlyTheFrameAndTheTargetIsEmpty)
+{
+    EXPECT_TRUE(editor->IsEmpty());
+    EXPECT_EQ(editor->SchemeExtent(), (Point {0, 0}));
+    editor->SetSaved(false);
+    EXPECT_TRUE(editor->IsEmpty());
+    Place("Q", {100, 300});
+    EXPECT_FALSE(editor->IsEmpty());
+    // The label "Q1 0.4" at 125,305 reaches furthest right.
+    EXPECT_EQ(editor->SchemeExtent(), (Point {167, 340}));
+}
+
+TEST_F(Controls, ShowingAndActivatingTheWindowFillThePanels)
+{
+    EXPECT_EQ(editorHost.savedPanel, "");
+    EXPECT_EQ(editorHost.coordPanel, "10,10");
+    EXPECT_EQ(editor->Target().BoundsRect(), (Rect {6, 6, 15, 15}));
+    Place("Q", {100, 300});
+    editorHost.elemsPanel.clear();
+    editorHost.savedPanel.clear();
+    editor->FormActivate();
+    EXPECT_EQ(editorHost.savedPanel, "Изм");
+    EXPECT_EQ(editorHost.elemsPanel, "1");
+    EXPECT_EQ(editorHost.wiresPanel, "0");
+    EXPECT_EQ(editorHost.coordPanel, "100,300");
+    ASSERT_TRUE(editorHost.undoCommands.has_value());
+    EXPECT_FALSE(editorHost.undoCommands->redo);
+    EXPECT_TRUE(editorHost.undoCommands->history);
+}
+
+TEST_F(Controls, TheCoordinatePanelIsEmptyWhileTheTargetIsHidden)
+{
+    TElem *breaker = Place("Q", {100, 300});
+    breaker->SetSelected(true);
+    EXPECT_EQ(editorHost.coordPanel, "");
+    Scheme().Selection().ClearSelection();
+    EXPECT_EQ(editorHost.coordPanel, "100,300");
+}
+
+class SavingHost : public ScriptedEditorHost
+{
+public:
+    void SaveCommand() override
+    {
+        ++saves;
+        if (succeeds) {
+            editor->SetSaved(true);
+        }
+    }
+    TSchemeEditor *editor = nullptr;
+    bool succeeds = false;
+    int saves = 0;
+};
+
+TEST_F(Controls, ClosingAChangedSchemeAsksToSaveIt)
+{
+    editor->SetSaved(false);
+    EXPECT_TRUE(editor->FormCloseQuery()) << "an empty window closes without a question";
+    EXPECT_TRUE(host.Messages().empty());
+
+    SavingHost saving;
+    saving.entry = TKindEntry {"Выключатель", Kind("Q")};
+    TSchemeEditor closing(*document, settings, saving, metrics);
+    saving.editor = &closing;
+    closing.MouseDown(MouseButton::Right, {}, {100, 100});
+    ASSERT_FALSE(closing.IsSaved());
+    struct Case
+    {
+        MsgAnswer answer;
+        bool saveSucceeds;
+        bool mayClose;
+    };
+    for (const Case &c :
+        std::vector<Case> {{MsgAnswer::Cancel, true, false}, {MsgAnswer::No, true, true},
+            {MsgAnswer::Yes, false, false}, {MsgAnswer::Yes, true, true}}) {
+        host.Clear();
+        host.Script({c.answer});
+        saving.succeeds = c.saveSucceeds;
+        EXPECT_EQ(closing.FormCloseQuery(), c.mayClose);
+        ASSERT_NE(host.LastMessage(), nullptr);
+        EXPECT_EQ(host.LastMessage()->text, "Файл noname.vlm не сохранен.\r\nСохранить?");
+        EXPECT_EQ(host.LastMessage()->title, "Предостережение");
+        EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::YesNoCancel);
+    }
+    EXPECT_EQ(saving.saves, 2);
+    EXPECT_TRUE(closing.FormCloseQuery()) << "saved now";
+
+    closing.FormClose();
+    EXPECT_EQ(saving.savedPanel, "");
+    EXPECT_EQ(saving.elemsPanel, "");
+    EXPECT_EQ(saving.coordPanel, "");
+}
+
+} // namespace
+} // namespace velmora::test

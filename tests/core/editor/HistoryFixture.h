@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/document/DocumentFixture.h"
+#include "document/SchemeFile.h"
+#include "editor/ActionList.h"
+#include "support/ModelFixtures.h"
+#include "support/ModelInvariants.h"
+
+#include <memory>
+
+namespace velmora::test {
+
+// A document over the small model library with its history, and the helpers that build
+// schemes the way the editor leaves them.
+class HistoryFixture : public ::testing::Test
+{
+protected:
+    HistoryFixture()
+    {
+        library.LoadFromLines(SmallLibraryLines(), host);
+        host.Clear();
+        document = std::make_unique<TSchemeDocument>(
+            host, library, TDecorationServices {metrics, images, FontSpec {}, {}, {}, {}}, events);
+        history = std::make_unique<TActionList>(*document, settings);
+    }
+
+    TScheme &Scheme() { return document->Scheme(); }
+
+    TElem *AddElem(std::string_view id, Point at)
+    {
+        TElem *elem = Scheme().Elems().AddElem(library.KindOfId(id), at);
+        EXPECT_NE(elem, nullptr) << id;
+        return elem;
+    }
+
+    // A wire from a new output pin of one element to the first input of another, drawn as the
+    // editor draws it.
+    TWire *Connect(TElem &from, TElem &to, std::string_view id = "К")
+    {
+        const int out = from.AddPin({from.PictureSize().x / 2, from.PictureSize().y});
+        if (to.PinCount() == 0) {
+            to.AddPin({to.PictureSize().x / 2, 0});
+        }
+        TWire *wire = Scheme().Wires().AddWire(library.KindOfId(id), from.PinAbsPos(out));
+        wire->SetStartElem(&from);
+        from.SetPinLink(out, wire);
+        wire->InsertBit(0);
+        wire->MoveEnd(1, to.PinAbsPos(1));
+        to.SetPinLink(1, wire);
+        wire->SetEndElem(&to);
+        return wire;
+    }
+
+    std::string Saved() const
+    {
+        return Joined(SchemeFileLines(document->Scheme(), [](int) {}));
+    }
+
+    RecordingHost host;
+    FixedMetrics metrics;
+    NoImages images;
+    RecordingEvents events;
+    TLibrary library;
+    TSettings settings;
+    std::unique_ptr<TSchemeDocument> document;
+    std::unique_ptr<TActionList> history;
+};
+
+} // namespace velmora::test

@@ -1,0 +1,277 @@
+// The main window at the level of its widgets, on the offscreen platform: the menu as the user
+// reads it, the enabling rules across opening and closing scheme windows, the status panels,
+// and the question before an unsaved scheme closes.
+#include "GuiTestSupport.h"
+
+#include "app/StatusPanel.h"
+#include "document/SchemeFile.h"
+#include "editor/ChildForm.h"
+#include "editor/EditCommands.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+struct MenuRow
+{
+    const char *name;
+    const char *caption;
+    const char *shortcut;
+    const char *hint;
+};
+
+// Written out from the program's documentation, not from the menu's own table.
+const MenuRow kMenuRows[] = {
+    {"NewItem", "&Новый", "Ctrl+N", "Создает новую схему"},
+    {"OpenItem", "&Открыть...", "Ctrl+O", "Открывает схему"},
+    {"SaveItem", "&Сохранить", "Ctrl+S", "Сохраняет схему"},
+    {"SaveAsItem", "С&охранить как...", "", "Сохраняет схему в заданном формате"},
+    {"CloseItem", "&Закрыть", "", "Закрывает схему"},
+    {"ExitItem", "&Выход", "", "Завершает программу с запросом о сохранении схемы"},
+    {"UndoItem", "&Отмена", "Ctrl+Z", "Отменяет последнюю операцию"},
+    {"RedoItem", "&Возврат", "Ctrl+Shift+Z", "Возвращает последнюю отмененную операцию"},
+    {"HistoryItem", "&История...", "Alt+F8", "Показывает список последних команд"},
+    {"CutItem", "В&ырезать", "Ctrl+X", "Вырезает выделение и помещает его в буфер обмена"},
+    {"CopyItem", "&Копировать", "Ctrl+C", "Копирует выделение в буфер обмена"},
+    {"PasteItem", "В&ставить", "Ctrl+V", "Вставляет содержимое буфера обмена в точку ввода"},
+    {"DeleteItem", "&Удалить", "Del", "Удаляет выделение"},
+    {"PasteAllItem", "В&ыделить все", "Ctrl+A", "Выделяет все примитивы схемы"},
+    {"ToolsItem", "&Панель инструментов", "", "Включает или выключает панель инструментов"},
+    {"StatusItem", "&Статус строка", "", "Включает или выключает статус строку"},
+    {"CascadeItem", "&Каскад", "", "Размещает окна каскадом"},
+    {"VertTileItem", "С&верху вниз", "", "Размещает окна сверху вниз"},
+    {"HorzTileItem", "С&лева направо", "", "Размещает окна слева направо"},
+    {"ArrangeIconsItem", "&Упорядочить", "", "Упорядочивает значки свернутых окон"},
+    {"RefreshItem", "&Освежить", "Ctrl+R", "Перерисовывает экран"},
+    {"RefreshLabelsItem", "О&бновить поля", "Ctrl+L", "Переопределяет содержание меток и таблиц"},
+    {"AboutItem", "&О программе", "", "Показывает сведения о программе и разработчике"},
+};
+
+const char *const kSchemeRuleItems[]
+    = {"SaveItem", "SaveAsItem", "CloseItem", "PasteAllItem", "RefreshLabelsItem", "CascadeItem",
+        "VertTileItem", "HorzTileItem", "ArrangeIconsItem", "RefreshItem"};
+
+TEST(MainMenu, EveryItemHasItsCaptionShortcutAndHint)
+{
+    MainFormFixture fixture;
+    for (const MenuRow &row : kMenuRows) {
+        SCOPED_TRACE(row.name);
+        const QAction *action = fixture.Form().Item(row.name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(action->shortcut().toString(), QString::fromUtf8(row.shortcut));
+        EXPECT_EQ(action->statusTip(), QString::fromUtf8(row.hint));
+    }
+}
+
+TEST(MainMenu, MenusComeInOrderWithTheirHints)
+{
+    MainFormFixture fixture;
+    QStringList captions;
+    for (const QAction *menu : fixture.Form().menuBar()->actions())
+        captions << menu->text();
+    EXPECT_EQ(captions, QStringList({"&Файл", "П&равка", "&Вид", "&Помощь"}));
+    EXPECT_EQ(fixture.Form().findChild<QMenu *>("EditItem")->menuAction()->statusTip(),
+        "Отмена, копирование, выделение, удаление, замена и поиск");
+}
+
+TEST(MainMenu, HighlightingAnItemShowsItsHintOverThePanels)
+{
+    MainFormFixture fixture;
+    TStatusPanel &status = fixture.Form().Status();
+    fixture.Form().Item("OpenItem")->showStatusText(&fixture.Form());
+    EXPECT_EQ(status.currentMessage(), "Открывает схему");
+    EXPECT_FALSE(status.MessagePanel()->isVisible());
+    // Running a command takes the hint away first.
+    fixture.Form().Item("NewItem")->trigger();
+    fixture.Form().Item("RefreshItem")->trigger();
+    EXPECT_EQ(status.currentMessage(), "");
+    EXPECT_TRUE(status.MessagePanel()->isVisible());
+}
+
+TEST(CommandEnabling, SchemeCommandsFollowTheOpenWindows)
+{
+    MainFormFixture fixture;
+    for (const char *name : kSchemeRuleItems)
+        EXPECT_FALSE(fixture.Enabled(name)) << name;
+    EXPECT_TRUE(fixture.Enabled("NewItem"));
+    EXPECT_TRUE(fixture.Enabled("OpenItem"));
+
+    fixture.Form().Item("NewItem")->trigger();
+    for (const char *name : kSchemeRuleItems)
+        EXPECT_TRUE(fixture.Enabled(name)) << name;
+    // An open scheme alone never enables the history commands nor Paste.
+    for (const char *name : {"UndoItem", "RedoItem", "HistoryItem", "PasteItem", "CutItem"})
+        EXPECT_FALSE(fixture.Enabled(name)) << name;
+
+    fixture.Form().Item("NewItem")->trigger();
+    ASSERT_EQ(fixture.Form().Children().size(), 2);
+    fixture.Form().Item("CloseItem")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fixture.Enabled("SaveItem")) << "one window is still open";
+    fixture.Form().Item("CloseItem")->trigger();
+    for (const char *name : kSchemeRuleItems)
+        EXPECT_FALSE(fixture.Enabled(name)) << name;
+}
+
+TEST(CommandEnabling, ClosingTheLastWindowDisablesUndoAndClearsThePanels)
+{
+    MainFormFixture fixture;
+    fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm"));
+    TChildForm *child = fixture.Form().ActiveChild();
+    ASSERT_NE(child, nullptr);
+    fixture.Form().Item("PasteAllItem")->trigger();
+    fixture.Form().Item("DeleteItem")->trigger();
+    ASSERT_TRUE(fixture.Enabled("UndoItem"));
+    ASSERT_EQ(fixture.PanelText("SavedPanel"), "Изм");
+
+    AnswerBoxes({QMessageBox::No}, [&] { fixture.Form().Item("CloseItem")->trigger(); });
+    for (const char *name : {"UndoItem", "RedoItem", "HistoryItem", "SaveItem"})
+        EXPECT_FALSE(fixture.Enabled(name)) << name;
+    for (const char *panel : {"SavedPanel", "CoordPanel", "ElemsPanel", "WiresPanel"})
+        EXPECT_EQ(fixture.PanelText(panel), "") << panel;
+}
+
+TEST(CommandEnabling, PasteWaitsUntilTheSelectionIsCleared)
+{
+    MainFormFixture fixture;
+    fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm"));
+    TChildForm *child = fixture.Form().ActiveChild();
+    fixture.Form().Item("PasteAllItem")->trigger();
+    EXPECT_TRUE(fixture.Enabled("CopyItem"));
+    fixture.Form().Item("CopyItem")->trigger();
+    EXPECT_FALSE(fixture.Enabled("PasteItem")) << "still selected";
+    child->Editor().Selection().ClearSelection();
+    EXPECT_TRUE(fixture.Enabled("PasteItem"));
+    EXPECT_FALSE(fixture.Enabled("CopyItem"));
+
+    fixture.Form().Item("PasteItem")->trigger();
+    EXPECT_TRUE(fixture.Enabled("UndoItem"));
+}
+
+TEST(StatusPanels, OpeningAnExampleShowsItsCountsAndTheTarget)
+{
+    MainFormFixture fixture;
+    fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm"));
+    TChildForm *child = fixture.Form().ActiveChild();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), "substation.vlm");
+    const TScheme &scheme = child->Document().Scheme();
+    EXPECT_GT(scheme.Elems().Count(), 0);
+    EXPECT_EQ(fixture.PanelText("ElemsPanel"), QString::number(scheme.Elems().Count()));
+    EXPECT_EQ(fixture.PanelText("WiresPanel"), QString::number(scheme.Wires().Count()));
+    EXPECT_EQ(fixture.PanelText("CoordPanel"), "10,10");
+    EXPECT_EQ(fixture.PanelText("SavedPanel"), "");
+    EXPECT_EQ(fixture.PanelText("MessagePanel"), "Схема загружена");
+}
+
+TEST(StatusPanels, AHandedOverSchemeReplacesAnEmptyActiveWindowOnly)
+{
+    MainFormFixture fixture;
+    fixture.Form().Item("NewItem")->trigger();
+    fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(fixture.Form().Children().size(), 1);
+    fixture.Form().OpenHandedOver(fixture.CopyOfExample("two-inputs.vlm"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fixture.Form().Children().size(), 2);
+}
+
+TEST(StatusPanels, AnErrorIsMaroonAndBoldUntilTheNextMessage)
+{
+    MainFormFixture fixture;
+    TStatusPanel &status = fixture.Form().Status();
+    fixture.Form().Host().ShowStatusError("Ошибка");
+    EXPECT_TRUE(status.MessagePanel()->font().bold());
+    EXPECT_EQ(status.MessagePanel()->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    fixture.Form().Host().ShowStatus("Готово");
+    EXPECT_EQ(status.MessagePanel()->text(), "Готово");
+    EXPECT_FALSE(status.MessagePanel()->font().bold());
+    EXPECT_EQ(status.MessagePanel()->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST(StatusPanels, TheGaugeCoversTheCoordinatesAndHidesWithThemUnderAHint)
+{
+    MainFormFixture fixture;
+    TStatusPanel &status = fixture.Form().Status();
+    fixture.Form().Host().ProgressStart(0, 0);
+    EXPECT_EQ(status.Gauge()->Min(), -1);
+    EXPECT_EQ(status.Gauge()->Max(), 0);
+    EXPECT_EQ(status.Gauge()->Position(), -1);
+    EXPECT_EQ(status.Gauge()->FilledWidth(), 0);
+    EXPECT_TRUE(status.Gauge()->isVisible());
+    EXPECT_EQ(status.Gauge()->geometry(), status.CoordPanel()->rect());
+
+    fixture.Form().Host().ShowMenuHint("Подсказка");
+    EXPECT_FALSE(status.Gauge()->isVisible());
+    fixture.Form().Host().ShowMenuHint("");
+    EXPECT_TRUE(status.Gauge()->isVisible());
+    fixture.Form().Host().ProgressStop();
+    EXPECT_FALSE(status.Gauge()->isVisible());
+}
+
+TEST(CloseQuery, AnUnchangedOrEmptySchemeClosesWithoutAQuestion)
+{
+    MainFormFixture fixture;
+    fixture.Form().Item("NewItem")->trigger();
+    // Cleared saved flag, but nothing on the scheme.
+    fixture.Form().ActiveChild()->Editor().SetSaved(false);
+    const auto boxes = AnswerBoxes({}, [&] { fixture.Form().Item("CloseItem")->trigger(); });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(fixture.Form().Children().isEmpty() || fixture.Form().Children()[0]->isHidden());
+}
+
+TEST(CloseQuery, TheThreeAnswers)
+{
+    MainFormFixture fixture;
+    const QString path = fixture.CopyOfExample("substation.vlm");
+    fixture.Form().OpenHandedOver(path);
+    TChildForm *child = fixture.Form().ActiveChild();
+    child->Editor().SetSaved(false);
+    const auto close = [&] { fixture.Form().Item("CloseItem")->trigger(); };
+
+    const auto asked = AnswerBoxes({QMessageBox::Cancel}, close);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Предостережение");
+    EXPECT_EQ(asked[0].text, "Файл substation.vlm не сохранен.\nСохранить?");
+    EXPECT_EQ(fixture.Form().ActiveChild(), child) << "Cancel keeps the window";
+
+    // Yes saves under the scheme's own name, then the window may close.
+    QFile(path).resize(0);
+    AnswerBoxes({QMessageBox::Yes}, close);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fixture.Form().Children().isEmpty());
+    EXPECT_GT(QFile(path).size(), 0);
+
+    fixture.Form().OpenHandedOver(path);
+    fixture.Form().ActiveChild()->Editor().SetSaved(false);
+    QFile(path).resize(0);
+    AnswerBoxes({QMessageBox::No}, close);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fixture.Form().Children().isEmpty());
+    EXPECT_EQ(QFile(path).size(), 0) << "No closes without saving";
+}
+
+TEST(CloseQuery, OneRefusalCancelsTheShutdownAndKeepsTheSettingsUnwritten)
+{
+    MainFormFixture fixture;
+    fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm"));
+    fixture.Form().ActiveChild()->Editor().SetSaved(false);
+    AnswerBoxes({QMessageBox::Cancel}, [&] { fixture.Form().close(); });
+    EXPECT_EQ(fixture.Form().Children().size(), 1);
+    EXPECT_FALSE(QFile::exists(fixture.Form().Files().SettingsFile()));
+
+    AnswerBoxes({QMessageBox::No}, [&] { fixture.Form().close(); });
+    EXPECT_TRUE(QFile::exists(fixture.Form().Files().SettingsFile()));
+}
+
+} // namespace
+} // namespace velmora::test
