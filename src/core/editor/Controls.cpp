@@ -37,14 +37,6 @@ Point TFrame::MarkerPos() const
     return {std::max(marker_.x - 1, 0), std::max(marker_.y - 1, 0)};
 }
 
-TSchemeObject *TControl::Object() const
-{
-    if (decoration != nullptr) {
-        return decoration;
-    }
-    return prim;
-}
-
 bool TControl::Contains(Point p) const
 {
     return p.x >= rect.left && p.x < rect.right && p.y >= rect.top && p.y < rect.bottom;

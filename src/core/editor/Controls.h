@@ -83,8 +83,6 @@ struct TControl
     // The segment, pin or label number, from 1.
     int index = 0;
 
-    // The object a click on the control selects: the primitive or the decoration.
-    TSchemeObject *Object() const;
     bool Contains(Point p) const;
     friend bool operator==(const TControl &, const TControl &) = default;
 };
