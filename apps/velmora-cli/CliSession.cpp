@@ -1,11 +1,58 @@
 #include "CliSession.h"
 
 #include "CliLibrary.h"
+#include "document/SchemeFile.h"
+#include "text/Strings.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 namespace velmora::cli {
+
+class CliSession::Metrics : public TextMetrics
+{
+public:
+    // A character is about six tenths of the font's pixel height wide; a line is the height
+    // with a little leading.
+    TextSize Measure(const FontSpec &font, const std::string &utf8Text) const override
+    {
+        const int pixels = std::abs(font.height);
+        return {static_cast<int>(CharCount(utf8Text)) * (pixels * 6 + 9) / 10, pixels + 3};
+    }
+};
+
+class CliSession::Images : public ImageProbe
+{
+public:
+    std::optional<ImageSize> Probe(const std::string &) const override { return std::nullopt; }
+};
+
+CliSession::CliSession()
+    : metrics_(std::make_unique<Metrics>()), images_(std::make_unique<Images>())
+{ }
+
+CliSession::~CliSession() = default;
+
+std::unique_ptr<TSchemeDocument> CliSession::NewDocument(CliHost &host)
+{
+    const std::string programFolder
+        = std::filesystem::path(BundledLibraryFile()).parent_path().parent_path().string();
+    return std::make_unique<TSchemeDocument>(host, library,
+        TDecorationServices {*metrics_, *images_, settings.inscrFont, {}, programFolder, {}},
+        events_);
+}
+
+std::unique_ptr<TSchemeDocument> LoadCliScheme(
+    CliSession &session, const std::string &path, CliHost &host, std::ostream &err)
+{
+    auto document = session.NewDocument(host);
+    if (LoadScheme(*document, path) != 0) {
+        err << "velmora-cli: cannot open scheme " << path << '\n';
+        return nullptr;
+    }
+    return document;
+}
 
 bool OpenCliSession(
     const CommonOptions &options, CliSession &session, CliHost &host, std::ostream &err)

@@ -2,8 +2,10 @@
 
 #include "Commands.h"
 #include "app/Settings.h"
+#include "document/SchemeDocument.h"
 #include "library/PrimsLib.h"
 
+#include <memory>
 #include <string>
 
 namespace velmora::cli {
@@ -12,13 +14,33 @@ namespace velmora::cli {
 // bundled one) and the settings named by --settings (or the built-in defaults).
 struct CliSession
 {
+    CliSession();
+    ~CliSession();
+
+    // A new empty scheme document over the session's library and settings.
+    std::unique_ptr<TSchemeDocument> NewDocument(CliHost &host);
+
     TLibrary library;
     TSettings settings;
+
+private:
+    // Without a window there are no fonts and no pictures: texts are measured by an average
+    // character width and picture files are not opened.
+    class Metrics;
+    class Images;
+    std::unique_ptr<TextMetrics> metrics_;
+    std::unique_ptr<ImageProbe> images_;
+    TDocumentEvents events_;
 };
 
 // Loads the library and the settings of the common options. The host reports what loading
 // shows; false (after a line on err) when the base library cannot be read.
 bool OpenCliSession(
     const CommonOptions &options, CliSession &session, CliHost &host, std::ostream &err);
+
+// Loads a scheme file into a new document, as opening it in the program would (which refreshes
+// every mark and table). None, after a line on err, when the file cannot be opened.
+std::unique_ptr<TSchemeDocument> LoadCliScheme(
+    CliSession &session, const std::string &path, CliHost &host, std::ostream &err);
 
 } // namespace velmora::cli

@@ -1,6 +1,10 @@
 #include "Commands.h"
 
+#include "GenerateCommand.h"
 #include "LibraryCommand.h"
+#include "MarksCommand.h"
+#include "RoundtripCommand.h"
+#include "ValuesCommand.h"
 
 #include <filesystem>
 #include <map>
@@ -24,6 +28,14 @@ const std::map<std::string, CommandEntry> &CommandTable()
         {"library",
             {RunLibraryCommand,
                 "library                  list the kinds of the base library, one per line"}},
+        {"values",
+            {RunValuesCommand,
+                "values SCHEME [NAME...]  every value slot of every (or each named) primitive"}},
+        {"marks", {RunMarksCommand, "marks SCHEME             every mark label after loading"}},
+        {"roundtrip", {RunRoundtripCommand, "roundtrip IN OUT         load a scheme and save it"}},
+        {"generate",
+            {RunGenerateCommand,
+                "generate --elements N [--depth D] --out FILE  a synthetic radial scheme"}},
     };
     return table;
 }

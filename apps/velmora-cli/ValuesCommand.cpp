@@ -1,0 +1,62 @@
+// velmora-cli values: every value slot of the scheme's primitives as the program shows it, one
+// line per slot: name, slot number, slot identifier and text, separated by tabs.
+#include "ValuesCommand.h"
+
+#include "CliSession.h"
+#include "calc/CalcPass.h"
+#include "model/ComputedSlots.h"
+
+namespace velmora::cli {
+
+namespace {
+
+// Slots 0 (the name) to n + 24 (the type name) of a kind with n own parameters.
+void PrintValues(const TPrimitive &prim, std::ostream &out)
+{
+    const int last = prim.Kind().ParamCount() + ComputedParamCount + 1;
+    for (int slot = 0; slot <= last; ++slot) {
+        out << prim.Name() << '\t' << slot << '\t' << prim.Kind().SlotId(slot) << '\t'
+            << prim.GetText(slot) << '\n';
+    }
+}
+
+} // namespace
+
+int RunValuesCommand(const CommonOptions &options, const std::vector<std::string> &args,
+    CliHost &host, std::ostream &out, std::ostream &err)
+{
+    if (args.empty()) {
+        err << "velmora-cli: values needs a scheme file\n";
+        return kExitUsage;
+    }
+    CliSession session;
+    if (!OpenCliSession(options, session, host, err))
+        return kExitUsage;
+    const auto document = LoadCliScheme(session, args.front(), host, err);
+    if (!document)
+        return kExitUsage;
+    const TScheme &scheme = document->Scheme();
+    std::vector<const TPrimitive *> prims;
+    if (args.size() == 1) {
+        for (const auto &prim : scheme.Elems().Items())
+            prims.push_back(prim.get());
+        for (const auto &prim : scheme.Wires().Items())
+            prims.push_back(prim.get());
+    }
+    for (size_t i = 1; i < args.size(); ++i) {
+        const TPrimitive *prim = scheme.Elems().PrimOfName(args[i]);
+        if (prim == nullptr)
+            prim = scheme.Wires().PrimOfName(args[i]);
+        if (prim == nullptr) {
+            err << "velmora-cli: no primitive named " << args[i] << '\n';
+            return kExitUsage;
+        }
+        prims.push_back(prim);
+    }
+    TCalcPass pass(scheme);
+    for (const TPrimitive *prim : prims)
+        PrintValues(*prim, out);
+    return kExitOk;
+}
+
+} // namespace velmora::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/Scheme.h"
+
+namespace velmora {
+
+// Shape of a synthetic radial network.
+struct TSyntheticShape
+{
+    // About how many elements; the network also gets about as many wires.
+    int elements = 1000;
+    // Levels of distribution buses below the substation's bus; 0 chooses as many as keep each
+    // bus at no more than eight feeders.
+    int depth = 0;
+};
+
+// Builds, into an empty scheme, a radial network drawn from the bundled library's kinds: a
+// system source feeding a 10/0.4 kV transformer and its bus; every bus feeds breakers, each
+// leading through a cable either to a bus of the next level or, on the last level, to a motor,
+// a load or a lighting group. Every element is fed from the one source. The drawing is laid
+// out as a tree, one column per final consumer, so that no two pictures or labels overlap and
+// no two wires run over each other; every mark is shown. Kinds the library lacks are left out.
+void BuildSyntheticScheme(TScheme &scheme, const TSyntheticShape &shape);
+
+} // namespace velmora
