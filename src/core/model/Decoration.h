@@ -52,6 +52,12 @@ public:
     // The word of its header line: "надпись", "абзац", "рамка", "таблица" or "рисунок".
     virtual std::string Keyword() const = 0;
 
+    // An identity unique within the scheme for the decoration's life, given when the scheme
+    // takes it. Undo records name decorations by it, and a decoration that undo re-creates gets
+    // its old one back, so a record never reaches another decoration than its own.
+    int Serial() const { return serial_; }
+    void SetSerial(int serial) { serial_ = serial; }
+
     // Scheme position of the top-left corner.
     Point GetPos() const { return pos_; }
     void SetPos(Point pos) { pos_ = pos; }
@@ -85,6 +91,7 @@ protected:
 
 private:
     TScheme *scheme_;
+    int serial_ = 0;
     Point pos_;
     int width_;
     int height_;

@@ -20,6 +20,7 @@ TScheme::~TScheme()
 
 TDecoration *TScheme::AddDecoration(std::unique_ptr<TDecoration> decoration)
 {
+    decoration->SetSerial(++lastDecorationSerial_);
     decorations_.push_back(std::move(decoration));
     return decorations_.back().get();
 }

@@ -37,7 +37,7 @@ public:
     // Read and set by computed values; mutable because reading a value sets it.
     TCalcContext &Calc() const { return calc_; }
 
-    // Decorations in creation order.
+    // Decorations in creation order. Each added one gets the next serial of the scheme.
     TDecoration *AddDecoration(std::unique_ptr<TDecoration> decoration);
     // Destroys a decoration of this scheme after taking it out of the selection.
     void DeleteDecoration(TDecoration *decoration);
@@ -63,6 +63,7 @@ private:
     TElems elems_;
     TWires wires_;
     std::vector<std::unique_ptr<TDecoration>> decorations_;
+    int lastDecorationSerial_ = 0;
     int elemCountChanges_ = 0;
     int wireCountChanges_ = 0;
 };

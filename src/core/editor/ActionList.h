@@ -1,0 +1,160 @@
+#pragma once
+
+#include "app/Settings.h"
+#include "document/SchemeDocument.h"
+#include "library/Geometry.h"
+#include "model/SchemeObject.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// What the history asks of the window it belongs to: hide the pin frame before objects move or
+// vanish, update the Undo, Redo and History commands after every change of the history, and
+// show the history dialog.
+class TActionListEvents
+{
+public:
+    virtual ~TActionListEvents() = default;
+
+    virtual void HidePinFrame() { }
+    virtual void UndoCommandsChanged() { }
+    // The history dialog over the records' descriptions, oldest first: the index the user
+    // accepted, or none when the dialog was closed without a choice.
+    virtual std::optional<int> ChooseFromHistory(
+        const std::vector<std::string> & /*descriptions*/, int /*undoneCount*/)
+    {
+        return std::nullopt;
+    }
+};
+
+// The kinds of recorded action.
+enum ActionKind : int
+{
+    kActionNone = 0,
+    kActionCreate = 1,
+    kActionMove = 2,
+    kActionProperties = 3,
+    kActionDelete = 4,
+};
+
+// One recorded action: its kind (which changes at every replay), its description (which never
+// does) and the data that performs its inverse.
+struct TActionRecord
+{
+    // An object written into a deletion record, in the order of its text: a primitive by its
+    // collection and name, a decoration by its serial. Restoring gives decorations their old
+    // serials and maps old names to the re-created primitives.
+    struct Written
+    {
+        std::string name;
+        int serial = 0;
+    };
+    // An element that stays when the objects go but has pins linked to them: its pins as
+    // they were, so that restoring puts them back in their old order.
+    struct OuterPins
+    {
+        std::string elem;
+        std::vector<std::pair<Point, std::string>> pins; // relative position, linked name
+    };
+
+    int kind = kActionNone;
+    std::string description;
+    std::vector<std::string> data;
+    std::vector<Written> written;
+    std::vector<OuterPins> outerPins;
+};
+
+// The choice in the history dialog: which records accepting the selected item replays, the
+// button's caption and how each item is drawn.
+class THistoryPick
+{
+public:
+    THistoryPick(int selected, int count, int undone)
+        : selected_(selected), count_(count), undone_(undone)
+    { }
+
+    // Replay's argument: negative undoes that many records, positive redoes them.
+    int ReplayCount() const;
+    // "Выбрано действий: " and the replay count.
+    std::string Message() const;
+    // "Отменить" when the choice undoes, "Повторить" when it redoes.
+    std::string OkCaption() const;
+    bool IsDone(int item) const { return item < count_ - undone_; }
+    // The items the choice replays, drawn on a coloured background.
+    bool InRange(int item) const;
+
+private:
+    int selected_;
+    int count_;
+    int undone_;
+};
+
+// The undo/redo history of one scheme window. Each record holds exactly what performs the
+// inverse of its action, as plain scheme text; replaying it performs the inverse and stores the
+// inverse of that in its place, so one record serves undo and redo by turns.
+class TActionList
+{
+public:
+    TActionList(
+        TSchemeDocument &document, const TSettings &settings, TActionListEvents *events = nullptr);
+    TActionList(const TActionList &) = delete;
+    TActionList &operator=(const TActionList &) = delete;
+
+    // Records an action on the objects: creations and moves after they were made, property
+    // changes and deletions before. The undone records are discarded first. A move needs its
+    // offset. False when nothing was recorded.
+    bool Remember(
+        int kind, const std::vector<TSchemeObject *> &objects, const Point *offset = nullptr);
+
+    // Negative: undoes that many records, newest first; positive: redoes that many.
+    void Replay(int n);
+    // The history dialog, then the replay of the chosen range.
+    void ShowHistory();
+
+    int Count() const { return static_cast<int>(records_.size()); }
+    int UndoneCount() const { return undoneCount_; }
+    bool CanUndo() const { return undoneCount_ < Count(); }
+    bool CanRedo() const { return undoneCount_ > 0; }
+    const TActionRecord &Record(int i) const { return records_.at(static_cast<size_t>(i)); }
+    std::vector<std::string> Descriptions() const;
+
+    // The name a record gives an object: a primitive's unique name, a decoration's class name,
+    // "#" and its serial; empty for anything else.
+    static std::string ObjectName(const TSchemeObject &object);
+    // The element, else the wire, else the decoration of that name.
+    TSchemeObject *FindObject(const std::string &name) const;
+
+    // Appends the data of a record of that kind for the objects; false on failure.
+    bool FillRecord(const std::vector<TSchemeObject *> &objects, int kind, TActionRecord &record,
+        const Point *offset);
+    bool AddObjectName(const TSchemeObject &object, std::vector<std::string> &data, bool colon);
+    // ":" and the name, then the parameter and mark lines of a primitive (absolute) or the
+    // block of a decoration.
+    bool AddObjectProperties(const TSchemeObject &object, std::vector<std::string> &data);
+    // Finds the object that the ":" line names; with a collect list only adds it there,
+    // otherwise reads the lines after it into the object.
+    void ApplyProperties(
+        const std::vector<std::string> &data, std::vector<TSchemeObject *> *collect);
+
+private:
+    int ReplayStep(TActionRecord &record, std::vector<TSchemeObject *> &work, bool &refresh);
+    int UndoCreation(TActionRecord &record, std::vector<TSchemeObject *> &work);
+    int UndoMove(TActionRecord &record, std::vector<TSchemeObject *> &work);
+    int SwapProperties(TActionRecord &record, std::vector<TSchemeObject *> &work);
+    int RestoreDeletion(TActionRecord &record, std::vector<TSchemeObject *> &work);
+    void RestoreIdentities(const TActionRecord &record, const std::vector<TSchemeObject *> &work);
+    void Destroy(TSchemeObject *object);
+    bool Exists(const TSchemeObject *object) const;
+    void CommandsChanged();
+
+    TSchemeDocument &document_;
+    const TSettings &settings_;
+    TActionListEvents *events_;
+    std::vector<TActionRecord> records_;
+    int undoneCount_ = 0;
+};
+
+} // namespace velmora

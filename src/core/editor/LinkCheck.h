@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/Settings.h"
+#include "document/SchemeDocument.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// The answer of the question dialog when the user breaks off instead of choosing.
+inline constexpr int kAbortChoice = 100;
+
+// Reactions to a one-sided link. Element links: 0 ignore, 1 clear, 2 delete the pin, 3 repair,
+// 4 ask. Wire links to elements: 0 ignore, 1 clear, 2 repair, 3 ask.
+struct TLinkCheckOptions
+{
+    bool testElems = true;
+    bool testWires = true;
+    bool deleteFreePins = true;
+    int elemWire = 3;
+    int elemElem = 3;
+    int wireElem = 2;
+
+    // What the analysis run takes from the settings.
+    static TLinkCheckOptions FromSettings(const TSettings &settings);
+    // Undoing a deletion repairs every link silently; only the free pins follow the settings.
+    static TLinkCheckOptions ForUndo(const TSettings &settings);
+};
+
+// What the analysis window shows of a check: its lines and three counters (primitives
+// visited, primitives with findings, primitives whose repairs cover their findings).
+struct TLinkCheckResult
+{
+    std::vector<std::string> lines;
+    int total = 0;
+    int errors = 0;
+    int fixed = 0;
+    // The user broke off at a question: the summary lines are missing.
+    bool aborted = false;
+};
+
+// The question dialog: the question, the choices separated by "|" and the default choice;
+// gives the chosen index from 0, or kAbortChoice.
+class TChoiceHost
+{
+public:
+    virtual ~TChoiceHost() = default;
+    virtual int AskChoice(
+        const std::string &question, const std::string &choices, int defaultChoice)
+        = 0;
+};
+
+// Finds links that only one side holds and reacts to each as the options say; with free-pin
+// deletion on, also removes pins that link to nothing. With a result (the analysis window) the
+// findings are written to it; without one the check works silently. A question is asked only
+// when an option says so and a choice host is given; otherwise its default answer is taken.
+// The progress gauge runs over the primitives checked.
+void LinkCheck(TSchemeDocument &document, const TLinkCheckOptions &options,
+    TLinkCheckResult *result, TChoiceHost *choices = nullptr);
+
+} // namespace velmora
