@@ -16,9 +16,21 @@ void TAnalysisLog::ClearLines()
     host_->ListCleared();
 }
 
+void TAnalysisLog::SetStepText(std::string text)
+{
+    stepText_ = std::move(text);
+    host_->StepChanged(stepText_);
+}
+
 void TAnalysisLog::ResetCounters()
 {
     counters_ = {};
+    CountersChanged();
+}
+
+void TAnalysisLog::SetCounters(const TCheckCounters &counters)
+{
+    counters_ = counters;
     CountersChanged();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/LinkCheck.h"
+
 #include <string>
 #include <vector>
 
@@ -40,14 +42,13 @@ struct TSettingAnswer
 };
 
 // The analysis window as the checks see it: the list of findings, the counter panels, the
-// gauge and the question dialog. Every call has a quiet default, so a host without a window
-// (the command line, a test) overrides only what it shows; the default question answer is
-// the skip button.
-class TAnalysisHost
+// gauge and the question dialogs. Every call has a quiet default, so a host without a window
+// (the command line, a test) overrides only what it shows; a question is answered as its
+// cancel or skip button would: the link question breaks the check off, the setting question
+// goes on with the next device.
+class TAnalysisHost : public TChoiceHost
 {
 public:
-    virtual ~TAnalysisHost() = default;
-
     virtual void LineAdded(const std::string & /*line*/) { }
     virtual void ListCleared() { }
     // The counter panels repaint at once whenever a number changes.
@@ -59,6 +60,11 @@ public:
     virtual void GaugeStep(int /*position*/) { }
     virtual void GaugeStop() { }
 
+    int AskChoice(const std::string & /*question*/, const std::string & /*choices*/,
+        int /*defaultChoice*/) override
+    {
+        return kAbortChoice;
+    }
     virtual TSettingAnswer AskSetting(const TSettingQuestion & /*question*/)
     {
         return {TSettingAnswer::Action::Skip, {}};
@@ -78,9 +84,15 @@ public:
     void AddLine(std::string line);
     void ClearLines();
 
+    // The running step as the process panel shows it.
+    const std::string &StepText() const { return stepText_; }
+    void SetStepText(std::string text);
+
     const TCheckCounters &Counters() const { return counters_; }
     // Each check starts from zero.
     void ResetCounters();
+    // The counters of a check that counted on its own.
+    void SetCounters(const TCheckCounters &counters);
     void CountChecked();
     void CountError();
     void CountFixed();
@@ -90,6 +102,7 @@ private:
 
     TAnalysisHost *host_;
     std::vector<std::string> lines_;
+    std::string stepText_;
     TCheckCounters counters_;
 };
 

@@ -7,6 +7,8 @@
 #include "analysis/AnalysisLog.h"
 #include "app/Settings.h"
 #include "core/calc/CalcFixture.h"
+#include "core/document/DocumentFixture.h"
+#include "document/SchemeDocument.h"
 
 #include <deque>
 #include <sstream>
@@ -75,13 +77,70 @@ public:
     std::deque<TSettingAnswer> answers;
 };
 
-class AnalysisFixture : public CalcFixture
+// A scheme document over the analysis kinds, with the helpers that build networks the way
+// the editor links them.
+class AnalysisFixture : public ::testing::Test
 {
 protected:
     AnalysisFixture()
     {
         library.LoadFromLines(AnalysisTestLibraryLines(), host);
+        document = std::make_unique<TSchemeDocument>(
+            host, library, TDecorationServices {metrics, images, {}, {}, {}, {}}, events);
+        scheme = &document->Scheme();
         settings = DefaultSettings("/velmora/");
+    }
+
+    void SetUp() override
+    {
+        EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+        host.Clear();
+    }
+
+    // An element of the kind with its input pins already there.
+    TElem &Elem(const std::string &id)
+    {
+        TElem *elem = scheme->Elems().AddElem(library.KindOfId(id), {0, 0});
+        EXPECT_NE(elem, nullptr) << id;
+        for (int i = 0; i < elem->InputCount(); ++i)
+            elem->AddPin({0, 0});
+        return *elem;
+    }
+
+    // A new output pin of one element linked straight to pin `pin` of another.
+    static void Link(TElem &from, TElem &to, int pin = 1)
+    {
+        from.SetPinLink(from.AddPin({0, 10}), &to);
+        to.SetPinLink(pin, &from);
+    }
+
+    // A cable from a new output pin of one element to input pin `input` of another.
+    TWire &Cable(TElem &from, TElem &to, const std::string &section, const std::string &length,
+        int input = 1)
+    {
+        TWire &cable = *scheme->Wires().AddWire(library.KindOfId("К"), {0, 0});
+        from.SetPinLink(from.AddPin({0, 10}), &cable);
+        cable.SetStartElem(&from);
+        to.SetPinLink(input, &cable);
+        cable.SetEndElem(&to);
+        Set(cable, "F", section);
+        Set(cable, "L", length);
+        return cable;
+    }
+
+    static void Set(TPrimitive &prim, const std::string &id, const std::string &value)
+    {
+        const int slot = prim.Kind().SlotOfParam(prim.Kind().Catalogue().IndexOfId(id));
+        ASSERT_GE(slot, 1) << prim.Name() << " has no " << id;
+        prim.SetParam(slot, value);
+    }
+
+    TElem &Source(const std::string &u, const std::string &sk)
+    {
+        TElem &source = Elem("С");
+        Set(source, "U", u);
+        Set(source, "Sк", sk);
+        return source;
     }
 
     // Everything the list shows, one line each, for failure messages.
@@ -93,6 +152,13 @@ protected:
         return text;
     }
 
+    RecordingHost host;
+    FixedMetrics metrics;
+    NoImages images;
+    TDocumentEvents events;
+    TLibrary library;
+    std::unique_ptr<TSchemeDocument> document;
+    TScheme *scheme = nullptr;
     TSettings settings;
     RecordingAnalysisHost window;
     TAnalysisLog log {window};
