@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "CheckCommand.h"
 #ifdef VELMORA_CLI_EXPORT
 #include "ExportCommand.h"
 #endif
@@ -37,6 +38,10 @@ const std::map<std::string, CommandEntry> &CommandTable()
                 "values SCHEME [NAME...]  every value slot of every (or each named) primitive"}},
         {"marks", {RunMarksCommand, "marks SCHEME             every mark label after loading"}},
         {"roundtrip", {RunRoundtripCommand, "roundtrip IN OUT         load a scheme and save it"}},
+        {"check",
+            {RunCheckCommand,
+                "check SCHEME [--links] [--protection] [--voltage] [--fix-links] [--save OUT]"
+                "  run the analysis; lines on stdout, each step's counters on stderr"}},
         {"generate",
             {RunGenerateCommand,
                 "generate --elements N [--depth D] --out FILE  a synthetic radial scheme"}},

@@ -1,0 +1,93 @@
+#include "analysis/AnalysisRun.h"
+
+#include "analysis/ProtectionCheck.h"
+#include "analysis/VoltageLossCheck.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+// The link check writes its own result; the window shows its lines and counters the same way.
+TCheckEnd RunLinkCheck(TSchemeDocument &document, const TLinkCheckOptions &links, TAnalysisLog &log)
+{
+    log.ResetCounters();
+    TLinkCheckResult result;
+    LinkCheck(document, links, &result, &log.Host());
+    for (std::string &line : result.lines)
+        log.AddLine(std::move(line));
+    log.SetCounters({result.total, result.errors, result.fixed});
+    return result.aborted ? TCheckEnd::Aborted : TCheckEnd::Completed;
+}
+
+TCheckEnd RunStep(TAnalysisStep step, TSchemeDocument &document, const TSettings &settings,
+    const TLinkCheckOptions &links, TAnalysisLog &log)
+{
+    switch (step) {
+    case TAnalysisStep::Links:
+        return RunLinkCheck(document, links, log);
+    case TAnalysisStep::Protection:
+        return ProtectionCheck(document.Scheme(), settings, log);
+    default:
+        VoltageLossCheck(document.Scheme(), settings, log);
+        return TCheckEnd::Completed;
+    }
+}
+
+} // namespace
+
+TStepSelection SelectionOfText(std::string_view text)
+{
+    TStepSelection selection;
+    for (size_t i = 0; i < text.size() && i < selection.checked.size(); ++i)
+        selection.checked[i] = text[i] == '1';
+    return selection;
+}
+
+std::string StepTitle(TAnalysisStep step)
+{
+    switch (step) {
+    case TAnalysisStep::Links:
+        return "Проверка взаимосвязей...";
+    case TAnalysisStep::Protection:
+        return "Проверка уставок защит...";
+    default:
+        return "Проверка потерь напряжения...";
+    }
+}
+
+std::string AnalysisCaption(const std::string &schemeCaption)
+{
+    return "Анализ [" + schemeCaption + "]";
+}
+
+bool TAnalysisReport::FoundFaults() const
+{
+    return std::any_of(steps.begin(), steps.end(),
+        [](const TStepReport &report) { return report.counters.errors > 0; });
+}
+
+TAnalysisReport RunAnalysis(TSchemeDocument &document, const TStepSelection &selection,
+    const TSettings &settings, const TLinkCheckOptions &links, TAnalysisLog &log)
+{
+    TAnalysisReport report;
+    log.ClearLines();
+    for (const TAnalysisStep step :
+        {TAnalysisStep::Links, TAnalysisStep::Protection, TAnalysisStep::VoltageLoss}) {
+        if (!selection.Has(step)) {
+            continue;
+        }
+        log.SetStepText(StepTitle(step));
+        const TCheckEnd end = RunStep(step, document, settings, links, log);
+        report.steps.push_back({step, log.Counters(), end});
+        if (log.Counters().fixed > 0) {
+            document.SetSaved(false);
+        }
+    }
+    log.SetStepText(kAnalysisDone);
+    return report;
+}
+
+} // namespace velmora

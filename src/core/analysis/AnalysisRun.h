@@ -1,0 +1,71 @@
+#pragma once
+
+#include "analysis/AnalysisLog.h"
+#include "analysis/CheckEnd.h"
+#include "app/Settings.h"
+#include "document/SchemeDocument.h"
+#include "editor/LinkCheck.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// The checks of the analysis, in the order they run.
+enum class TAnalysisStep
+{
+    Links,
+    Protection,
+    VoltageLoss,
+};
+inline constexpr int kAnalysisStepCount = 3;
+
+// Which checks the analysis window has checked.
+struct TStepSelection
+{
+    std::array<bool, kAnalysisStepCount> checked {};
+
+    bool Has(TAnalysisStep step) const { return checked[static_cast<size_t>(step)]; }
+    // The run button is enabled exactly while at least one check is chosen.
+    bool Any() const { return checked[0] || checked[1] || checked[2]; }
+};
+
+// The selection a menu command opens the window with: one character per check, in step
+// order, "1" for checked; "100" the links only, "000" none. Characters beyond the third are
+// ignored, missing ones leave their checks unchecked.
+TStepSelection SelectionOfText(std::string_view text);
+
+// "Проверка взаимосвязей..." and the like: the process panel while the step runs.
+std::string StepTitle(TAnalysisStep step);
+// The process panel after a run.
+inline constexpr const char *kAnalysisDone = "Анализ завершен";
+// The window's caption for a scheme window of that caption.
+std::string AnalysisCaption(const std::string &schemeCaption);
+
+struct TStepReport
+{
+    TAnalysisStep step;
+    TCheckCounters counters;
+    TCheckEnd end;
+};
+
+// The steps a run made, in order, each with the counters it ended with.
+struct TAnalysisReport
+{
+    std::vector<TStepReport> steps;
+
+    // Whether a check found a faulty primitive.
+    bool FoundFaults() const;
+};
+
+// Runs the chosen checks over the document's scheme, in step order, into the log, which is
+// emptied first: the link check with the given options, then the protection and voltage-loss
+// checks with the settings. Each check starts its counters from zero, and a check that
+// repaired something marks the scheme modified. An aborted check ends at once and the run
+// goes on with the next one.
+TAnalysisReport RunAnalysis(TSchemeDocument &document, const TStepSelection &selection,
+    const TSettings &settings, const TLinkCheckOptions &links, TAnalysisLog &log);
+
+} // namespace velmora

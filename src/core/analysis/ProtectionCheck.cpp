@@ -1,0 +1,218 @@
+#include "analysis/ProtectionCheck.h"
+
+#include "analysis/CheckCalculation.h"
+#include "calc/CalcInputs.h"
+#include "calc/Impedances.h"
+#include "calc/Loads.h"
+#include "library/GreekSuf.h"
+
+#include <cmath>
+#include <optional>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kTestSensitivity = 1;
+constexpr int kTestBackupSensitivity = 2;
+constexpr int kTestReliability = 4;
+
+enum class TCorrection
+{
+    None = 0,
+    ByReliability = 1,
+    BySensitivity = 2,
+    ByBackupSensitivity = 3,
+    Ask = 4,
+};
+
+struct TDeviceCurrents
+{
+    double setting; // Iуст
+    double fault; // Iав
+    double backupFault; // Iав.рез
+    double load; // Iн
+};
+
+// A ratio of two currents for the findings; "oo" when the divisor is 0.
+std::string Ratio(double numerator, double denominator)
+{
+    return denominator == 0 ? "oo" : EngToStr(3, numerator / denominator);
+}
+
+void AppendPart(std::string &text, const std::string &part)
+{
+    if (!text.empty()) {
+        text += "; ";
+    }
+    text += part;
+}
+
+std::string Findings(const TDeviceCurrents &i, const TSettings &settings)
+{
+    std::string text;
+    if ((settings.safeTest & kTestSensitivity) != 0 && settings.sensKoef * i.setting > i.fault) {
+        AppendPart(text, "завышена: Kч=" + Ratio(i.fault, i.setting));
+    }
+    if ((settings.safeTest & kTestBackupSensitivity) != 0
+        && settings.sensKoef2 * i.setting > i.backupFault) {
+        AppendPart(text, "завышена: Kч.рез=" + Ratio(i.backupFault, i.setting));
+    }
+    if ((settings.safeTest & kTestReliability) != 0 && settings.overLoadKoef * i.load > i.setting) {
+        AppendPart(text, "перегружена: Kнад=" + Ratio(i.setting, i.load));
+    }
+    return text;
+}
+
+// The integer part, towards zero; kept a real, since a zero impedance gives currents far
+// beyond any integer type.
+double IntPart(double v)
+{
+    return std::trunc(v);
+}
+
+// The new setting of a correction rule and the remark it makes, or none when the rule cannot
+// be applied ("пропущено"). Each rule makes the new setting pass its own test: by reliability
+// Kнад × Iн rounded half up, by sensitivity the largest whole number at least 0.5 below
+// Iав / Kч.
+std::optional<double> Corrected(TCorrection rule, const TDeviceCurrents &i, const TSettings &s)
+{
+    switch (rule) {
+    case TCorrection::ByReliability:
+        if (i.load > 0) {
+            return IntPart(i.load * s.overLoadKoef + 0.5);
+        }
+        break;
+    case TCorrection::BySensitivity:
+        if (s.sensKoef > 0) {
+            return IntPart(i.fault / s.sensKoef - 0.5);
+        }
+        break;
+    case TCorrection::ByBackupSensitivity:
+        if (s.sensKoef2 > 0) {
+            return IntPart(i.backupFault / s.sensKoef2 - 0.5);
+        }
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+const char *CorrectionRemark(TCorrection rule)
+{
+    switch (rule) {
+    case TCorrection::ByReliability:
+        return "установлено по надежности";
+    case TCorrection::BySensitivity:
+        return "установлено по Iав";
+    default:
+        return "установлено по Iав.рез";
+    }
+}
+
+struct TCorrectionOutcome
+{
+    std::string remark;
+    std::optional<double> setting; // the new Iуст, when there is one
+    bool aborted = false;
+};
+
+// Asks the user for the setting of a weak device: accepted, skipped or the end of the check.
+TCorrectionOutcome AskCorrection(
+    const TElem &device, const TDeviceCurrents &i, TAnalysisHost &window, UiHost &host)
+{
+    const TSettingAnswer answer = window.AskSetting({device.DisplayLabel(), EngToStr(0, i.fault),
+        EngToStr(0, i.backupFault), EngToStr(1, i.load), EngToStr(6, i.setting)});
+    switch (answer.action) {
+    case TSettingAnswer::Action::Abort:
+        return {{}, std::nullopt, true};
+    case TSettingAnswer::Action::Accept: {
+        int errorCode = 0;
+        const double value = StrToEng(answer.setting, "Уставка защиты", errorCode, host);
+        if (errorCode != 0) {
+            return {"игнорировано", std::nullopt};
+        }
+        return {"переопределено", value};
+    }
+    default:
+        return {"пропущено", std::nullopt};
+    }
+}
+
+TCorrectionOutcome Correct(TCorrection rule, const TElem &device, const TDeviceCurrents &i,
+    const TSettings &settings, TAnalysisHost &window, UiHost &host)
+{
+    switch (rule) {
+    case TCorrection::ByReliability:
+    case TCorrection::BySensitivity:
+    case TCorrection::ByBackupSensitivity:
+        if (const std::optional<double> setting = Corrected(rule, i, settings)) {
+            return {CorrectionRemark(rule), setting};
+        }
+        return {"пропущено", std::nullopt};
+    case TCorrection::Ask:
+        return AskCorrection(device, i, window, host);
+    default:
+        // No correction, also for a value the settings dialog never offers.
+        return {"игнорировано", std::nullopt};
+    }
+}
+
+} // namespace
+
+TCheckEnd ProtectionCheck(TScheme &scheme, const TSettings &settings, TAnalysisLog &log)
+{
+    log.ResetCounters();
+    log.AddLine("===Проверка уставок защиты===");
+    const TElems &elems = scheme.Elems();
+    TCheckGauge gauge(log.Host(), elems.Count());
+    // New settings are stored while the pass runs: no value the pass keeps depends on a
+    // setting, only on whether a kind carries one.
+    TCheckCalculation calculation(scheme);
+    const auto rule = static_cast<TCorrection>(settings.safeCorr);
+
+    for (int n = 0; n < elems.Count(); ++n) {
+        TElem &device = elems.Elem(n);
+        const std::optional<double> setting = device.StoredReal(pos::kProtectionSetting);
+        if (setting) {
+            TDeviceCurrents i {*setting, 0, 0, 0};
+            i.fault = ZoneFaultCurrent(device, 1);
+            i.backupFault = ZoneFaultCurrent(device, 2);
+            i.load = std::abs(LoadCurrent(device));
+
+            std::string text = Findings(i, settings);
+            if (!text.empty()) {
+                log.CountError();
+                text += "... ";
+                if (i.fault <= i.load) {
+                    text += "защита невозможна... ";
+                }
+                if (i.backupFault <= i.load) {
+                    text += "резервная защита невозможна... ";
+                }
+                const TCorrectionOutcome outcome
+                    = Correct(rule, device, i, settings, log.Host(), scheme.Host());
+                if (outcome.aborted) {
+                    return TCheckEnd::Aborted;
+                }
+                text += outcome.remark;
+                if (outcome.setting) {
+                    device.SetStoredReal(pos::kProtectionSetting, *outcome.setting);
+                    log.CountFixed();
+                }
+                log.AddLine(device.DisplayLabel() + " - " + text);
+            }
+            log.CountChecked();
+        }
+        gauge.Step(n + 1);
+    }
+
+    const TCheckCounters &c = log.Counters();
+    log.AddLine("Всего защит: " + std::to_string(c.total));
+    log.AddLine("Слабых защит: " + std::to_string(c.errors));
+    log.AddLine("Исправлено защит: " + std::to_string(c.fixed));
+    return TCheckEnd::Completed;
+}
+
+} // namespace velmora

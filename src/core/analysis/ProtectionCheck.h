@@ -1,0 +1,20 @@
+#pragma once
+
+#include "analysis/AnalysisLog.h"
+#include "analysis/CheckEnd.h"
+#include "app/Settings.h"
+#include "model/Scheme.h"
+
+namespace velmora {
+
+// Checks the setting current Iуст of every protective device (an element whose kind carries
+// the setting) against the tests "SafeTest" selects:
+//   1 sensitivity: Kч × Iуст must not exceed Iав, the smallest fault current of its own zone;
+//   2 backup sensitivity: Kч.рез × Iуст must not exceed Iав.рез, the same over the zones of
+//     the next devices too;
+//   4 reliability: Kнад × Iн, the load current, must not exceed Iуст.
+// A weak setting is listed and, as "SafeCorr" says, left alone, recalculated or asked for;
+// a new setting is stored in the device at once and is not recorded for undo.
+TCheckEnd ProtectionCheck(TScheme &scheme, const TSettings &settings, TAnalysisLog &log);
+
+} // namespace velmora

@@ -1,0 +1,107 @@
+#include "analysis/VoltageLossCheck.h"
+
+#include "analysis/CheckCalculation.h"
+#include "calc/CalcInputs.h"
+#include "calc/Impedances.h"
+#include "calc/Loads.h"
+#include "library/GreekSuf.h"
+
+#include <cmath>
+#include <optional>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kVoltLossConsumers = 0;
+constexpr int kVoltLossEndElems = 1;
+
+bool IsChecked(const TElem &elem, int test)
+{
+    switch (test) {
+    case kVoltLossConsumers:
+        return Carries(elem, pos::kActivePower);
+    case kVoltLossEndElems:
+        return IsEndElem(elem);
+    default:
+        return true;
+    }
+}
+
+// The loss at an element as the list shows it, or none when it is admissible. A value that
+// cannot be computed (not a number) is not admissible.
+std::optional<std::string> Overload(double voltage, double drop, double admissible)
+{
+    if (admissible * voltage >= drop) {
+        return std::nullopt;
+    }
+    return voltage == 0 ? "oo" : EngToStr(3, drop / voltage);
+}
+
+std::optional<std::string> InputOverload(const TElem &elem, double admissible)
+{
+    return Overload(InputVoltage(elem), std::abs(PathVoltageDrop(elem)), admissible);
+}
+
+} // namespace
+
+bool IsEndElem(const TElem &elem)
+{
+    for (int pin = elem.InputCount() + 1; pin <= elem.PinCount(); ++pin) {
+        const TPrimitive *fed = elem.PinLink(pin);
+        if (fed != nullptr && fed->TypeCode() != kTypeShortCircuit) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void VoltageLossCheck(const TScheme &scheme, const TSettings &settings, TAnalysisLog &log)
+{
+    log.ResetCounters();
+    log.AddLine("===Проверка потерь напряжения===");
+    const TElems &elems = scheme.Elems();
+    TCheckGauge gauge(log.Host(), elems.Count());
+    TCheckCalculation calculation(scheme);
+    const double admissible = settings.voltLoss;
+
+    for (int n = 0; n < elems.Count(); ++n) {
+        const TElem &elem = elems.Elem(n);
+        if (elem.TypeCode() == kTypeCombine) {
+            std::string text;
+            calculation.SetSide(1);
+            if (const auto loss = InputOverload(elem, admissible)) {
+                text = "ввод 1 - " + *loss;
+            }
+            calculation.SetSide(2);
+            if (const auto loss = InputOverload(elem, admissible)) {
+                text += (text.empty() ? "" : "; ") + ("ввод 2 - " + *loss);
+            }
+            calculation.SetSide(1);
+            if (!text.empty()) {
+                log.AddLine(elem.DisplayLabel() + " - перегрузка: " + text);
+                log.CountError();
+            }
+            log.CountChecked();
+        } else if (elem.TypeCode() != kTypeShortCircuit) {
+            if (IsChecked(elem, settings.voltLossTest)) {
+                // A source has no inputs: its own voltage is the one to keep.
+                const double voltage
+                    = elem.InputCount() > 0 ? InputVoltage(elem) : OutputVoltage(elem);
+                if (const auto loss
+                    = Overload(voltage, std::abs(PathVoltageDrop(elem)), admissible)) {
+                    log.AddLine(elem.DisplayLabel() + " - перегрузка: " + *loss);
+                    log.CountError();
+                }
+            }
+            log.CountChecked();
+        }
+        gauge.Step(n + 1);
+    }
+
+    const TCheckCounters &c = log.Counters();
+    log.AddLine("Проверено элементов: " + std::to_string(c.total));
+    log.AddLine("Неустойчивых элеменов: " + std::to_string(c.errors));
+}
+
+} // namespace velmora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "analysis/AnalysisLog.h"
+#include "app/Settings.h"
+#include "model/Scheme.h"
+
+namespace velmora {
+
+// Lists the elements whose voltage drop from the source exceeds the admissible fraction
+// "VoltLoss" of their nominal voltage. "VoltLossTest" chooses the elements: 0 the consumers
+// (kinds that carry an active power), 1 the end elements, 2 all. A "Комбайн" is checked on
+// both inputs; short-circuit points are never checked. Nothing in the scheme changes.
+void VoltageLossCheck(const TScheme &scheme, const TSettings &settings, TAnalysisLog &log);
+
+// An element that feeds nothing: none of its outputs is linked to anything but a
+// short-circuit point.
+bool IsEndElem(const TElem &elem);
+
+} // namespace velmora

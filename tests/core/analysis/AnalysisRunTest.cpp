@@ -1,0 +1,207 @@
+// The analysis run over a scheme document: the chosen steps in order with their panel texts,
+// each step's counters, the list of the whole run, and the modified mark of the document.
+
+#include "analysis/AnalysisRun.h"
+
+#include "core/analysis/AnalysisFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::test {
+namespace {
+
+using ::testing::ElementsAre;
+using Action = TSettingAnswer::Action;
+
+TEST(AnalysisSelection, OneCharacterPerStepOnlyOnesCheck)
+{
+    struct Case
+    {
+        const char *text;
+        std::array<bool, 3> checked;
+    } cases[] = {
+        {"100", {true, false, false}},
+        {"010", {false, true, false}},
+        {"001", {false, false, true}},
+        {"000", {false, false, false}},
+        {"11", {true, true, false}},
+        {"0111", {false, true, true}},
+        {"1x1", {true, false, true}},
+        {"", {false, false, false}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(SelectionOfText(c.text).checked, c.checked) << c.text;
+        EXPECT_EQ(SelectionOfText(c.text).Any(), (c.checked != std::array<bool, 3> {})) << c.text;
+    }
+}
+
+TEST(AnalysisSelection, CaptionNamesTheScheme)
+{
+    EXPECT_EQ(AnalysisCaption("сеть.vlm"), "Анализ [сеть.vlm]");
+}
+
+class AnalysisRunTest : public AnalysisFixture
+{
+protected:
+    // A weak 100 A breaker (120 A of fault current, Kч 1.5) feeding a consumer that loses
+    // half a percent of its voltage, too much for an admissible loss of a millionth.
+    void WeakNetwork()
+    {
+        TElem &source = Source("10000", "2.4");
+        TElem &breaker = Elem("QF");
+        Set(breaker, "Iуст", "100");
+        Link(source, breaker);
+        TElem &load = Elem("Н");
+        Set(load, "P", "10");
+        Set(load, "cosф", "0.8");
+        Cable(breaker, load, "50", "100");
+        settings.safeTest = 1;
+        settings.voltLoss = 0.000001;
+    }
+
+    // A consumer whose input names a bus that holds no pin back. The bus's free input stays.
+    void OneSidedLink()
+    {
+        settings.freeElemPins = false;
+        TElem &bus = Elem("Ш");
+        Elem("Н").SetPinLink(1, &bus);
+    }
+
+    TLinkCheckOptions Links() const { return TLinkCheckOptions::FromSettings(settings); }
+};
+
+TEST_F(AnalysisRunTest, ProtectionThenVoltageEachFromZero)
+{
+    WeakNetwork();
+    const TAnalysisReport report
+        = RunAnalysis(*document, SelectionOfText("011"), settings, Links(), log);
+
+    EXPECT_THAT(log.Lines(),
+        ElementsAre("===Проверка уставок защиты===", "QF1 - завышена: Kч=1.2... игнорировано",
+            "Всего защит: 1", "Слабых защит: 1", "Исправлено защит: 0",
+            "===Проверка потерь напряжения===", "Н1 - перегрузка: 0.005", "Проверено элементов: 3",
+            "Неустойчивых элеменов: 1"));
+    ASSERT_EQ(report.steps.size(), 2U);
+    EXPECT_EQ(report.steps[0].step, TAnalysisStep::Protection);
+    EXPECT_EQ(report.steps[0].counters, (TCheckCounters {1, 1, 0}));
+    EXPECT_EQ(report.steps[1].step, TAnalysisStep::VoltageLoss);
+    EXPECT_EQ(report.steps[1].counters, (TCheckCounters {3, 1, 0}));
+    EXPECT_TRUE(report.FoundFaults());
+    EXPECT_THAT(window.steps,
+        ElementsAre(
+            "Проверка уставок защит...", "Проверка потерь напряжения...", "Анализ завершен"));
+    EXPECT_EQ(log.StepText(), "Анализ завершен");
+    // The window shows the counters of the last step.
+    EXPECT_EQ(window.counters, (TCheckCounters {3, 1, 0}));
+    // Only finding faults changes nothing.
+    EXPECT_TRUE(document->IsSaved());
+}
+
+TEST_F(AnalysisRunTest, ACorrectedSettingMarksTheSchemeModified)
+{
+    WeakNetwork();
+    settings.safeCorr = 2;
+    const TAnalysisReport report
+        = RunAnalysis(*document, SelectionOfText("010"), settings, Links(), log);
+    ASSERT_EQ(report.steps.size(), 1U);
+    EXPECT_EQ(report.steps[0].counters.fixed, 1);
+    EXPECT_FALSE(document->IsSaved());
+}
+
+TEST_F(AnalysisRunTest, AbortInTheQuestionEndsTheStepAndTheRunGoesOn)
+{
+    WeakNetwork();
+    settings.safeCorr = 4;
+    settings.voltLoss = 0.1;
+    window.answers = {{Action::Abort, ""}};
+    const TAnalysisReport report
+        = RunAnalysis(*document, SelectionOfText("011"), settings, Links(), log);
+
+    EXPECT_THAT(log.Lines(),
+        ElementsAre("===Проверка уставок защиты===", "===Проверка потерь напряжения===",
+            "Проверено элементов: 3", "Неустойчивых элеменов: 0"));
+    ASSERT_EQ(report.steps.size(), 2U);
+    EXPECT_EQ(report.steps[0].end, TCheckEnd::Aborted);
+    EXPECT_EQ(report.steps[0].counters, (TCheckCounters {0, 1, 0}));
+    EXPECT_EQ(report.steps[1].end, TCheckEnd::Completed);
+    EXPECT_EQ(window.steps.back(), "Анализ завершен");
+    EXPECT_FALSE(window.gaugeVisible);
+}
+
+struct LinkRepairCase
+{
+    const char *name;
+    int elemElemTest;
+    const char *outcome;
+    bool saved;
+};
+
+class AnalysisLinkStep : public AnalysisRunTest,
+                         public ::testing::WithParamInterface<LinkRepairCase>
+{ };
+
+// Only a repair changes the scheme; a link only found leaves it saved.
+TEST_P(AnalysisLinkStep, MarksTheSchemeModifiedOnlyWhenSomethingWasRepaired)
+{
+    OneSidedLink();
+    settings.elemElemTest = static_cast<std::uint8_t>(GetParam().elemElemTest);
+    const TAnalysisReport report
+        = RunAnalysis(*document, SelectionOfText("100"), settings, Links(), log);
+    EXPECT_THAT(log.Lines(),
+        ElementsAre("===Проверка взаимосвязей===",
+            std::string("Н1(1): односторонняя ссылка на Ш1... ") + GetParam().outcome,
+            "Проверено примитивов: 2", "Примитивов с ошибками: 1",
+            std::string("Исправлено примитивов: ") + (GetParam().saved ? "0" : "1")));
+    ASSERT_EQ(report.steps.size(), 1U);
+    EXPECT_EQ(report.steps[0].counters, (TCheckCounters {2, 1, GetParam().saved ? 0 : 1}));
+    EXPECT_EQ(document->IsSaved(), GetParam().saved);
+    EXPECT_EQ(window.steps.front(), "Проверка взаимосвязей...");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reactions, AnalysisLinkStep,
+    ::testing::Values(LinkRepairCase {"Ignored", 0, "игнорирована", true},
+        LinkRepairCase {"Repaired", 3, "добавлен выход элемента", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AnalysisRunTest, BreakingOffTheLinkQuestionGoesOnWithTheProtectionCheck)
+{
+    OneSidedLink();
+    WeakNetwork();
+    settings.elemElemTest = 4; // ask; the window's cancel button breaks off
+    const TAnalysisReport report
+        = RunAnalysis(*document, SelectionOfText("110"), settings, Links(), log);
+    ASSERT_EQ(report.steps.size(), 2U);
+    EXPECT_EQ(report.steps[0].end, TCheckEnd::Aborted);
+    EXPECT_EQ(report.steps[1].end, TCheckEnd::Completed);
+    EXPECT_THAT(log.Lines(),
+        ElementsAre(
+            "===Проверка взаимосвязей===", "Н1(1): односторонняя ссылка на Ш1... игнорирована",
+            "===Проверка уставок защиты===", "QF1 - завышена: Kч=1.2... игнорировано",
+            "Всего защит: 1", "Слабых защит: 1", "Исправлено защит: 0"));
+}
+
+TEST_F(AnalysisRunTest, EachRunStartsWithAnEmptyList)
+{
+    WeakNetwork();
+    RunAnalysis(*document, SelectionOfText("001"), settings, Links(), log);
+    const TAnalysisReport report
+        = RunAnalysis(*document, SelectionOfText("010"), settings, Links(), log);
+    EXPECT_EQ(log.Lines().front(), "===Проверка уставок защиты===");
+    EXPECT_EQ(log.Lines().size(), 5U) << Listing();
+    EXPECT_EQ(window.shown, log.Lines());
+    EXPECT_EQ(report.steps.size(), 1U);
+}
+
+TEST_F(AnalysisRunTest, NothingChosenRunsNothing)
+{
+    WeakNetwork();
+    const TAnalysisReport report
+        = RunAnalysis(*document, SelectionOfText("000"), settings, Links(), log);
+    EXPECT_TRUE(report.steps.empty());
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(report.FoundFaults());
+    EXPECT_THAT(window.steps, ElementsAre("Анализ завершен"));
+}
+
+} // namespace
+} // namespace velmora::test
