@@ -39,6 +39,14 @@ std::string TaggedName(const TPrimitive &prim)
     return (prim.AsWire() != nullptr ? "W:" : "E:") + prim.Name();
 }
 
+template<class Items, class Object>
+int IndexIn(const Items &items, const Object *object)
+{
+    const auto found = std::find_if(
+        items.begin(), items.end(), [object](const auto &item) { return item.get() == object; });
+    return static_cast<int>(found - items.begin());
+}
+
 // A primitive's property block: its parameter lines and mark lines with absolute positions,
 // without the pin or segment line that follows them.
 void WriteProperties(const TPrimitive &prim, std::vector<std::string> &data)
@@ -241,10 +249,12 @@ bool TActionList::FillRecord(const std::vector<TSchemeObject *> &objects, int ki
         std::vector<const TPrimitive *> prims;
         for (const TSchemeObject *object : list) {
             if (const auto *prim = dynamic_cast<const TPrimitive *>(object)) {
-                record.written.push_back({TaggedName(*prim), 0});
+                record.written.push_back(
+                    {TaggedName(*prim), 0, IndexIn(prim->Owner().Items(), prim)});
                 prims.push_back(prim);
             } else if (const auto *decoration = dynamic_cast<const TDecoration *>(object)) {
-                record.written.push_back({"", decoration->Serial()});
+                record.written.push_back({"", decoration->Serial(),
+                    IndexIn(document_.Scheme().Decorations(), decoration)});
             }
         }
         const TElems &elems = document_.Scheme().Elems();
@@ -314,13 +324,15 @@ void TActionList::ApplyProperties(
 
 bool TActionList::Exists(const TSchemeObject *object) const
 {
+    // The object may be gone already, so it is only compared, never looked into.
     const TScheme &scheme = document_.Scheme();
-    const auto *prim = dynamic_cast<const TPrimitive *>(object);
-    if (prim != nullptr) {
-        return scheme.Elems().Contains(prim) || scheme.Wires().Contains(prim);
-    }
-    return std::any_of(scheme.Decorations().begin(), scheme.Decorations().end(),
-        [object](const auto &decoration) { return decoration.get() == object; });
+    auto holds = [object](const auto &items) {
+        return std::any_of(items.begin(), items.end(), [object](const auto &item) {
+            return static_cast<const TSchemeObject *>(item.get()) == object;
+        });
+    };
+    return holds(scheme.Elems().Items()) || holds(scheme.Wires().Items())
+        || holds(scheme.Decorations());
 }
 
 void TActionList::Destroy(TSchemeObject *object)
@@ -404,6 +416,9 @@ int TActionList::UndoMove(TActionRecord &record, std::vector<TSchemeObject *> &w
 int TActionList::SwapProperties(TActionRecord &record, std::vector<TSchemeObject *> &work)
 {
     ApplyProperties(record.data, &work);
+    if (work.empty()) {
+        return kActionProperties;
+    }
     TActionRecord current;
     FillRecord(work, kActionProperties, current, nullptr);
     ApplyProperties(record.data, nullptr);
@@ -430,7 +445,22 @@ void TActionList::RestoreIdentities(
             }
         }
     }
-    const TScheme &scheme = document_.Scheme();
+    // Back to the old places, lowest index first, so that each lands where it was.
+    std::vector<size_t> order(work.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&record](size_t a, size_t b) {
+        return record.written[a].index < record.written[b].index;
+    });
+    TScheme &scheme = document_.Scheme();
+    for (size_t i : order) {
+        if (auto *prim = dynamic_cast<TPrimitive *>(work[i])) {
+            prim->Owner().MoveToIndex(prim, record.written[i].index);
+        } else if (auto *decoration = dynamic_cast<TDecoration *>(work[i])) {
+            scheme.MoveDecorationToIndex(decoration, record.written[i].index);
+        }
+    }
     auto resolve = [&](const std::string &tagged) -> TPrimitive * {
         if (tagged.empty()) {
             return nullptr;
@@ -480,7 +510,7 @@ int TActionList::RestoreDeletion(TActionRecord &record, std::vector<TSchemeObjec
     InsertPrimitives(document_, record.data, false, {}, &work);
     RestoreIdentities(record, work);
     document_.Host().ShowStatus("Коррекция взаимосвязей...");
-    LinkCheck(document_, TLinkCheckOptions::ForUndo(settings_), nullptr);
+    LinkCheck(document_, TLinkCheckOptions::ForUndo(), nullptr);
     record = TActionRecord {record.kind, record.description, {}, {}, {}};
     FillRecord(work, kActionCreate, record, nullptr);
     return kActionCreate;

@@ -37,12 +37,14 @@ enum ActionKind : int
 struct TActionRecord
 {
     // An object written into a deletion record, in the order of its text: a primitive by its
-    // collection and name, a decoration by its serial. Restoring gives decorations their old
-    // serials and maps old names to the re-created primitives.
+    // collection and name, a decoration by its serial, each with its index among its own sort.
+    // Restoring gives decorations their old serials, maps old names to the re-created
+    // primitives and puts every object back at its old place in the scheme's order.
     struct Written
     {
         std::string name;
         int serial = 0;
+        int index = 0;
     };
     // An element that stays when the objects go but has pins linked to them: its pins as
     // they were, so that restoring puts them back in their old order.

@@ -11,10 +11,12 @@ TLinkCheckOptions TLinkCheckOptions::FromSettings(const TSettings &settings)
         settings.elemElemTest, settings.wireElemTest};
 }
 
-TLinkCheckOptions TLinkCheckOptions::ForUndo(const TSettings &settings)
+TLinkCheckOptions TLinkCheckOptions::ForUndo()
 {
+    // Undo brings objects back as they were, free pins included, and leaves the rest of the
+    // scheme alone: dropping free pins here would strip them from every element.
     TLinkCheckOptions options;
-    options.deleteFreePins = settings.freeElemPins;
+    options.deleteFreePins = false;
     return options;
 }
 

@@ -24,8 +24,8 @@ struct TLinkCheckOptions
 
     // What the analysis run takes from the settings.
     static TLinkCheckOptions FromSettings(const TSettings &settings);
-    // Undoing a deletion repairs every link silently; only the free pins follow the settings.
-    static TLinkCheckOptions ForUndo(const TSettings &settings);
+    // Undoing a deletion repairs every link silently and keeps the free pins.
+    static TLinkCheckOptions ForUndo();
 };
 
 // What the analysis window shows of a check: its lines and three counters (primitives

@@ -94,6 +94,19 @@ bool TPrimitives::Contains(const TPrimitive *prim) const
         items_.begin(), items_.end(), [prim](const auto &item) { return item.get() == prim; });
 }
 
+void TPrimitives::MoveToIndex(TPrimitive *prim, int index)
+{
+    auto found = std::find_if(
+        items_.begin(), items_.end(), [prim](const auto &item) { return item.get() == prim; });
+    if (found == items_.end()) {
+        return;
+    }
+    std::unique_ptr<TPrimitive> item = std::move(*found);
+    items_.erase(found);
+    const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), items_.size());
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+}
+
 void TPrimitives::Delete(TPrimitive *prim)
 {
     if (!Contains(prim)) {

@@ -37,6 +37,10 @@ public:
     // Destroys a primitive of this collection, leaving no reference to it behind. A primitive
     // of another collection is ignored.
     void Delete(TPrimitive *prim);
+    // Puts a primitive of this collection at the index (clamped to the collection), keeping
+    // the order of the others: undo brings a deleted primitive back to its old place, which is
+    // also its place in the scheme file.
+    void MoveToIndex(TPrimitive *prim, int index);
     // Destroys every primitive, last created first.
     void Clear();
     // Destroys every primitive at once, without unlinking them one by one: the whole scheme

@@ -26,6 +26,19 @@ TDecoration *TScheme::AddDecoration(std::unique_ptr<TDecoration> decoration)
     return decorations_.back().get();
 }
 
+void TScheme::MoveDecorationToIndex(TDecoration *decoration, int index)
+{
+    auto found = std::find_if(decorations_.begin(), decorations_.end(),
+        [decoration](const auto &item) { return item.get() == decoration; });
+    if (found == decorations_.end()) {
+        return;
+    }
+    std::unique_ptr<TDecoration> item = std::move(*found);
+    decorations_.erase(found);
+    const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), decorations_.size());
+    decorations_.insert(decorations_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+}
+
 void TScheme::DeleteDecoration(TDecoration *decoration)
 {
     auto found = std::find_if(decorations_.begin(), decorations_.end(),

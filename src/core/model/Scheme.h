@@ -41,6 +41,8 @@ public:
     TDecoration *AddDecoration(std::unique_ptr<TDecoration> decoration);
     // Destroys a decoration of this scheme after taking it out of the selection.
     void DeleteDecoration(TDecoration *decoration);
+    // Puts a decoration at the index (clamped), keeping the order of the others.
+    void MoveDecorationToIndex(TDecoration *decoration, int index);
     const std::vector<std::unique_ptr<TDecoration>> &Decorations() const { return decorations_; }
 
     // Nothing is in it: no primitive, no decoration.

@@ -274,7 +274,7 @@ TEST_F(LinkCheckTest, WithoutAWindowRepairsSilently)
     TElem *to = AddElem("Q", {0, 200});
     TWire *wire = Connect(*from, *to);
     to->SetPinLink(1, nullptr);
-    LinkCheck(*document, TLinkCheckOptions::ForUndo(settings), nullptr);
+    LinkCheck(*document, TLinkCheckOptions::ForUndo(), nullptr);
     EXPECT_EQ(to->PinLink(1), wire);
     EXPECT_TRUE(host.Messages().empty()) << host.Dump();
     EXPECT_MODEL_SOUND(Scheme());

@@ -1,0 +1,103 @@
+#include "EditSessionFixture.h"
+
+namespace velmora::test {
+namespace {
+
+// A source feeding a switch that feeds a motor, drawn with the mouse.
+class DeletionTest : public EditSessionFixture
+{
+protected:
+    void Build()
+    {
+        source = Place("Г", {100, 100});
+        q = Place("Q", {110, 250});
+        motor = Place("М", {105, 400});
+        feeding = DrawWire("К", {120, 141}, {120, 249});
+        leaving = DrawWire("К", {120, 291}, {120, 399});
+        ASSERT_NE(feeding, nullptr);
+        ASSERT_NE(leaving, nullptr);
+        ASSERT_EQ(feeding->EndElem(), q) << host.Dump();
+        ASSERT_EQ(leaving->EndElem(), motor) << host.Dump();
+        EXPECT_MODEL_SOUND(Scheme());
+    }
+
+    TElem *source = nullptr;
+    TElem *q = nullptr;
+    TElem *motor = nullptr;
+    TWire *feeding = nullptr;
+    TWire *leaving = nullptr;
+};
+
+TEST_F(DeletionTest, ElementGoesWithItsCablesAndComesBackWithThem)
+{
+    Build();
+    const std::string before = SavedText();
+    q->SetSelected(true);
+    host.Clear();
+    DeleteItemClick(*editor);
+    EXPECT_MODEL_SOUND(Scheme());
+    EXPECT_EQ(Scheme().Elems().Count(), 2);
+    EXPECT_EQ(Scheme().Wires().Count(), 0);
+    EXPECT_EQ(source->PinCount(), 0);
+    EXPECT_TRUE(Scheme().Selection().IsEmpty());
+    EXPECT_FALSE(editor->IsSaved());
+    EXPECT_EQ(host.StatusTexts().front(), "Удаление примитивов...");
+    EXPECT_EQ(host.StatusTexts().back(), "Примитивы удалены");
+    EXPECT_EQ(History().Descriptions(),
+        (std::vector<std::string> {"Создание примитива", "Создание примитива", "Создание примитива",
+            "Создание примитива", "Создание примитива", "Удаление нескольких примитивов"}));
+    UndoItemClick(*editor);
+    EXPECT_EQ(SavedText(), before);
+    EXPECT_MODEL_SOUND(Scheme());
+    RedoItemClick(*editor);
+    EXPECT_EQ(Scheme().Elems().Count(), 2);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
+TEST_F(DeletionTest, WithoutWiresTheCablesStayWithAFreeEnd)
+{
+    Build();
+    settings.delWithWire = false;
+    q->SetSelected(true);
+    const std::string before = SavedText();
+    DeleteItemClick(*editor);
+    EXPECT_MODEL_SOUND(Scheme());
+    EXPECT_EQ(Scheme().Wires().Count(), 2);
+    EXPECT_EQ(feeding->EndElem(), nullptr);
+    EXPECT_EQ(leaving->StartElem(), nullptr);
+    EXPECT_EQ(History().Descriptions().back(), "Удаление примитива");
+    UndoItemClick(*editor);
+    EXPECT_EQ(SavedText(), before);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
+TEST_F(DeletionTest, ShortCircuitPointGoesAlone)
+{
+    Build();
+    TElem *point = Scheme().Elems().AddElem(Kind("КЗ"), {115, 320});
+    point->SetPinLink(point->AddPin({5, 0}), leaving);
+    leaving->SetShortPoint(point);
+    ASSERT_EQ(ModelViolations(Scheme()), "");
+    const std::string before = SavedText();
+    point->SetSelected(true);
+    DeleteItemClick(*editor);
+    EXPECT_EQ(Scheme().Wires().Count(), 2);
+    EXPECT_EQ(Scheme().Elems().Count(), 3);
+    EXPECT_EQ(leaving->ShortPoint(), nullptr);
+    EXPECT_MODEL_SOUND(Scheme());
+    UndoItemClick(*editor);
+    EXPECT_EQ(SavedText(), before);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
+TEST_F(DeletionTest, EmptySelectionDeletesNothing)
+{
+    Build();
+    const int records = History().Count();
+    DeleteItemClick(*editor);
+    EXPECT_EQ(History().Count(), records);
+    EXPECT_EQ(Scheme().Elems().Count(), 3);
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,90 @@
+#include "EditSessionFixture.h"
+
+namespace velmora::test {
+namespace {
+
+class EditCommandsTest : public EditSessionFixture
+{
+protected:
+    // Two elements with a cable between them, selected.
+    void BuildSelected()
+    {
+        source = Place("Г", {100, 60});
+        q = Place("Q", {140, 200});
+        cable = DrawWire("К", {120, 101}, {150, 199});
+        ASSERT_EQ(cable->EndElem(), q) << host.Dump();
+        for (TSchemeObject *object : std::initializer_list<TSchemeObject *> {source, q, cable}) {
+            object->SetSelected(true);
+        }
+    }
+
+    TElem *source = nullptr;
+    TElem *q = nullptr;
+    TWire *cable = nullptr;
+};
+
+TEST_F(EditCommandsTest, PasteIsRecordedAsACreation)
+{
+    BuildSelected();
+    EXPECT_TRUE(CanCopy(*editor));
+    EXPECT_FALSE(CanPaste(*editor, clipboard));
+    CopyItemClick(*editor, clipboard);
+    EXPECT_EQ(sessionHost.clipboardFilled, true);
+    // Paste waits for an empty selection.
+    PasteItemClick(*editor, clipboard);
+    EXPECT_EQ(Scheme().Elems().Count(), 2);
+    Key(kKeyEscape);
+    EXPECT_TRUE(CanPaste(*editor, clipboard));
+    editor->SetSaved(true);
+    const std::string before = SavedText();
+    editor->PlaceTarget({300, 300});
+    PasteItemClick(*editor, clipboard);
+    EXPECT_EQ(Scheme().Elems().Count(), 4);
+    EXPECT_EQ(Scheme().Wires().Count(), 2);
+    EXPECT_FALSE(editor->IsSaved());
+    EXPECT_EQ(History().Descriptions().back(), "Создание нескольких примитивов");
+    EXPECT_MODEL_SOUND(Scheme());
+    const std::string pasted = SavedText();
+    UndoItemClick(*editor);
+    EXPECT_EQ(SavedText(), before);
+    RedoItemClick(*editor);
+    EXPECT_EQ(SavedText(), pasted);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
+TEST_F(EditCommandsTest, CutIsOneDeletionAndTheClipboardKeepsTheObjects)
+{
+    BuildSelected();
+    const std::string before = SavedText();
+    const int records = History().Count();
+    CutItemClick(*editor, clipboard);
+    EXPECT_TRUE(Scheme().IsEmpty());
+    ASSERT_EQ(History().Count(), records + 1);
+    EXPECT_EQ(History().Descriptions().back(), "Удаление нескольких примитивов");
+    UndoItemClick(*editor);
+    EXPECT_EQ(SavedText(), before);
+    Key(kKeyEscape);
+    PasteItemClick(*editor, clipboard);
+    EXPECT_EQ(Scheme().Elems().Count(), 4);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
+TEST_F(EditCommandsTest, HistoryDialogChoiceReplaysItsRange)
+{
+    for (int i = 0; i < 5; ++i) {
+        Place("Q", {100 + i * 60, 100});
+    }
+    UndoItemClick(*editor);
+    UndoItemClick(*editor);
+    sessionHost.historyChoice = 1;
+    HistoryItemClick(*editor);
+    EXPECT_EQ(sessionHost.shownHistory.size(), 5u);
+    EXPECT_EQ(History().UndoneCount(), 4);
+    EXPECT_EQ(Scheme().Elems().Count(), 1);
+    sessionHost.historyChoice.reset();
+    HistoryItemClick(*editor);
+    EXPECT_EQ(History().UndoneCount(), 4);
+}
+
+} // namespace
+} // namespace velmora::test

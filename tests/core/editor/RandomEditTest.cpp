@@ -1,0 +1,172 @@
+#include "EditSessionFixture.h"
+
+#include "document/SchemeFile.h"
+
+#include <filesystem>
+#include <random>
+
+namespace velmora::test {
+namespace {
+
+// Long random editing sessions on the example schemes: every edit goes through the commands
+// and the history, the model stays sound after each, undoing everything gives back the scheme
+// as loaded byte for byte, and redoing everything gives back the edited one.
+class RandomEditTest : public ::testing::Test
+{
+protected:
+    RandomEditTest()
+    {
+        library.SetPath(std::string(VELMORA_DATA_DIR) + "/LIBRARY");
+        library.Load(host);
+        settings.historyCount = 255;
+    }
+
+    void Open(const std::string &path)
+    {
+        // The editor goes before the document it edits.
+        editor.reset();
+        document = std::make_unique<TSchemeDocument>(host, library,
+            TDecorationServices {metrics, images, settings.inscrFont, {}, {}, {}}, events);
+        ASSERT_EQ(LoadScheme(*document, path), 0);
+        editor = std::make_unique<TSchemeEditor>(*document, settings, editorHost, metrics);
+        editor->FormShow();
+    }
+
+    std::string Saved() const
+    {
+        std::string text;
+        for (const std::string &line : SchemeFileLines(document->Scheme(), [](int) {})) {
+            text += line + "\n";
+        }
+        return text;
+    }
+
+    int Random(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); }
+
+    std::vector<TSchemeObject *> AllObjects()
+    {
+        TScheme &scheme = document->Scheme();
+        std::vector<TSchemeObject *> all;
+        for (const auto &prim : scheme.Elems().Items()) {
+            all.push_back(prim.get());
+        }
+        for (const auto &prim : scheme.Wires().Items()) {
+            all.push_back(prim.get());
+        }
+        for (const auto &decoration : scheme.Decorations()) {
+            all.push_back(decoration.get());
+        }
+        return all;
+    }
+
+    void SelectSome(int most)
+    {
+        std::vector<TSchemeObject *> all = AllObjects();
+        for (int i = Random(most) + 1; i > 0 && !all.empty(); --i) {
+            all[static_cast<size_t>(Random(static_cast<int>(all.size())))]->SetSelected(true);
+        }
+    }
+
+    // One edit of a random sort.
+    void Edit()
+    {
+        TScheme &scheme = document->Scheme();
+        scheme.Selection().ClearSelection();
+        switch (Random(5)) {
+        case 0: {
+            // Place an element of a kind found in the scheme.
+            if (scheme.Elems().Count() == 0) {
+                return;
+            }
+            const TKind &kind = scheme.Elems().Elem(Random(scheme.Elems().Count())).Kind();
+            if (kind.TypeCode() == kTypeShortCircuit || kind.TypeCode() == kTypeAssembly) {
+                return;
+            }
+            TElem *elem = scheme.Elems().AddElem(&kind, {Random(800), Random(800)});
+            editor->History().Remember(kActionCreate, {elem});
+            return;
+        }
+        case 1:
+            // One object at a time: redoing a deletion destroys the objects in the order they
+            // were written, which matches the Delete command's order for one selected object.
+            settings.delWithWire = Random(2) == 0;
+            SelectSome(1);
+            DeleteItemClick(*editor);
+            return;
+        case 2:
+            // The whole scheme moves, so no wire is reshaped.
+            for (TSchemeObject *object : AllObjects()) {
+                object->SetSelected(true);
+            }
+            FormKeyDown(*editor, kKeyLeft + Random(4), false);
+            return;
+        case 3:
+            SelectSome(3);
+            CopyItemClick(*editor, clipboard);
+            scheme.Selection().ClearSelection();
+            editor->PlaceTarget({Random(900), Random(900)});
+            PasteItemClick(*editor, clipboard);
+            return;
+        default: {
+            if (scheme.Elems().Count() == 0) {
+                return;
+            }
+            TElem &elem = scheme.Elems().Elem(Random(scheme.Elems().Count()));
+            if (elem.Kind().ParamCount() == 0) {
+                return;
+            }
+            editor->History().Remember(kActionProperties, {&elem});
+            elem.SetParam(1 + Random(elem.Kind().ParamCount()), std::to_string(Random(1000)));
+            if (elem.LabelCount() > 0) {
+                elem.Label(1).pos = {Random(900), Random(900)};
+            }
+            return;
+        }
+        }
+    }
+
+    RecordingHost host;
+    FixedMetrics metrics;
+    NoPictureFiles images;
+    TDocumentEvents events;
+    TLibrary library;
+    TSettings settings;
+    ScriptedEditorHost editorHost;
+    TClipboard clipboard;
+    std::unique_ptr<TSchemeDocument> document;
+    std::unique_ptr<TSchemeEditor> editor;
+    std::mt19937 random;
+};
+
+TEST_F(RandomEditTest, UndoingEverythingGivesBackTheSchemeAndRedoingTheEdits)
+{
+    const std::vector<std::string> examples
+        = {"substation.vlm", "two-inputs.vlm", "decorations.vlm"};
+    for (const std::string &example : examples) {
+        for (const unsigned seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(example + " seed " + std::to_string(seed));
+            random.seed(seed);
+            Open(std::string(VELMORA_EXAMPLES_DIR) + "/" + example);
+            const std::string original = Saved();
+            for (int i = 0; i < 80 && !HasFailure(); ++i) {
+                Edit();
+                ASSERT_EQ(ModelViolations(document->Scheme()), "") << "edit " << i;
+            }
+            document->Scheme().Selection().ClearSelection();
+            const std::string edited = Saved();
+            const int records = editor->History().Count();
+            editor->History().Replay(-records);
+            EXPECT_EQ(Saved(), original);
+            EXPECT_MODEL_SOUND(document->Scheme());
+            editor->History().Replay(records);
+            EXPECT_EQ(Saved(), edited);
+            EXPECT_MODEL_SOUND(document->Scheme());
+            if (HasFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora::test
