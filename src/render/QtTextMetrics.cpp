@@ -8,19 +8,32 @@ namespace velmora {
 
 TextSize QtTextMetrics::Measure(const FontSpec &font, const std::string &utf8Text) const
 {
-    const QFontMetrics &metrics = MetricsOf(font);
-    return {metrics.horizontalAdvance(QString::fromStdString(utf8Text)), metrics.height()};
+    FontEntry &entry = EntryOf(font);
+    const auto it = entry.sizes.find(utf8Text);
+    if (it != entry.sizes.end())
+        return it->second;
+    if (entry.sizes.size() >= kMaxKeptSizes)
+        entry.sizes.clear();
+    const TextSize size {
+        entry.metrics.horizontalAdvance(QString::fromStdString(utf8Text)), entry.metrics.height()};
+    entry.sizes.emplace(utf8Text, size);
+    return size;
 }
 
-const QFontMetrics &QtTextMetrics::MetricsOf(const FontSpec &font) const
+QtTextMetrics::FontEntry &QtTextMetrics::EntryOf(const FontSpec &font) const
 {
     // The colour does not change the size.
+    if (last_ && font.name == lastFont_.name && font.style == lastFont_.style
+        && font.height == lastFont_.height)
+        return *last_;
     const std::string key
         = font.name + '|' + std::to_string(font.style) + '|' + std::to_string(font.height);
-    auto it = cache_.find(key);
-    if (it == cache_.end())
-        it = cache_.emplace(key, QFontMetrics(ToQFont(font))).first;
-    return it->second;
+    auto it = fonts_.find(key);
+    if (it == fonts_.end())
+        it = fonts_.emplace(key, FontEntry {QFontMetrics(ToQFont(font)), {}}).first;
+    lastFont_ = font;
+    last_ = &it->second;
+    return *last_;
 }
 
 } // namespace velmora

@@ -6,21 +6,32 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 
 namespace velmora {
 
 // Text sizes from the fonts the painter draws with, so that labels, inscriptions and tables
-// size themselves exactly as their texts are drawn. Font metrics are kept per font: a scheme
-// uses few fonts but measures thousands of labels.
+// size themselves exactly as their texts are drawn. The window asks for the size of every
+// label on every repaint, and a scheme uses few fonts and keeps its captions: sizes are kept
+// per font and text (forgotten all at once when too many pile up).
 class QtTextMetrics final : public TextMetrics
 {
 public:
     TextSize Measure(const FontSpec &font, const std::string &utf8Text) const override;
 
 private:
-    const QFontMetrics &MetricsOf(const FontSpec &font) const;
+    struct FontEntry
+    {
+        QFontMetrics metrics;
+        std::unordered_map<std::string, TextSize> sizes;
+    };
+    static constexpr size_t kMaxKeptSizes = 1 << 18;
 
-    mutable std::map<std::string, QFontMetrics> cache_;
+    FontEntry &EntryOf(const FontSpec &font) const;
+
+    mutable std::map<std::string, FontEntry> fonts_;
+    mutable FontSpec lastFont_;
+    mutable FontEntry *last_ = nullptr;
 };
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +34,7 @@ class ExportCommandTest : public ::testing::Test
 protected:
     ExportCommandTest()
         : dir(fs::temp_directory_path()
-            / ("velmora_cli_export_"
+            / ("velmora_cli_export_" + std::to_string(::getpid()) + "_"
                 + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
     {
         fs::remove_all(dir);

@@ -1,0 +1,170 @@
+// Painting a generated drawing of 10 000 elements: one full viewport of 1600 x 1000 pixels
+// painted from the window's controls list (culled to the viewport), building that list, and
+// one step of dragging 1 000 selected elements in it (the move, the list built anew and the
+// viewport repainted).
+#include "QtFonts.h"
+#include "QtTextMetrics.h"
+#include "SchemePainter.h"
+#include "document/FieldRefresh.h"
+#include "document/SyntheticDrawing.h"
+#include "editor/SchemeEditor.h"
+#include "host/ImageProbe.h"
+#include "library/PrimsLib.h"
+#include "model/Elem.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using namespace velmora;
+
+class QuietHost : public UiHost
+{
+public:
+    MsgAnswer Message(MsgKind, const std::string &, const std::string &, MsgButtons) override
+    {
+        return MsgAnswer::Ok;
+    }
+    void ShowStatus(const std::string &) override { }
+    void ShowStatusError(const std::string &) override { }
+    void ShowMenuHint(const std::string &) override { }
+    void ProgressStart(int, int) override { }
+    void ProgressStep(int) override { }
+    void ProgressStop() override { }
+    void SetBusy(bool) override { }
+};
+
+class NoImages : public ImageProbe
+{
+public:
+    std::optional<ImageSize> Probe(const std::string &) const override { return std::nullopt; }
+};
+
+constexpr int kViewWidth = 1600;
+constexpr int kViewHeight = 1000;
+
+// A shown scheme window over a generated drawing, and the viewport it shows: the middle of the
+// drawing's lowest rows, where the consumers and their labels are densest.
+struct Bed
+{
+    Bed()
+    {
+        library.SetPath(std::string(VELMORA_DATA_DIR) + "/LIBRARY");
+        library.Load(host);
+        document = std::make_unique<TSchemeDocument>(host, library,
+            TDecorationServices {metrics, images, settings.inscrFont, {}, {}, {}}, events);
+        BuildSyntheticDrawing(document->Scheme(), {10000, 0});
+        RefreshFields(document->Scheme());
+        editor = std::make_unique<TSchemeEditor>(*document, settings, editorHost, metrics);
+        const Point extent = editor->SchemeExtent();
+        origin = {std::max(0, extent.x / 2 - kViewWidth / 2), std::max(0, extent.y - kViewHeight)};
+    }
+
+    // What the window does on a paint event of the whole viewport.
+    void Repaint(QImage &view, const std::vector<TControl> &controls)
+    {
+        view.fill(ToQColor(settings.backColor));
+        QPainter painter(&view);
+        SchemePainter schemePainter(painter, PaintLook::FromSettings(settings), pictures);
+        schemePainter.SetWindowControls(&editor->Frame(), &editor->Target());
+        PaintControls(painter, controls, 0, origin, schemePainter);
+    }
+
+    // The 1 000 elements nearest to the viewport's centre.
+    void SelectNearCentre(int count)
+    {
+        const Point centre {origin.x + kViewWidth / 2, origin.y + kViewHeight / 2};
+        std::vector<TElem *> elems;
+        for (const auto &prim : document->Scheme().Elems().Items())
+            elems.push_back(prim->AsElem());
+        auto distance = [&](const TElem *e) {
+            return std::abs(std::int64_t {e->Pos().x} - centre.x)
+                + std::abs(std::int64_t {e->Pos().y} - centre.y);
+        };
+        std::sort(elems.begin(), elems.end(),
+            [&](const TElem *a, const TElem *b) { return distance(a) < distance(b); });
+        elems.resize(std::min<size_t>(elems.size(), static_cast<size_t>(count)));
+        for (TElem *e : elems)
+            e->SetSelected(true);
+    }
+
+    QuietHost host;
+    QtTextMetrics metrics;
+    NoImages images;
+    TDocumentEvents events;
+    TLibrary library;
+    TSettings settings;
+    TEditorHost editorHost;
+    std::unique_ptr<TSchemeDocument> document;
+    std::unique_ptr<TSchemeEditor> editor;
+    PictureCache pictures;
+    Point origin;
+};
+
+Bed &TheBed()
+{
+    static Bed bed;
+    return bed;
+}
+
+void BM_PaintViewport(benchmark::State &state)
+{
+    Bed &bed = TheBed();
+    bed.document->Scheme().Selection().ClearSelection();
+    QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
+    const std::vector<TControl> controls = bed.editor->Controls();
+    for (auto _ : state) {
+        bed.Repaint(view, controls);
+        benchmark::DoNotOptimize(view.constBits());
+    }
+    state.counters["controls"] = static_cast<double>(controls.size());
+}
+BENCHMARK(BM_PaintViewport)->Unit(benchmark::kMillisecond);
+
+void BM_ControlsList(benchmark::State &state)
+{
+    Bed &bed = TheBed();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bed.editor->Controls());
+}
+BENCHMARK(BM_ControlsList)->Unit(benchmark::kMillisecond);
+
+void BM_DragSelectionStep(benchmark::State &state)
+{
+    Bed &bed = TheBed();
+    bed.document->Scheme().Selection().ClearSelection();
+    bed.SelectNearCentre(1000);
+    QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
+    int step = 1;
+    for (auto _ : state) {
+        bed.document->Scheme().Selection().MoveBy({step, 0});
+        step = -step; // to and fro, so that the drawing stays where it is
+        bed.Repaint(view, bed.editor->Controls());
+        benchmark::DoNotOptimize(view.constBits());
+    }
+    state.counters["selected"] = bed.document->Scheme().Selection().Count();
+    bed.document->Scheme().Selection().ClearSelection();
+}
+BENCHMARK(BM_DragSelectionStep)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
