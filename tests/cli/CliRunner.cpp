@@ -83,19 +83,4 @@ CliRun RunCli(const std::vector<std::string> &args, const fs::path &folder,
     return run;
 }
 
-CliTest::CliTest()
-    : dir(fs::temp_directory_path()
-        / ("velmora_cli_" + std::to_string(::getpid()) + "_"
-            + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_"
-            + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-{
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-}
-
-CliTest::~CliTest()
-{
-    fs::remove_all(dir);
-}
-
 } // namespace velmora::test

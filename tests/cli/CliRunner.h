@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,14 +34,15 @@ CliRun RunCli(const std::vector<std::string> &args, const std::filesystem::path 
 class CliTest : public ::testing::Test
 {
 protected:
-    CliTest();
-    ~CliTest() override;
-
     CliRun Run(const std::vector<std::string> &args) const { return RunCli(args, dir); }
     // The path of a file in the test's folder.
-    std::string Temp(const std::string &name) const { return (dir / name).string(); }
+    std::string Temp(const std::string &name) const { return folder_.PathOf(name); }
 
-    const std::filesystem::path dir;
+private:
+    TempFolder folder_;
+
+protected:
+    const std::filesystem::path dir = folder_.Path();
 };
 
 } // namespace velmora::test
