@@ -3,8 +3,8 @@
 // path as deep as the network). The figures show how a whole-scheme pass grows with the size
 // and the depth, inside a calculation pass and, for the small sizes, request by request.
 
+#include "BenchSupport.h"
 #include "calc/CalcPass.h"
-#include "host/UiHost.h"
 #include "model/Scheme.h"
 #include "model/SyntheticNetwork.h"
 
@@ -17,39 +17,22 @@
 namespace velmora {
 namespace {
 
-class SilentHost : public UiHost
-{
-public:
-    MsgAnswer Message(MsgKind, const std::string &, const std::string &, MsgButtons) override
-    {
-        return MsgAnswer::Ok;
-    }
-    void ShowStatus(const std::string &) override { }
-    void ShowStatusError(const std::string &) override { }
-    void ShowMenuHint(const std::string &) override { }
-    void ProgressStart(int, int) override { }
-    void ProgressStep(int) override { }
-    void ProgressStop() override { }
-    void SetBusy(bool) override { }
-};
-
 struct Network
 {
-    SilentHost host;
-    TLibrary library;
+    NullHost host;
     std::unique_ptr<TScheme> scheme;
 };
 
 // Networks are built once per shape and size and shared by the benchmarks.
 Network &NetworkOf(TSyntheticShape::Form form, int primitives)
 {
+    // The library first, so that it outlives the schemes built over it.
+    static const TLibrary &library = bench::BundledLibrary();
     static std::map<std::pair<int, int>, std::unique_ptr<Network>> built;
     auto &network = built[{static_cast<int>(form), primitives}];
     if (!network) {
         network = std::make_unique<Network>();
-        network->library.SetPath(VELMORA_DATA_DIR "/LIBRARY");
-        network->library.Load(network->host);
-        network->scheme = std::make_unique<TScheme>(network->host, network->library);
+        network->scheme = std::make_unique<TScheme>(network->host, library);
         BuildSyntheticNetwork(*network->scheme, {form, primitives, 4});
     }
     return *network;

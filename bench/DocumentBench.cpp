@@ -1,12 +1,10 @@
 // Scheme files of generated drawings of 10 000 and 100 000 elements: reading one (with and
 // without the field refresh that opening a file runs), refreshing every mark, and writing the
 // file's text.
+#include "BenchSupport.h"
 #include "document/FieldRefresh.h"
 #include "document/SchemeFile.h"
 #include "document/SyntheticDrawing.h"
-#include "host/ImageProbe.h"
-#include "host/TextMetrics.h"
-#include "library/PrimsLib.h"
 #include "text/TextFile.h"
 
 #include <benchmark/benchmark.h>
@@ -18,49 +16,12 @@ namespace {
 
 using namespace velmora;
 
-class QuietHost : public UiHost
-{
-public:
-    MsgAnswer Message(MsgKind, const std::string &, const std::string &, MsgButtons) override
-    {
-        return MsgAnswer::Ok;
-    }
-    void ShowStatus(const std::string &) override { }
-    void ShowStatusError(const std::string &) override { }
-    void ShowMenuHint(const std::string &) override { }
-    void ProgressStart(int, int) override { }
-    void ProgressStep(int) override { }
-    void ProgressStop() override { }
-    void SetBusy(bool) override { }
-};
-
-class Metrics : public TextMetrics
-{
-public:
-    TextSize Measure(const FontSpec &font, const std::string &text) const override
-    {
-        return {
-            static_cast<int>(text.size()) * 7, (font.height < 0 ? -font.height : font.height) + 2};
-    }
-};
-
-class NoImages : public ImageProbe
-{
-public:
-    std::optional<ImageSize> Probe(const std::string &) const override { return std::nullopt; }
-};
-
 struct Bed
 {
-    Bed()
-    {
-        library.SetPath(std::string(VELMORA_DATA_DIR) + "/LIBRARY");
-        library.Load(host);
-    }
     std::unique_ptr<TSchemeDocument> NewDocument()
     {
-        return std::make_unique<TSchemeDocument>(
-            host, library, TDecorationServices {metrics, images, FontSpec {}, {}, {}, {}}, events);
+        return std::make_unique<TSchemeDocument>(host, bench::BundledLibrary(),
+            TDecorationServices {metrics, images, FontSpec {}, {}, {}, {}}, events);
     }
     // The text of a generated drawing of about n elements, made once per size.
     const std::vector<std::string> &Lines(int n)
@@ -74,11 +35,10 @@ struct Bed
         return lines;
     }
 
-    QuietHost host;
-    Metrics metrics;
-    NoImages images;
+    NullHost host;
+    bench::FixedWidthMetrics metrics;
+    bench::NoImages images;
     TDocumentEvents events;
-    TLibrary library;
     std::map<int, std::vector<std::string>> text;
 };
 

@@ -1,8 +1,8 @@
 // Arbitrary bytes as a base library file: the loader must report and skip every fault, never
 // crash, hang or run out of memory. The results are then read back the way the model and the
 // editor read them: slots, marks, pictures and groups.
+#include "host/NullHost.h"
 #include "library/PrimsLib.h"
-#include "support/NullHost.h"
 #include "text/TextFile.h"
 
 #include <cstddef>
@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    velmora::fuzz::NullHost host;
+    velmora::NullHost host;
     velmora::TLibrary library;
     library.LoadFromLines(
         velmora::SplitCp1251Lines(std::string(reinterpret_cast<const char *>(data), size)), host);

@@ -2,7 +2,7 @@
 // is then saved must read back to the same file (a settings file is rewritten at every
 // shutdown, so a value that drifts on each run would be a fault).
 #include "app/Settings.h"
-#include "support/NullHost.h"
+#include "host/NullHost.h"
 #include "text/TextFile.h"
 
 #include <cstdint>
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 {
     using namespace velmora;
     static const std::string path = SavePath();
-    fuzz::NullHost host;
+    NullHost host;
 
     TSettings settings = DefaultSettings("/opt/velmora");
     const std::string bytes(reinterpret_cast<const char *>(data), size);

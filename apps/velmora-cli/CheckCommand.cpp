@@ -100,9 +100,7 @@ int RunCheckCommand(const CommonOptions &options, const std::vector<std::string>
     if (!ParseCheckArgs(args, parsed, err))
         return kExitUsage;
     CliSession session;
-    if (!OpenCliSession(options, session, host, err))
-        return kExitUsage;
-    const auto document = LoadCliScheme(session, parsed.scheme, host, err);
+    const auto document = OpenCliScheme(options, session, parsed.scheme, host, err);
     if (!document)
         return kExitUsage;
     document->Scheme().Calc().analyticCable = session.settings.analiticCableCalc;

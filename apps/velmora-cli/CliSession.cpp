@@ -60,9 +60,11 @@ std::unique_ptr<TSchemeDocument> CliSession::NewDocument(CliHost &host)
         events_);
 }
 
-std::unique_ptr<TSchemeDocument> LoadCliScheme(
-    CliSession &session, const std::string &path, CliHost &host, std::ostream &err)
+std::unique_ptr<TSchemeDocument> OpenCliScheme(const CommonOptions &options, CliSession &session,
+    const std::string &path, CliHost &host, std::ostream &err)
 {
+    if (!OpenCliSession(options, session, host, err))
+        return nullptr;
     auto document = session.NewDocument(host);
     if (LoadScheme(*document, path) != 0) {
         err << "velmora-cli: cannot open scheme " << path << '\n';

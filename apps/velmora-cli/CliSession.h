@@ -38,9 +38,10 @@ private:
 bool OpenCliSession(
     const CommonOptions &options, CliSession &session, CliHost &host, std::ostream &err);
 
-// Loads a scheme file into a new document, as opening it in the program would (which refreshes
-// every mark and table). None, after a line on err, when the file cannot be opened.
-std::unique_ptr<TSchemeDocument> LoadCliScheme(
-    CliSession &session, const std::string &path, CliHost &host, std::ostream &err);
+// What every command on one scheme starts with: opens the session of the common options, then
+// loads the scheme file into a new document, as opening it in the program would (which
+// refreshes every mark and table). None, after a line on err, when either cannot be read.
+std::unique_ptr<TSchemeDocument> OpenCliScheme(const CommonOptions &options, CliSession &session,
+    const std::string &path, CliHost &host, std::ostream &err);
 
 } // namespace velmora::cli

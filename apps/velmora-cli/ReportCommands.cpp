@@ -8,6 +8,7 @@
 #include "reports/Summary.h"
 
 #include <optional>
+#include <string_view>
 
 namespace velmora::cli {
 
@@ -43,6 +44,15 @@ std::optional<SummaryArgs> ParseSummaryArgs(const std::string &command,
     return parsed;
 }
 
+// The library's kind of the identifier; none, after a line on err, when it has no such kind.
+const TKind *LibraryKind(const TLibrary &library, std::string_view kindId, std::ostream &err)
+{
+    const TKind *kind = library.KindOfId(kindId);
+    if (!kind)
+        err << "velmora-cli: the library has no kind " << kindId << '\n';
+    return kind;
+}
+
 int WriteSummary(
     const TSummary &summary, const std::string &outFile, CliHost &host, std::ostream &out)
 {
@@ -61,15 +71,11 @@ int RunFixedSummary(const std::string &command, const TFixedSummary &fixed,
     if (!parsed)
         return kExitUsage;
     CliSession session;
-    if (!OpenCliSession(options, session, host, err))
-        return kExitUsage;
-    const auto document = LoadCliScheme(session, parsed->positional[0], host, err);
+    const auto document = OpenCliScheme(options, session, parsed->positional[0], host, err);
     if (!document)
         return kExitUsage;
-    if (!session.library.KindOfId(fixed.kindId)) {
-        err << "velmora-cli: the library has no kind " << fixed.kindId << '\n';
+    if (!LibraryKind(session.library, fixed.kindId, err))
         return kExitUsage;
-    }
     const std::optional<TSummary> summary = FixedSummary(document->Scheme(), fixed);
     if (!summary)
         return kExitUsage;
@@ -85,17 +91,12 @@ int RunReportCommand(const CommonOptions &options, const std::vector<std::string
     if (!parsed)
         return kExitUsage;
     CliSession session;
-    if (!OpenCliSession(options, session, host, err))
-        return kExitUsage;
-    const auto document = LoadCliScheme(session, parsed->positional[0], host, err);
+    const auto document = OpenCliScheme(options, session, parsed->positional[0], host, err);
     if (!document)
         return kExitUsage;
-    const std::string &kindId = parsed->positional[1];
-    const TKind *kind = session.library.KindOfId(kindId);
-    if (!kind) {
-        err << "velmora-cli: the library has no kind " << kindId << '\n';
+    const TKind *kind = LibraryKind(session.library, parsed->positional[1], err);
+    if (!kind)
         return kExitUsage;
-    }
     const std::optional<TReportTable> table
         = Report(document->Scheme(), *kind, parsed->positional[2]);
     if (!table)

@@ -15,9 +15,7 @@ int RunRoundtripCommand(const CommonOptions &options, const std::vector<std::str
         return kExitUsage;
     }
     CliSession session;
-    if (!OpenCliSession(options, session, host, err))
-        return kExitUsage;
-    const auto document = LoadCliScheme(session, args[0], host, err);
+    const auto document = OpenCliScheme(options, session, args[0], host, err);
     if (!document)
         return kExitUsage;
     if (SaveScheme(*document, args[1]) != 0) {

@@ -30,9 +30,7 @@ int RunValuesCommand(const CommonOptions &options, const std::vector<std::string
         return kExitUsage;
     }
     CliSession session;
-    if (!OpenCliSession(options, session, host, err))
-        return kExitUsage;
-    const auto document = LoadCliScheme(session, args.front(), host, err);
+    const auto document = OpenCliScheme(options, session, args.front(), host, err);
     if (!document)
         return kExitUsage;
     const TScheme &scheme = document->Scheme();

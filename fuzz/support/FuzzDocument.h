@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/SchemeDocument.h"
-#include "support/NullHost.h"
+#include "host/NullHost.h"
 
 #include <filesystem>
 #include <string>

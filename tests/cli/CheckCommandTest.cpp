@@ -2,32 +2,18 @@
 // network of a transformer, a bus, a breaker QF1 of 160 A and a motor; the same with QF1 set
 // to 5000 A against 5411 A of fault current; the same with a cable whose end the motor does
 // not link back) and checks its exact output streams, exit codes and saved schemes.
+#include "CliRunner.h"
+#include "text/Strings.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct CliRun
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using velmora::test::CliRun;
 
 // The lines of a text that start with none of the load's status prefixes.
 std::string WithoutStatus(const std::string &text)
@@ -42,44 +28,27 @@ std::string WithoutStatus(const std::string &text)
     return kept;
 }
 
-class CheckCommand : public ::testing::Test
+class CheckCommand : public velmora::test::CliTest
 {
 protected:
-    CheckCommand()
-        : dir_(fs::temp_directory_path()
-            / ("velmora_cli_check_"
-                + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-    {
-        fs::create_directories(dir_);
-    }
-    ~CheckCommand() override { fs::remove_all(dir_); }
-
     static std::string Scheme(const std::string &name)
     {
-        return "'" + std::string(VELMORA_TEST_DATA_DIR) + "/schemes/" + name + "'";
+        return std::string(VELMORA_TEST_DATA_DIR) + "/schemes/" + name;
     }
-    std::string Temp(const std::string &name) const { return "'" + (dir_ / name).string() + "'"; }
 
     // A settings file with the lines given; every other key keeps its default.
     std::string Settings(const std::string &lines) const
     {
-        std::ofstream(dir_ / "velmora.ini", std::ios::binary) << lines;
+        std::ofstream(dir / "velmora.ini", std::ios::binary) << lines;
         return Temp("velmora.ini");
     }
 
-    CliRun Run(const std::string &args) const
+    CliRun Run(const std::vector<std::string> &args) const
     {
-        const std::string command = std::string("'") + VELMORA_CLI_PATH + "' " + args + " >'"
-            + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
-        const int status = std::system(command.c_str());
-        CliRun run;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = ReadAll(dir_ / "out");
-        run.err = WithoutStatus(ReadAll(dir_ / "err"));
+        CliRun run = CliTest::Run(args);
+        run.err = WithoutStatus(run.err);
         return run;
     }
-
-    fs::path dir_;
 };
 
 const char *const kCleanLines = "===Проверка взаимосвязей===\n"
@@ -96,7 +65,7 @@ const char *const kCleanLines = "===Проверка взаимосвязей===
 
 TEST_F(CheckCommand, ACleanSchemePassesEveryStep)
 {
-    const CliRun run = Run("check " + Scheme("analysis-clean.vlm"));
+    const CliRun run = Run({"check", Scheme("analysis-clean.vlm")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, kCleanLines);
     EXPECT_EQ(run.err,
@@ -107,7 +76,7 @@ TEST_F(CheckCommand, ACleanSchemePassesEveryStep)
 
 TEST_F(CheckCommand, AWeakBreakerIsAFinding)
 {
-    const CliRun run = Run("check " + Scheme("analysis-weak-breaker.vlm") + " --protection");
+    const CliRun run = Run({"check", Scheme("analysis-weak-breaker.vlm"), "--protection"});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.out,
         "===Проверка уставок защиты===\n"
@@ -121,8 +90,8 @@ TEST_F(CheckCommand, AWeakBreakerIsAFinding)
 TEST_F(CheckCommand, CorrectedSettingsAreSavedAndThenPass)
 {
     const std::string settings = Settings("SafeCorr=2\r\n");
-    const CliRun run = Run("--settings " + settings + " check "
-        + Scheme("analysis-weak-breaker.vlm") + " --protection --save " + Temp("fixed.vlm"));
+    const CliRun run = Run({"--settings", settings, "check", Scheme("analysis-weak-breaker.vlm"),
+        "--protection", "--save", Temp("fixed.vlm")});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(
         run.out.find("QF1 - завышена: Kч=1.082; завышена: Kч.рез=1.082... установлено по Iав\n"),
@@ -130,7 +99,7 @@ TEST_F(CheckCommand, CorrectedSettingsAreSavedAndThenPass)
         << run.out;
     EXPECT_EQ(run.err, "total 1 errors 1 fixed 1\n");
 
-    const CliRun again = Run("check " + Temp("fixed.vlm"));
+    const CliRun again = Run({"check", Temp("fixed.vlm")});
     EXPECT_EQ(again.exitCode, 0) << again.out;
     EXPECT_EQ(again.out, kCleanLines);
 }
@@ -138,8 +107,8 @@ TEST_F(CheckCommand, CorrectedSettingsAreSavedAndThenPass)
 TEST_F(CheckCommand, AQuestionIsShownAndSkipped)
 {
     const std::string settings = Settings("SafeCorr=4\r\n");
-    const CliRun run = Run("--settings " + settings + " check "
-        + Scheme("analysis-weak-breaker.vlm") + " --protection");
+    const CliRun run = Run(
+        {"--settings", settings, "check", Scheme("analysis-weak-breaker.vlm"), "--protection"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("... пропущено\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "question: Уставка защиты QF1\ntotal 1 errors 1 fixed 0\n");
@@ -148,7 +117,7 @@ TEST_F(CheckCommand, AQuestionIsShownAndSkipped)
 TEST_F(CheckCommand, LinksAreOnlyReportedUnlessFixingIsAsked)
 {
     const std::string scheme = Scheme("analysis-one-sided-link.vlm");
-    const CliRun report = Run("check " + scheme + " --links --save " + Temp("same.vlm"));
+    const CliRun report = Run({"check", scheme, "--links", "--save", Temp("same.vlm")});
     EXPECT_EQ(report.exitCode, 1) << report.err;
     EXPECT_EQ(report.out,
         "===Проверка взаимосвязей===\n"
@@ -156,15 +125,16 @@ TEST_F(CheckCommand, LinksAreOnlyReportedUnlessFixingIsAsked)
         "Проверено примитивов: 9\n"
         "Примитивов с ошибками: 1\n"
         "Исправлено примитивов: 0\n");
-    EXPECT_EQ(Run("check " + Temp("same.vlm") + " --links").out, report.out);
+    EXPECT_EQ(Run({"check", Temp("same.vlm"), "--links"}).out, report.out);
 
-    const CliRun fix = Run("check " + scheme + " --links --fix-links --save " + Temp("fixed.vlm"));
+    const CliRun fix
+        = Run({"check", scheme, "--links", "--fix-links", "--save", Temp("fixed.vlm")});
     EXPECT_EQ(fix.exitCode, 1) << fix.err;
     EXPECT_NE(fix.out.find("К2(2): односторонняя ссылка на элемент M1... добавлен вход элемента\n"),
         std::string::npos)
         << fix.out;
     EXPECT_EQ(fix.err, "total 9 errors 1 fixed 1\n");
-    EXPECT_EQ(Run("check " + Temp("fixed.vlm")).exitCode, 0);
+    EXPECT_EQ(Run({"check", Temp("fixed.vlm")}).exitCode, 0);
 }
 
 TEST_F(CheckCommand, BadUsageAndUnreadableInput)
@@ -179,12 +149,12 @@ TEST_F(CheckCommand, BadUsageAndUnreadableInput)
         {"check a.vlm --save", "velmora-cli: check: --save needs a file name\n"},
     };
     for (const Case &c : cases) {
-        const CliRun run = Run(c.args);
+        const CliRun run = Run(velmora::SplitAll(c.args, ' '));
         EXPECT_EQ(run.exitCode, 2) << c.args;
         EXPECT_EQ(run.err, c.err) << c.args;
         EXPECT_EQ(run.out, "") << c.args;
     }
-    const CliRun missing = Run("check " + Temp("missing.vlm"));
+    const CliRun missing = Run({"check", Temp("missing.vlm")});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("cannot open scheme"), std::string::npos) << missing.err;
 }

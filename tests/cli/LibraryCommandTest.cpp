@@ -1,54 +1,20 @@
 // velmora-cli library: runs the built program on a small library in tests/data/library and
 // checks exactly what it prints on each stream and its exit code.
-#include <gtest/gtest.h>
+#include "CliRunner.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
+#include <gtest/gtest.h>
 
 namespace {
 
-namespace fs = std::filesystem;
+using velmora::test::CliRun;
 
-struct CliRun
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-CliRun RunCli(const std::string &args)
-{
-    const fs::path dir = fs::temp_directory_path()
-        / ("velmora_cli_library_"
-            + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir);
-    const std::string command = std::string("'") + VELMORA_CLI_PATH + "' " + args + " >'"
-        + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    CliRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadAll(dir / "out");
-    run.err = ReadAll(dir / "err");
-    fs::remove_all(dir);
-    return run;
-}
+using LibraryCommand = velmora::test::CliTest;
 
 const std::string kLibrary = std::string(VELMORA_TEST_DATA_DIR) + "/library/LIBRARY.INI";
 
-TEST(LibraryCommand, PrintsOneLinePerKindInGroupOrderThenTheUngroupedOnes)
+TEST_F(LibraryCommand, PrintsOneLinePerKindInGroupOrderThenTheUngroupedOnes)
 {
-    const CliRun run = RunCli("--library '" + kLibrary + "' library");
+    const CliRun run = Run({"--library", kLibrary, "library"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
         "Источники\tГенератор\tГ\tИсточник\tU,P\t2\tGEN.TXT/1\t0,0,40,51\n"
@@ -62,9 +28,9 @@ TEST(LibraryCommand, PrintsOneLinePerKindInGroupOrderThenTheUngroupedOnes)
               "status: Определено видов: 3\n");
 }
 
-TEST(LibraryCommand, AMissingLibraryFileExitsWithTwo)
+TEST_F(LibraryCommand, AMissingLibraryFileExitsWithTwo)
 {
-    const CliRun run = RunCli("--library /nonexistent/velmora/NONE.INI library");
+    const CliRun run = Run({"--library", "/nonexistent/velmora/NONE.INI", "library"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
@@ -73,9 +39,9 @@ TEST(LibraryCommand, AMissingLibraryFileExitsWithTwo)
         "status: Определено видов: 0\n");
 }
 
-TEST(LibraryCommand, ExtraArgumentsAreAUsageError)
+TEST_F(LibraryCommand, ExtraArgumentsAreAUsageError)
 {
-    const CliRun run = RunCli("--library '" + kLibrary + "' library extra");
+    const CliRun run = Run({"--library", kLibrary, "library", "extra"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "velmora-cli: library takes no arguments\n");

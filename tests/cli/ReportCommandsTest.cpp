@@ -3,54 +3,18 @@
 // library and checks what scripts rely on: the rows on standard output, the file that --out
 // writes, the messages on standard error and the exit codes. Columns that the network
 // calculations fill are checked only where they name primitives.
+#include "CliRunner.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <sys/wait.h>
+#include <string>
+#include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct CliRun
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-fs::path TestFolder()
-{
-    return fs::temp_directory_path()
-        / ("velmora_cli_report_"
-            + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-}
-
-CliRun RunCli(const std::string &args)
-{
-    const fs::path dir = TestFolder() / "run";
-    fs::create_directories(dir);
-    const std::string command = std::string("'") + VELMORA_CLI_PATH + "' " + args + " >'"
-        + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    CliRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadAll(dir / "out");
-    run.err = ReadAll(dir / "err");
-    fs::remove_all(dir);
-    return run;
-}
+using velmora::test::CliRun;
+using velmora::test::ReadAll;
 
 const std::string kScheme = std::string(VELMORA_TEST_DATA_DIR) + "/reports/substation.vlm";
 
@@ -63,15 +27,11 @@ std::vector<std::string> Lines(const std::string &text)
     return lines;
 }
 
-class ReportCommands : public ::testing::Test
-{
-protected:
-    void TearDown() override { fs::remove_all(TestFolder()); }
-};
+using ReportCommands = velmora::test::CliTest;
 
 TEST_F(ReportCommands, ReportPrintsTheRowsOfTheKindWithTheChosenColumns)
 {
-    const CliRun run = RunCli("report '" + kScheme + "' К 11111");
+    const CliRun run = Run({"report", kScheme, "К", "11111"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
         "\tSN |Уникальное имя, \tМАРКА |Марка, \tF |Сечение жилы, мм2\tL |Длина линии, м"
@@ -85,7 +45,7 @@ TEST_F(ReportCommands, ReportPrintsTheRowsOfTheKindWithTheChosenColumns)
 
 TEST_F(ReportCommands, CablesListsEveryCableWithItsFeeder)
 {
-    const CliRun run = RunCli("cables '" + kScheme + "'");
+    const CliRun run = Run({"cables", kScheme});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 3u) << run.out;
@@ -106,7 +66,7 @@ TEST_F(ReportCommands, CablesListsEveryCableWithItsFeeder)
 
 TEST_F(ReportCommands, FaultsListsTheShortCircuitPointsWithTheirFeeder)
 {
-    const CliRun run = RunCli("faults '" + kScheme + "'");
+    const CliRun run = Run({"faults", kScheme});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 2u) << run.out;
@@ -118,9 +78,8 @@ TEST_F(ReportCommands, FaultsListsTheShortCircuitPointsWithTheirFeeder)
 
 TEST_F(ReportCommands, OutWritesTheSavedFileWithItsTitleInCodePage1251)
 {
-    const fs::path file = TestFolder() / "cables.txt";
-    fs::create_directories(TestFolder());
-    const CliRun run = RunCli("cables '" + kScheme + "' --out '" + file.string() + "'");
+    const std::string file = Temp("cables.txt");
+    const CliRun run = Run({"cables", kScheme, "--out", file});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "");
     const std::string bytes = ReadAll(file);
@@ -128,15 +87,14 @@ TEST_F(ReportCommands, OutWritesTheSavedFileWithItsTitleInCodePage1251)
     EXPECT_EQ(bytes.rfind("\xD1\xE2\xEE\xE4\xEA\xE0 [\xCA\xE0\xE1\xE5\xEB\xFC]\r\n\r\n\t", 0), 0u);
     EXPECT_NE(bytes.find("\r\n1\t"), std::string::npos);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-    EXPECT_NE(
-        run.err.find("information: Файл [" + file.string() + "] сохранен\n"), std::string::npos)
+    EXPECT_NE(run.err.find("information: Файл [" + file + "] сохранен\n"), std::string::npos)
         << run.err;
 }
 
 TEST_F(ReportCommands, OutIntoAMissingFolderFailsWithTwo)
 {
-    const std::string file = (TestFolder() / "no" / "such" / "cables.txt").string();
-    const CliRun run = RunCli("cables '" + kScheme + "' --out '" + file + "'");
+    const std::string file = (dir / "no" / "such" / "cables.txt").string();
+    const CliRun run = Run({"cables", kScheme, "--out", file});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("error: Ошибка создания [" + file + "]\n"), std::string::npos)
         << run.err;
@@ -146,7 +104,7 @@ TEST_F(ReportCommands, MaskLongerThanTheKindIsRefused)
 {
     // The cable kind has four own parameters: 29 slots at most.
     const std::string mask(30, '1');
-    const CliRun run = RunCli("report '" + kScheme + "' К " + mask);
+    const CliRun run = Run({"report", kScheme, "К", mask});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("error: Слишком много параметров ключа сводки [" + mask
@@ -160,22 +118,22 @@ TEST_F(ReportCommands, BadUsageAndUnreadableInputExitWithTwo)
     struct Case
     {
         const char *name;
-        std::string args;
+        std::vector<std::string> args;
         std::string errLine;
     };
     const Case cases[] = {
-        {"report without a mask", "report '" + kScheme + "' К",
+        {"report without a mask", {"report", kScheme, "К"},
             "velmora-cli: report takes SCHEME KIND MASK [--out FILE]\n"},
-        {"cables with two schemes", "cables '" + kScheme + "' '" + kScheme + "'",
+        {"cables with two schemes", {"cables", kScheme, kScheme},
             "velmora-cli: cables takes SCHEME [--out FILE]\n"},
-        {"--out without a file", "faults '" + kScheme + "' --out",
+        {"--out without a file", {"faults", kScheme, "--out"},
             "velmora-cli: --out needs a file name\n"},
-        {"a kind the library lacks", "report '" + kScheme + "' ЯЯ 1",
+        {"a kind the library lacks", {"report", kScheme, "ЯЯ", "1"},
             "velmora-cli: the library has no kind ЯЯ\n"},
-        {"a scheme that does not exist", "faults /nonexistent/velmora/none.vlm", ""},
+        {"a scheme that does not exist", {"faults", "/nonexistent/velmora/none.vlm"}, ""},
     };
     for (const Case &c : cases) {
-        const CliRun run = RunCli(c.args);
+        const CliRun run = Run(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.name << "\n" << run.err;
         EXPECT_EQ(run.out, "") << c.name;
         EXPECT_NE(run.err.find(c.errLine), std::string::npos) << c.name << "\n" << run.err;

@@ -30,6 +30,23 @@ int PrimitiveCount(const TPrimitive &prim)
     return scheme.Elems().Count() + scheme.Wires().Count();
 }
 
+// Adds prim to the path and gives its feeder, the next primitive towards the source; none
+// when the path ends at prim, at a source or for want of a feeder.
+const TPrimitive *StepTowardsSource(TFeedPath &path, const TPrimitive &prim, int side)
+{
+    ++path.length;
+    path.last = &prim;
+    if (prim.TypeCode() == kTypeSource) {
+        path.end = TFeedEnd::Source;
+        return nullptr;
+    }
+    const TPrimitive *feeder = Feeder(prim, side);
+    if (feeder == nullptr) {
+        path.end = TFeedEnd::Open;
+    }
+    return feeder;
+}
+
 // The slow trace for a path caught in a loop that does not pass through its start: it ends
 // at the first primitive met twice.
 TFeedPath TraceWithSeen(const TPrimitive &start, int side)
@@ -39,15 +56,8 @@ TFeedPath TraceWithSeen(const TPrimitive &start, int side)
     const TPrimitive *prim = &start;
     while (true) {
         seen.insert(prim);
-        ++path.length;
-        path.last = prim;
-        if (prim->TypeCode() == kTypeSource) {
-            path.end = TFeedEnd::Source;
-            return path;
-        }
-        const TPrimitive *feeder = Feeder(*prim, side);
+        const TPrimitive *feeder = StepTowardsSource(path, *prim, side);
         if (feeder == nullptr) {
-            path.end = TFeedEnd::Open;
             return path;
         }
         if (seen.count(feeder) != 0) {
@@ -121,15 +131,8 @@ TFeedPath TraceFeeders(const TPrimitive &start, int side)
     TFeedPath path;
     const TPrimitive *prim = &start;
     while (true) {
-        ++path.length;
-        path.last = prim;
-        if (prim->TypeCode() == kTypeSource) {
-            path.end = TFeedEnd::Source;
-            return path;
-        }
-        const TPrimitive *feeder = Feeder(*prim, side);
+        const TPrimitive *feeder = StepTowardsSource(path, *prim, side);
         if (feeder == nullptr) {
-            path.end = TFeedEnd::Open;
             return path;
         }
         if (feeder == &start) {
@@ -168,6 +171,27 @@ bool TWalkPath::Contains(const TPrimitive *prim) const
         return index_.count(prim) != 0;
     }
     return std::find(path_.begin(), path_.end(), prim) != path_.end();
+}
+
+TFedCursor::TFedCursor(const TPrimitive &prim)
+    : prim_(&prim), nextPin_(prim.AsElem() != nullptr ? prim.AsElem()->InputCount() + 1 : 0)
+{ }
+
+const TPrimitive *TFedCursor::Next()
+{
+    if (const TElem *elem = prim_->AsElem()) {
+        while (nextPin_ <= elem->PinCount()) {
+            if (const TPrimitive *fed = elem->PinLink(nextPin_++)) {
+                return fed;
+            }
+        }
+        return nullptr;
+    }
+    const TWire *wire = prim_->AsWire();
+    if (nextPin_++ != 0 || wire == nullptr) {
+        return nullptr;
+    }
+    return wire->EndElem();
 }
 
 void LoopError(const std::string &prefix, const TPrimitive &at)

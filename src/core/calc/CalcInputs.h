@@ -97,6 +97,21 @@ private:
     std::unordered_set<const TPrimitive *> index_;
 };
 
+// The primitives one primitive feeds, given one at a time: the primitives linked at an
+// element's output pins in pin order, the end element of a wire. A walk down the network keeps
+// one for each primitive it is inside of.
+class TFedCursor
+{
+public:
+    explicit TFedCursor(const TPrimitive &prim);
+    // The next fed primitive, or none once all have been given.
+    const TPrimitive *Next();
+
+private:
+    const TPrimitive *prim_;
+    int nextPin_;
+};
+
 // "<prefix>: Примитив [name] в замкнутом контуре": the report of a walk caught in a loop.
 void LoopError(const std::string &prefix, const TPrimitive &at);
 

@@ -139,7 +139,7 @@ public:
         double result = 0;
         while (!stack_.empty()) {
             Frame &frame = stack_.back();
-            if (const TPrimitive *fed = NextFed(frame)) {
+            if (const TPrimitive *fed = frame.fed.Next()) {
                 EnterFed(frame, *fed);
                 continue;
             }
@@ -169,35 +169,16 @@ private:
         const TPrimitive *prim;
         int depth;
         double value;
-        int nextPin;
+        TFedCursor fed;
         // A wire's value is the zone value of its end element; an element takes the smallest.
         bool replacesParent;
     };
 
     void Enter(const TPrimitive &prim, int depth, bool replacesParent)
     {
-        const int firstOutput = prim.AsElem() != nullptr ? prim.AsElem()->InputCount() + 1 : 0;
         stack_.push_back(
-            {&prim, depth, FaultCurrent(prim, kFaultTwoPhase), firstOutput, replacesParent});
+            {&prim, depth, FaultCurrent(prim, kFaultTwoPhase), TFedCursor(prim), replacesParent});
         path_.Push(&prim);
-    }
-
-    // The next primitive the frame's primitive feeds that belongs to the walk, or none.
-    const TPrimitive *NextFed(Frame &frame)
-    {
-        if (const TElem *elem = frame.prim->AsElem()) {
-            while (frame.nextPin <= elem->PinCount()) {
-                if (const TPrimitive *fed = elem->PinLink(frame.nextPin++)) {
-                    return fed;
-                }
-            }
-            return nullptr;
-        }
-        const TWire *wire = frame.prim->AsWire();
-        if (frame.nextPin++ != 0 || wire == nullptr) {
-            return nullptr;
-        }
-        return wire->EndElem();
     }
 
     void EnterFed(const Frame &frame, const TPrimitive &fed)

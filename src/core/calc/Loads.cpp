@@ -118,7 +118,7 @@ private:
         const TPrimitive *prim;
         int side;
         TComplex total;
-        int nextPin;
+        TFedCursor fed;
         // Whether the primitive feeds anything in this walk: a "Комбайн" on its second side
         // does not, its outputs count under side 1.
         bool expands;
@@ -134,32 +134,16 @@ private:
     {
         const std::uint64_t errors = memo_ != nullptr ? memo_->ErrorCount() : 0;
         const bool expands = !(IsCombine(prim) && side == 2);
-        const int firstOutput = prim.AsElem() != nullptr ? prim.AsElem()->InputCount() + 1 : 0;
         stack_.push_back(
-            {&prim, side, OwnLoadOn(prim, side, variant_), firstOutput, expands, errors});
+            {&prim, side, OwnLoadOn(prim, side, variant_), TFedCursor(prim), expands, errors});
         if (expands) {
             path_.Push(&prim);
         }
     }
 
-    const TPrimitive *NextFed(Frame &frame)
+    static const TPrimitive *NextFed(Frame &frame)
     {
-        if (!frame.expands) {
-            return nullptr;
-        }
-        if (const TElem *elem = frame.prim->AsElem()) {
-            while (frame.nextPin <= elem->PinCount()) {
-                if (const TPrimitive *fed = elem->PinLink(frame.nextPin++)) {
-                    return fed;
-                }
-            }
-            return nullptr;
-        }
-        const TWire *wire = frame.prim->AsWire();
-        if (frame.nextPin++ != 0 || wire == nullptr) {
-            return nullptr;
-        }
-        return wire->EndElem();
+        return frame.expands ? frame.fed.Next() : nullptr;
     }
 
     void EnterFed(const TPrimitive &feeder, const TPrimitive &fed)

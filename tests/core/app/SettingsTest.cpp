@@ -3,6 +3,7 @@
 // record and a temporary folder; the recording host catches the error box.
 #include "app/Settings.h"
 #include "support/RecordingHost.h"
+#include "support/TempFolder.h"
 #include "text/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -76,16 +77,7 @@ std::string Join(const std::vector<std::string> &lines)
 class SettingsFile : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        dir_ = std::filesystem::temp_directory_path()
-            / ("velmora-settings-"
-                + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-        path_ = (dir_ / "Velmora.ini").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void SetUp() override { path_ = folder_.PathOf("Velmora.ini"); }
 
     // The line a key is written as after the settings read `fileLines` over the defaults.
     std::string WrittenAfter(const std::vector<std::string> &fileLines, const std::string &key)
@@ -98,7 +90,7 @@ protected:
         return "(no line for " + key + ")";
     }
 
-    std::filesystem::path dir_;
+    test::TempFolder folder_;
     std::string path_;
     RecordingHost host_;
 };
@@ -122,8 +114,8 @@ TEST_F(SettingsFile, AMissingFileChangesNothingSilently)
 {
     TSettings s = DefaultSettings("/opt/velmora");
     s.oxScale = 12;
-    LoadSettings((dir_ / "none.ini").string(), s, host_);
-    LoadSettings(dir_.string(), s, host_); // a folder cannot be read as a file
+    LoadSettings(folder_.PathOf("none.ini"), s, host_);
+    LoadSettings(folder_.Path().string(), s, host_); // a folder cannot be read as a file
     EXPECT_EQ(s.oxScale, 12);
     EXPECT_TRUE(host_.events.empty()) << host_.Dump();
 }
@@ -241,12 +233,12 @@ TEST_F(SettingsFile, LineEndStylesAreWrittenOffTheLineEndCodes)
 TEST_F(SettingsFile, AFailedSaveLeavesThePreviousFile)
 {
     // A name so long that the temporary file beside it cannot be created.
-    const std::string longPath = (dir_ / (std::string(250, 'v') + ".ini")).string();
+    const std::string longPath = (folder_.Path() / (std::string(250, 'v') + ".ini")).string();
     std::ofstream(longPath, std::ios::binary) << "OxScale=9\r\n";
     TSettings s = DefaultSettings("/opt/velmora");
     EXPECT_FALSE(SaveSettings(longPath, s));
     EXPECT_EQ(*ReadFileBytes(longPath), "OxScale=9\r\n");
-    EXPECT_FALSE(SaveSettings((dir_ / "missing" / "Velmora.ini").string(), s));
+    EXPECT_FALSE(SaveSettings((folder_.Path() / "missing" / "Velmora.ini").string(), s));
 }
 
 TEST(SettingsNames, KeysFileNameAndBooleans)

@@ -7,6 +7,7 @@
 #include "document/SchemeFile.h"
 #include "model/Decoration.h"
 #include "support/ModelInvariants.h"
+#include "support/TempFolder.h"
 #include "text/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,6 @@ namespace {
 
 using test::Joined;
 using test::MarkFlags;
-
-namespace fs = std::filesystem;
 
 // One element Q1 with two pins, a cable К1 leaving its second pin, and an inscription.
 std::vector<std::string> ExampleLines()
@@ -56,18 +55,7 @@ std::vector<std::string> ExampleLines()
 class SchemeFile : public test::DocumentFixture
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path()
-            / ("velmora_scheme_file_"
-                + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-    std::string PathOf(const std::string &name) const { return (folder / name).string(); }
-
-    fs::path folder;
+    test::TempFolder folder;
 };
 
 TEST_F(SchemeFile, ExampleLoadsIntoTheModelItDescribes)
@@ -120,7 +108,7 @@ TEST_F(SchemeFile, SaveAndLoadGoThroughTheDiskWithTheirMessagesAndState)
     ReadLines(ExampleLines());
     document->SetSaved(false);
     host.Clear();
-    const std::string path = PathOf("net.vlm");
+    const std::string path = folder.PathOf("net.vlm");
     ASSERT_EQ(SaveScheme(*document, path), 0);
     EXPECT_EQ(ReadFileBytes(path), EncodeTextLines(ExampleLines()));
     EXPECT_TRUE(document->IsSaved());
@@ -161,7 +149,7 @@ TEST_F(SchemeFile, SaveAndLoadGoThroughTheDiskWithTheirMessagesAndState)
 
 TEST_F(SchemeFile, FileThatCannotBeOpenedLeavesTheDocumentEmpty)
 {
-    const std::string path = PathOf("missing.vlm");
+    const std::string path = folder.PathOf("missing.vlm");
     EXPECT_NE(LoadScheme(*document, path), 0);
     EXPECT_EQ(
         host.StatusErrors(), std::vector<std::string> {"Ошибка открытия файла [" + path + "]"});
@@ -174,7 +162,7 @@ TEST_F(SchemeFile, FailedSaveKeepsTheOldFileAndTheUnsavedState)
 {
     // A name so long that the temporary file beside it cannot be created, whatever the
     // rights of the user running the test: the rename never happens.
-    const std::string path = PathOf(std::string(240, 'a') + ".vlm");
+    const std::string path = folder.PathOf(std::string(240, 'a') + ".vlm");
     std::ofstream(path, std::ios::binary) << "old contents";
     ASSERT_EQ(ReadFileBytes(path), "old contents");
     ReadLines(ExampleLines());

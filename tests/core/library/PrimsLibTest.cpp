@@ -3,6 +3,7 @@
 // shows. Engine level on TLibrary, with a recording host.
 #include "library/PrimsLib.h"
 #include "support/RecordingHost.h"
+#include "support/TempFolder.h"
 #include "text/Cp1251.h"
 #include "text/TextFile.h"
 
@@ -33,20 +34,11 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 class LibraryFile : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path()
-            / ("velmora_library_"
-                + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-        library.SetPath(folder.string());
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { library.SetPath(folder.Path().string()); }
 
     void WriteBytes(const std::string &bytes)
     {
-        std::ofstream(folder / "LIBRARY.INI", std::ios::binary) << bytes;
+        std::ofstream(folder.PathOf("LIBRARY.INI"), std::ios::binary) << bytes;
     }
     // Writes the lines as the base file (CR LF, code page 1251) and loads it.
     bool Load(const std::vector<std::string> &lines)
@@ -79,7 +71,7 @@ protected:
         return *kind;
     }
 
-    fs::path folder;
+    test::TempFolder folder;
     TLibrary library;
     RecordingHost host;
 };

@@ -5,6 +5,7 @@
 
 #include "reports/ReportText.h"
 #include "support/RecordingHost.h"
+#include "support/TempFolder.h"
 #include "text/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,7 @@ namespace fs = std::filesystem;
 class ReportTextFile : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path()
-            / ("velmora-report-"
-                + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string PathOf(const std::string &name) const { return (folder / name).string(); }
-
-    fs::path folder;
+    test::TempFolder folder;
     test::RecordingHost host;
 };
 
@@ -44,7 +33,7 @@ const TReportTable kTwoCables {{
 
 TEST_F(ReportTextFile, TitleEmptyLineThenTabSeparatedRowsInCodePage1251)
 {
-    const std::string path = PathOf("cables.txt");
+    const std::string path = folder.PathOf("cables.txt");
     ASSERT_TRUE(SaveReportText(path, "Сводка [Кабель]", kTwoCables, host)) << host.Dump();
 
     // "Сводка [Кабель]" and the cells spelled in code page 1251 bytes.
@@ -71,7 +60,7 @@ TEST_F(ReportTextFile, WithoutTitleTheRowsComeFirstAndCellsGoOutUnchanged)
 
 TEST_F(ReportTextFile, TableWithoutCellsIsNothingToSave)
 {
-    const std::string path = PathOf("empty.txt");
+    const std::string path = folder.PathOf("empty.txt");
     for (const TReportTable &table : {TReportTable {}, TReportTable {{{}, {}}}}) {
         host.Clear();
         EXPECT_FALSE(SaveReportText(path, "Сводка", table, host));
@@ -86,9 +75,9 @@ TEST_F(ReportTextFile, TableWithoutCellsIsNothingToSave)
 TEST_F(ReportTextFile, FailedSaveSaysSoAndLeavesTheTargetAsItWas)
 {
     // A folder where the file should go cannot be replaced by a file.
-    const std::string taken = PathOf("taken.txt");
+    const std::string taken = folder.PathOf("taken.txt");
     fs::create_directory(taken);
-    const std::string missingFolder = PathOf("no/such/folder.txt");
+    const std::string missingFolder = folder.PathOf("no/such/folder.txt");
     for (const std::string &path : {taken, missingFolder}) {
         host.Clear();
         EXPECT_FALSE(SaveReportText(path, "Сводка", kTwoCables, host));
@@ -99,13 +88,13 @@ TEST_F(ReportTextFile, FailedSaveSaysSoAndLeavesTheTargetAsItWas)
         EXPECT_EQ(host.busyDepth, 0);
     }
     EXPECT_TRUE(fs::is_directory(taken));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1)
         << "no temporary file left behind";
 }
 
 TEST_F(ReportTextFile, SavingAgainReplacesTheOldFile)
 {
-    const std::string path = PathOf("again.txt");
+    const std::string path = folder.PathOf("again.txt");
     ASSERT_TRUE(SaveReportText(path, "Сводка [Кабель]", kTwoCables, host));
     ASSERT_TRUE(SaveReportText(path, "", TReportTable {{{"", "x"}}}, host));
     EXPECT_EQ(ReadFileBytes(path), "\tx\r\n");
@@ -113,7 +102,7 @@ TEST_F(ReportTextFile, SavingAgainReplacesTheOldFile)
 
 TEST_F(ReportTextFile, CharacterOutsideTheCodePageBecomesAQuestionMarkAndIsReported)
 {
-    const std::string path = PathOf("lossy.txt");
+    const std::string path = folder.PathOf("lossy.txt");
     ASSERT_TRUE(SaveReportText(path, "", TReportTable {{{"", "中"}}}, host));
     EXPECT_EQ(ReadFileBytes(path), "\t?\r\n");
     EXPECT_EQ(host.StatusErrors().size(), 1u) << host.Dump();

@@ -1,5 +1,6 @@
 // The file boundary: code page 1251 on disk, UTF-8 inside, atomic saves. Pure functions and a
 // temporary folder; no host.
+#include "support/TempFolder.h"
 #include "text/Cp1251.h"
 #include "text/Strings.h"
 #include "text/TextFile.h"
@@ -58,20 +59,12 @@ TEST(TextLines, LongLinesAreReadWhole)
 class AtomicWrite : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        dir_ = std::filesystem::temp_directory_path()
-            / ("velmora-text-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
-                + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
+    test::TempFolder folder_;
 };
 
 TEST_F(AtomicWrite, WritesCp1251WithCrLfAndReadsItBack)
 {
-    const std::string path = (dir_ / "a.txt").string();
+    const std::string path = folder_.PathOf("a.txt");
     const auto r = WriteTextLines(path, {"Схема", "2"});
     ASSERT_TRUE(r.ok);
     EXPECT_FALSE(r.lossy);
@@ -81,18 +74,18 @@ TEST_F(AtomicWrite, WritesCp1251WithCrLfAndReadsItBack)
 
 TEST_F(AtomicWrite, AFailedWriteLeavesTheOldFileAndNoTemporary)
 {
-    const std::string path = (dir_ / "a.txt").string();
+    const std::string path = folder_.PathOf("a.txt");
     ASSERT_TRUE(WriteFileAtomically(path, "old"));
     // A folder in the way of the rename makes the save fail after the temporary was written.
-    const std::string blocked = (dir_ / "sub").string();
-    std::filesystem::create_directories(dir_ / "sub" / "inner");
+    const std::string blocked = folder_.PathOf("sub");
+    std::filesystem::create_directories(folder_.Path() / "sub" / "inner");
     EXPECT_FALSE(WriteFileAtomically(blocked, "new"));
     EXPECT_EQ(*ReadFileBytes(path), "old");
     size_t files = 0;
-    for ([[maybe_unused]] const auto &e : std::filesystem::directory_iterator(dir_))
+    for ([[maybe_unused]] const auto &e : std::filesystem::directory_iterator(folder_.Path()))
         ++files;
     EXPECT_EQ(files, 2u) << "the temporary file must be removed";
-    EXPECT_FALSE(WriteFileAtomically((dir_ / "missing" / "x").string(), "x"));
+    EXPECT_FALSE(WriteFileAtomically((folder_.Path() / "missing" / "x").string(), "x"));
 }
 
 TEST(Strings, ParseIntAcceptsOnlyWholeDecimalIntegers)

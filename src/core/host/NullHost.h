@@ -2,10 +2,11 @@
 
 #include "host/UiHost.h"
 
-namespace velmora::fuzz {
+namespace velmora {
 
-// A host that shows nothing and answers every box with its first button, so a harness
-// exercises the readers' fault paths without a user.
+// A host that shows nothing and answers every box with its first button, for runs with no
+// user: the fuzz harnesses drive the readers' fault paths with it, the benchmarks time the
+// core without any output.
 class NullHost : public UiHost
 {
 public:
@@ -24,4 +25,4 @@ public:
     void SetBusy(bool) override { }
 };
 
-} // namespace velmora::fuzz
+} // namespace velmora
