@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         dir = fs::temp_directory_path()
-            / ("velmora_cli_scheme_"
+            / ("velmora_cli_scheme_" + std::to_string(::getpid()) + "_"
                 + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -115,6 +116,22 @@ TEST_F(SchemeCommands, BadUsageAndMissingFilesExitWithTwo)
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("status-error: Ошибка открытия файла ["), std::string::npos);
     EXPECT_FALSE(fs::exists(dir / "out.vlm"));
+}
+
+TEST_F(SchemeCommands, HelpIsAnsweredOnStandardOutputAndBadUsageOnStandardError)
+{
+    for (const char *ask : {"--help", "-h", "help"}) {
+        SCOPED_TRACE(ask);
+        const CliRun help = Run(ask);
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_EQ(help.out.rfind("usage: velmora-cli", 0), 0u);
+        EXPECT_NE(help.out.find("  values SCHEME"), std::string::npos);
+        EXPECT_EQ(help.err, "");
+    }
+    const CliRun none = Run("");
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err.rfind("usage: velmora-cli", 0), 0u);
 }
 
 } // namespace
