@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,7 +48,7 @@ class CheckCommand : public ::testing::Test
 protected:
     CheckCommand()
         : dir_(fs::temp_directory_path()
-            / ("velmora_cli_check_"
+            / ("velmora_cli_check_" + std::to_string(::getpid()) + "_"
                 + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
     {
         fs::create_directories(dir_);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,7 +31,7 @@ std::string ReadAll(const fs::path &file)
 CliRun RunCli(const std::string &args)
 {
     const fs::path dir = fs::temp_directory_path()
-        / ("velmora_cli_library_"
+        / ("velmora_cli_library_" + std::to_string(::getpid()) + "_"
             + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir);
     const std::string command = std::string("'") + VELMORA_CLI_PATH + "' " + args + " >'"

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +34,7 @@ std::string ReadAll(const fs::path &file)
 fs::path TestFolder()
 {
     return fs::temp_directory_path()
-        / ("velmora_cli_report_"
+        / ("velmora_cli_report_" + std::to_string(::getpid()) + "_"
             + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 }
 
