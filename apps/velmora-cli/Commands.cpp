@@ -47,7 +47,8 @@ const std::map<std::string, CommandEntry> &CommandTable()
                 "generate --elements N [--depth D] --out FILE  a synthetic radial scheme"}},
         {"report",
             {RunReportCommand,
-                "report SCHEME KIND MASK  summary of a kind, columns chosen by MASK [--out FILE]"}},
+                "report SCHEME KIND MASK  summary of a kind, a 1 in MASK for each value slot shown"
+                " [--out FILE]"}},
         {"cables", {RunCablesCommand, "cables SCHEME            the cable journal [--out FILE]"}},
         {"faults",
             {RunFaultsCommand, "faults SCHEME            the short-circuit currents [--out FILE]"}},
@@ -60,12 +61,12 @@ const std::map<std::string, CommandEntry> &CommandTable()
     return table;
 }
 
-void PrintUsage(std::ostream &err)
+void PrintUsage(std::ostream &stream)
 {
-    err << "usage: velmora-cli [--library FILE] [--settings FILE] COMMAND [ARGS...]\n"
-           "commands:\n";
+    stream << "usage: velmora-cli [--library FILE] [--settings FILE] COMMAND [ARGS...]\n"
+              "commands:\n";
     for (const auto &[name, entry] : CommandTable())
-        err << "  " << entry.usage << '\n';
+        stream << "  " << entry.usage << '\n';
 }
 
 } // namespace
@@ -89,6 +90,11 @@ int RunCommand(std::vector<std::string> args, CliHost &host, std::ostream &out, 
     if (rest.empty()) {
         PrintUsage(err);
         return kExitUsage;
+    }
+    // Asked for, the usage is the answer: standard output and success.
+    if (rest.front() == "--help" || rest.front() == "-h" || rest.front() == "help") {
+        PrintUsage(out);
+        return kExitOk;
     }
     const auto &table = CommandTable();
     const auto it = table.find(rest.front());

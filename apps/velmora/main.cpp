@@ -4,6 +4,7 @@
 #include "app/GuiHost.h"
 #include "app/Localization.h"
 #include "app/MainForm.h"
+#include "app/ProgramIcon.h"
 #include "app/SingleInstance.h"
 
 #include <QApplication>
@@ -43,6 +44,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    // The entry's message boxes and the splash window come before the main window.
+    QApplication::setWindowIcon(velmora::ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
     velmora::InstallRussianInterface(app);
 
     QString path;

@@ -91,4 +91,20 @@ TEST_F(SchemeCommands, BadUsageAndMissingFilesExitWithTwo)
     EXPECT_FALSE(fs::exists(dir / "out.vlm"));
 }
 
+TEST_F(SchemeCommands, HelpIsAnsweredOnStandardOutputAndBadUsageOnStandardError)
+{
+    for (const char *ask : {"--help", "-h", "help"}) {
+        SCOPED_TRACE(ask);
+        const CliRun help = Run({ask});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_EQ(help.out.rfind("usage: velmora-cli", 0), 0u);
+        EXPECT_NE(help.out.find("  values SCHEME"), std::string::npos);
+        EXPECT_EQ(help.err, "");
+    }
+    const CliRun none = Run({});
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err.rfind("usage: velmora-cli", 0), 0u);
+}
+
 } // namespace

@@ -7,13 +7,16 @@
 #include "document/SchemeFile.h"
 #include "editor/ChildForm.h"
 #include "editor/EditCommands.h"
+#include "editor/SchemeCanvas.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -271,6 +274,35 @@ TEST(CloseQuery, OneRefusalCancelsTheShutdownAndKeepsTheSettingsUnwritten)
 
     AnswerBoxes({QMessageBox::No}, [&] { fixture.Form().close(); });
     EXPECT_TRUE(QFile::exists(fixture.Form().Files().SettingsFile()));
+}
+
+TEST(WindowLook, EveryWindowShowsTheProgramsIcon)
+{
+    MainFormFixture fixture;
+    fixture.Form().Item("NewItem")->trigger();
+    const QIcon icon = fixture.Form().windowIcon();
+    ASSERT_FALSE(icon.pixmap(32).isNull()) << "the built-in icon did not load";
+    EXPECT_EQ(icon.cacheKey(), fixture.Form().ActiveChild()->windowIcon().cacheKey());
+}
+
+TEST(ToolPanel, TheKeyboardGoesBackToTheSchemeAfterAChoiceOrEscape)
+{
+    MainFormFixture fixture;
+    fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm"));
+    fixture.Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.Form()));
+    const QWidget &canvas = fixture.Form().ActiveChild()->Canvas();
+    for (QComboBox *box : {fixture.Form().GroupComboBox(), fixture.Form().ElemComboBox()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus());
+        emit box->activated(1);
+        EXPECT_TRUE(canvas.hasFocus()) << "after a choice";
+
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_TRUE(canvas.hasFocus()) << "after Escape";
+    }
 }
 
 } // namespace

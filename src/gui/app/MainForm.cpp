@@ -4,6 +4,7 @@
 #include "app/AboutBox.h"
 #include "app/MainMenu.h"
 #include "app/Paths.h"
+#include "app/ProgramIcon.h"
 #include "app/StatusPanel.h"
 #include "editor/ChildForm.h"
 #include "editor/Deletion.h"
@@ -58,6 +59,7 @@ TMainForm::TMainForm(TProgramFiles files, QWidget *parent)
 {
     setObjectName("MainForm");
     setWindowTitle(QString::fromUtf8(kAppTitle));
+    setWindowIcon(ProgramIcon());
     CreateComponents();
     host_ = std::make_unique<GuiHost>(*this, *status_);
 
@@ -110,6 +112,13 @@ void TMainForm::CreateComponents()
     elemBox_->setStatusTip(QStringLiteral("Выбор вида примитива"));
     toolsPanel_->addWidget(elemBox_);
     connect(groupBox_, &QComboBox::currentIndexChanged, this, &TMainForm::GroupComboBoxChange);
+    // A choice made in the tool panel is for the next click in the scheme: the keyboard goes
+    // back to the scheme window, or its keys would scroll through the selectors instead.
+    for (QComboBox *box : {groupBox_, elemBox_})
+        connect(box, &QComboBox::activated, this, [this] {
+            if (TChildForm *child = ActiveChild())
+                child->FocusCanvas();
+        });
 
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("MdiArea");

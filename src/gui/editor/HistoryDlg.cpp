@@ -47,13 +47,21 @@ THistoryDlg::THistoryDlg(
     layout->addLayout(buttons);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(list_, &QListWidget::currentRowChanged, this, &THistoryDlg::ShowChoice);
+    // The pick is the selected record, not the current one: the list makes its first record
+    // current as soon as it gets the keyboard, and Enter would then undo the whole history.
+    connect(list_, &QListWidget::itemSelectionChanged, this, &THistoryDlg::ShowChoice);
     ShowChoice();
+}
+
+int THistoryDlg::PickedRow() const
+{
+    const QList<QListWidgetItem *> picked = list_->selectedItems();
+    return picked.isEmpty() ? -1 : list_->row(picked.first());
 }
 
 void THistoryDlg::ShowChoice()
 {
-    const int selected = list_->currentRow();
+    const int selected = PickedRow();
     const int count = list_->count();
     const THistoryPick pick(selected, count, undoneCount_);
     for (int i = 0; i < count; ++i) {
@@ -63,9 +71,9 @@ void THistoryDlg::ShowChoice()
         item->setBackground(inRange ? QBrush(colour) : QBrush());
         item->setForeground(inRange ? QBrush() : QBrush(colour));
     }
+    ok_->setEnabled(selected >= 0);
     if (selected < 0)
         return;
-    ok_->setEnabled(true);
     message_->setText(QString::fromStdString(pick.Message()));
     ok_->setText(QString::fromStdString(pick.OkCaption()));
 }
@@ -74,9 +82,9 @@ std::optional<int> THistoryDlg::Choose(
     const std::vector<std::string> &descriptions, int undoneCount, QWidget *parent)
 {
     THistoryDlg dialog(descriptions, undoneCount, parent);
-    if (dialog.exec() != QDialog::Accepted || dialog.list_->currentRow() < 0)
+    if (dialog.exec() != QDialog::Accepted || dialog.PickedRow() < 0)
         return std::nullopt;
-    return dialog.list_->currentRow();
+    return dialog.PickedRow();
 }
 
 } // namespace velmora

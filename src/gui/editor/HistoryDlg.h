@@ -26,6 +26,9 @@ public:
     static std::optional<int> Choose(
         const std::vector<std::string> &descriptions, int undoneCount, QWidget *parent);
 
+    // The record the user picked, or -1 before any pick.
+    int PickedRow() const;
+
 private:
     void ShowChoice();
 
