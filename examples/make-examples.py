@@ -138,13 +138,17 @@ def feeder(s, bus, x, qf, jumper, breaker):
     s.wire("П", jumper, bus, x - bx, 3, qf, 10, 0)
 
 
+def feeder_cable_marks(x):
+    """Labels of a cable leaving a feeder breaker at x: right of it, under the breaker's."""
+    top = FEEDER_QF_Y + 40 + CABLE_MARKS_DY
+    return [(x + 6, top + 14 * k, 0) for k in range(3)]
+
+
 def consumer(s, qf, cable, load, kind, section, length, **params):
     """A consumer under its breaker, fed by a cable straight down."""
     x = s.pos(qf)[0] + 10
     s.elem(kind, load, x - LOAD_PIN[kind], LOAD_Y, **params)
-    top = FEEDER_QF_Y + 40 + CABLE_MARKS_DY
-    s.wire("К", cable, qf, 10, 40, load, LOAD_PIN[kind], 0,
-           marks=[(x + 6, top + 14 * k, 0) for k in range(3)], МАРКА="АВБбШв 4х" + section,
+    s.wire("К", cable, qf, 10, 40, load, LOAD_PIN[kind], 0, marks=feeder_cable_marks(x), МАРКА="АВБбШв 4х" + section,
            F=section, L=str(length))
 
 
@@ -189,10 +193,10 @@ def two_inputs():
     feeder(s, "Ш2", 780, "QF4", "П6", {"Iуст": "200"})
     s.elem("АВР", "АВР1", 635, 500, ТИП="АВР-250", Iном="250", P1="60", P2="55",
            cosф1="0.88", cosф2="0.86", Кз1="0.8", Кз2="0.8")
-    s.wire("К", "К3", "QF3", 10, 40, "АВР1", 10, 0, turn=470, МАРКА="АВБбШв 4х70", F="70",
-           L="35")
-    s.wire("К", "К4", "QF4", 10, 40, "АВР1", 40, 0, turn=470, МАРКА="АВБбШв 4х70", F="70",
-           L="40")
+    s.wire("К", "К3", "QF3", 10, 40, "АВР1", 10, 0, turn=480, marks=feeder_cable_marks(540),
+           МАРКА="АВБбШв 4х70", F="70", L="35")
+    s.wire("К", "К4", "QF4", 10, 40, "АВР1", 40, 0, turn=480, marks=feeder_cable_marks(780),
+           МАРКА="АВБбШв 4х70", F="70", L="40")
     # Consumers of each section on its other feeders.
     for bus, i, x, load, kind, setting, section, length, p in (
             ("Ш1", 7, 100, "M2", "M", "80", "25", 70, "37"),
@@ -217,10 +221,12 @@ def two_inputs():
     turn = 700
     for i, (kind, load, p, x) in enumerate((("M", "M1", "22", 560), ("Н", "Н1", "18", 729),
                                             ("EL", "EL1", "5", 900))):
-        s.elem(kind, load, x - LOAD_PIN[kind], 800, P=p, Кз="0.8")
+        s.elem(kind, load, x - LOAD_PIN[kind], 830, P=p, Кз="0.8")
         s.wire("К", "К%d" % (6 + i), cells[i], 25, 40, load, LOAD_PIN[kind], 0, turn=turn,
                marks=[(x + 6, turn + 20 + 14 * k, 0) for k in range(3)],
                МАРКА="АВВГ 4х16", F="16", L=str(25 + 15 * i))
+    # The fault at the far end of the longest cable behind the transfer switch.
+    s.fault("КЗ1", "К8", 900, 776)
     return s
 
 
