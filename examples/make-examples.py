@@ -179,7 +179,6 @@ def substation():
 
 def two_inputs():
     s = Scheme()
-    sections = []
     for n, x, bus_x, sk, length in ((1, 320, 20, "250", "500"), (2, 1000, 700, "180", "700")):
         qf, bus = supply(s, n, x, {"Sк": sk},
                          dict(МАРКА="ТМГ-400/10", Sном="400", K="25", R="0.0055", X="0.0171",
@@ -187,7 +186,6 @@ def two_inputs():
                          dict(МАРКА="ААШв 3х70", F="70", L=length),
                          dict(ТИП="ВА55-41", Iном="630", Iуст="630"), bus_x)
         s.wire("П", "П%d" % (n + 2), qf, 10, 40, bus, x - bus_x, 0)
-        sections.append(bus)
     # Each section feeds one input of the transfer switch from its inner end.
     feeder(s, "Ш1", 540, "QF3", "П5", {"Iуст": "200"})
     feeder(s, "Ш2", 780, "QF4", "П6", {"Iуст": "200"})
