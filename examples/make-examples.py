@@ -13,14 +13,26 @@ import sys
 import tempfile
 
 
+# Mark flags as the library writes them: 0 visible and enabled, 1 visible, 2 hidden.
+FLAGS = {0: "\x00\x01\x01", 1: "\x00\x01\x00", 2: "\x00\x00\x00"}
+
+# Where a consumer's picture takes its supply, relative to its position.
+LOAD_PIN = {"M": 15, "Н": 8, "EL": 12}
+
+
 class Scheme:
     def __init__(self):
-        self.elems = []  # [name, kind, x, y, params, pins[(x, y, link)]]
-        self.wires = []  # [name, kind, x, y, params, segments, start, end, short]
+        self.elems = []  # [name, kind, x, y, params, pins[(x, y, link)], marks]
+        self.wires = []  # [name, kind, x, y, params, segments, start, end, short, marks]
         self.decorations = []  # lines of each record
 
-    def elem(self, kind, name, x, y, **params):
-        self.elems.append([name, kind, x, y, params, []])
+    def elem(self, kind, name, x, y, marks=None, **params):
+        """An element; marks, when given, place every label of the kind at (x, y, flag).
+
+        The designation is written out: left to its default, it would be the name the
+        element gets while it is read, which need not be the name it is saved under."""
+        params.setdefault("Обозн", name)
+        self.elems.append([name, kind, x, y, params, [], marks or []])
         return name
 
     def pin(self, elem, x, y, link):
@@ -34,8 +46,10 @@ class Scheme:
         e = next(e for e in self.elems if e[0] == elem)
         return e[2], e[3]
 
-    def wire(self, kind, name, start, sx, sy, end, ex, ey, turn=None, short="-", **params):
-        """A wire from pin (sx, sy) of start to pin (ex, ey) of end, both relative."""
+    def wire(self, kind, name, start, sx, sy, end, ex, ey, turn=None, short="-", marks=None,
+             **params):
+        """A wire from pin (sx, sy) of start to pin (ex, ey) of end, both relative; it runs
+        down, across at height turn and down again."""
         x0, y0 = self.pos(start)
         x1, y1 = self.pos(end)
         a = (x0 + sx, y0 + sy)
@@ -45,7 +59,8 @@ class Scheme:
         else:
             t = turn if turn is not None else (a[1] + b[1]) // 2
             segments = "V%d|H%d|V%d|" % (t - a[1], b[0] - a[0], b[1] - t)
-        self.wires.append([name, kind, a[0], a[1], params, segments, start, end, short])
+        self.wires.append([name, kind, a[0], a[1], params, segments, start, end, short,
+                           marks or []])
         self.pin(start, sx, sy, name)
         self.pin(end, ex, ey, name)
         return name
@@ -55,124 +70,189 @@ class Scheme:
         self.pin(a, apin[0], apin[1], b)
         self.pin(b, bpin[0], bpin[1], a)
 
+    def fault(self, point, cable, x, y):
+        """A short-circuit point on a cable; it is computed at the cable's far end."""
+        self.elem("КЗ", point, x, y)
+        next(w for w in self.wires if w[0] == cable)[8] = point
+        self.pin(point, 0, 0, cable)
+
     def decoration(self, x, y, keyword, *block):
         self.decorations.append(["%d,%d:%s" % (x, y, keyword)] + list(block))
 
+    @staticmethod
+    def mark_lines(marks):
+        return ["%d,%d/%s" % (x, y, FLAGS[flag]) for x, y, flag in marks]
+
     def lines(self):
         out = ["[примитивы]"]
-        for name, kind, x, y, params, pins in self.elems:
+        for name, kind, x, y, params, pins, marks in self.elems:
             out.append("%d,%d:%s:%s" % (x, y, kind, name))
             out += ["%s=%s" % kv for kv in params.items()]
+            out += self.mark_lines(marks)
             if pins:
                 out.append("".join("%d,%d|" % (px, py) for px, py, _ in pins))
-        for name, kind, x, y, params, segments, *_ in self.wires:
+        for name, kind, x, y, params, segments, *_, marks in self.wires:
             out.append("%d,%d:%s:%s" % (x, y, kind, name))
             out += ["%s=%s" % kv for kv in params.items()]
+            out += self.mark_lines(marks)
             out.append(segments)
         for record in self.decorations:
             out += record
         out.append("[ссылки]")
-        for name, _, _, _, _, pins in self.elems:
+        for name, _, _, _, _, pins, _ in self.elems:
             out.append(name + ":")
             out += [link for _, _, link in pins]
-        for name, *_, start, end, short in self.wires:
+        for name, *_, start, end, short, _ in self.wires:
             out += [name + ":", start, end, short]
         return out
 
 
-def bus_pin(i, n, width=120):
-    return 4 + (width - 8) * i // max(n - 1, 1)
+# One drawing grid for every example: a column per supply, a row per kind of element.
+SOURCE_Y = 20  # system, its pin 50 below
+TRANS_Y = 130  # transformer, 62 tall
+INPUT_QF_Y = 220  # input breaker, 40 tall
+BUS_Y = 330  # the bus bar, 3 thick; its labels stand above its left end
+FEEDER_QF_Y = 370  # feeder breakers hang 37 below the bus
+CABLE_MARKS_DY = 10  # cable labels start a little below the breaker's labels
+FAULT_Y = 476  # short-circuit points, below the cable labels
+LOAD_Y = 540  # consumers
+FEEDER_PITCH = 120  # leaves room for the labels right of each feeder
 
 
-def feeder(s, bus, bx, i, n, name_qf, name_cable, load, load_kind, load_params, length, x, y):
-    """A breaker under the bus, a cable from it down to a consumer."""
-    qf = s.elem("QF", name_qf, x, y, ТИП="ВА57-35", Iном="250", Iуст=load_params.pop("iset"))
-    s.wire("П", "П%d" % (int(name_qf[2:]) + 1), bus, bus_pin(i, n), 3, qf, 10, 0, turn=y - 12 - 3 * i)
-    s.elem(load_kind, load, x + 10 - {"M": 15, "Н": 8, "EL": 12}[load_kind], y + 120, **load_params)
-    s.wire("К", name_cable, qf, 10, 40, load, {"M": 15, "Н": 8, "EL": 12}[load_kind], 0,
-           МАРКА="АВБбШв 4х" + load_params.get("_f", "25"), F=load_params.get("_f", "25"),
-           L=str(length))
+def supply(s, n, x, system, transformer, cable, breaker, bus_x):
+    """System, cable, transformer and input breaker in one column at x, down to the bus."""
+    src, tr, qf, bus = "С%d" % n, "T%d" % n, "QF%d" % n, "Ш%d" % n
+    s.elem("С", src, x - 18, SOURCE_Y, U="10000", **system)
+    s.elem("T", tr, x - 18, TRANS_Y, **transformer)
+    s.wire("К", "К%d" % n, src, 18, 50, tr, 18, 0, **cable)
+    s.elem("QF", qf, x - 10, INPUT_QF_Y, **breaker)
+    s.wire("П", "П%d" % n, tr, 18, 62, qf, 10, 0)
+    s.elem("Ш", bus, bus_x, BUS_Y)
+    return qf, bus
+
+
+def feeder(s, bus, x, qf, jumper, breaker):
+    """A breaker hanging straight down from the bus at x."""
+    s.elem("QF", qf, x - 10, FEEDER_QF_Y, ТИП="ВА57-35", Iном="250", **breaker)
+    bx, _ = s.pos(bus)
+    s.wire("П", jumper, bus, x - bx, 3, qf, 10, 0)
+
+
+def feeder_cable_marks(x):
+    """Labels of a cable leaving a feeder breaker at x: right of it, under the breaker's."""
+    top = FEEDER_QF_Y + 40 + CABLE_MARKS_DY
+    return [(x + 6, top + 14 * k, 0) for k in range(3)]
+
+
+def consumer(s, qf, cable, load, kind, section, length, **params):
+    """A consumer under its breaker, fed by a cable straight down."""
+    x = s.pos(qf)[0] + 10
+    s.elem(kind, load, x - LOAD_PIN[kind], LOAD_Y, **params)
+    s.wire("К", cable, qf, 10, 40, load, LOAD_PIN[kind], 0, marks=feeder_cable_marks(x), МАРКА="АВБбШв 4х" + section,
+           F=section, L=str(length))
 
 
 def substation():
     s = Scheme()
-    s.elem("С", "С1", 300, 20, U="10000", Sк="200")
-    s.elem("T", "T1", 300, 140, МАРКА="ТМГ-630/10", Sном="630", K="25", R="0.0031",
-           X="0.0136", uк="5.5", Pк="7.6", Pх="1.24")
-    s.wire("К", "К1", "С1", 18, 50, "T1", 18, 0, МАРКА="ААШв 3х95", F="95", L="450")
-    s.elem("QF", "QF1", 308, 250, ТИП="ВА55-43", Iном="1000", Iуст="1000")
-    s.wire("П", "П1", "T1", 18, 62, "QF1", 10, 0)
-    s.elem("Ш", "Ш1", 60, 340)
-    s.wire("П", "П2", "QF1", 10, 40, "Ш1", 100, 0, turn=318)
+    qf1, bus = supply(s, 1, 280, {"Sк": "200"},
+                      dict(МАРКА="ТМГ-630/10", Sном="630", K="25", R="0.0031", X="0.0136",
+                           uк="5.5", Pк="7.6", Pх="1.24"),
+                      dict(МАРКА="ААШв 3х95", F="95", L="450"),
+                      dict(ТИП="ВА55-43", Iном="1000", Iуст="1000"), 40)
+    s.wire("П", "П2", qf1, 10, 40, bus, 240, 0)
     loads = [
-        ("QF2", "К2", "M1", "M", {"iset": "63", "P": "30", "cosф": "0.86", "Кз": "0.8", "_f": "16"}, 85),
-        ("QF3", "К3", "M2", "M", {"iset": "40", "P": "18.5", "cosф": "0.85", "Кз": "0.75", "_f": "10"}, 60),
-        ("QF4", "К4", "EL1", "EL", {"iset": "25", "P": "8", "cosф": "0.95", "Кз": "1", "_f": "6"}, 120),
-        ("QF5", "К5", "EL2", "EL", {"iset": "25", "P": "6", "cosф": "0.95", "Кз": "1", "_f": "6"}, 95),
-        ("QF6", "К6", "Н1", "Н", {"iset": "100", "P": "45", "cosф": "0.9", "Кз": "0.7", "_f": "35"}, 150),
+        ("M1", "M", "63", "16", 85, {"P": "30", "cosф": "0.86", "Кз": "0.8"}),
+        ("M2", "M", "40", "10", 60, {"P": "18.5", "cosф": "0.85", "Кз": "0.75"}),
+        ("EL1", "EL", "25", "6", 120, {"P": "8", "cosф": "0.95", "Кз": "1"}),
+        ("EL2", "EL", "25", "6", 95, {"P": "6", "cosф": "0.95", "Кз": "1"}),
+        ("Н1", "Н", "100", "35", 150, {"P": "45", "cosф": "0.9", "Кз": "0.7"}),
     ]
-    for i, (qf, cable, load, kind, params, length) in enumerate(loads):
-        f = params["_f"]
-        feeder(s, "Ш1", 60, i, len(loads), qf, cable, load, kind, dict(params), length, 40 + 130 * i, 420)
-    # Faults on the longest motor cable and on the longest cable of all.
-    for point, cable, x, y in (("КЗ1", "К2", 50, 500), ("КЗ2", "К6", 570, 500)):
-        s.elem("КЗ", point, x, y)
-        next(w for w in s.wires if w[0] == cable)[8] = point
-        s.pin(point, 0, 0, cable)
+    for i, (load, kind, setting, section, length, params) in enumerate(loads):
+        qf = "QF%d" % (i + 2)
+        feeder(s, bus, 100 + FEEDER_PITCH * i, qf, "П%d" % (i + 3), {"Iуст": setting})
+        consumer(s, qf, "К%d" % (i + 2), load, kind, section, length, **params)
+    # Faults at the far ends of the longest motor cable and of the longest cable of all.
+    s.fault("КЗ1", "К2", 100, FAULT_Y)
+    s.fault("КЗ2", "К6", 580, FAULT_Y)
     return s
 
 
 def two_inputs():
     s = Scheme()
-    for n, x in ((1, 60), (2, 520)):
-        s.elem("С", "С%d" % n, x, 20, U="10000", Sк="250" if n == 1 else "180")
-        s.elem("T", "T%d" % n, x, 140, МАРКА="ТМГ-400/10", Sном="400", K="25", R="0.0055",
-               X="0.0171", uк="4.5")
-        s.wire("К", "К%d" % n, "С%d" % n, 18, 50, "T%d" % n, 18, 0, МАРКА="ААШв 3х70",
-               F="70", L=str(300 + 200 * n))
-        s.elem("QF", "QF%d" % n, x + 8, 250, ТИП="ВА55-41", Iном="630", Iуст="630")
-        s.wire("П", "П%d" % n, "T%d" % n, 18, 62, "QF%d" % n, 10, 0)
-        s.elem("Ш", "Ш%d" % n, x - 40, 340)
-        s.wire("П", "П%d" % (n + 2), "QF%d" % n, 10, 40, "Ш%d" % n, 58, 0)
-    # Both sections feed the transfer switch; it feeds a switchboard of three cells.
-    s.elem("QF", "QF3", 190, 420, ТИП="ВА57-35", Iном="250", Iуст="200")
-    s.elem("QF", "QF4", 440, 420, ТИП="ВА57-35", Iном="250", Iуст="200")
-    s.wire("П", "П5", "Ш1", 116, 3, "QF3", 10, 0)
-    s.wire("П", "П6", "Ш2", 4, 3, "QF4", 10, 0)
-    s.elem("АВР", "АВР1", 300, 560, ТИП="АВР-250", Iном="250", P1="60", P2="55",
+    for n, x, bus_x, sk, length in ((1, 320, 20, "250", "500"), (2, 1000, 700, "180", "700")):
+        qf, bus = supply(s, n, x, {"Sк": sk},
+                         dict(МАРКА="ТМГ-400/10", Sном="400", K="25", R="0.0055", X="0.0171",
+                              uк="4.5"),
+                         dict(МАРКА="ААШв 3х70", F="70", L=length),
+                         dict(ТИП="ВА55-41", Iном="630", Iуст="630"), bus_x)
+        s.wire("П", "П%d" % (n + 2), qf, 10, 40, bus, x - bus_x, 0)
+    # Each section feeds one input of the transfer switch from its inner end.
+    feeder(s, "Ш1", 540, "QF3", "П5", {"Iуст": "200"})
+    feeder(s, "Ш2", 780, "QF4", "П6", {"Iуст": "200"})
+    s.elem("АВР", "АВР1", 635, 500, ТИП="АВР-250", Iном="250", P1="60", P2="55",
            cosф1="0.88", cosф2="0.86", Кз1="0.8", Кз2="0.8")
-    s.wire("К", "К3", "QF3", 10, 40, "АВР1", 10, 0, turn=520, МАРКА="АВБбШв 4х70", F="70", L="35")
-    s.wire("К", "К4", "QF4", 10, 40, "АВР1", 40, 0, turn=530, МАРКА="АВБбШв 4х70", F="70", L="40")
-    s.elem("СБ", "СБ1", 276, 697, Обозн="ЩР1")
+    s.wire("К", "К3", "QF3", 10, 40, "АВР1", 10, 0, turn=480, marks=feeder_cable_marks(540),
+           МАРКА="АВБбШв 4х70", F="70", L="35")
+    s.wire("К", "К4", "QF4", 10, 40, "АВР1", 40, 0, turn=480, marks=feeder_cable_marks(780),
+           МАРКА="АВБбШв 4х70", F="70", L="40")
+    # Consumers of each section on its other feeders.
+    for bus, i, x, load, kind, setting, section, length, p in (
+            ("Ш1", 7, 100, "M2", "M", "80", "25", 70, "37"),
+            ("Ш1", 8, 220, "Н2", "Н", "63", "16", 55, "25"),
+            ("Ш2", 9, 1100, "Н3", "Н", "63", "16", 45, "22"),
+            ("Ш2", 10, 1220, "M3", "M", "63", "16", 80, "30")):
+        qf = "QF%d" % (i - 2)
+        feeder(s, bus, x, qf, "П%d" % i, {"Iуст": setting})
+        consumer(s, qf, "К%d" % (i + 2), load, kind, section, length, P=p, Кз="0.8")
+    # The transfer switch feeds a switchboard of three cells; its name stands clear of the
+    # cable that comes down into the board's input.
+    s.elem("СБ", "СБ1", 655, 640, marks=[(670, 624, 0)], Обозн="ЩР1")
     s.wire("К", "К5", "АВР1", 25, 50, "СБ1", 5, 2, МАРКА="АВБбШв 4х50", F="50", L="20")
     cells = []
     for i in range(3):
-        cell = s.elem("РУ", "РУ%d" % (i + 1), 276 + 49 * i, 700, Обозн="%d" % (i + 1),
+        cell = s.elem("РУ", "РУ%d" % (i + 1), 655 + 49 * i, 643, Обозн="%d" % (i + 1),
                       ТИП="ЯРП-100", Iном="100")
         s.link("СБ1", (25 + 49 * i, 2), cell, (25, 0))
         cells.append(cell)
-    for i, (kind, load, p) in enumerate((("M", "M1", "22"), ("Н", "Н1", "18"), ("EL", "EL1", "5"))):
-        dx = {"M": 15, "Н": 8, "EL": 12}[kind]
-        s.elem(kind, load, 276 + 49 * i + 25 - dx + 80 * i, 860, P=p, Кз="0.8")
-        s.wire("К", "К%d" % (6 + i), cells[i], 25, 40, load, dx, 0, turn=770 + 6 * i,
+    # The cells stand closer than a cable label is wide: the outer cables fan out at once
+    # and every label sits beside the last run of its own cable.
+    turn = 700
+    for i, (kind, load, p, x) in enumerate((("M", "M1", "22", 560), ("Н", "Н1", "18", 729),
+                                            ("EL", "EL1", "5", 900))):
+        s.elem(kind, load, x - LOAD_PIN[kind], 830, P=p, Кз="0.8")
+        s.wire("К", "К%d" % (6 + i), cells[i], 25, 40, load, LOAD_PIN[kind], 0, turn=turn,
+               marks=[(x + 6, turn + 20 + 14 * k, 0) for k in range(3)],
                МАРКА="АВВГ 4х16", F="16", L=str(25 + 15 * i))
+    # The fault at the far end of the longest cable behind the transfer switch.
+    s.fault("КЗ1", "К8", 900, 776)
     return s
 
 
 def decorated():
     s = substation()
-    s.decoration(20, 700, "надпись", "Однолинейная схема ТП-1 10/0,4 кВ", "Arial Cyr", "\x00",
-                 "\x01", "-16", "8388608")
-    s.decoration(640, 20, "абзац", "260", "90", "0", "100", "0", "Arial Cyr|\x00|-11|0",
+    # Notes and the cable journal to the right of the drawing. The journal keeps the size
+    # its seven rows take in the bundled font rather than sizing itself, so that the file
+    # does not depend on the font metrics of the machine that opens it.
+    s.decoration(700, 20, "абзац", "490", "50", "0", "20", "0", "Arial Cyr|\x00|-11|0",
                  "Трансформатор ТМГ-630/10, Y/Yн-0.",
                  "Токи КЗ рассчитаны при Sк системы 200 МВА.", "#end#")
-    s.decoration(640, 130, "таблица", "К", "11110", "40|110|40|50|", "260", "120", "100", "1",
-                 "1", "0", "0", "Arial Cyr|\x00|-11|0")
-    s.decoration(640, 300, "рисунок", "logo.bmp", "\x04", "120", "60")
-    s.decoration(600, 600, "рамка", "340", "160", "0", "0")
-    s.decoration(610, 610, "надпись", "ТП-1. Схема электрическая принципиальная", "Arial Cyr",
-                 "\x00", "\x01", "-13", "0")
-    s.decoration(610, 640, "надпись", "Лист 1", "Arial Cyr", "\x00", "\x00", "-11", "0")
+    s.decoration(700, 90, "таблица", "К", "11110", "30|130|100|120|110|", "495", "133", "30",
+                 "1", "1", "0", "2", "Arial Cyr|\x00|-11|0")
+    # The title block under the drawing: the logo on the left, the title on top, the sheet
+    # data in three cells below it.
+    left, top, width = 650, 620, 545
+    s.decoration(left, top, "рамка", str(width), "120", "0", "0")
+    s.decoration(left, top, "рамка", "140", "120", "0", "0")
+    s.decoration(left + 140, top + 60, "рамка", "140", "60", "0", "0")
+    s.decoration(left + 280, top + 60, "рамка", "130", "60", "0", "0")
+    s.decoration(left + 10, top + 30, "рисунок", "logo.bmp", "\x04", "120", "60")
+    s.decoration(left + 152, top + 10, "надпись", "Однолинейная схема ТП-1 10/0,4 кВ",
+                 "Arial Cyr", "\x00", "\x01", "-16", "8388608")
+    s.decoration(left + 152, top + 36, "надпись", "ТП-1. Схема электрическая принципиальная",
+                 "Arial Cyr", "\x00", "\x00", "-11", "0")
+    for i, text in enumerate(("Лист 1", "Листов 1", "Формат А3")):
+        s.decoration(left + (152, 292, 422)[i], top + 82, "надпись",
+                     text, "Arial Cyr", "\x00", "\x00", "-11", "0")
     return s
 
 
