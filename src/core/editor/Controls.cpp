@@ -74,20 +74,23 @@ Rect LabelRect(const TExtLabel &label, const FontSpec &font, const TextMetrics &
     return LabelArea(label, metrics.Measure(font, label.caption));
 }
 
-TextSize TLabelSizes::Of(
-    std::size_t place, const std::string &caption, const FontSpec &font, const TextMetrics &metrics)
+void TLabelSizes::MeasureWith(const FontSpec &font, const TextMetrics &metrics)
 {
     if (&metrics != metrics_ || !(font == font_)) {
         kept_.clear();
         metrics_ = &metrics;
         font_ = font;
     }
+}
+
+TextSize TLabelSizes::Of(std::size_t place, const std::string &caption)
+{
     if (place >= kept_.size()) {
         kept_.resize(place + 1);
     }
     Kept &kept = kept_[place];
     if (!kept.measured || kept.caption != caption) {
-        kept = {caption, metrics.Measure(font, caption), true};
+        kept = {caption, metrics_->Measure(font_, caption), true};
     }
     return kept.size;
 }
@@ -129,7 +132,11 @@ class LabelTaker
 {
 public:
     LabelTaker(const TControlsLook &look, const Rect &viewport) : look_(look), viewport_(viewport)
-    { }
+    {
+        if (look_.labelSizes != nullptr) {
+            look_.labelSizes->MeasureWith(look_.markFont, *look_.metrics);
+        }
+    }
 
     template<typename Take>
     void TakeLabelsOf(TPrimitive &prim, const Take &take)
@@ -160,9 +167,8 @@ public:
 private:
     TextSize SizeOf(const TExtLabel &label) const
     {
-        return look_.labelSizes != nullptr
-            ? look_.labelSizes->Of(place_, label.caption, look_.markFont, *look_.metrics)
-            : look_.metrics->Measure(look_.markFont, label.caption);
+        return look_.labelSizes != nullptr ? look_.labelSizes->Of(place_, label.caption)
+                                           : look_.metrics->Measure(look_.markFont, label.caption);
     }
 
     const TControlsLook &look_;

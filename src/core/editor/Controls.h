@@ -99,9 +99,10 @@ struct TControl
 class TLabelSizes
 {
 public:
+    // Starts a build with the labels' font and metrics: sizes measured with others go.
+    void MeasureWith(const FontSpec &font, const TextMetrics &metrics);
     // The measured size (not turned for a vertical label) of the label at that place.
-    TextSize Of(std::size_t place, const std::string &caption, const FontSpec &font,
-        const TextMetrics &metrics);
+    TextSize Of(std::size_t place, const std::string &caption);
     // Forgets the places from `count` on: the scheme has no more labels.
     void KeepFirst(std::size_t count);
 

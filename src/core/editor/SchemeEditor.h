@@ -192,7 +192,8 @@ private:
     Point pendingMove_;
     TTarget target_;
     TFrame frame_;
-    // Kept across the builds of the controls, which do not change the window.
+    // Label sizes kept from one build of the controls to the next; keeping them changes
+    // nothing the window shows.
     mutable TLabelSizes labelSizes_;
     EditorCursor cursor_ = EditorCursor::Cross;
 
