@@ -1,7 +1,9 @@
 // Painting a generated drawing of 10 000 elements: one full viewport of 1600 x 1000 pixels
-// painted from the window's controls list (culled to the viewport), building that list, and
-// one step of dragging 1 000 selected elements in it (the move, the list built anew and the
-// viewport repainted).
+// painted from the window's controls list of that viewport; building that list, and the whole
+// scheme's (as a picture export does); the scheme's extent, which the window keeps its scroll
+// range by; and one step of dragging 1 000 selected elements in it (the move, the viewport's
+// list built anew and the viewport repainted), alone and with the extent, as the window does
+// it on a mouse move.
 #include "QtFonts.h"
 #include "QtTextMetrics.h"
 #include "SchemePainter.h"
@@ -68,7 +70,12 @@ struct Bed
         origin = {std::max(0, extent.x / 2 - kViewWidth / 2), std::max(0, extent.y - kViewHeight)};
     }
 
-    // What the window does on a paint event of the whole viewport.
+    Rect Viewport() const
+    {
+        return {origin.x, origin.y, origin.x + kViewWidth, origin.y + kViewHeight};
+    }
+
+    // What the window does on a paint event of the whole viewport, once its list is built.
     void Repaint(QImage &view, const std::vector<TControl> &controls)
     {
         view.fill(ToQColor(settings.backColor));
@@ -120,7 +127,7 @@ void BM_PaintViewport(benchmark::State &state)
     Bed &bed = TheBed();
     bed.document->Scheme().Selection().ClearSelection();
     QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
-    const std::vector<TControl> controls = bed.editor->Controls();
+    const std::vector<TControl> controls = bed.editor->Controls(bed.Viewport());
     for (auto _ : state) {
         bed.Repaint(view, controls);
         benchmark::DoNotOptimize(view.constBits());
@@ -129,15 +136,34 @@ void BM_PaintViewport(benchmark::State &state)
 }
 BENCHMARK(BM_PaintViewport)->Unit(benchmark::kMillisecond);
 
-void BM_ControlsList(benchmark::State &state)
+void BM_ViewportControls(benchmark::State &state)
 {
     Bed &bed = TheBed();
     for (auto _ : state)
-        benchmark::DoNotOptimize(bed.editor->Controls());
+        benchmark::DoNotOptimize(bed.editor->Controls(bed.Viewport()));
 }
-BENCHMARK(BM_ControlsList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewportControls)->Unit(benchmark::kMillisecond);
 
-void BM_DragSelectionStep(benchmark::State &state)
+void BM_AllControls(benchmark::State &state)
+{
+    Bed &bed = TheBed();
+    std::size_t count = 0;
+    for (auto _ : state)
+        count = bed.editor->Controls().size();
+    state.counters["controls"] = static_cast<double>(count);
+}
+BENCHMARK(BM_AllControls)->Unit(benchmark::kMillisecond);
+
+void BM_SchemeExtent(benchmark::State &state)
+{
+    Bed &bed = TheBed();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bed.editor->SchemeExtent());
+}
+BENCHMARK(BM_SchemeExtent)->Unit(benchmark::kMillisecond);
+
+// The scroll range is kept on every mouse event: `withExtent` measures the whole mouse move.
+void DragSelectionStep(benchmark::State &state, bool withExtent)
 {
     Bed &bed = TheBed();
     bed.document->Scheme().Selection().ClearSelection();
@@ -147,13 +173,16 @@ void BM_DragSelectionStep(benchmark::State &state)
     for (auto _ : state) {
         bed.document->Scheme().Selection().MoveBy({step, 0});
         step = -step; // to and fro, so that the drawing stays where it is
-        bed.Repaint(view, bed.editor->Controls());
+        if (withExtent)
+            benchmark::DoNotOptimize(bed.editor->SchemeExtent());
+        bed.Repaint(view, bed.editor->Controls(bed.Viewport()));
         benchmark::DoNotOptimize(view.constBits());
     }
     state.counters["selected"] = bed.document->Scheme().Selection().Count();
     bed.document->Scheme().Selection().ClearSelection();
 }
-BENCHMARK(BM_DragSelectionStep)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DragSelectionStep, Repaint, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DragSelectionStep, WithExtent, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,10 @@
 #include "model/ExtLabel.h"
 #include "model/Wire.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -87,12 +91,42 @@ struct TControl
     friend bool operator==(const TControl &, const TControl &) = default;
 };
 
+// The sizes of the mark labels kept from one build of the controls to the next: the window
+// lays out the labels on every repaint and every update of its scroll range, far more often
+// than captions change. A size is kept by the label's place among all the scheme's labels in
+// stacking order, with the caption it was measured for, and is measured again when the caption
+// found there differs, so nothing needs to say that the scheme has changed.
+class TLabelSizes
+{
+public:
+    // Starts a build with the labels' font and metrics: sizes measured with others go.
+    void MeasureWith(const FontSpec &font, const TextMetrics &metrics);
+    // The measured size (not turned for a vertical label) of the label at that place.
+    TextSize Of(std::size_t place, const std::string &caption);
+    // Forgets the places from `count` on: the scheme has no more labels.
+    void KeepFirst(std::size_t count);
+
+private:
+    struct Kept
+    {
+        std::string caption;
+        TextSize size;
+        bool measured = false;
+    };
+
+    FontSpec font_;
+    const TextMetrics *metrics_ = nullptr;
+    std::vector<Kept> kept_;
+};
+
 // What the size of the controls depends on besides the model.
 struct TControlsLook
 {
     int wireWidth = 3;
     FontSpec markFont;
     const TextMetrics *metrics = nullptr;
+    // Label sizes from earlier builds; without them every label is measured.
+    TLabelSizes *labelSizes = nullptr;
 };
 
 // A wire segment is a bar of the wire width centred on the line between its points and
@@ -106,11 +140,24 @@ Rect LabelRect(const TExtLabel &label, const FontSpec &font, const TextMetrics &
 // selected decoration, the arrow elsewhere.
 EditorCursor CursorOf(const TControl &control);
 
+// The viewport that holds every control.
+inline constexpr Rect kWholePlane {std::numeric_limits<std::int32_t>::min(),
+    std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+    std::numeric_limits<std::int32_t>::max()};
+
+// Whether an area, edges included, touches the viewport (right and bottom exclusive, like any
+// area). A viewport of no size at a point keeps every control that a press there can reach,
+// since the search beneath a frame takes the edges too.
+bool Touches(const Rect &area, const Rect &viewport);
+
 // The scheme window's controls in stacking order, the lowest first: the pin frame, the cross
 // cursor, the element pictures, the wire segments, the pin markers of selected elements, the
-// mark labels and the decorations in creation order.
-std::vector<TControl> SchemeControls(
-    const TScheme &scheme, const TFrame &frame, const TTarget &target, const TControlsLook &look);
+// mark labels and the decorations in creation order. Of the objects' controls only those that
+// touch the viewport; the pin frame and the cross cursor always.
+std::vector<TControl> SchemeControls(const TScheme &scheme, const TFrame &frame,
+    const TTarget &target, const TControlsLook &look, const Rect &viewport = kWholePlane);
+// The farthest right and bottom edges of the objects' controls; {0, 0} for none.
+Point ObjectControlsExtent(const TScheme &scheme, const TControlsLook &look);
 
 // The control that takes a press at the point: the topmost visible and enabled one holding it.
 // The pin frame and the cross cursor never take it: their presses reach the scheme surface.

@@ -188,13 +188,7 @@ bool TSchemeEditor::IsEmpty() const
 
 Point TSchemeEditor::SchemeExtent() const
 {
-    const std::vector<TControl> controls = Controls();
-    Point extent;
-    for (size_t i = 2; i < controls.size(); ++i) {
-        extent.x = std::max(extent.x, controls[i].rect.right);
-        extent.y = std::max(extent.y, controls[i].rect.bottom);
-    }
-    return extent;
+    return ObjectControlsExtent(Scheme(), Look());
 }
 
 void TSchemeEditor::RefreshElemCount()
@@ -207,10 +201,19 @@ void TSchemeEditor::RefreshWireCount()
     host_->ShowWiresPanel(std::to_string(Scheme().Wires().Count()));
 }
 
-std::vector<TControl> TSchemeEditor::Controls() const
+TControlsLook TSchemeEditor::Look() const
 {
-    return SchemeControls(Scheme(), frame_, target_,
-        TControlsLook {settings_->wireWidth, settings_->markFont, metrics_});
+    return {settings_->wireWidth, settings_->markFont, metrics_, &labelSizes_};
+}
+
+std::vector<TControl> TSchemeEditor::Controls(const Rect &viewport) const
+{
+    return SchemeControls(Scheme(), frame_, target_, Look(), viewport);
+}
+
+std::vector<TControl> TSchemeEditor::ControlsAt(Point schemePoint) const
+{
+    return Controls({schemePoint.x, schemePoint.y, schemePoint.x, schemePoint.y});
 }
 
 void TSchemeEditor::SelectionCommands(bool filled)
@@ -243,7 +246,7 @@ void TSchemeEditor::Remember(
 
 void TSchemeEditor::MouseDown(MouseButton button, MouseMods mods, Point schemePoint)
 {
-    const std::vector<TControl> controls = Controls();
+    const std::vector<TControl> controls = ControlsAt(schemePoint);
     const int index = ControlAt(controls, schemePoint);
     if (index < 0) {
         FormMouseDown(button, mods, schemePoint);
@@ -258,7 +261,7 @@ void TSchemeEditor::MouseMove(MouseMods mods, Point schemePoint)
         DragCaptured(*captured_, mods, schemePoint);
         return;
     }
-    const std::vector<TControl> controls = Controls();
+    const std::vector<TControl> controls = ControlsAt(schemePoint);
     const int index = ControlAt(controls, schemePoint);
     // While a wire is drawn the surface follows the mouse over the controls too, so that the
     // element framed for the wire's end is the one under the mouse.

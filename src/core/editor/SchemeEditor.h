@@ -105,7 +105,11 @@ public:
     void RefreshElemCount();
     void RefreshWireCount();
 
-    std::vector<TControl> Controls() const;
+    // The window's controls, of the objects only those touching the viewport (every one by
+    // default); see SchemeControls.
+    std::vector<TControl> Controls(const Rect &viewport = kWholePlane) const;
+    // The controls that a press at the point can reach, in the same order.
+    std::vector<TControl> ControlsAt(Point schemePoint) const;
     EditorCursor Cursor() const { return cursor_; }
 
     // Mouse events of the window: each finds the control under the point (or the one that
@@ -137,6 +141,7 @@ private:
 
     void ShowCursor(EditorCursor cursor);
     EditorCursor SurfaceCursor() const;
+    TControlsLook Look() const;
     void Remember(
         int kind, const std::vector<TSchemeObject *> &objects, const Point *offset = nullptr);
 
@@ -187,6 +192,9 @@ private:
     Point pendingMove_;
     TTarget target_;
     TFrame frame_;
+    // Label sizes kept from one build of the controls to the next; keeping them changes
+    // nothing the window shows.
+    mutable TLabelSizes labelSizes_;
     EditorCursor cursor_ = EditorCursor::Cross;
 
     // The control that holds the mouse from its press to the release.

@@ -191,7 +191,11 @@ void TSchemeCanvas::paintEvent(QPaintEvent *event)
     SchemePainter schemePainter(painter, look, pictures_);
     schemePainter.SetWindowControls(&editor_->Frame(), &editor_->Target());
     painter.setClipRect(area);
-    PaintControls(painter, editor_->Controls(), 0, ScrollPos(), schemePainter);
+    // Only what the repainted area shows is laid out: a large scheme costs no more per repaint
+    // than the part of it in view.
+    const Point topLeft = ClientToScheme(area.topLeft());
+    const Rect shown {topLeft.x, topLeft.y, topLeft.x + area.width(), topLeft.y + area.height()};
+    PaintControls(painter, editor_->Controls(shown), 0, ScrollPos(), schemePainter);
     if (editor_->IsBanding())
         PaintBand(painter, editor_->BandStart(), editor_->BandEnd(), ScrollPos());
 }

@@ -6,6 +6,8 @@
 
 #include "editor/Band.h"
 
+#include <functional>
+
 namespace velmora::test {
 namespace {
 
@@ -141,6 +143,119 @@ TEST_F(Controls, StackInTheirFixedOrderAndHitFromTheTop)
     EXPECT_EQ(ControlBelow(controls, 11, {95, 295}), -1);
     EXPECT_EQ(ControlAt(controls, {130, 145}), -1) << "a disabled label lets the press through";
     EXPECT_EQ(ControlAt(controls, {10, 10}), -1) << "nor does the cross cursor take it";
+}
+
+// A scheme with a control of every kind: pictures, segments, the pin markers of a selected
+// element, horizontal, vertical, hidden and disabled labels, and a frame over them.
+class ControlsOfAScheme : public Controls
+{
+protected:
+    ControlsOfAScheme()
+    {
+        source = Place("Г", {100, 100});
+        breaker = Place("Q", {100, 300});
+        Place("Q", {300, 300});
+        DrawWire("К", {120, 150}, {110, 290});
+        ChooseDecoration("рамка");
+        RightClick({90, 290});
+        breaker->SetMarkStates(1, true, true, true);
+        source->SetMarkStates(1, false, false, false);
+        breaker->SetSelected(true);
+    }
+
+    // The window's list as if every label were measured afresh.
+    std::vector<TControl> MeasuredAfresh()
+    {
+        return SchemeControls(Scheme(), editor->Frame(), editor->Target(),
+            TControlsLook {settings.wireWidth, settings.markFont, &metrics});
+    }
+
+    TElem *source = nullptr;
+    TElem *breaker = nullptr;
+};
+
+TEST_F(ControlsOfAScheme, AViewportKeepsTheWholeListsControlsThatTouchItInTheirOrder)
+{
+    const std::vector<TControl> all = editor->Controls();
+    struct Case
+    {
+        const char *name;
+        Rect viewport;
+    };
+    const std::vector<Case> cases = {
+        {"around the breaker", {95, 295, 125, 345}},
+        {"through the wire only", {105, 200, 115, 210}},
+        {"on the right edge of the breaker's picture", {120, 310, 200, 320}},
+        {"on its bottom edge, of no size", {110, 340, 110, 340}},
+        {"over the labels of the second breaker", {320, 300, 400, 330}},
+        {"far out", {5000, 5000, 6000, 6000}},
+        {"before the origin", {-100, -100, -1, -1}},
+        {"the whole plane", kWholePlane},
+    };
+    for (const Case &c : cases) {
+        std::vector<TControl> expected;
+        for (size_t i = 0; i < all.size(); ++i) {
+            const Rect &r = all[i].rect;
+            const Rect &v = c.viewport;
+            if (i < 2
+                || (r.left <= v.right && v.left <= r.right && r.top <= v.bottom
+                    && v.top <= r.bottom)) {
+                expected.push_back(all[i]);
+            }
+        }
+        EXPECT_EQ(editor->Controls(c.viewport), expected) << c.name;
+    }
+    EXPECT_LT(editor->Controls(cases[0].viewport).size(), all.size());
+}
+
+// What a press or a hover at the point reaches: the control on top and those beneath it.
+std::vector<TControl> ReachedAt(const std::vector<TControl> &controls, Point p)
+{
+    std::vector<TControl> reached;
+    for (int i = ControlAt(controls, p); i >= 0; i = ControlBelow(controls, i, p)) {
+        reached.push_back(controls[static_cast<size_t>(i)]);
+    }
+    return reached;
+}
+
+TEST_F(ControlsOfAScheme, APressReachesTheSameControlsAsInTheWholeList)
+{
+    const std::vector<TControl> all = editor->Controls();
+    int reachedSomething = 0;
+    // Every fifth point lies on the edges of the pictures, the markers and the frame.
+    for (int y = 80; y <= 360; y += 5) {
+        for (int x = 80; x <= 420; x += 5) {
+            const std::vector<TControl> reached = ReachedAt(all, {x, y});
+            EXPECT_EQ(ReachedAt(editor->ControlsAt({x, y}), {x, y}), reached) << x << "," << y;
+            reachedSomething += reached.empty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(reachedSomething, 100);
+}
+
+TEST_F(ControlsOfAScheme, KeptLabelSizesFollowCaptionsFontsAndDeletedPrimitives)
+{
+    EXPECT_EQ(editor->Controls(), MeasuredAfresh());
+    struct Case
+    {
+        const char *name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a longer caption", [&] { breaker->Label(1).caption = "Q1 0.4 кВ, ввод"; }},
+        {"an empty caption", [&] { breaker->Label(1).caption.clear(); }},
+        {"a larger font", [&] { settings.markFont.height = -20; }},
+        {"the labels after a deleted element move up", [&] { Scheme().Elems().Delete(source); }},
+    };
+    for (const Case &c : cases) {
+        c.change();
+        EXPECT_EQ(editor->Controls(), MeasuredAfresh()) << c.name;
+        EXPECT_EQ(editor->Controls({320, 300, 400, 330}),
+            SchemeControls(Scheme(), editor->Frame(), editor->Target(),
+                TControlsLook {settings.wireWidth, settings.markFont, &metrics},
+                {320, 300, 400, 330}))
+            << c.name;
+    }
 }
 
 TEST_F(Controls, AWindowWithOnlyTheFrameAndTheTargetIsEmpty)
