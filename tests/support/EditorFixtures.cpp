@@ -119,4 +119,11 @@ std::string EditorFixture::SavedText() const
     return text;
 }
 
+std::string EditorFixture::SegmentLine(const TWire &wire)
+{
+    std::vector<std::string> lines;
+    wire.WriteText(lines, false);
+    return lines.back();
+}
+
 } // namespace velmora::test

@@ -104,6 +104,9 @@ protected:
     // What saving would write.
     std::vector<std::string> SavedLines() const;
     std::string SavedText() const;
+    // A wire's segment line, as its text block writes it ("V60|H195|V100|").
+    static std::string SegmentLine(const TWire &wire);
+    TFramedControls &Selected() { return Scheme().Selection(); }
 
     RecordingHost host;
     FixedMetrics metrics;

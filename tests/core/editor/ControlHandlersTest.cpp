@@ -39,13 +39,6 @@ protected:
         wire = &Scheme().Wires().Wire(0);
         host.Clear();
     }
-    std::string Bits(const TWire &w) const
-    {
-        std::vector<std::string> lines;
-        w.WriteText(lines, false);
-        return lines.back();
-    }
-    TFramedControls &Selected() { return Scheme().Selection(); }
 
     TElem *source = nullptr;
     TElem *breaker = nullptr;
@@ -91,7 +84,7 @@ TEST_F(ControlHandlers, PressingASelectedObjectKeepsTheSelectionForTheDrag)
     EXPECT_TRUE(source->IsSelected());
     EXPECT_EQ(source->Pos(), (Point {100, 110}));
     EXPECT_EQ(breaker->Pos(), (Point {100, 310}));
-    EXPECT_EQ(Bits(*wire), "V160|H-10|") << "the wire between them moves as a whole";
+    EXPECT_EQ(SegmentLine(*wire), "V160|H-10|") << "the wire between them moves as a whole";
     EXPECT_MODEL_SOUND(Scheme());
 }
 
@@ -140,15 +133,15 @@ TEST_F(ControlHandlers, ADisabledLabelLetsThePressThroughToTheSurface)
 TEST_F(ControlHandlers, AnInnerSegmentIsDraggedAcrossItsDirectionOnly)
 {
     BuildBentWire();
-    ASSERT_EQ(Bits(*wire), "V60|H195|V100|");
+    ASSERT_EQ(SegmentLine(*wire), "V60|H195|V100|");
     editor->SetSaved(true);
     Drag({200, 200}, {260, 230});
-    EXPECT_EQ(Bits(*wire), "V90|H195|V70|");
+    EXPECT_EQ(SegmentLine(*wire), "V90|H195|V70|");
     EXPECT_FALSE(editor->IsSaved());
     EXPECT_TRUE(Selected().IsEmpty()) << "a segment press never selects its wire";
     // Along its direction nothing happens.
     Drag({200, 230}, {250, 230}, {.ctrl = true});
-    EXPECT_EQ(Bits(*wire), "V90|H195|V70|");
+    EXPECT_EQ(SegmentLine(*wire), "V90|H195|V70|");
     EXPECT_TRUE(Selected().IsEmpty());
     EXPECT_MODEL_SOUND(Scheme());
 }
@@ -158,7 +151,7 @@ TEST_F(ControlHandlers, TheFirstAndLastSegmentsFollowTheirPinsOnly)
     BuildBentWire();
     Drag({120, 170}, {150, 170});
     Drag({315, 250}, {340, 250});
-    EXPECT_EQ(Bits(*wire), "V60|H195|V100|");
+    EXPECT_EQ(SegmentLine(*wire), "V60|H195|V100|");
     EXPECT_EQ(wire->Pos(), source->PinAbsPos(1));
 }
 

@@ -21,13 +21,6 @@ protected:
         wire = DrawWire("К", {120, 150}, {110, 290});
         host.Clear();
     }
-    std::string Bits(const TWire &w) const
-    {
-        std::vector<std::string> lines;
-        w.WriteText(lines, false);
-        return lines.back();
-    }
-    TFramedControls &Selected() { return Scheme().Selection(); }
 
     TElem *source = nullptr;
     TElem *breaker = nullptr;
@@ -153,11 +146,11 @@ TEST_F(Selection, ClearingAnEmptySelectionStillDisablesTheCommandsAndClearsTheSt
 TEST_F(Selection, MovingBothEndsAndTheWireMovesTheWireOnceAsAWhole)
 {
     BuildFeeder();
-    const std::string bits = Bits(*wire);
+    const std::string bits = SegmentLine(*wire);
     SelectAll(Scheme());
     Selected().MoveBy({10, 5});
     EXPECT_EQ(wire->Pos(), (Point {130, 145}));
-    EXPECT_EQ(Bits(*wire), bits);
+    EXPECT_EQ(SegmentLine(*wire), bits);
     EXPECT_EQ(breaker->Pos(), (Point {110, 305}));
     EXPECT_MODEL_SOUND(Scheme());
 
@@ -165,7 +158,7 @@ TEST_F(Selection, MovingBothEndsAndTheWireMovesTheWireOnceAsAWhole)
     wire->SetSelected(false);
     Selected().MoveBy({10, 5});
     EXPECT_EQ(wire->Pos(), (Point {140, 150}));
-    EXPECT_EQ(Bits(*wire), bits);
+    EXPECT_EQ(SegmentLine(*wire), bits);
     EXPECT_MODEL_SOUND(Scheme());
 }
 

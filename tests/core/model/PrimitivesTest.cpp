@@ -8,7 +8,29 @@
 namespace velmora::test {
 namespace {
 
-using Primitives = SchemeFixture;
+class Primitives : public SchemeFixture
+{
+protected:
+    // A source feeding a motor through a cable that carries a short-circuit point.
+    struct CableWithPoint
+    {
+        TWire *cable;
+        TElem *point;
+    };
+    CableWithPoint AddCableWithPoint()
+    {
+        TElem *source = AddElem("Г", {0, 0});
+        TElem *motor = AddElem("М", {0, 200});
+        source->AddPin({20, 40});
+        motor->AddPin({15, 0});
+        TWire *cable = Connect(*source, 1, *motor, 1);
+        TElem *point = AddElem("КЗ", {20, 100});
+        point->AddPin({5, 0});
+        point->SetPinLink(1, cable);
+        cable->SetShortPoint(point);
+        return {cable, point};
+    }
+};
 
 TEST_F(Primitives, AddPrimitiveCreatesOnlyTheSortItsCollectionHolds)
 {
@@ -199,15 +221,7 @@ TEST_F(Primitives, DeletingAnElementLeavesNoReferenceBehind)
 
 TEST_F(Primitives, DeletingAWireDestroysItsShortCircuitPoint)
 {
-    TElem *source = AddElem("Г", {0, 0});
-    TElem *motor = AddElem("М", {0, 200});
-    source->AddPin({20, 40});
-    motor->AddPin({15, 0});
-    TWire *cable = Connect(*source, 1, *motor, 1);
-    TElem *point = AddElem("КЗ", {20, 100});
-    point->AddPin({5, 0});
-    point->SetPinLink(1, cable);
-    cable->SetShortPoint(point);
+    auto [cable, point] = AddCableWithPoint();
     point->SetSelected(true);
     EXPECT_MODEL_SOUND(*scheme);
 
@@ -220,15 +234,7 @@ TEST_F(Primitives, DeletingAWireDestroysItsShortCircuitPoint)
 
 TEST_F(Primitives, DeletingTheShortCircuitPointAloneKeepsItsWire)
 {
-    TElem *source = AddElem("Г", {0, 0});
-    TElem *motor = AddElem("М", {0, 200});
-    source->AddPin({20, 40});
-    motor->AddPin({15, 0});
-    TWire *cable = Connect(*source, 1, *motor, 1);
-    TElem *point = AddElem("КЗ", {20, 100});
-    point->AddPin({5, 0});
-    point->SetPinLink(1, cable);
-    cable->SetShortPoint(point);
+    auto [cable, point] = AddCableWithPoint();
     scheme->Elems().Delete(point);
     EXPECT_EQ(cable->ShortPoint(), nullptr);
     EXPECT_EQ(scheme->Wires().Count(), 1);
