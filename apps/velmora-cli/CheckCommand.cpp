@@ -103,7 +103,6 @@ int RunCheckCommand(const CommonOptions &options, const std::vector<std::string>
     const auto document = OpenCliScheme(options, session, parsed.scheme, host, err);
     if (!document)
         return kExitUsage;
-    document->Scheme().Calc().analyticCable = session.settings.analiticCableCalc;
 
     CliAnalysisHost window(err);
     TAnalysisLog log(window);

@@ -55,9 +55,12 @@ std::unique_ptr<TSchemeDocument> CliSession::NewDocument(CliHost &host)
 {
     const std::string programFolder
         = std::filesystem::path(BundledLibraryFile()).parent_path().parent_path().string();
-    return std::make_unique<TSchemeDocument>(host, library,
+    auto document = std::make_unique<TSchemeDocument>(host, library,
         TDecorationServices {*metrics_, *images_, settings.inscrFont, {}, programFolder, {}},
         events_);
+    // Cable factors follow the settings' choice of the table or the formula.
+    document->Scheme().Calc().analyticCable = settings.analiticCableCalc;
+    return document;
 }
 
 std::unique_ptr<TSchemeDocument> OpenCliScheme(const CommonOptions &options, CliSession &session,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,20 @@ TEST_F(SchemeCommands, ValuesPrintsEverySlotOfTheNamedPrimitive)
     EXPECT_EQ(all[1], "КЗ1\t1\tОбозн\tКЗ1");
     EXPECT_EQ(all[10], "КЗ1\t10\tIкз3\t2340");
     EXPECT_EQ(all[25], "КЗ1\t25\tPT\tТочка КЗ");
+}
+
+TEST_F(SchemeCommands, TheSettingsChooseTheCableFactorFormula)
+{
+    // A 16 mm² cable: 3.06 from the table, 47.397 · 16^-0.9838 = 3.098 by the formula.
+    const CliRun table = Run({"values", substation, "К2"});
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    EXPECT_NE(table.out.find("К2\t27\tКпр\t3.06\n"), std::string::npos) << table.out;
+
+    const std::string settings = Temp("velmora.ini");
+    std::ofstream(settings, std::ios::binary) << "AnaliticCableCalc=TRUE\r\n";
+    const CliRun formula = Run({"--settings", settings, "values", substation, "К2"});
+    ASSERT_EQ(formula.exitCode, 0) << formula.err;
+    EXPECT_NE(formula.out.find("К2\t27\tКпр\t3.098\n"), std::string::npos) << formula.out;
 }
 
 TEST_F(SchemeCommands, MarksPrintsEveryLabelWithItsVisibility)

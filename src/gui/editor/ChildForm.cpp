@@ -28,6 +28,8 @@ TChildForm::TChildForm(TMainForm &main)
 {
     setObjectName("ChildForm");
     setAttribute(Qt::WA_DeleteOnClose);
+    // Cable factors follow the settings' choice of the table or the formula.
+    document_.Scheme().Calc().analyticCable = main.Settings().analiticCableCalc;
     editor_ = std::make_unique<TSchemeEditor>(
         document_, main.Settings(), static_cast<TEditorHost &>(*this), main.Metrics());
     canvas_ = new TSchemeCanvas(*editor_, main.Settings(), main.PageSize(), this);
