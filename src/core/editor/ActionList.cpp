@@ -3,6 +3,7 @@
 #include "document/FieldRefresh.h"
 #include "document/SchemeText.h"
 #include "document/Transfer.h"
+#include "editor/Deletion.h"
 #include "editor/LinkCheck.h"
 #include "model/PointMath.h"
 #include "text/Strings.h"
@@ -57,6 +58,20 @@ void WriteProperties(const TPrimitive &prim, std::vector<std::string> &data)
     data.insert(data.end(), block.begin(), block.end());
 }
 
+// The positions of the selected objects among the objects, in the selection's order.
+std::vector<int> PositionsOf(
+    const std::vector<TSchemeObject *> &selected, const std::vector<TSchemeObject *> &objects)
+{
+    std::vector<int> positions;
+    for (const TSchemeObject *object : selected) {
+        const auto found = std::find(objects.begin(), objects.end(), object);
+        if (found != objects.end()) {
+            positions.push_back(static_cast<int>(found - objects.begin()));
+        }
+    }
+    return positions;
+}
+
 } // namespace
 
 int THistoryPick::ReplayCount() const
@@ -108,6 +123,18 @@ std::vector<std::string> TActionList::Descriptions() const
 bool TActionList::Remember(
     int kind, const std::vector<TSchemeObject *> &objects, const Point *offset)
 {
+    return Add(kind, objects, offset, nullptr);
+}
+
+bool TActionList::RememberDeletion(
+    const std::vector<TSchemeObject *> &objects, const TDeletionOrder &order)
+{
+    return Add(kActionDelete, objects, nullptr, &order);
+}
+
+bool TActionList::Add(int kind, const std::vector<TSchemeObject *> &objects, const Point *offset,
+    const TDeletionOrder *order)
+{
     records_.resize(records_.size() - static_cast<size_t>(undoneCount_));
     undoneCount_ = 0;
     bool recorded = false;
@@ -126,6 +153,10 @@ bool TActionList::Remember(
             }
         }
         if (recorded) {
+            if (order != nullptr) {
+                // The written objects begin with the present ones, in their order.
+                record.destruction = {PositionsOf(order->selected, present), order->withWires};
+            }
             record.kind = kind;
             record.description = std::string(KindWord(kind))
                 + (present.size() == 1 ? " примитива" : " нескольких примитивов");
@@ -322,46 +353,32 @@ void TActionList::ApplyProperties(
     host.ShowStatus("");
 }
 
-bool TActionList::Exists(const TSchemeObject *object) const
-{
-    // The object may be gone already, so it is only compared, never looked into.
-    const TScheme &scheme = document_.Scheme();
-    auto holds = [object](const auto &items) {
-        return std::any_of(items.begin(), items.end(), [object](const auto &item) {
-            return static_cast<const TSchemeObject *>(item.get()) == object;
-        });
-    };
-    return holds(scheme.Elems().Items()) || holds(scheme.Wires().Items())
-        || holds(scheme.Decorations());
-}
-
-void TActionList::Destroy(TSchemeObject *object)
-{
-    if (auto *prim = dynamic_cast<TPrimitive *>(object)) {
-        prim->Owner().Delete(prim);
-    } else if (auto *decoration = dynamic_cast<TDecoration *>(object)) {
-        document_.Scheme().DeleteDecoration(decoration);
-    }
-}
-
 int TActionList::UndoCreation(TActionRecord &record, std::vector<TSchemeObject *> &work)
 {
     if (events_ != nullptr) {
         events_->HidePinFrame();
     }
+    std::vector<TSchemeObject *> named;
     for (const std::string &name : record.data) {
-        if (TSchemeObject *object = FindObject(name)) {
-            work.push_back(object);
+        named.push_back(FindObject(name));
+    }
+    std::copy_if(named.begin(), named.end(), std::back_inserter(work),
+        [](const TSchemeObject *object) { return object != nullptr; });
+    TDeletionOrder order {{}, record.destruction.withWires};
+    for (const int position : record.destruction.selected) {
+        if (position >= 0 && position < static_cast<int>(named.size())
+            && named[static_cast<size_t>(position)] != nullptr) {
+            order.selected.push_back(named[static_cast<size_t>(position)]);
         }
     }
-    record = TActionRecord {record.kind, record.description, {}, {}, {}};
+    record = TActionRecord {record.kind, record.description, {}, {}, {}, {}};
     FillRecord(work, kActionDelete, record, nullptr);
-    // Destroying a wire destroys its short-circuit point, which may come later in the list.
-    for (TSchemeObject *object : work) {
-        if (Exists(object)) {
-            Destroy(object);
-        }
-    }
+    record.destruction = {PositionsOf(order.selected, work), order.withWires};
+    TScheme &scheme = document_.Scheme();
+    DestroyAsDeleted(scheme, order.selected, order.withWires);
+    // What the selection did not take along goes in the written order; the last one first
+    // is how DestroyAsDeleted goes.
+    DestroyAsDeleted(scheme, {work.rbegin(), work.rend()}, false);
     return kActionDelete;
 }
 
@@ -408,7 +425,7 @@ int TActionList::UndoMove(TActionRecord &record, std::vector<TSchemeObject *> &w
         object->SetSelected(true);
     }
     const Point back {-*dx, -*dy};
-    record = TActionRecord {record.kind, record.description, {}, {}, {}};
+    record = TActionRecord {record.kind, record.description, {}, {}, {}, {}};
     FillRecord(work, kActionMove, record, &back);
     return kActionMove;
 }
@@ -511,7 +528,13 @@ int TActionList::RestoreDeletion(TActionRecord &record, std::vector<TSchemeObjec
     RestoreIdentities(record, work);
     document_.Host().ShowStatus("Коррекция взаимосвязей...");
     LinkCheck(document_, TLinkCheckOptions::ForUndo(), nullptr);
-    record = TActionRecord {record.kind, record.description, {}, {}, {}};
+    // The re-created objects come in the written order, so the positions stay good unless
+    // some could not be read back.
+    TActionRecord::Destruction destruction = record.destruction;
+    if (work.size() != record.written.size()) {
+        destruction.selected.clear();
+    }
+    record = TActionRecord {record.kind, record.description, {}, {}, {}, std::move(destruction)};
     FillRecord(work, kActionCreate, record, nullptr);
     return kActionCreate;
 }

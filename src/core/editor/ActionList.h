@@ -54,11 +54,31 @@ struct TActionRecord
         std::vector<std::pair<Point, std::string>> pins; // relative position, linked name
     };
 
+    // How a deletion destroyed its objects, kept by the deletion's record and by the record
+    // that undoing it leaves: the positions among the written objects of the selected ones, in
+    // the selection's order, and whether its elements took the wires at their pins along.
+    // Which pins the elements that stay keep depends on that order, so redo destroys the
+    // objects the same way. Without selected positions they go in the written order.
+    struct Destruction
+    {
+        std::vector<int> selected;
+        bool withWires = false;
+    };
+
     int kind = kActionNone;
     std::string description;
     std::vector<std::string> data;
     std::vector<Written> written;
     std::vector<OuterPins> outerPins;
+    Destruction destruction;
+};
+
+// The selection the Delete command destroys, in its order, and whether its elements take the
+// wires at their pins along.
+struct TDeletionOrder
+{
+    std::vector<TSchemeObject *> selected;
+    bool withWires = false;
 };
 
 // The choice in the history dialog: which records accepting the selected item replays, the
@@ -102,6 +122,9 @@ public:
     // offset. False when nothing was recorded.
     bool Remember(
         int kind, const std::vector<TSchemeObject *> &objects, const Point *offset = nullptr);
+    // Records the deletion of the objects that DestroyAsDeleted then performs in that order;
+    // redo destroys them the same way.
+    bool RememberDeletion(const std::vector<TSchemeObject *> &objects, const TDeletionOrder &order);
 
     // Negative: undoes that many records, newest first; positive: redoes that many.
     void Replay(int n);
@@ -135,14 +158,14 @@ public:
         const std::vector<std::string> &data, std::vector<TSchemeObject *> *collect);
 
 private:
+    bool Add(int kind, const std::vector<TSchemeObject *> &objects, const Point *offset,
+        const TDeletionOrder *order);
     int ReplayStep(TActionRecord &record, std::vector<TSchemeObject *> &work, bool &refresh);
     int UndoCreation(TActionRecord &record, std::vector<TSchemeObject *> &work);
     int UndoMove(TActionRecord &record, std::vector<TSchemeObject *> &work);
     int SwapProperties(TActionRecord &record, std::vector<TSchemeObject *> &work);
     int RestoreDeletion(TActionRecord &record, std::vector<TSchemeObject *> &work);
     void RestoreIdentities(const TActionRecord &record, const std::vector<TSchemeObject *> &work);
-    void Destroy(TSchemeObject *object);
-    bool Exists(const TSchemeObject *object) const;
     void CommandsChanged();
 
     TSchemeDocument &document_;

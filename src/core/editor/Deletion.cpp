@@ -14,11 +14,23 @@ bool GoesWithElem(const TPrimitive *link)
     return link != nullptr && (link->AsWire() != nullptr || link->TypeCode() == kTypeShortCircuit);
 }
 
-bool TakesAttached(const TSettings &settings, const TSchemeObject *object)
+bool TakesAttached(bool withWires, const TSchemeObject *object)
 {
     const auto *prim = dynamic_cast<const TPrimitive *>(object);
-    return settings.delWithWire && prim != nullptr && prim->AsElem() != nullptr
+    return withWires && prim != nullptr && prim->AsElem() != nullptr
         && prim->TypeCode() != kTypeShortCircuit;
+}
+
+// The object may be gone already, so it is only compared, never looked into.
+bool Holds(const TScheme &scheme, const TSchemeObject *object)
+{
+    auto holds = [object](const auto &items) {
+        return std::any_of(items.begin(), items.end(), [object](const auto &item) {
+            return static_cast<const TSchemeObject *>(item.get()) == object;
+        });
+    };
+    return holds(scheme.Elems().Items()) || holds(scheme.Wires().Items())
+        || holds(scheme.Decorations());
 }
 
 // The selection in its order, each element followed by what goes with it.
@@ -32,7 +44,7 @@ std::vector<TSchemeObject *> DeletionList(const TSchemeEditor &editor)
     };
     for (TSchemeObject *object : editor.Selection().Items()) {
         add(object);
-        if (!TakesAttached(editor.Settings(), object)) {
+        if (!TakesAttached(editor.Settings().delWithWire, object)) {
             continue;
         }
         const TElem &elem = *dynamic_cast<TPrimitive *>(object)->AsElem();
@@ -56,21 +68,14 @@ void Destroy(TScheme &scheme, TSchemeObject *object)
 
 } // namespace
 
-void DeleteItemClick(TSchemeEditor &editor)
+void DestroyAsDeleted(TScheme &scheme, const std::vector<TSchemeObject *> &objects, bool withWires)
 {
-    UiHost &ui = editor.Ui();
-    ui.ShowMenuHint("");
-    ui.ShowStatus("Удаление примитивов...");
-    TFramedControls &selection = editor.Selection();
-    if (selection.IsEmpty()) {
-        return;
-    }
-    BusyCursor busy(ui);
-    editor.History().Remember(kActionDelete, DeletionList(editor));
-    TScheme &scheme = editor.Scheme();
-    while (!selection.IsEmpty()) {
-        TSchemeObject *object = selection.Items().back();
-        if (TakesAttached(editor.Settings(), object)) {
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        TSchemeObject *object = *it;
+        if (!Holds(scheme, object)) {
+            continue;
+        }
+        if (TakesAttached(withWires, object)) {
             TElem &elem = *dynamic_cast<TPrimitive *>(object)->AsElem();
             // Destroying a wire may delete the pin it was linked at, so a pin is examined
             // again until what it links to stays.
@@ -82,6 +87,22 @@ void DeleteItemClick(TSchemeEditor &editor)
         }
         Destroy(scheme, object);
     }
+}
+
+void DeleteItemClick(TSchemeEditor &editor)
+{
+    UiHost &ui = editor.Ui();
+    ui.ShowMenuHint("");
+    ui.ShowStatus("Удаление примитивов...");
+    TFramedControls &selection = editor.Selection();
+    if (selection.IsEmpty()) {
+        return;
+    }
+    BusyCursor busy(ui);
+    const std::vector<TSchemeObject *> selected = selection.Items();
+    const bool withWires = editor.Settings().delWithWire;
+    editor.History().RememberDeletion(DeletionList(editor), {selected, withWires});
+    DestroyAsDeleted(editor.Scheme(), selected, withWires);
     editor.RefreshElemCount();
     editor.RefreshWireCount();
     ui.ShowStatus("Примитивы удалены");

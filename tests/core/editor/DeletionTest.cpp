@@ -1,5 +1,7 @@
 #include "EditSessionFixture.h"
 
+#include <map>
+
 namespace velmora::test {
 namespace {
 
@@ -88,6 +90,54 @@ TEST_F(DeletionTest, ShortCircuitPointGoesAlone)
     UndoItemClick(*editor);
     EXPECT_EQ(SavedText(), before);
     EXPECT_MODEL_SOUND(Scheme());
+}
+
+// The switch keeps an unlinked input pin only while it still has an output pin, so whether it
+// keeps the feeding cable's pin depends on which cable goes first; redo must choose as the
+// Delete command did. Each case starts from the scheme its undo gave back.
+TEST_F(DeletionTest, RedoDestroysInTheOrderOfTheDelete)
+{
+    struct Case
+    {
+        const char *name;
+        bool withWires;
+        std::vector<std::string> selected;
+        int switchPins;
+    };
+    const std::vector<Case> cases {
+        {"feeding cable selected last goes first", false, {"leaving", "feeding"}, 1},
+        {"leaving cable selected last goes first", false, {"feeding", "leaving"}, 0},
+        {"source selected last takes its cable first", true, {"motor", "source"}, 1},
+        {"motor selected last takes its cable first", true, {"source", "motor"}, 0},
+    };
+    Build();
+    const std::map<std::string, std::string> names {{"source", source->Name()},
+        {"motor", motor->Name()}, {"feeding", feeding->Name()}, {"leaving", leaving->Name()}};
+    const std::string qName = q->Name();
+    const std::string before = SavedText();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.delWithWire = c.withWires;
+        for (const std::string &role : c.selected) {
+            const std::string &name = names.at(role);
+            TPrimitive *prim = Scheme().Elems().PrimOfName(name);
+            prim = prim != nullptr ? prim : Scheme().Wires().PrimOfName(name);
+            ASSERT_NE(prim, nullptr) << name;
+            prim->SetSelected(true);
+        }
+        DeleteItemClick(*editor);
+        ASSERT_EQ(Scheme().Elems().PrimOfName(qName)->AsElem()->PinCount(), c.switchPins);
+        const std::string deleted = SavedText();
+        for (int cycle = 0; cycle < 2; ++cycle) {
+            UndoItemClick(*editor);
+            ASSERT_EQ(SavedText(), before);
+            RedoItemClick(*editor);
+            EXPECT_EQ(SavedText(), deleted) << "cycle " << cycle;
+            EXPECT_MODEL_SOUND(Scheme());
+        }
+        UndoItemClick(*editor);
+        ASSERT_EQ(SavedText(), before);
+    }
 }
 
 TEST_F(DeletionTest, EmptySelectionDeletesNothing)

@@ -2,6 +2,7 @@
 
 #include "document/SchemeFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -67,6 +68,27 @@ protected:
         }
     }
 
+    // What is linked at the pins of a random element, in a random order: the element stays,
+    // and which of its pins it keeps depends on the order the wires go in.
+    void SelectAroundElem()
+    {
+        TElems &elems = document->Scheme().Elems();
+        if (elems.Count() == 0) {
+            return;
+        }
+        const TElem &elem = elems.Elem(Random(elems.Count()));
+        std::vector<TPrimitive *> links;
+        for (int n = 1; n <= elem.PinCount(); ++n) {
+            if (elem.PinLink(n) != nullptr) {
+                links.push_back(elem.PinLink(n));
+            }
+        }
+        std::shuffle(links.begin(), links.end(), random);
+        for (TPrimitive *link : links) {
+            link->SetSelected(true);
+        }
+    }
+
     // One edit of a random sort.
     void Edit()
     {
@@ -86,13 +108,24 @@ protected:
             editor->History().Remember(kActionCreate, {elem});
             return;
         }
-        case 1:
-            // One object at a time: redoing a deletion destroys the objects in the order they
-            // were written, which matches the Delete command's order for one selected object.
+        case 1: {
+            // Redone at once, a deletion must leave exactly what the Delete command left.
             settings.delWithWire = Random(2) == 0;
-            SelectSome(1);
+            if (Random(2) == 0) {
+                SelectSome(4);
+            } else {
+                SelectAroundElem();
+            }
+            if (scheme.Selection().IsEmpty()) {
+                return;
+            }
             DeleteItemClick(*editor);
+            const std::string deleted = Saved();
+            editor->History().Replay(-1);
+            editor->History().Replay(1);
+            EXPECT_EQ(Saved(), deleted);
             return;
+        }
         case 2:
             // The whole scheme moves, so no wire is reshaped.
             for (TSchemeObject *object : AllObjects()) {
