@@ -11,7 +11,22 @@ namespace {
 class Primitives : public SchemeFixture
 {
 protected:
-    // A source feeding a motor through a cable that carries a short-circuit point.
+    // A source feeding a motor through a cable.
+    struct MotorFeeder
+    {
+        TElem *source;
+        TElem *motor;
+        TWire *cable;
+    };
+    MotorFeeder AddMotorFeeder()
+    {
+        TElem *source = AddElem("Г", {0, 0});
+        TElem *motor = AddElem("М", {0, 200});
+        source->AddPin({20, 40});
+        motor->AddPin({15, 0});
+        return {source, motor, Connect(*source, 1, *motor, 1)};
+    }
+    // The same cable carrying a short-circuit point.
     struct CableWithPoint
     {
         TWire *cable;
@@ -19,11 +34,7 @@ protected:
     };
     CableWithPoint AddCableWithPoint()
     {
-        TElem *source = AddElem("Г", {0, 0});
-        TElem *motor = AddElem("М", {0, 200});
-        source->AddPin({20, 40});
-        motor->AddPin({15, 0});
-        TWire *cable = Connect(*source, 1, *motor, 1);
+        TWire *cable = AddMotorFeeder().cable;
         TElem *point = AddElem("КЗ", {20, 100});
         point->AddPin({5, 0});
         point->SetPinLink(1, cable);
@@ -243,11 +254,7 @@ TEST_F(Primitives, DeletingTheShortCircuitPointAloneKeepsItsWire)
 
 TEST_F(Primitives, ClosingASchemeWithLinksAndASelectionIsClean)
 {
-    TElem *source = AddElem("Г", {0, 0});
-    TElem *motor = AddElem("М", {0, 200});
-    source->AddPin({20, 40});
-    motor->AddPin({15, 0});
-    TWire *cable = Connect(*source, 1, *motor, 1);
+    auto [source, motor, cable] = AddMotorFeeder();
     TElem *point = AddElem("КЗ", {20, 100});
     cable->SetShortPoint(point);
     cable->SetSelected(true);
@@ -297,11 +304,7 @@ TEST_F(Primitives, ElementPictureAndPinMarkersFollowThePosition)
 // a whole, so the ends do not drag it.
 TEST_F(Primitives, MovingAnElementDragsWireEndsOnlyWhenTheOtherEndStays)
 {
-    TElem *source = AddElem("Г", {0, 0});
-    TElem *motor = AddElem("М", {0, 200});
-    source->AddPin({20, 40});
-    motor->AddPin({15, 0});
-    TWire *cable = Connect(*source, 1, *motor, 1);
+    auto [source, motor, cable] = AddMotorFeeder();
     ASSERT_EQ(cable->PointAt(cable->BitCount()), (Point {15, 200}));
 
     motor->SetSelected(true);
@@ -324,11 +327,7 @@ TEST_F(Primitives, MovingAnElementDragsWireEndsOnlyWhenTheOtherEndStays)
 
 TEST_F(Primitives, AShortCircuitPointDoesNotDragItsWire)
 {
-    TElem *source = AddElem("Г", {0, 0});
-    TElem *motor = AddElem("М", {0, 200});
-    source->AddPin({20, 40});
-    motor->AddPin({15, 0});
-    TWire *cable = Connect(*source, 1, *motor, 1);
+    auto [source, motor, cable] = AddMotorFeeder();
     TElem *point = AddElem("КЗ", {15, 100});
     point->AddPin({5, 5});
     point->SetPinLink(1, cable);

@@ -18,6 +18,18 @@ protected:
         wire.WriteText(lines, false);
         return lines.back();
     }
+    // A wire from (0, 0) drawn as the editor draws it: V20|H30|V30|.
+    TWire *AddBentWire()
+    {
+        TWire *wire = AddWire("К", {0, 0});
+        wire->InsertBit(0);
+        wire->MoveEnd(1, {0, 20});
+        wire->InsertBit(1);
+        wire->MoveEnd(2, {30, 20});
+        wire->InsertBit(2);
+        wire->MoveEnd(3, {30, 50});
+        return wire;
+    }
 };
 
 TEST_F(Wires, TheFirstSegmentIsVerticalAndInsertedOnesTurnAcross)
@@ -62,13 +74,7 @@ TEST_F(Wires, MovingTheEndKeepsTheWireOrthogonal)
 
 TEST_F(Wires, MovingTheEndOfABentWireShrinksAndMergesSegments)
 {
-    TWire *wire = AddWire("К", {0, 0});
-    wire->InsertBit(0);
-    wire->MoveEnd(1, {0, 20});
-    wire->InsertBit(1);
-    wire->MoveEnd(2, {30, 20});
-    wire->InsertBit(2);
-    wire->MoveEnd(3, {30, 50});
+    TWire *wire = AddBentWire();
     ASSERT_EQ(Shape(*wire), "V20|H30|V30|");
     // The last vertical segment is pulled back to x = 0: the middle one shrinks to nothing
     // and disappears, and the two vertical segments become one.
@@ -97,13 +103,7 @@ TEST_F(Wires, MovingTheStartMakesTheFollowingSegmentsFollow)
 
 TEST_F(Wires, OnlyInnerSegmentsCanBeDraggedAndOnlyAcross)
 {
-    TWire *wire = AddWire("К", {0, 0});
-    wire->InsertBit(0);
-    wire->MoveEnd(1, {0, 20});
-    wire->InsertBit(1);
-    wire->MoveEnd(2, {30, 20});
-    wire->InsertBit(2);
-    wire->MoveEnd(3, {30, 50});
+    TWire *wire = AddBentWire();
     EXPECT_FALSE(wire->DragBit(1, {5, 5}));
     EXPECT_FALSE(wire->DragBit(3, {5, 5}));
     EXPECT_FALSE(wire->DragBit(2, {7, 0})); // a horizontal segment ignores sideways motion
