@@ -38,6 +38,9 @@ const MenuRow kMenuRows[] = {
     {"SaveItem", "&Сохранить", "Ctrl+S", "Сохраняет схему"},
     {"SaveAsItem", "С&охранить как...", "", "Сохраняет схему в заданном формате"},
     {"CloseItem", "&Закрыть", "", "Закрывает схему"},
+    {"PageSetupItem", "Н&астройка печати...", "", "Изменяет параметры печати"},
+    {"PreviewItem", "П&росмотр...", "", "Отображает страницы так, как они будут напечатаны"},
+    {"PrintItem", "&Печать...", "Ctrl+P", "Печатает схему"},
     {"ExitItem", "&Выход", "", "Завершает программу с запросом о сохранении схемы"},
     {"UndoItem", "&Отмена", "Ctrl+Z", "Отменяет последнюю операцию"},
     {"RedoItem", "&Возврат", "Ctrl+Shift+Z", "Возвращает последнюю отмененную операцию"},
@@ -47,6 +50,13 @@ const MenuRow kMenuRows[] = {
     {"PasteItem", "В&ставить", "Ctrl+V", "Вставляет содержимое буфера обмена в точку ввода"},
     {"DeleteItem", "&Удалить", "Del", "Удаляет выделение"},
     {"PasteAllItem", "В&ыделить все", "Ctrl+A", "Выделяет все примитивы схемы"},
+    {"LinksItem", "&Взаимосвязи", "F5", "Проверяет корректность ссылок примитивов друг на друга"},
+    {"CurrentSafersItem", "&Защита", "F6", "Проверяет правильность уставок защиты"},
+    {"VoltItem", "&Напряжение", "F7", "Проверяет допустимость потерь напряжения"},
+    {"FullItem", "Комплексный...", "", "Производит заданный анализ"},
+    {"CablesItem", "&Кабели", "F8", "Выводит сводку по кабелям"},
+    {"KZCurrentsItem", "&Токи КЗ", "F9", "Выводит сводку по точкам короткого замыкания"},
+    {"ReportItem", "&Сводка текущего...", "", "Выводит сводку по примитивам заданного вида"},
     {"ToolsItem", "&Панель инструментов", "", "Включает или выключает панель инструментов"},
     {"StatusItem", "&Статус строка", "", "Включает или выключает статус строку"},
     {"CascadeItem", "&Каскад", "", "Размещает окна каскадом"},
@@ -55,12 +65,18 @@ const MenuRow kMenuRows[] = {
     {"ArrangeIconsItem", "&Упорядочить", "", "Упорядочивает значки свернутых окон"},
     {"RefreshItem", "&Освежить", "Ctrl+R", "Перерисовывает экран"},
     {"RefreshLabelsItem", "О&бновить поля", "Ctrl+L", "Переопределяет содержание меток и таблиц"},
+    {"EditorItem", "&Редактор...", "", "Изменяет настройки редактора схемы"},
+    {"LibraryItem", "&Библиотека...", "", "Определяет файлы библиотеки примитивов"},
+    {"AnalyzatorItem", "&Анализатор...", "", "Изменяет настройку средств анализа схемы"},
+    {"ContentsItem", "&Содержание", "", "Показывает содержание справки"},
+    {"ContextItem", "&Поиск темы...", "", "Ищет указанный раздел справки"},
     {"AboutItem", "&О программе", "", "Показывает сведения о программе и разработчике"},
 };
 
-const char *const kSchemeRuleItems[]
-    = {"SaveItem", "SaveAsItem", "CloseItem", "PasteAllItem", "RefreshLabelsItem", "CascadeItem",
-        "VertTileItem", "HorzTileItem", "ArrangeIconsItem", "RefreshItem"};
+const char *const kSchemeRuleItems[] = {"SaveItem", "SaveAsItem", "CloseItem", "PrintItem",
+    "PreviewItem", "PasteAllItem", "RefreshLabelsItem", "LinksItem", "CurrentSafersItem",
+    "VoltItem", "CablesItem", "KZCurrentsItem", "ReportItem", "FullItem", "CascadeItem",
+    "VertTileItem", "HorzTileItem", "ArrangeIconsItem", "RefreshItem"};
 
 TEST(MainMenu, EveryItemHasItsCaptionShortcutAndHint)
 {
@@ -81,7 +97,7 @@ TEST(MainMenu, MenusComeInOrderWithTheirHints)
     QStringList captions;
     for (const QAction *menu : fixture.Form().menuBar()->actions())
         captions << menu->text();
-    EXPECT_EQ(captions, QStringList({"&Файл", "П&равка", "&Вид", "&Помощь"}));
+    EXPECT_EQ(captions, QStringList({"&Файл", "П&равка", "&Анализ", "&Вид", "&Опции", "&Помощь"}));
     EXPECT_EQ(fixture.Form().findChild<QMenu *>("EditItem")->menuAction()->statusTip(),
         "Отмена, копирование, выделение, удаление, замена и поиск");
 }

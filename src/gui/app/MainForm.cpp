@@ -35,9 +35,10 @@ namespace velmora {
 namespace {
 
 // The commands that need an open scheme.
-constexpr const char *kSchemeItems[]
-    = {"SaveItem", "SaveAsItem", "CloseItem", "PasteAllItem", "RefreshLabelsItem", "CascadeItem",
-        "VertTileItem", "HorzTileItem", "ArrangeIconsItem", "RefreshItem"};
+constexpr const char *kSchemeItems[] = {"SaveItem", "SaveAsItem", "CloseItem", "PrintItem",
+    "PreviewItem", "PasteAllItem", "RefreshLabelsItem", "LinksItem", "CurrentSafersItem",
+    "VoltItem", "CablesItem", "KZCurrentsItem", "ReportItem", "FullItem", "CascadeItem",
+    "VertTileItem", "HorzTileItem", "ArrangeIconsItem", "RefreshItem"};
 // Enabled by the active scheme's history; an open scheme is needed as well.
 constexpr const char *kUndoItems[] = {"UndoItem", "RedoItem", "HistoryItem"};
 constexpr const char *kSelectionItems[] = {"CutItem", "CopyItem", "DeleteItem"};
