@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "PictureExport.h"
+#include "analysis/AnalysisCommands.h"
 #include "app/AboutBox.h"
 #include "app/MainMenu.h"
 #include "app/Paths.h"
@@ -200,6 +201,7 @@ void TMainForm::ConnectCommands()
             child->RefreshLabels();
     });
     OnCommand("AboutItem", [this] { ShowAbout(); });
+    new TAnalysisCommands(*this);
 
     for (const char *name : kSchemeItems)
         Item(name)->setEnabled(false);
