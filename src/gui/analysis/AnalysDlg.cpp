@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -397,10 +398,14 @@ void TAnalysDlg::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-void TAnalysDlg::reject()
+void TAnalysDlg::keyPressEvent(QKeyEvent *event)
 {
-    // Escape closes, and so destroys, the window as "&Закрыть" does.
-    close();
+    // Escape closes, and so destroys, the window as "&Закрыть" does; a dialog would only hide.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace velmora

@@ -56,7 +56,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // TAnalysisHost: the run shows itself here as it goes.
