@@ -30,7 +30,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -201,9 +200,7 @@ void TAnalysDlg::CreateControls()
     connect(list_, &QListWidget::itemDoubleClicked, this,
         [this](QListWidgetItem *item) { ShowFinding(list_->row(item)); });
     connect(list_, &QWidget::customContextMenuRequested, this, &TAnalysDlg::ShowContextMenu);
-    auto *copy = new QShortcut(QKeySequence::Copy, list_);
-    copy->setContext(Qt::WidgetShortcut);
-    connect(copy, &QShortcut::activated, this, &TAnalysDlg::CopySelectedLines);
+    list_->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -386,6 +383,17 @@ void TAnalysDlg::ShowContextMenu(const QPoint &at)
     copy->setEnabled(!list_->selectedItems().isEmpty());
     menu.addAction(QStringLiteral("&Сохранить..."), this, &TAnalysDlg::SaveList);
     menu.exec(list_->viewport()->mapToGlobal(at));
+}
+
+bool TAnalysDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    // The list itself would copy only the current line.
+    if (watched == list_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        CopySelectedLines();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TAnalysDlg::closeEvent(QCloseEvent *event)

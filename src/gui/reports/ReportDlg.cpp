@@ -7,9 +7,8 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -95,9 +94,7 @@ TReportDlg::TReportDlg(
     grid_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     SizeColumns();
 
-    auto *copy = new QShortcut(QKeySequence::Copy, grid_);
-    copy->setContext(Qt::WidgetShortcut);
-    connect(copy, &QShortcut::activated, this, &TReportDlg::CopySelection);
+    grid_->installEventFilter(this);
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *close
@@ -131,6 +128,17 @@ void TReportDlg::SizeColumns()
             + 16;
         grid_->setColumnWidth(c, std::clamp(caption, kDefaultColumnWidth, kWidestColumn));
     }
+}
+
+bool TReportDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    // The view itself would copy only the current cell.
+    if (watched == grid_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        CopySelection();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TReportDlg::showEvent(QShowEvent *event)
