@@ -134,6 +134,7 @@ void TAnalysDlg::CreateControls()
         grid->addWidget(box, step, 0);
         grid->addWidget(button, step, 1);
     }
+    grid->setColumnStretch(0, 1);
     TSettings &settings = main_->Settings();
     connect(findChild<QPushButton *>("LinksSetBtn"), &QPushButton::clicked, this,
         [this, &settings] { TLinkAnalysDlg::Edit(settings, this); });

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -113,7 +115,20 @@ TReportDlg::TReportDlg(
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
     layout->addWidget(buttons);
-    resize(800, 500);
+    FitWidth();
+}
+
+void TReportDlg::FitWidth()
+{
+    // As wide as its columns, within the screen and never narrower than its buttons.
+    int width = grid_->verticalHeader()->sizeHint().width() + grid_->frameWidth() * 2
+        + grid_->verticalScrollBar()->sizeHint().width() + layout()->contentsMargins().left()
+        + layout()->contentsMargins().right();
+    for (int c = 0; c < model_->columnCount(); ++c)
+        width += grid_->columnWidth(c);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int widest = screen ? screen->availableGeometry().width() * 9 / 10 : 1200;
+    resize(std::clamp(width, 480, std::max(480, widest)), 500);
 }
 
 void TReportDlg::SizeColumns()

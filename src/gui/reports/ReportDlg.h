@@ -63,6 +63,7 @@ protected:
 
 private:
     void SizeColumns();
+    void FitWidth();
 
     TReportTableModel *model_;
     QTableView *grid_;
