@@ -244,6 +244,32 @@ TEST_F(AnalysisWindow, CtrlCCopiesTheSelectedLines)
         QApplication::clipboard()->text(), "===Проверка взаимосвязей===\nПримитивов с ошибками: 0");
 }
 
+// While a run waits for an answer, neither a second run nor closing the window or its scheme
+// window may pull the scheme from under it.
+TEST_F(AnalysisWindow, ARunCannotBeStartedTwiceNorLoseItsScheme)
+{
+    TChildForm *child = Open("analysis-one-sided-link.vlm");
+    Form().Settings().wireElemTest = 3; // ask
+    const int asked = AnswerModal<TAnswerDlg>(
+        2,
+        [&](TAnswerDlg &dialog) {
+            EXPECT_TRUE(Window()->IsRunning());
+            EXPECT_FALSE(Button("TestBtn")->isEnabled());
+            Form().Item("LinksItem")->trigger();
+            Window()->Run();
+            Window()->close();
+            child->close();
+            dialog.findChild<QPushButton *>("OKBtn")->click();
+        },
+        [&] { Form().Item("LinksItem")->trigger(); });
+    EXPECT_EQ(asked, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_FALSE(child->IsClosed());
+    EXPECT_TRUE(Lines().contains("Проверено примитивов: 9")) << Lines().join('\n').toStdString();
+    EXPECT_TRUE(Button("TestBtn")->isEnabled());
+}
+
 // ---------------------------------------------------------------------------------------------
 // The questions
 

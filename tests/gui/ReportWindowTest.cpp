@@ -6,6 +6,7 @@
 #include "GuiTestSupport.h"
 #include "ModalDriver.h"
 #include "editor/ChildForm.h"
+#include "help/Help.h"
 #include "reports/ParamsDlg.h"
 #include "reports/ReportDlg.h"
 #include "text/Cp1251.h"
@@ -257,6 +258,17 @@ TEST(ReportWindowEmpty, NothingToSaveIsSaidBeforeAFileIsAskedFor)
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].title, "Сохранение");
     EXPECT_EQ(boxes[0].text, "Нечего сохранять");
+}
+
+TEST(ReportWindowEmpty, HelpAsksForTheTopicOfSummaries)
+{
+    MainFormFixture fixture;
+    std::vector<int> topics;
+    const auto previous = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    TReportDlg dialog({"Сводка", {}}, "report", fixture.Form().Host());
+    dialog.findChild<QPushButton *>("HelpBtn")->click();
+    ReplaceHelpTopicHandler(previous);
+    EXPECT_EQ(topics, std::vector<int> {20});
 }
 
 } // namespace

@@ -216,11 +216,14 @@ void TAnalysDlg::ShowAnalysis(TChildForm &child, const std::string &selection, b
     if (running_)
         return;
     if (child_ != &child) {
-        if (child_)
+        if (child_) {
             disconnect(child_, nullptr, this, nullptr);
+            child_->removeEventFilter(this);
+        }
         child_ = &child;
         // A window without its scheme has nothing to check or show: it goes with it.
         connect(&child, &QObject::destroyed, this, &QWidget::close);
+        child.installEventFilter(this);
         setWindowTitle(QString::fromStdString(AnalysisCaption(child.windowTitle().toStdString())));
     }
     const TStepSelection chosen = SelectionOfText(selection);
@@ -388,6 +391,12 @@ void TAnalysDlg::ShowContextMenu(const QPoint &at)
 
 bool TAnalysDlg::eventFilter(QObject *watched, QEvent *event)
 {
+    // The run works on the scheme: its window stays open until the run ends.
+    // (Tested in this order: the scheme window sends events while it is being destroyed.)
+    if (running_ && event->type() == QEvent::Close && watched == child_) {
+        event->ignore();
+        return true;
+    }
     // The list itself would copy only the current line.
     if (watched == list_ && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {

@@ -25,8 +25,9 @@ class TSimpleGauge;
 // time, lists every finding as a line and shows the counters of the running check. A run is
 // made inside the "&Начать" handler; while it goes, the window repaints (the gauge moves, the
 // list grows) but takes no input, so it cannot be started twice or lose its scheme, and the
-// question dialogs are the only windows the user can answer. When its scheme window closes,
-// the window closes too. It is destroyed when it closes.
+// question dialogs are the only windows the user can answer; neither it nor its scheme window
+// closes before the run ends. When its scheme window closes, the window closes too. It is
+// destroyed when it closes.
 //
 // The list also serves the user after a run: a double click on a finding selects its primitive
 // in the scheme window and scrolls to it; Ctrl+C copies the selected lines; the context menu
