@@ -32,6 +32,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -114,8 +116,6 @@ TAnalysDlg::TAnalysDlg(TMainForm &main) : QDialog(&main), main_(&main), log_(*th
     setSizeGripEnabled(true);
     CreateControls();
 }
-
-TAnalysDlg::~TAnalysDlg() = default;
 
 void TAnalysDlg::CreateControls()
 {

@@ -38,7 +38,6 @@ class TAnalysDlg : public QDialog, private TAnalysisHost
 
 public:
     explicit TAnalysDlg(TMainForm &main);
-    ~TAnalysDlg() override;
 
     // Takes the scheme window (the caption names it), checks the checks the selection names
     // ("100" the links only), shows the window and, with start, runs at once.
