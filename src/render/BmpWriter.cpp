@@ -74,8 +74,7 @@ BmpStripWriter::BmpStripWriter(const QString &path, int width, int height, Pictu
     stride_ = (static_cast<int64_t>(width) * bits + 31) / 32 * 4;
     const bool masks = depth == PictureDepth::Bits16;
     dataOffset_ = kFileHeaderSize + kInfoHeaderSize
-        + static_cast<int64_t>(palette_.Colours().size()) * 4
-        + (masks ? 12 : 0);
+        + static_cast<int64_t>(palette_.Colours().size()) * 4 + (masks ? 12 : 0);
     const int64_t imageSize = stride_ * height;
     const int64_t fileSize = dataOffset_ + imageSize;
     // The format counts sizes in 32 bits.

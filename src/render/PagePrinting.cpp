@@ -44,8 +44,8 @@ void DrawPageControls(QPainter &painter, const std::vector<TControl> &controls, 
 void MapPageOnto(QPainter &painter, const QRectF &target, const Rect &page)
 {
     painter.translate(target.topLeft());
-    painter.scale(target.width() / (page.right - page.left),
-        target.height() / (page.bottom - page.top));
+    painter.scale(
+        target.width() / (page.right - page.left), target.height() / (page.bottom - page.top));
 }
 
 } // namespace
@@ -101,8 +101,8 @@ void PaintCutLine(QPainter &painter, const QRect &area, int dot)
     // The line's pixels lie just outside the area: from `dot` before its first pixel to `dot`
     // past its last.
     const double half = dot / 2.0;
-    painter.drawRect(QRectF(area.left() - half, area.top() - half, area.width() + dot,
-        area.height() + dot));
+    painter.drawRect(
+        QRectF(area.left() - half, area.top() - half, area.width() + dot, area.height() + dot));
     painter.restore();
 }
 
@@ -129,10 +129,10 @@ PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor,
     if (!wanted.empty()) {
         const std::vector<TControl> controls = editor.Controls();
         const PaintLook look = PaintLook::FromSettings(settings);
-        const QRect target(QPoint(printed->left, printed->top),
-            QPoint(printed->right - 1, printed->bottom - 1));
-        const QSizeF bitmapScale(kBitmapDotsPerInch / device.logicalDpiX(),
-            kBitmapDotsPerInch / device.logicalDpiY());
+        const QRect target(
+            QPoint(printed->left, printed->top), QPoint(printed->right - 1, printed->bottom - 1));
+        const QSizeF bitmapScale(
+            kBitmapDotsPerInch / device.logicalDpiX(), kBitmapDotsPerInch / device.logicalDpiY());
         ProgressScope progress(ui, ClampToInt(wanted.front()), ClampToInt(wanted.back()));
         QPainter painter;
         bool done = painter.begin(&device);

@@ -56,8 +56,7 @@ enum class PrintOutcome
 // first so that nothing prints highlighted. `destination` names the printer or file in an
 // error message.
 PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor,
-    const std::vector<std::int64_t> &pages, PictureCache &pictures,
-    const std::string &destination);
+    const std::vector<std::int64_t> &pages, PictureCache &pictures, const std::string &destination);
 
 // The message when the margins leave no room on the sheet, and its title.
 inline constexpr const char *kMarginsTooLarge = "Слишком большие поля страницы!";
