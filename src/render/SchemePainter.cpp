@@ -56,6 +56,7 @@ QPen SchemePen(QColor colour, int width = 1, bool unit = false)
     if (width <= 1) {
         pen.setWidth(unit ? 1 : 0); // 0: cosmetic, exactly one pixel of the device
         pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin); // square corners, as the pixels of the screen have
     } else {
         pen.setWidth(width);
         pen.setCapStyle(Qt::RoundCap);
@@ -66,14 +67,16 @@ QPen SchemePen(QColor colour, int width = 1, bool unit = false)
 
 // A unit pen strokes along the middle of the pixels a one-pixel screen pen sets, which lie to
 // the right of and below the points: for as long as it lives, such a pen's strokes are moved
-// by half a pixel. (Only unit pens are one pixel wide, flat-ended and not cosmetic.)
+// by half a pixel. (Only unit pens are one pixel wide, flat-ended and not cosmetic.) Unscaled,
+// Qt draws a pen of one pixel like a cosmetic one, on the pixels themselves.
 class OnPixelCentres
 {
 public:
     explicit OnPixelCentres(QPainter &painter) : painter_(painter)
     {
         const QPen &pen = painter.pen();
-        shifted_ = !pen.isCosmetic() && pen.widthF() == 1.0 && pen.capStyle() == Qt::FlatCap;
+        shifted_ = !pen.isCosmetic() && pen.widthF() == 1.0 && pen.capStyle() == Qt::FlatCap
+            && painter.transform().type() > QTransform::TxTranslate;
         if (shifted_) {
             painter_.save();
             painter_.translate(0.5, 0.5);
