@@ -59,8 +59,8 @@ const std::map<std::string, CommandEntry> &CommandTable()
                 "export SCHEME OUT.bmp    the scheme as a picture [--depth 1|4|8|15|16|24|32]"}},
         {"print",
             {RunPrintCommand,
-                "print SCHEME OUT.pdf     its pages as printed, a PDF sheet each [--pages "
-                "FROM-TO]"}},
+                "print SCHEME OUT.pdf     the pages as printed, one PDF sheet each"
+                " [--pages FROM-TO]"}},
 #endif
     };
     return table;

@@ -8,8 +8,11 @@
 #include "printing/PageSetupDlg.h"
 #include "printing/PreviewDlg.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <limits>
@@ -86,6 +89,16 @@ void PrintItemClick(TMainForm &main)
     const std::optional<std::int64_t> current = grid->PageAt(editor.Target().Centre());
 
     QPrinter &printer = main.Printer();
+    printer.setDocName(QString::fromUtf8(kAppTitle) + " - " + child->windowTitle());
+    // A PDF file is offered beside the scheme (in the documents while it has no file), not in
+    // the program's folder, which is the current one.
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
+        const QFileInfo scheme(child->FilePath());
+        const QString folder = child->IsNew()
+            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+            : scheme.absolutePath();
+        printer.setOutputFileName(QDir(folder).filePath(scheme.completeBaseName() + ".pdf"));
+    }
     QPrintDialog dialog(&printer, &main);
     dialog.setOption(QAbstractPrintDialog::PrintToFile);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
@@ -103,7 +116,6 @@ void PrintItemClick(TMainForm &main)
     main.SetPageScale(settings.pageScaleX, settings.pageScaleY);
     const std::vector<std::int64_t> pages
         = ChosenPages(dialog, printer, count, current.value_or(0));
-    printer.setDocName(QString::fromUtf8(kAppTitle) + " - " + child->windowTitle());
     const QString destination = printer.outputFormat() == QPrinter::PdfFormat
         ? printer.outputFileName()
         : printer.printerName();
