@@ -135,7 +135,7 @@ TEST_F(PrintingTest, EveryPageOfTheGridPrintsOnASheetOfItsOwn)
     EXPECT_EQ(fixture.PanelText("MessagePanel"), QStringLiteral("Отправлено страниц на печать: 4"));
 }
 
-TEST_F(PrintingTest, TheSelectionRangeIsThePageUnderTheInsertionPoint)
+TEST_F(PrintingTest, TheSelectionIsThePageUnderTheInsertionPointAndARangeItsPages)
 {
     TChildForm *child = OpenFrameAt(400, 600);
     ASSERT_TRUE(child);
@@ -148,6 +148,14 @@ TEST_F(PrintingTest, TheSelectionRangeIsThePageUnderTheInsertionPoint)
         dialog.accept();
     });
     EXPECT_EQ(ReadPdfInfo(pdf).pages, 1);
+
+    Print([](QPrintDialog &dialog) {
+        dialog.findChild<QRadioButton *>(QStringLiteral("printRange"))->click();
+        dialog.findChild<QSpinBox *>(QStringLiteral("to"))->setValue(3);
+        dialog.findChild<QSpinBox *>(QStringLiteral("from"))->setValue(2);
+        dialog.accept();
+    });
+    EXPECT_EQ(ReadPdfInfo(pdf).pages, 2);
 
     // Off the grid there is no page under it to offer.
     child->Editor().Target().PlaceAt({5000, 10});

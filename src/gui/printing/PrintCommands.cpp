@@ -39,8 +39,10 @@ std::vector<std::int64_t> ChosenPages(
         pages.push_back(current);
         break;
     case QAbstractPrintDialog::PageRange:
-        for (int p = std::max(printer.fromPage(), 1); p <= std::min(printer.toPage(), count); ++p)
-            pages.push_back(p);
+        // Ranges as the user typed them, "1-3,5": in order, each page once.
+        for (const QPageRanges::Range &range : printer.pageRanges().toRangeList())
+            for (int p = std::max(range.from, 1); p <= std::min(range.to, count); ++p)
+                pages.push_back(p);
         break;
     default:
         pages.resize(static_cast<size_t>(count));
