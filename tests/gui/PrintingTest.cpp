@@ -209,6 +209,17 @@ TEST_F(PrintingTest, ThePreviewShowsThePageItsSpinBoxNames)
     EXPECT_EQ(drawn[0], 0);
     EXPECT_GT(drawn[1], 20);
     EXPECT_EQ(topics, std::vector<int> {40});
+
+    // Margins as wide as the sheet leave no page: the bare sheet, one page to show.
+    form.Settings().pageMarginLeft = 300;
+    form.SetPageScale(100, 100);
+    WithDialog<TPreviewDlg>([&] { form.Item("PreviewItem")->trigger(); },
+        [&](TPreviewDlg &dialog) {
+            EXPECT_EQ(dialog.PageCount(), 1);
+            auto *image = dialog.findChild<QWidget *>(QStringLiteral("Image"));
+            EXPECT_EQ(DrawnPixels(image->grab().toImage()), 0);
+            dialog.reject();
+        });
 }
 
 TEST_F(PrintingTest, PageSetupOkStoresTheValuesAndMovesThePageLines)
