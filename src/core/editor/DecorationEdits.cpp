@@ -6,11 +6,33 @@
 #include "editor/PropertyChange.h"
 #include "editor/SchemeEditor.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 TParagraphEdit TParagraphEdit::Of(const TParagraph &paragraph)
 {
     return {paragraph.lines, paragraph.alignment, paragraph.interval, paragraph.Font()};
+}
+
+std::string TParagraphEdit::Text() const
+{
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        text += (i > 0 ? "\n" : "") + lines[i];
+    }
+    return text;
+}
+
+void TParagraphEdit::SetText(const std::string &text)
+{
+    lines.clear();
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
 }
 
 void TParagraphEdit::Apply(TSchemeEditor &editor, TParagraph &paragraph) const

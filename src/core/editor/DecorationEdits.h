@@ -29,6 +29,10 @@ struct TParagraphEdit
     FontSpec font;
 
     static TParagraphEdit Of(const TParagraph &paragraph);
+    // The lines as the text box holds them, one after the other with line breaks between. An
+    // empty text has no lines, and a break at the very end opens no line of its own.
+    std::string Text() const;
+    void SetText(const std::string &text);
     // Interval, alignment, font, then the lines.
     void Apply(TSchemeEditor &editor, TParagraph &paragraph) const;
 };
