@@ -21,6 +21,10 @@ std::string TParagraphEdit::Text() const
     for (size_t i = 0; i < lines.size(); ++i) {
         text += (i > 0 ? "\n" : "") + lines[i];
     }
+    // An empty last line needs a break of its own, or it would not come back.
+    if (!lines.empty() && lines.back().empty()) {
+        text += "\n";
+    }
     return text;
 }
 

@@ -30,7 +30,8 @@ struct TParagraphEdit
 
     static TParagraphEdit Of(const TParagraph &paragraph);
     // The lines as the text box holds them, one after the other with line breaks between. An
-    // empty text has no lines, and a break at the very end opens no line of its own.
+    // empty text has no lines, and a break at the very end opens no line of its own, so an
+    // empty last line is given a break after it.
     std::string Text() const;
     void SetText(const std::string &text);
     // Interval, alignment, font, then the lines.

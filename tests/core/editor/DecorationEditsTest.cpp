@@ -143,6 +143,35 @@ TEST_P(EditingADecoration, ChangesItsBlockAndOneUndoGivesBackTheBytes)
 INSTANTIATE_TEST_SUITE_P(DecorationDialogs, EditingADecoration, ::testing::ValuesIn(kEditCases),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct TextCase
+{
+    const char *text;
+    std::vector<std::string> lines;
+};
+
+// The text box's text and the paragraph's lines: a break ends a line, and only a break at the
+// very end opens none.
+TEST(ParagraphText, LinesAreTheTextBetweenBreaks)
+{
+    const TextCase cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"\n", {""}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\n\n", {"a", ""}},
+    };
+    for (const TextCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        TParagraphEdit edit;
+        edit.SetText(c.text);
+        EXPECT_EQ(edit.lines, c.lines);
+        TParagraphEdit again;
+        again.SetText(edit.Text());
+        EXPECT_EQ(again.lines, c.lines) << "the text of the lines gives them back";
+    }
+}
+
 TEST_F(DecorationEdits, FrameStyleCodesOutsideTheListDrawSolid)
 {
     auto &frame = PlaceDecoration<TFramePrim>("рамка");
