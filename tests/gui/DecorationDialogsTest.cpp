@@ -468,5 +468,20 @@ TEST(FontChoice, PointsOfTheDialogArePixelsOfTheSchemeAndASubstituteKeepsItsName
     EXPECT_EQ(FontSpecOf(chosen, stored).name, "Liberation Mono");
 }
 
+TEST(FontChoice, AcceptingTheDialogAsItOpensKeepsTheFont)
+{
+    // Regular, bold italic, italic: the dialog must open on the stored style, not on the
+    // face's first one.
+    const FontSpec fonts[] = {{"Arial Cyr", 0, -11, 0}, {"Arial Cyr", 3, -15, 255},
+        {"Times New Roman", 2, -13, 0}, {"Liberation Mono", 1, -12, 0}};
+    for (const FontSpec &stored : fonts) {
+        SCOPED_TRACE(stored.name + " " + std::to_string(stored.style));
+        FontSpec font = stored;
+        AnswerModal<QFontDialog>(
+            1, [](QFontDialog &dialog) { dialog.accept(); }, [&] { ChooseFont(font, nullptr); });
+        EXPECT_EQ(FontToText(font), FontToText(stored));
+    }
+}
+
 } // namespace
 } // namespace velmora::test

@@ -21,6 +21,12 @@ constexpr double kPointsPerInch = 72.0;
 QFont DialogFontOf(const FontSpec &font)
 {
     QFont shown = ToQFont(font);
+    // The dialog lists the installed faces and their own style names only: a stored name it
+    // does not know is shown as the face that draws it, in the style that draws it (without a
+    // style name it would pick the face's first style, bold for some).
+    const QFontInfo drawn(shown);
+    shown.setFamily(drawn.family());
+    shown.setStyleName(drawn.styleName());
     shown.setPointSizeF(std::abs(font.height) * kPointsPerInch / kPixelsPerInch);
     return shown;
 }

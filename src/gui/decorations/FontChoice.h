@@ -16,7 +16,7 @@ bool ChooseFont(FontSpec &font, QWidget *parent);
 // face that the old name already showed (a substitute such as Liberation Sans for "Arial Cyr")
 // keeps the old name, so that the file does not change for nothing.
 FontSpec FontSpecOf(const QFont &chosen, const FontSpec &previous);
-// The stored font as the dialog shows it: its pixel height in points.
+// The stored font as the dialog shows it: the face that draws it, its pixel height in points.
 QFont DialogFontOf(const FontSpec &font);
 
 } // namespace velmora
