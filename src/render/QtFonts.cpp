@@ -39,6 +39,12 @@ QColor ToQColor(unsigned colour)
         static_cast<int>((colour >> 16) & 0xff));
 }
 
+unsigned StoredColour(const QColor &colour)
+{
+    return static_cast<unsigned>(colour.red()) + 256u * static_cast<unsigned>(colour.green())
+        + 65536u * static_cast<unsigned>(colour.blue());
+}
+
 QFont ToQFont(const FontSpec &font)
 {
     QFont result(QString::fromStdString(font.name));

@@ -15,6 +15,7 @@ void InstallFontSubstitutes();
 
 // A colour as the scheme stores it: red + 256 * green + 65536 * blue.
 QColor ToQColor(unsigned colour);
+unsigned StoredColour(const QColor &colour);
 
 // The font of a stored font description. A negative height is the character height in pixels,
 // a positive one the height of the character cell; both become the pixel size, as the texts

@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "app/StatusPanel.h"
+#include "decorations/DecorationDialogs.h"
 #include "document/FieldRefresh.h"
 #include "document/SchemeFile.h"
 #include "editor/HistoryDlg.h"
@@ -235,6 +236,11 @@ void TChildForm::SetUndoCommands(bool undo, bool redo, bool history)
 void TChildForm::SetClipboardFilled(bool filled)
 {
     main_->SetClipboardFilled(filled);
+}
+
+bool TChildForm::EditDecoration(TDecoration &decoration)
+{
+    return velmora::EditDecoration(*editor_, decoration, this);
 }
 
 void TChildForm::Beep()

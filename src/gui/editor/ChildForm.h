@@ -68,6 +68,7 @@ private:
     void SetSelectionCommands(bool selected) override;
     void SetUndoCommands(bool undo, bool redo, bool history) override;
     void SetClipboardFilled(bool filled) override;
+    bool EditDecoration(TDecoration &decoration) override;
     void Beep() override;
     void Repaint() override;
     void SelectGroup(int index) override;
