@@ -30,6 +30,9 @@ enum ActionKind : int
     kActionMove = 2,
     kActionProperties = 3,
     kActionDelete = 4,
+    // Objects changed in ways no property block holds and others created beside them, such as
+    // an assembly built around an element: its steps undo and redo it as a whole.
+    kActionReplace = 5,
 };
 
 // One recorded action: its kind (which changes at every replay), its description (which never
@@ -71,6 +74,9 @@ struct TActionRecord
     std::vector<Written> written;
     std::vector<OuterPins> outerPins;
     Destruction destruction;
+    // A replacement's two steps in the order the next replay runs them: first the objects
+    // there are now go, then the ones there were come back. Each replay swaps them.
+    std::vector<TActionRecord> steps;
 };
 
 // The selection the Delete command destroys, in its order, and whether its elements take the
@@ -125,6 +131,12 @@ public:
     // Records the deletion of the objects that DestroyAsDeleted then performs in that order;
     // redo destroys them the same way.
     bool RememberDeletion(const std::vector<TSchemeObject *> &objects, const TDeletionOrder &order);
+    // An action that rewires objects (pins, links, segments) and creates others: before it, the
+    // objects it is about to change are written as a deletion writes them; after it, the record
+    // names every object it left, the changed and the created ones. Undo destroys those and
+    // brings back the written ones, redo the other way round.
+    TActionRecord WriteReplaced(const std::vector<TSchemeObject *> &objects);
+    bool RememberReplacement(TActionRecord replaced, const std::vector<TSchemeObject *> &objects);
 
     // Negative: undoes that many records, newest first; positive: redoes that many.
     void Replay(int n);
@@ -160,6 +172,11 @@ public:
 private:
     bool Add(int kind, const std::vector<TSchemeObject *> &objects, const Point *offset,
         const TDeletionOrder *order);
+    // The first and last steps of every recording: the undone records go, and after the new
+    // one the oldest beyond the capacity; then the Edit commands follow.
+    void DiscardUndone();
+    void KeepCapacity();
+    int ReplaySteps(TActionRecord &record, bool &refresh);
     int ReplayStep(TActionRecord &record, std::vector<TSchemeObject *> &work, bool &refresh);
     int UndoCreation(TActionRecord &record, std::vector<TSchemeObject *> &work);
     int UndoMove(TActionRecord &record, std::vector<TSchemeObject *> &work);
