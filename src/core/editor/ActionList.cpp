@@ -187,6 +187,19 @@ void TActionList::KeepCapacity()
     CommandsChanged();
 }
 
+void TActionList::Renamed(const TPrimitive &primitive, const std::string &oldName)
+{
+    if (CanUndo() && primitive.Name() != oldName) {
+        TActionRecord &record = records_.back();
+        const std::string line = ":" + oldName;
+        const auto named = std::find(record.data.begin(), record.data.end(), line);
+        if (record.kind == kActionProperties && named != record.data.end()) {
+            *named = ":" + primitive.Name();
+            record.rename = oldName;
+        }
+    }
+}
+
 TActionRecord TActionList::WriteReplaced(const std::vector<TSchemeObject *> &objects)
 {
     TActionRecord replaced;
@@ -418,7 +431,7 @@ int TActionList::UndoCreation(TActionRecord &record, std::vector<TSchemeObject *
             order.selected.push_back(named[static_cast<size_t>(position)]);
         }
     }
-    record = TActionRecord {record.kind, record.description, {}, {}, {}, {}, {}};
+    record = TActionRecord {record.kind, record.description, {}, {}, {}, {}, {}, {}};
     FillRecord(work, kActionDelete, record, nullptr);
     record.destruction = {PositionsOf(order.selected, work), order.withWires};
     TScheme &scheme = document_.Scheme();
@@ -472,7 +485,7 @@ int TActionList::UndoMove(TActionRecord &record, std::vector<TSchemeObject *> &w
         object->SetSelected(true);
     }
     const Point back {-*dx, -*dy};
-    record = TActionRecord {record.kind, record.description, {}, {}, {}, {}, {}};
+    record = TActionRecord {record.kind, record.description, {}, {}, {}, {}, {}, {}};
     FillRecord(work, kActionMove, record, &back);
     return kActionMove;
 }
@@ -486,7 +499,16 @@ int TActionList::SwapProperties(TActionRecord &record, std::vector<TSchemeObject
     TActionRecord current;
     FillRecord(work, kActionProperties, current, nullptr);
     ApplyProperties(record.data, nullptr);
+    auto *prim = dynamic_cast<TPrimitive *>(work.front());
+    if (prim != nullptr && !record.rename.empty()) {
+        // Through the name rule, so that a name taken meanwhile is not given twice.
+        const std::string now = prim->Name();
+        prim->SetUniqueName(record.rename);
+        current.data.front() = ":" + prim->Name();
+        current.rename = now;
+    }
     record.data = std::move(current.data);
+    record.rename = std::move(current.rename);
     return kActionProperties;
 }
 
@@ -581,8 +603,8 @@ int TActionList::RestoreDeletion(TActionRecord &record, std::vector<TSchemeObjec
     if (work.size() != record.written.size()) {
         destruction.selected.clear();
     }
-    record
-        = TActionRecord {record.kind, record.description, {}, {}, {}, std::move(destruction), {}};
+    record = TActionRecord {
+        record.kind, record.description, {}, {}, {}, std::move(destruction), {}, {}};
     FillRecord(work, kActionCreate, record, nullptr);
     return kActionCreate;
 }

@@ -74,6 +74,9 @@ struct TActionRecord
     std::vector<Written> written;
     std::vector<OuterPins> outerPins;
     Destruction destruction;
+    // A property change that renamed its primitive: the name its replay gives back. The ":"
+    // line names the primitive as it is called after the change.
+    std::string rename;
     // A replacement's two steps in the order the next replay runs them: first the objects
     // there are now go, then the ones there were come back. Each replay swaps them.
     std::vector<TActionRecord> steps;
@@ -131,6 +134,10 @@ public:
     // Records the deletion of the objects that DestroyAsDeleted then performs in that order;
     // redo destroys them the same way.
     bool RememberDeletion(const std::vector<TSchemeObject *> &objects, const TDeletionOrder &order);
+    // The property change just recorded for the primitive renamed it: its record finds it by
+    // the new name from now on and gives it the old name back when replayed (and the new one
+    // again when replayed once more).
+    void Renamed(const TPrimitive &primitive, const std::string &oldName);
     // An action that rewires objects (pins, links, segments) and creates others: before it, the
     // objects it is about to change are written as a deletion writes them; after it, the record
     // names every object it left, the changed and the created ones. Undo destroys those and

@@ -79,10 +79,12 @@ bool TElemDialogModel::Accept()
             return false;
         }
     }
+    const std::string oldName = primitive_->Name();
     editor_->History().Remember(kActionProperties, {primitive_});
     for (int slot = 0; slot < RowCount() && Row(slot).editable; ++slot) {
         primitive_->SetParam(slot, Row(slot).value);
     }
+    editor_->History().Renamed(*primitive_, oldName);
     // The primitive's own marks and those of every other one whose computed values follow.
     RefreshFields(primitive_->Scheme());
     editor_->SetSaved(false);
