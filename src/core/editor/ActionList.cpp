@@ -200,14 +200,26 @@ void TActionList::Renamed(const TPrimitive &primitive, const std::string &oldNam
     }
 }
 
-TActionRecord TActionList::WriteReplaced(const std::vector<TSchemeObject *> &objects)
+TActionRecord TActionList::WriteRecord(int kind, const std::vector<TSchemeObject *> &objects)
 {
-    TActionRecord replaced;
-    if (settings_.historyCount != 0 && !objects.empty()) {
-        FillRecord(objects, kActionDelete, replaced, nullptr);
-        replaced.kind = kActionDelete;
+    TActionRecord record;
+    if (settings_.historyCount != 0 && !objects.empty()
+        && FillRecord(objects, kind, record, nullptr)) {
+        record.kind = kind;
+        record.description = Description(kind, objects.size());
     }
-    return replaced;
+    return record;
+}
+
+bool TActionList::RememberWritten(TActionRecord record)
+{
+    DiscardUndone();
+    const bool recorded = settings_.historyCount != 0 && record.kind == kActionProperties;
+    if (recorded) {
+        records_.push_back(std::move(record));
+    }
+    KeepCapacity();
+    return recorded;
 }
 
 bool TActionList::RememberReplacement(

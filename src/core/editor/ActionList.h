@@ -138,11 +138,16 @@ public:
     // the new name from now on and gives it the old name back when replayed (and the new one
     // again when replayed once more).
     void Renamed(const TPrimitive &primitive, const std::string &oldName);
-    // An action that rewires objects (pins, links, segments) and creates others: before it, the
-    // objects it is about to change are written as a deletion writes them; after it, the record
-    // names every object it left, the changed and the created ones. Undo destroys those and
-    // brings back the written ones, redo the other way round.
-    TActionRecord WriteReplaced(const std::vector<TSchemeObject *> &objects);
+    // A record written before an action and recorded once it is done, for a change that
+    // spans a whole dialog: the objects' property block (kind 3) or their full text as a
+    // deletion writes it (kind 4) as they were when the dialog opened. Nothing is written with
+    // a capacity of 0 or without objects.
+    TActionRecord WriteRecord(int kind, const std::vector<TSchemeObject *> &objects);
+    // Records a written property change.
+    bool RememberWritten(TActionRecord record);
+    // An action that rewires objects (pins, links, segments) and creates others: the record
+    // written before it (kind 4) and every object it left, the changed and the created ones.
+    // Undo destroys those and brings back the written ones, redo the other way round.
     bool RememberReplacement(TActionRecord replaced, const std::vector<TSchemeObject *> &objects);
 
     // Negative: undoes that many records, newest first; positive: redoes that many.

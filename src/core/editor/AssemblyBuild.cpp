@@ -31,7 +31,7 @@ TElem *BuildAssemblyFromDialog(TSchemeEditor &editor, TElem &element, const AskA
 {
     TScheme &scheme = editor.Scheme();
     const std::vector<TSchemeObject *> touched = TouchedByBuild(element);
-    TActionRecord before = editor.History().WriteReplaced(touched);
+    TActionRecord before = editor.History().WriteRecord(kActionDelete, touched);
     const int elemsBefore = scheme.Elems().Count();
 
     TElem *assembly = PrepareAssembly(&element, editor.Ui());

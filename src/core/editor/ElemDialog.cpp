@@ -6,10 +6,13 @@
 #include "model/Assembly.h"
 #include "model/Primitive.h"
 
+#include <utility>
+
 namespace velmora {
 
 TElemDialogModel::TElemDialogModel(TSchemeEditor &editor, TPrimitive &primitive)
-    : editor_(&editor), primitive_(&primitive)
+    : editor_(&editor), primitive_(&primitive), openedName_(primitive.Name()),
+      opened_(editor.History().WriteRecord(kActionProperties, {&primitive}))
 {
     const TKind &kind = primitive.Kind();
     const int own = kind.ParamCount();
@@ -79,12 +82,12 @@ bool TElemDialogModel::Accept()
             return false;
         }
     }
-    const std::string oldName = primitive_->Name();
-    editor_->History().Remember(kActionProperties, {primitive_});
     for (int slot = 0; slot < RowCount() && Row(slot).editable; ++slot) {
         primitive_->SetParam(slot, Row(slot).value);
     }
-    editor_->History().Renamed(*primitive_, oldName);
+    TActionList &history = editor_->History();
+    history.RememberWritten(std::exchange(opened_, {}));
+    history.Renamed(*primitive_, openedName_);
     // The primitive's own marks and those of every other one whose computed values follow.
     RefreshFields(primitive_->Scheme());
     editor_->SetSaved(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/ActionList.h"
 #include "model/Marks.h"
 
 #include <optional>
@@ -60,10 +61,11 @@ public:
 
     // OK. Every editable row is checked first: when the primitive refuses one (its warning
     // shown), that row gets its old text back, becomes RefusedRow and nothing is written; the
-    // answer is false. Otherwise the primitive's state is recorded for undo, the name and the
-    // own parameters are written in slot order, the marks of the whole scheme are recomputed
-    // (other primitives' computed values may depend on these values), the scheme counts as
-    // changed and is repainted.
+    // answer is false. Otherwise the name and the own parameters are written in slot order,
+    // the marks of the whole scheme are recomputed (other primitives' computed values may
+    // depend on these values), the scheme counts as changed and is repainted. The history gets
+    // the primitive's state from when the dialog opened, so that one undo also takes back the
+    // marks changed from the dialog.
     bool Accept();
     std::optional<int> RefusedRow() const { return refused_; }
 
@@ -74,6 +76,8 @@ private:
     TPrimitive *primitive_;
     std::vector<TParamRow> rows_;
     std::optional<int> refused_;
+    std::string openedName_;
+    TActionRecord opened_;
 };
 
 } // namespace velmora

@@ -181,6 +181,7 @@ TEST_F(ObjectDialogs, AChosenTemplateRowFillsTheValueColumnOnly)
 TEST_F(ObjectDialogs, MarksTakeTheirStatesAtOnceWithoutAHistoryRecord)
 {
     Build();
+    const std::string before = SavedText();
     TElemDialogModel model(*editor, *q);
     std::vector<TMarkRow> rows = MarksDialogRows(*q);
     ASSERT_EQ(rows.size(), 1u);
@@ -200,6 +201,12 @@ TEST_F(ObjectDialogs, MarksTakeTheirStatesAtOnceWithoutAHistoryRecord)
     EXPECT_TRUE(label.vertical);
     EXPECT_EQ(NewRecords(), 0);
     EXPECT_FALSE(editor->IsSaved()) << "the scheme file keeps the label states";
+
+    // Confirmed, the parameter dialog's one record takes the marks back as well.
+    ASSERT_TRUE(model.Accept());
+    ASSERT_EQ(NewRecords(), 1);
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
 }
 
 TEST_F(ObjectDialogs, AMarkLabelChangesOnlyItsVisibleAndVerticalStates)
