@@ -26,7 +26,6 @@ TLabelDlg::TLabelDlg(const TLabelDialogState &state, QWidget *parent)
     setObjectName("LabelDlg");
     setWindowTitle(QString::fromStdString(state.caption));
     auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto *top = new QHBoxLayout;
     visible_ = new QCheckBox(QStringLiteral("&Показывать"), this);
@@ -64,7 +63,7 @@ void TLabelDlg::SetEditFont(const QFont &font)
     edit_->setMinimumWidth(std::max(320, metrics.horizontalAdvance(edit_->text()) + 24));
     edit_->setMinimumHeight(metrics.height() + 8);
     layout()->activate();
-    adjustSize();
+    resize(sizeHint());
 }
 
 void TLabelDlg::FontClick()
