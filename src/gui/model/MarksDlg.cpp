@@ -83,8 +83,13 @@ void TMarksDlg::ShowRow(int row)
     if (row >= static_cast<int>(rows_.size()))
         return;
     const auto cells = Cells(rows_[static_cast<size_t>(row)]);
-    for (int column = 0; column < grid_->columnCount(); ++column)
-        grid_->item(row, column)->setText(QString::fromStdString(*cells[column]));
+    for (int column = 0; column < grid_->columnCount(); ++column) {
+        QTableWidgetItem *item = grid_->item(row, column);
+        item->setText(QString::fromStdString(*cells[column]));
+        // The number and the three stars stand in the middle of their narrow columns.
+        if (column <= 3)
+            item->setTextAlignment(Qt::AlignCenter);
+    }
 }
 
 void TMarksDlg::Toggle(int row, int column)

@@ -52,6 +52,9 @@ TLabelDlg::TLabelDlg(const TLabelDialogState &state, QWidget *parent)
     edit_->setEnabled(state.textEnabled);
     layout->addWidget(edit_);
     layout->addSpacing(kBelowEdit);
+    QPalette colours = edit_->palette();
+    colours.setColor(QPalette::Text, ToQColor(state.font.colour));
+    edit_->setPalette(colours);
     SetEditFont(ToQFont(state.font));
 }
 
