@@ -191,10 +191,9 @@ void TActionList::Renamed(const TPrimitive &primitive, const std::string &oldNam
 {
     if (CanUndo() && primitive.Name() != oldName) {
         TActionRecord &record = records_.back();
-        const std::string line = ":" + oldName;
-        const auto named = std::find(record.data.begin(), record.data.end(), line);
-        if (record.kind == kActionProperties && named != record.data.end()) {
-            *named = ":" + primitive.Name();
+        if (record.kind == kActionProperties && !record.data.empty()
+            && record.data.front() == ":" + oldName) {
+            record.data.front() = ":" + primitive.Name();
             record.rename = oldName;
         }
     }
