@@ -58,12 +58,18 @@ bool MainFormFixture::Enabled(const char *item) const
 void DialogScript::Run(const std::function<void()> &action)
 {
     size_t next = 0;
+    QPointer<QWidget> seen;
     QPointer<QWidget> handled;
     QTimer timer;
     timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == handled || !modal->isVisible())
+        // A window counts once it stays on top for two looks in a row: a dialog that has just
+        // closed lets the one underneath show through for a moment before whatever it opens
+        // next (a question, say) comes up.
+        const bool steady = modal == seen;
+        seen = modal;
+        if (!modal || !steady || modal == handled || !modal->isVisible())
             return;
         handled = modal;
         if (next >= steps_.size()) {

@@ -45,10 +45,10 @@ struct AnsweredBox
 };
 
 // Drives the modal windows an action opens, one step for each: whenever a modal window other
-// than the last one handled becomes the active one (a new dialog, a message box, or the dialog
-// underneath again after one closed), the next step runs on it, from the event loop. A window
-// of another class than its step expects, or one that no step is left for, fails the test and
-// is closed with Cancel.
+// than the last one handled becomes the active one for good (a new dialog, a message box, or
+// the dialog underneath again after one closed), the next step runs on it, from the event loop. A
+// window of another class than its step expects, or one that no step is left for, fails the test
+// and is closed with Cancel.
 class DialogScript
 {
 public:

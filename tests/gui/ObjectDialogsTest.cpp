@@ -440,6 +440,20 @@ TEST_F(ObjectDialogWindows, AnInscriptionTakesTextAndFontFromTheLabelDialog)
     EXPECT_EQ(Saved(), before);
 }
 
+TEST_F(ObjectDialogWindows, AKindWithoutMarksShowsOneEmptyRowThatCannotBeTurnedOn)
+{
+    TWire *jumper = Scheme().Wires().AddWire(app.Form().Library().KindOfId("П"), Point {500, 500});
+    ASSERT_EQ(jumper->LabelCount(), 0);
+    TMarksDlg dialog(*jumper, child);
+    auto *grid = Find<QTableWidget>(dialog, "StringGrid1");
+    ASSERT_EQ(grid->rowCount(), 1);
+    QTest::mousePress(
+        grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 1)).center());
+    for (int column = 0; column < grid->columnCount(); ++column)
+        EXPECT_EQ(grid->item(0, column)->text(), "") << column;
+    EXPECT_TRUE(dialog.Rows().empty());
+}
+
 TEST_F(ObjectDialogWindows, EveryHelpButtonOpensItsTopic)
 {
     std::vector<int> topics;

@@ -307,6 +307,29 @@ TEST_F(AssemblyFromDialog, TheWholeBuildIsUndoneAndRedoneAsOneAction)
     EXPECT_EQ(SavedText(), before);
 }
 
+TEST_F(AssemblyFromDialog, BuildingAndConfirmingTheDialogAreTwoUndoSteps)
+{
+    Build();
+    const std::string before = SavedText();
+    TElemDialogModel model(*editor, *q);
+    ASSERT_NE(BuildOn(*q, TAssemblyRequest {3, TAssemblyDirection::Left, 10}), nullptr);
+    model.RefreshComputed();
+    EXPECT_EQ(model.Row(4).value, "СБ1") << "the feeder row follows the build";
+    const std::string built = SavedText();
+    model.SetValue(1, "10");
+    ASSERT_TRUE(model.Accept());
+    const std::string confirmed = SavedText();
+    ASSERT_EQ(NewRecords(), 2);
+
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), built);
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
+    editor->History().Replay(2);
+    EXPECT_EQ(SavedText(), confirmed);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
 TEST_F(AssemblyFromDialog, ACancelledCountKeepsTheNewAssemblyAsAnAction)
 {
     Build();
