@@ -7,6 +7,9 @@
 #include "document/SchemeFile.h"
 #include "editor/HistoryDlg.h"
 #include "editor/SchemeCanvas.h"
+#include "model/ElemDlg.h"
+#include "view/LabelDlg.h"
+#include "view/PinDlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -266,6 +269,26 @@ void TChildForm::SelectKind(int index)
 void TChildForm::ScrollHalfPage(int dx, int dy)
 {
     canvas_->ScrollHalfPage(dx, dy);
+}
+
+bool TChildForm::EditParams(TPrimitive &primitive)
+{
+    return TElemDlg::Edit(*editor_, primitive, this);
+}
+
+bool TChildForm::EditMarkLabel(TPrimitive &primitive, int label)
+{
+    return TLabelDlg::EditMarkLabel(*editor_, primitive, label, main_->Settings().markFont, this);
+}
+
+bool TChildForm::EditInscription(TInscription &inscription)
+{
+    return TLabelDlg::EditInscription(*editor_, inscription, this);
+}
+
+TPinDialogResult TChildForm::PinDialog(const TPinDialogState &state)
+{
+    return TPinDlg::Ask(state, this);
 }
 
 std::optional<int> TChildForm::ChooseFromHistory(
