@@ -2,6 +2,7 @@
 // the print dialog's ranges, the refusal of margins that leave no room, the preview of the page
 // its spin box names, and the page setup dialog's OK. PDF files are read with pdfinfo.
 #include "GuiTestSupport.h"
+#include "ModalDriver.h"
 
 #include "app/PageLayout.h"
 #include "editor/ChildForm.h"
@@ -22,31 +23,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace velmora::test {
 namespace {
-
-// Runs `action` and hands the first modal dialog of type D it opens to `handle`, which closes it.
-template<class D>
-void WithDialog(const std::function<void()> &action, const std::function<void(D &)> &handle)
-{
-    bool handled = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
-        if (!dialog || handled)
-            return;
-        handled = true;
-        handle(*dialog);
-    });
-    timer.start();
-    action();
-    EXPECT_TRUE(handled) << "no " << D::staticMetaObject.className() << " was shown";
-}
 
 struct PdfInfo
 {
@@ -113,9 +94,15 @@ protected:
         return grid ? grid->Count() : 0;
     }
 
+    // Runs the menu item and hands the dialog it opens to `handle`, which closes it.
+    template<class Dialog>
+    void Open(const char *item, const std::function<void(Dialog &)> &handle)
+    {
+        EXPECT_EQ(AnswerModal<Dialog>(1, handle, [&] { form.Item(item)->trigger(); }), 1) << item;
+    }
     void Print(const std::function<void(QPrintDialog &)> &choose)
     {
-        WithDialog<QPrintDialog>([&] { form.Item("PrintItem")->trigger(); }, choose);
+        Open<QPrintDialog>("PrintItem", choose);
     }
 
     MainFormFixture fixture;
@@ -188,22 +175,21 @@ TEST_F(PrintingTest, ThePreviewShowsThePageItsSpinBoxNames)
     std::vector<int> topics;
     const HelpTopicHandler previous
         = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
-    WithDialog<TPreviewDlg>([&] { form.Item("PreviewItem")->trigger(); },
-        [&](TPreviewDlg &dialog) {
-            EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("PageCountPanel"))->text(),
-                QStringLiteral("2"));
-            auto *spin = dialog.findChild<QSpinBox *>(QStringLiteral("PageSpinEdit"));
-            auto *image = dialog.findChild<QWidget *>(QStringLiteral("Image"));
-            for (int page : {1, 2}) {
-                spin->setValue(page);
-                drawn.push_back(DrawnPixels(image->grab().toImage()));
-            }
-            // Too small to show a sheet: nothing at all is drawn.
-            image->setFixedSize(25, 200);
-            EXPECT_EQ(DrawnPixels(image->grab().toImage()), 0);
-            dialog.findChild<QPushButton *>(QStringLiteral("HelpBtn"))->click();
-            dialog.findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
-        });
+    Open<TPreviewDlg>("PreviewItem", [&](TPreviewDlg &dialog) {
+        EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("PageCountPanel"))->text(),
+            QStringLiteral("2"));
+        auto *spin = dialog.findChild<QSpinBox *>(QStringLiteral("PageSpinEdit"));
+        auto *image = dialog.findChild<QWidget *>(QStringLiteral("Image"));
+        for (int page : {1, 2}) {
+            spin->setValue(page);
+            drawn.push_back(DrawnPixels(image->grab().toImage()));
+        }
+        // Too small to show a sheet: nothing at all is drawn.
+        image->setFixedSize(25, 200);
+        EXPECT_EQ(DrawnPixels(image->grab().toImage()), 0);
+        dialog.findChild<QPushButton *>(QStringLiteral("HelpBtn"))->click();
+        dialog.findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+    });
     ReplaceHelpTopicHandler(previous);
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0], 0);
@@ -213,35 +199,33 @@ TEST_F(PrintingTest, ThePreviewShowsThePageItsSpinBoxNames)
     // Margins as wide as the sheet leave no page: the bare sheet, one page to show.
     form.Settings().pageMarginLeft = 300;
     form.SetPageScale(100, 100);
-    WithDialog<TPreviewDlg>([&] { form.Item("PreviewItem")->trigger(); },
-        [&](TPreviewDlg &dialog) {
-            EXPECT_EQ(dialog.PageCount(), 1);
-            auto *image = dialog.findChild<QWidget *>(QStringLiteral("Image"));
-            EXPECT_EQ(DrawnPixels(image->grab().toImage()), 0);
-            dialog.reject();
-        });
+    Open<TPreviewDlg>("PreviewItem", [&](TPreviewDlg &dialog) {
+        EXPECT_EQ(dialog.PageCount(), 1);
+        auto *image = dialog.findChild<QWidget *>(QStringLiteral("Image"));
+        EXPECT_EQ(DrawnPixels(image->grab().toImage()), 0);
+        dialog.reject();
+    });
 }
 
-TEST_F(PrintingTest, PageSetupOkStoresTheValuesAndMovesThePageLines)
+TEST_F(PrintingTest, PageSetupOkStoresTheValuesAndResizesThePages)
 {
     ASSERT_TRUE(OpenFrameAt(10, 10));
     const QSize before = form.PageSize();
     std::vector<int> topics;
     const HelpTopicHandler previous
         = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
-    WithDialog<TPageSetupDlg>([&] { form.Item("PageSetupItem")->trigger(); },
-        [&](TPageSetupDlg &dialog) {
-            auto *left = dialog.findChild<QLineEdit *>(QStringLiteral("LeftEdit"));
-            left->setText(QStringLiteral("3.5"));
-            emit left->editingFinished();
-            auto *right = dialog.findChild<QLineEdit *>(QStringLiteral("RightEdit"));
-            right->setText(QStringLiteral("40"));
-            emit right->editingFinished();
-            EXPECT_EQ(right->text(), QStringLiteral("1.0")) << "a margin past the sheet reverts";
-            dialog.findChild<QSpinBox *>(QStringLiteral("WidthScaleEdit"))->setValue(200);
-            dialog.findChild<QPushButton *>(QStringLiteral("HelpBtn"))->click();
-            dialog.findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
-        });
+    Open<TPageSetupDlg>("PageSetupItem", [&](TPageSetupDlg &dialog) {
+        auto *left = dialog.findChild<QLineEdit *>(QStringLiteral("LeftEdit"));
+        left->setText(QStringLiteral("3.5"));
+        emit left->editingFinished();
+        auto *right = dialog.findChild<QLineEdit *>(QStringLiteral("RightEdit"));
+        right->setText(QStringLiteral("40"));
+        emit right->editingFinished();
+        EXPECT_EQ(right->text(), QStringLiteral("1.0")) << "a margin past the sheet reverts";
+        dialog.findChild<QSpinBox *>(QStringLiteral("WidthScaleEdit"))->setValue(200);
+        dialog.findChild<QPushButton *>(QStringLiteral("HelpBtn"))->click();
+        dialog.findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+    });
     ReplaceHelpTopicHandler(previous);
     EXPECT_EQ(topics, std::vector<int> {45});
     EXPECT_EQ(form.Settings().pageMarginLeft, 35);
