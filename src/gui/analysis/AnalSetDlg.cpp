@@ -1,9 +1,10 @@
 #include "analysis/AnalSetDlg.h"
 
-#include "analysis/DialogButtons.h"
+#include "decorations/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -33,7 +34,10 @@ TAnalSetDlg::TAnalSetDlg(const TAnalyzerForm &form, QWidget *parent) : QDialog(p
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addWidget(new TDialogButtons(*this, QStringLiteral("О&К"), kOptionsHelpTopic));
+    auto *buttons = new TDialogButtons(*this, kOptionsHelpTopic);
+    // This one dialog spells its OK in Cyrillic letters.
+    buttons->Ok()->setText(QStringLiteral("О&К"));
+    layout->addLayout(buttons);
 }
 
 TAnalyzerForm TAnalSetDlg::Form() const

@@ -1,7 +1,7 @@
 #include "analysis/AnalysDlg.h"
 
+#include "analysis/AnalysisHelp.h"
 #include "analysis/AnswerDlg.h"
-#include "analysis/DialogButtons.h"
 #include "analysis/FindingTarget.h"
 #include "analysis/LinkAnalysDlg.h"
 #include "analysis/SafeCurAnalysDlg.h"

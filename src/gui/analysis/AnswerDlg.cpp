@@ -1,6 +1,6 @@
 #include "analysis/AnswerDlg.h"
 
-#include "analysis/DialogButtons.h"
+#include "analysis/AnalysisHelp.h"
 #include "editor/LinkCheck.h"
 #include "help/Help.h"
 

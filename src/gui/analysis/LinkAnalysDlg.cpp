@@ -1,6 +1,7 @@
 #include "analysis/LinkAnalysDlg.h"
 
-#include "analysis/DialogButtons.h"
+#include "analysis/AnalysisHelp.h"
+#include "decorations/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,7 +86,7 @@ TLinkAnalysDlg::TLinkAnalysDlg(const TLinkAnalysisForm &form, QWidget *parent) :
     layout->addWidget(elemsBox_);
     layout->addWidget(wiresCheck_);
     layout->addWidget(wiresBox_);
-    layout->addWidget(new TDialogButtons(*this, QStringLiteral("O&K"), kAnalysisHelpTopic));
+    layout->addLayout(new TDialogButtons(*this, kAnalysisHelpTopic));
 }
 
 TLinkAnalysisForm TLinkAnalysDlg::Form() const

@@ -1,6 +1,7 @@
 #include "analysis/SafeCurAnalysDlg.h"
 
-#include "analysis/DialogButtons.h"
+#include "analysis/AnalysisHelp.h"
+#include "decorations/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,13 +62,13 @@ TSafeCurAnalysDlg::TSafeCurAnalysDlg(const TSafeCurAnalysisForm &form, QWidget *
     correctionRow->addWidget(correctionLabel);
     correctionRow->addWidget(correction_, 1);
 
-    auto *buttons = new TDialogButtons(*this, QStringLiteral("O&K"), kAnalysisHelpTopic);
+    auto *buttons = new TDialogButtons(*this, kAnalysisHelpTopic);
     ok_ = buttons->Ok();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(correctionRow);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
     EnableControls();
 }
 

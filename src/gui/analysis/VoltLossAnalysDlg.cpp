@@ -1,6 +1,7 @@
 #include "analysis/VoltLossAnalysDlg.h"
 
-#include "analysis/DialogButtons.h"
+#include "analysis/AnalysisHelp.h"
+#include "decorations/DialogButtons.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -38,7 +39,7 @@ TVoltLossAnalysDlg::TVoltLossAnalysDlg(const TVoltLossAnalysisForm &form, QWidge
     layout->addWidget(lossLabel);
     layout->addWidget(loss_);
     layout->addLayout(testRow);
-    layout->addWidget(new TDialogButtons(*this, QStringLiteral("O&K"), kAnalysisHelpTopic));
+    layout->addLayout(new TDialogButtons(*this, kAnalysisHelpTopic));
 }
 
 TVoltLossAnalysisForm TVoltLossAnalysDlg::Form() const
