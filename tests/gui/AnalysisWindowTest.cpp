@@ -288,8 +288,8 @@ TEST_F(AnalysisWindow, TheLinkQuestionIsAnsweredByChoiceOrBrokenOff)
             true},
         {"clear", 1, "К2(2): односторонняя ссылка на элемент M1... обнулена", true, true},
         {"ignore", 0, "К2(2): односторонняя ссылка на элемент M1... игнорирована", true, false},
-        {"break off", -1, "К2(2): односторонняя ссылка на элемент M1... игнорирована", false,
-            false},
+        {"break off with Escape", -1, "К2(2): односторонняя ссылка на элемент M1... игнорирована",
+            false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,7 +306,7 @@ TEST_F(AnalysisWindow, TheLinkQuestionIsAnsweredByChoiceOrBrokenOff)
                 EXPECT_EQ(radios[1]->text(), "Обнулить");
                 EXPECT_TRUE(radios[2]->isChecked()); // "Исправить" by default
                 if (c.choice < 0) {
-                    dialog.findChild<QPushButton *>("CancelBtn")->click();
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
                     return;
                 }
                 radios[c.choice]->click();
@@ -348,6 +348,8 @@ TEST_F(AnalysisWindow, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
                 1,
                 [&](TSafeCurDlg &dialog) {
                     EXPECT_EQ(dialog.windowTitle(), "Уставка защиты");
+                    // Enter at once goes on with the next device.
+                    EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QPushButton *>("IgnoreBtn"));
                     EXPECT_EQ(dialog.findChild<QLabel *>("ElemNameLabel")->text(), "QF1");
                     auto *edit = dialog.findChild<QLineEdit *>("IyEdit");
                     EXPECT_EQ(edit->text(), "5000");
