@@ -13,12 +13,14 @@
 #include "editor/FramedControls.h"
 #include "editor/SchemeCanvas.h"
 #include "model/Elem.h"
+#include "text/Cp1251.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -242,6 +244,33 @@ TEST_F(AnalysisWindow, CtrlCCopiesTheSelectedLines)
     QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(
         QApplication::clipboard()->text(), "===Проверка взаимосвязей===\nПримитивов с ошибками: 0");
+}
+
+TEST_F(AnalysisWindow, TheListIsSavedAsTextWithTheWindowsCaption)
+{
+    Open("analysis-clean.vlm");
+    Form().Item("LinksItem")->trigger();
+    const QString path = fixture.Folder() + "/links.txt";
+    const auto boxes = AnswerBoxes({QMessageBox::Ok}, [&] {
+        AnswerModal<QFileDialog>(
+            1,
+            [&](QFileDialog &files) {
+                // Offered under the scheme's name, beside it.
+                EXPECT_EQ(files.selectedFiles().value(0).toStdString(),
+                    (fixture.Folder() + "/analysis-clean.txt").toStdString());
+                files.selectFile(path);
+                static_cast<QDialog &>(files).accept();
+            },
+            [&] { Window()->SaveList(); });
+    });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, "Файл [" + path + "] сохранен");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(),
+        Utf8ToCp1251("Анализ [analysis-clean.vlm]\r\n\r\n===Проверка взаимосвязей===\r\n"
+                     "Проверено примитивов: 9\r\nПримитивов с ошибками: 0\r\n"
+                     "Исправлено примитивов: 0\r\n"));
 }
 
 // While a run waits for an answer, neither a second run nor closing the window or its scheme
