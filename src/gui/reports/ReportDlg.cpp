@@ -174,7 +174,9 @@ TReportTable TReportDlg::ScreenTable() const
     const QHeaderView *rows = grid_->verticalHeader();
     const QHeaderView *columns = grid_->horizontalHeader();
     const auto reorder = [&](const std::vector<std::string> &row) {
-        std::vector<std::string> shown {row.empty() ? std::string() : row[0]};
+        if (row.empty())
+            return row;
+        std::vector<std::string> shown {row[0]};
         for (int visual = 0; visual < columns->count(); ++visual)
             shown.push_back(row.at(static_cast<size_t>(columns->logicalIndex(visual)) + 1));
         return shown;
