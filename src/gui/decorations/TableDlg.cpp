@@ -4,7 +4,6 @@
 #include "SchemePainter.h"
 #include "decorations/AlignmentGroup.h"
 #include "decorations/DecorationDialogs.h"
-#include "decorations/DialogButtons.h"
 #include "decorations/FontChoice.h"
 #include "decorations/TablePrim.h"
 #include "editor/DecorationEdits.h"
@@ -119,7 +118,7 @@ TTableDlg::TTableDlg(TSchemeEditor &editor, TTablePrim &table, QWidget *parent)
     columns->addLayout(left);
     columns->addLayout(right, 1);
     layout->addLayout(columns);
-    layout->addLayout(new TDialogButtons(*this, kDecorationHelpTopic));
+    AddDecorationButtons(*this, *layout);
     ShowFont();
     ShowSummary();
 }

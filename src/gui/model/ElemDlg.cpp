@@ -7,7 +7,7 @@
 #include "model/PatternDlg.h"
 #include "model/Primitive.h"
 #include "model/TwinDlg.h"
-#include "view/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "model/Primitive.h"
 #include "model/Scheme.h"
-#include "view/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>

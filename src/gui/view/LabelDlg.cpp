@@ -1,7 +1,7 @@
 #include "view/LabelDlg.h"
 
 #include "QtFonts.h"
-#include "view/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QFontDialog>
