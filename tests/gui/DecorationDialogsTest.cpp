@@ -5,7 +5,6 @@
 #include "GuiTestSupport.h"
 
 #include "decorations/DecorationDialogs.h"
-#include "decorations/FontChoice.h"
 #include "decorations/ImageDlg.h"
 #include "decorations/TablePrim.h"
 #include "document/SchemeFile.h"
@@ -15,6 +14,7 @@
 #include "help/Help.h"
 #include "reports/KindDlg.h"
 #include "reports/ParamsDlg.h"
+#include "widgets/FontChoice.h"
 
 #include <QAction>
 #include <QCheckBox>

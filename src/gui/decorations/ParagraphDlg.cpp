@@ -4,8 +4,8 @@
 #include "SchemePainter.h"
 #include "decorations/AlignmentGroup.h"
 #include "decorations/DecorationDialogs.h"
-#include "decorations/FontChoice.h"
 #include "decorations/Paragraph.h"
+#include "widgets/FontChoice.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -4,12 +4,12 @@
 #include "SchemePainter.h"
 #include "decorations/AlignmentGroup.h"
 #include "decorations/DecorationDialogs.h"
-#include "decorations/FontChoice.h"
 #include "decorations/TablePrim.h"
 #include "editor/DecorationEdits.h"
 #include "editor/SchemeEditor.h"
 #include "reports/KindDlg.h"
 #include "reports/ParamsDlg.h"
+#include "widgets/FontChoice.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
