@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -151,8 +153,9 @@ TEST_F(SchemeFile, FileThatCannotBeOpenedLeavesTheDocumentEmpty)
 {
     const std::string path = folder.PathOf("missing.vlm");
     EXPECT_NE(LoadScheme(*document, path), 0);
-    EXPECT_EQ(
-        host.StatusErrors(), std::vector<std::string> {"Ошибка открытия файла [" + path + "]"});
+    EXPECT_EQ(host.StatusErrors(),
+        std::vector<std::string> {
+            "Ошибка открытия файла [" + path + "]: " + std::strerror(ENOENT)});
     EXPECT_TRUE(Scheme().IsEmpty());
     EXPECT_EQ(document->FileName(), "noname.vlm");
     EXPECT_TRUE(events.recentFiles.empty());
@@ -172,7 +175,9 @@ TEST_F(SchemeFile, FailedSaveKeepsTheOldFileAndTheUnsavedState)
     EXPECT_EQ(ReadFileBytes(path), "old contents");
     EXPECT_FALSE(document->IsSaved());
     EXPECT_EQ(document->FileName(), "noname.vlm");
-    EXPECT_EQ(host.StatusErrors(), std::vector<std::string> {"Ошибка создания " + path});
+    EXPECT_EQ(host.StatusErrors(),
+        std::vector<std::string> {"Ошибка создания " + path + ": " + std::strerror(ENAMETOOLONG)})
+        << "the system's reason follows the path";
     EXPECT_TRUE(events.recentFiles.empty());
     EXPECT_FALSE(host.gaugeVisible);
     EXPECT_EQ(host.busyDepth, 0);

@@ -9,6 +9,8 @@
 #include "support/ModelInvariants.h"
 #include "text/TextFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -133,7 +135,9 @@ TEST_F(Templates, ATemplateThatCannotBeCreatedIsReported)
     path = library.Path() + "Q.TXT";
     host.Script({MsgAnswer::Yes});
     EXPECT_FALSE(OpenTemplate(Q(), library, host));
-    ASSERT_EQ(host.Messages(), (Cells {MissingQuestion(), "Не могу создать шаблон " + path}));
+    ASSERT_EQ(host.Messages(),
+        (Cells {
+            MissingQuestion(), "Не могу создать шаблон " + path + "\r" + std::strerror(ENOENT)}));
     EXPECT_EQ(host.LastMessage()->kind, MsgKind::Error);
     EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::OkHelp);
 }
@@ -336,7 +340,8 @@ TEST_F(Templates, AFailedSaveIsReported)
     const TTemplateTable table = ReadTemplateTable(Q(), {"U", "6.3"});
     const std::string badPath = (folder / "no such folder" / "Q.TXT").string();
     EXPECT_FALSE(SaveTemplateTable(Q(), table, badPath, host));
-    EXPECT_EQ(host.Messages(), Cells {"Не могу создать шаблон " + badPath});
+    EXPECT_EQ(host.Messages(),
+        Cells {"Не могу создать шаблон " + badPath + "\r" + std::strerror(ENOENT)});
     EXPECT_EQ(host.LastMessage()->kind, MsgKind::Error);
     EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::OkHelp);
 }
