@@ -58,7 +58,10 @@ std::optional<std::string> FailWithErrno(FileError *error, int number)
 
 std::string TooLargeReason(size_t maxBytes)
 {
-    return "файл больше " + std::to_string(maxBytes >> 20) + " МБ";
+    constexpr size_t kMegabyte = size_t {1} << 20;
+    if (maxBytes >= kMegabyte)
+        return "файл больше " + std::to_string(maxBytes / kMegabyte) + " МБ";
+    return "файл больше " + std::to_string(maxBytes) + " байт";
 }
 
 // Why a file that exists is still not read: only regular files hold a scheme, a library or a
