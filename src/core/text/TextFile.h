@@ -15,7 +15,6 @@ inline constexpr size_t kLibraryFileLimit = size_t {32} << 20; // long PLINE pic
 inline constexpr size_t kTemplateFileLimit = size_t {32} << 20;
 inline constexpr size_t kPictureFileLimit = size_t {64} << 20;
 inline constexpr size_t kSettingsFileLimit = size_t {1} << 20; // 45 short lines
-inline constexpr size_t kRecentFilesLimit = size_t {1} << 20; // a few paths
 
 // Why a file could not be read or written: the system's error number and its description
 // (or our own, for the refusals below).
