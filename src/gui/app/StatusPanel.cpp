@@ -20,7 +20,8 @@ int ScaledWidth(const QWidget *widget, int classicWidth)
 
 // A message can be longer than any window is wide (a long path, a hand-off of many kilobytes).
 // The message panel takes the width the status bar gives it and elides the rest, instead of
-// widening the main window; its text stays whole for whoever reads it.
+// widening the main window; its text stays whole for whoever reads it, and shows whole as the
+// panel's tool tip.
 class MessageLabel final : public QLabel
 {
 public:
@@ -35,7 +36,10 @@ protected:
         QPainter painter(this);
         drawFrame(&painter);
         const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+        // Cut in the middle: the start says what happened, the end (a file name, the
+        // system's reason) says to what and why.
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width());
+        setToolTip(shown == text() ? QString() : text());
         style()->drawItemText(&painter, area,
             static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
             isEnabled(), shown, foregroundRole());

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <random>
 
+#include <sys/stat.h>
+
 namespace velmora::test {
 namespace {
 
@@ -127,6 +129,19 @@ TEST_F(Templates, AMissingTemplateIsOfferedForCreation)
     host.Clear();
     EXPECT_TRUE(OpenTemplate(Q(), library, host)) << "the created file opens silently";
     EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+}
+
+TEST_F(Templates, ATemplateThatIsThereButRefusedIsNotReplacedByAnEmptyOne)
+{
+    // A FIFO would block the program; answering "Yes" to a new template would then replace
+    // whatever the user keeps under that name.
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    host.Script({MsgAnswer::Yes});
+    EXPECT_FALSE(OpenTemplate(Q(), library, host));
+    ASSERT_EQ(host.Messages(), Cells {"Не могу открыть шаблон " + path + "\rне обычный файл"});
+    EXPECT_EQ(host.LastMessage()->kind, MsgKind::Error);
+    EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::OkHelp);
+    EXPECT_TRUE(fs::is_fifo(path));
 }
 
 TEST_F(Templates, ATemplateThatCannotBeCreatedIsReported)
