@@ -182,18 +182,6 @@ void DrawArc(QPainter &painter, const TArcGP &arc, double scale)
         box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
-Qt::Alignment HorizontalAlignment(std::uint8_t alignment)
-{
-    switch (alignment) {
-    case kAlignRight:
-        return Qt::AlignRight;
-    case kAlignCenter:
-        return Qt::AlignHCenter;
-    default:
-        return Qt::AlignLeft;
-    }
-}
-
 // Text into a rectangle as paragraphs and table cells show it: aligned, tabs expanded every
 // eight average characters, wrapped at words, cut off at the rectangle's edges.
 void DrawWrappedText(
@@ -217,6 +205,23 @@ void UseFont(QPainter &painter, const FontSpec &font)
 }
 
 } // namespace
+
+Qt::Alignment HorizontalAlignment(std::uint8_t alignment)
+{
+    switch (alignment) {
+    case kAlignRight:
+        return Qt::AlignRight;
+    case kAlignCenter:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+void DrawStyledLine(QPainter &painter, int x1, int x2, int y, TPenStyle style)
+{
+    DrawStyledEdgeRect(painter, x1, y, x2, y + 1, style);
+}
 
 PaintLook PaintLook::FromSettings(const TSettings &settings)
 {

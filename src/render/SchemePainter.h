@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class TImagePrim;
 class TInscription;
 class TParagraph;
 class TTablePrim;
+enum class TPenStyle;
 
 // The settings the look of a scheme depends on.
 struct PaintLook
@@ -40,6 +42,13 @@ public:
 private:
     std::map<std::string, QImage> images_;
 };
+
+// The placement of text in paragraphs and table cells by its stored code.
+Qt::Alignment HorizontalAlignment(std::uint8_t alignment);
+
+// A horizontal line of a frame's line style from x1 to x2 - 1 at y, in the painter's pen
+// colour, with the same pattern as the frame's outline.
+void DrawStyledLine(QPainter &painter, int x1, int x2, int y, TPenStyle style);
 
 // Draws the shapes of an element picture with the painter's pen and brush, every coordinate
 // multiplied by the scale and rounded to the nearest integer, halves to even.

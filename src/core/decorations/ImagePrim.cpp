@@ -58,7 +58,7 @@ void TImagePrim::LoadPicture(const std::string &fileName)
     if (!found) {
         // The name stays, so that a scheme opened without its pictures beside it does not lose
         // them at its next save; until the file is there the outline stands in for it.
-        Scheme().Host().Error("Не могу загрузить рисунок\r" + fileName, MsgButtons::OkHelp);
+        Scheme().Host().Error(CannotLoadMessage(fileName), MsgButtons::OkHelp);
         picturePath_.clear();
         pictureSize_.reset();
         return;
@@ -66,6 +66,16 @@ void TImagePrim::LoadPicture(const std::string &fileName)
     picturePath_ = found->path;
     pictureSize_ = found->size;
     FitToPicture();
+}
+
+bool TImagePrim::CanLoad(const std::string &fileName) const
+{
+    return fileName.empty() || FindPicture(fileName).has_value();
+}
+
+std::string TImagePrim::CannotLoadMessage(const std::string &fileName)
+{
+    return "Не могу загрузить рисунок\r" + fileName;
 }
 
 void TImagePrim::WriteText(std::vector<std::string> &lines) const
