@@ -6,7 +6,6 @@
 #include "text/TextFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 
 namespace velmora {
@@ -103,11 +102,11 @@ std::optional<TOpenedTemplate> OpenTemplate(
         opened.lines = std::move(*lines);
         return opened;
     }
-    // A file that is there but refused (a folder, a device, a FIFO, one far too large) is not
-    // replaced by an empty one: the user would lose it for a "Yes".
+    // Only a missing template is offered for creation. One that is there but cannot be read
+    // (a folder, a device, a FIFO, one far too large, one the user may not read) would be
+    // replaced by an empty one, and lost, for a "Yes".
     std::error_code ec;
-    if (std::filesystem::exists(opened.path, ec)
-        && (!std::filesystem::is_regular_file(opened.path, ec) || error.number == EFBIG)) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(opened.path, ec))) {
         host.Error(
             "Не могу открыть шаблон " + opened.path + "\r" + error.reason, MsgButtons::OkHelp);
         return std::nullopt;

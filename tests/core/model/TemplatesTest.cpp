@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include <sys/stat.h>
@@ -131,17 +132,32 @@ TEST_F(Templates, AMissingTemplateIsOfferedForCreation)
     EXPECT_TRUE(host.Messages().empty()) << host.Dump();
 }
 
-TEST_F(Templates, ATemplateThatIsThereButRefusedIsNotReplacedByAnEmptyOne)
+TEST_F(Templates, ATemplateThatIsThereButCannotBeReadIsNotReplacedByAnEmptyOne)
 {
-    // A FIFO would block the program; answering "Yes" to a new template would then replace
-    // whatever the user keeps under that name.
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    host.Script({MsgAnswer::Yes});
-    EXPECT_FALSE(OpenTemplate(Q(), library, host));
-    ASSERT_EQ(host.Messages(), Cells {"Не могу открыть шаблон " + path + "\rне обычный файл"});
-    EXPECT_EQ(host.LastMessage()->kind, MsgKind::Error);
-    EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::OkHelp);
-    EXPECT_TRUE(fs::is_fifo(path));
+    // Answering "Yes" to a new template would replace whatever the user keeps under that name;
+    // a FIFO would besides block the program.
+    struct Case
+    {
+        const char *what;
+        std::function<void()> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "не обычный файл"},
+        {"a folder", [&] { fs::create_directory(path); }, std::strerror(EISDIR)},
+    };
+    for (const Case &c : cases) {
+        c.make();
+        host.Clear();
+        host.Script({MsgAnswer::Yes});
+        EXPECT_FALSE(OpenTemplate(Q(), library, host)) << c.what;
+        ASSERT_EQ(host.Messages(), Cells {"Не могу открыть шаблон " + path + "\r" + c.reason})
+            << c.what;
+        EXPECT_EQ(host.LastMessage()->kind, MsgKind::Error);
+        EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::OkHelp);
+        EXPECT_FALSE(fs::is_regular_file(path)) << c.what << " was replaced";
+        fs::remove(path);
+    }
 }
 
 TEST_F(Templates, ATemplateThatCannotBeCreatedIsReported)
