@@ -2,7 +2,7 @@
 // it, drawn offscreen with the program's own painter and fonts.
 #include "ExportCommand.h"
 
-#include "CliSession.h"
+#include "PaintedScheme.h"
 #include "PictureExport.h"
 #include "text/Strings.h"
 
@@ -48,16 +48,13 @@ int RunExportCommand(const CommonOptions &options, const std::vector<std::string
         err << "velmora-cli: export needs a scheme file and a picture file\n";
         return kExitUsage;
     }
-    CliSession session;
-    const auto document = OpenCliScheme(options, session, files[0], host, err);
-    if (!document)
+    PaintedScheme scheme;
+    if (!scheme.Open(options, files[0], host, err))
         return kExitUsage;
     if (depth)
-        session.settings.pictureColorDepth = *depth;
-    TEditorHost editorHost;
-    TSchemeEditor editor(*document, session.settings, editorHost, session.Metrics());
+        scheme.Settings().pictureColorDepth = *depth;
     PictureCache pictures;
-    return SavePicture(editor, files[1], pictures) ? kExitOk : kExitUsage;
+    return SavePicture(scheme.Editor(), files[1], pictures) ? kExitOk : kExitUsage;
 }
 
 } // namespace velmora::cli

@@ -28,6 +28,10 @@ struct PaintLook
     int elemWidth = 1; // pen width of element pictures
     unsigned kzPointColor = 255; // short-circuit points and their marks
     FontSpec markFont;
+    // On paper a pixel of the scheme plane is a small square, many printer dots wide: the
+    // one-pixel lines of the screen are then lines one scheme pixel wide, laid over the pixels
+    // the screen would set, rather than single dots of the printer.
+    bool unitPens = false;
 
     static PaintLook FromSettings(const TSettings &settings);
 };
@@ -88,6 +92,8 @@ private:
         const std::string &text, const FontSpec &font, QColor colour, bool vertical, int height);
     // The dotted outline just inside a selected control, inverting what lies beneath.
     void DrawSelectionOutline(int width, int height);
+    // A scheme pen of the look: one device pixel on the screen, a unit pen on paper.
+    QPen Pen(QColor colour, int width = 1) const;
 
     QPainter *painter_;
     PaintLook look_;
