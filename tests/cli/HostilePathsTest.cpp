@@ -55,9 +55,12 @@ protected:
 TEST_F(HostilePaths, EverySchemeCommandRefusesThemWithExitTwo)
 {
     for (const HostilePath &hostile : Paths()) {
-        for (const char *command : {"values", "marks", "check", "cables"}) {
-            const CliRun run = Run({command, hostile.path});
-            const std::string where = std::string(command) + " on " + hostile.name;
+        const std::vector<std::vector<std::string>> commands = {{"values", hostile.path},
+            {"marks", hostile.path}, {"check", hostile.path}, {"cables", hostile.path},
+            {"export", hostile.path, Temp("out.bmp")}, {"print", hostile.path, Temp("out.pdf")}};
+        for (const auto &command : commands) {
+            const CliRun run = Run(command);
+            const std::string where = command.front() + " on " + hostile.name;
             EXPECT_EQ(run.exitCode, 2) << where << "\n" << run.err;
             EXPECT_NE(run.err.find("status-error: Ошибка открытия файла [" + hostile.path + "]: "),
                 std::string::npos)
