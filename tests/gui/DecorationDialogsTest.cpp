@@ -4,12 +4,12 @@
 // compares the scheme's text, and one undo gives back the bytes before the change.
 #include "GuiTestSupport.h"
 
+#include "QtImageProbe.h"
 #include "decorations/DecorationDialogs.h"
 #include "decorations/ImageDlg.h"
 #include "decorations/TablePrim.h"
 #include "document/SchemeFile.h"
 #include "editor/ChildForm.h"
-#include "editor/QtImageProbe.h"
 #include "editor/SchemeCanvas.h"
 #include "help/Help.h"
 #include "reports/KindDlg.h"
