@@ -3,7 +3,6 @@
 // Cancel stores nothing; the enabling rules of the controls; each help button's topic; and
 // "Анализатор" switching the cable factors of every open scheme at once.
 #include "GuiTestSupport.h"
-#include "ModalDriver.h"
 #include "analysis/AnalSetDlg.h"
 #include "analysis/AnalysDlg.h"
 #include "analysis/LinkAnalysDlg.h"
@@ -69,14 +68,13 @@ protected:
     template<typename Dialog>
     void Edit(const char *button, const std::function<void(Dialog &)> &setUp, const char *press)
     {
-        const int shown = AnswerModal<Dialog>(
-            1,
-            [&](Dialog &dialog) {
+        SCOPED_TRACE(button);
+        DialogScript()
+            .Then<Dialog>([&](Dialog &dialog) {
                 setUp(dialog);
                 Child<QPushButton>(dialog, press)->click();
-            },
-            [&] { Button(button)->click(); });
-        EXPECT_EQ(shown, 1) << button;
+            })
+            .Run([&] { Button(button)->click(); });
     }
 
     // The settings as the next start of the program reads them.
@@ -172,14 +170,13 @@ TEST_F(AnalysisSettings, VoltageAndAnalyzerSettingsRoundTripThroughTheSettingsFi
             Choose(dialog, "VoltLossTestBox", 1);
         },
         "OKBtn");
-    AnswerModal<TAnalSetDlg>(
-        1,
-        [](TAnalSetDlg &dialog) {
+    DialogScript()
+        .Then<TAnalSetDlg>([](TAnalSetDlg &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Анализатор");
             Check(dialog, "BeginOnShowBox", false);
             Child<QPushButton>(dialog, "OKBtn")->click();
-        },
-        [&] { fixture.Form().Item("AnalyzatorItem")->trigger(); });
+        })
+        .Run([&] { fixture.Form().Item("AnalyzatorItem")->trigger(); });
     const TSettings loaded = Reloaded();
     EXPECT_DOUBLE_EQ(loaded.voltLoss, 0.05);
     EXPECT_EQ(loaded.voltLossTest, 1);
@@ -193,14 +190,13 @@ TEST_F(AnalysisSettings, CableFactorsByFormulaApplyToEveryOpenSchemeAtOnce)
     fixture.Form().OpenHandedOver(fixture.CopyOfExample("two-inputs.vlm"));
     ASSERT_EQ(fixture.Form().Children().size(), 2);
     for (const bool byTable : {false, true}) {
-        AnswerModal<TAnalSetDlg>(
-            1,
-            [&](TAnalSetDlg &dialog) {
+        DialogScript()
+            .Then<TAnalSetDlg>([&](TAnalSetDlg &dialog) {
                 EXPECT_EQ(Child<QCheckBox>(dialog, "CabTabCheckBox")->isChecked(), !byTable);
                 Check(dialog, "CabTabCheckBox", byTable);
                 Child<QPushButton>(dialog, "OKBtn")->click();
-            },
-            [&] { fixture.Form().Item("AnalyzatorItem")->trigger(); });
+            })
+            .Run([&] { fixture.Form().Item("AnalyzatorItem")->trigger(); });
         EXPECT_EQ(Settings().analiticCableCalc, !byTable);
         for (TChildForm *child : fixture.Form().Children())
             EXPECT_EQ(child->Document().Scheme().Calc().analyticCable, !byTable);

@@ -4,7 +4,6 @@
 // scheme as they say; a double click on a finding selects its primitive; the window never
 // outlives its scheme window. Offscreen, with the bundled library and the test schemes.
 #include "GuiTestSupport.h"
-#include "ModalDriver.h"
 #include "analysis/AnalysDlg.h"
 #include "analysis/AnswerDlg.h"
 #include "analysis/SafeCurDlg.h"
@@ -251,20 +250,22 @@ TEST_F(AnalysisWindow, TheListIsSavedAsTextWithTheWindowsCaption)
     Open("analysis-clean.vlm");
     Form().Item("LinksItem")->trigger();
     const QString path = fixture.Folder() + "/links.txt";
-    const auto boxes = AnswerBoxes({QMessageBox::Ok}, [&] {
-        AnswerModal<QFileDialog>(
-            1,
-            [&](QFileDialog &files) {
-                // Offered under the scheme's name, beside it.
-                EXPECT_EQ(files.selectedFiles().value(0).toStdString(),
-                    (fixture.Folder() + "/analysis-clean.txt").toStdString());
-                files.selectFile(path);
-                static_cast<QDialog &>(files).accept();
-            },
-            [&] { Window()->SaveList(); });
-    });
-    ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].text, "Файл [" + path + "] сохранен");
+    DialogScript()
+        .Then<QFileDialog>([&](QFileDialog &files) {
+            // Offered under the scheme's name, beside it.
+            EXPECT_EQ(files.selectedFiles().value(0).toStdString(),
+                (fixture.Folder() + "/analysis-clean.txt").toStdString());
+            // The name is typed into the name box, which has the focus by now.
+            auto *name = qobject_cast<QLineEdit *>(files.focusWidget());
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
+            static_cast<QDialog &>(files).accept(); // as the "Save" button does
+        })
+        .Then<QMessageBox>([&](QMessageBox &box) {
+            EXPECT_EQ(box.text().toStdString(), ("Файл [" + path + "] сохранен").toStdString());
+            box.accept();
+        })
+        .Run([&] { Window()->SaveList(); });
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(),
@@ -279,9 +280,9 @@ TEST_F(AnalysisWindow, ARunCannotBeStartedTwiceNorLoseItsScheme)
 {
     TChildForm *child = Open("analysis-one-sided-link.vlm");
     Form().Settings().wireElemTest = 3; // ask
-    const int asked = AnswerModal<TAnswerDlg>(
-        2,
-        [&](TAnswerDlg &dialog) {
+    // One question only: a second run would ask again.
+    DialogScript()
+        .Then<TAnswerDlg>([&](TAnswerDlg &dialog) {
             EXPECT_TRUE(Window()->IsRunning());
             EXPECT_FALSE(Button("TestBtn")->isEnabled());
             Form().Item("LinksItem")->trigger();
@@ -289,9 +290,8 @@ TEST_F(AnalysisWindow, ARunCannotBeStartedTwiceNorLoseItsScheme)
             Window()->close();
             child->close();
             dialog.findChild<QPushButton *>("OKBtn")->click();
-        },
-        [&] { Form().Item("LinksItem")->trigger(); });
-    EXPECT_EQ(asked, 1);
+        })
+        .Run([&] { Form().Item("LinksItem")->trigger(); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(Window(), nullptr);
     EXPECT_FALSE(child->IsClosed());
@@ -325,9 +325,8 @@ TEST_F(AnalysisWindow, TheLinkQuestionIsAnsweredByChoiceOrBrokenOff)
         TChildForm *child = Open("analysis-one-sided-link.vlm");
         Form().Settings().freeElemPins = false;
         Form().Settings().wireElemTest = 3; // ask
-        const int asked = AnswerModal<TAnswerDlg>(
-            1,
-            [&](TAnswerDlg &dialog) {
+        DialogScript()
+            .Then<TAnswerDlg>([&](TAnswerDlg &dialog) {
                 EXPECT_EQ(dialog.windowTitle(), "Вопрос");
                 const auto radios = dialog.findChildren<QRadioButton *>();
                 ASSERT_EQ(radios.size(), 3);
@@ -340,9 +339,8 @@ TEST_F(AnalysisWindow, TheLinkQuestionIsAnsweredByChoiceOrBrokenOff)
                 }
                 radios[c.choice]->click();
                 dialog.findChild<QPushButton *>("OKBtn")->click();
-            },
-            [&] { Form().Item("LinksItem")->trigger(); });
-        EXPECT_EQ(asked, 1);
+            })
+            .Run([&] { Form().Item("LinksItem")->trigger(); });
         EXPECT_TRUE(Lines().contains(c.line)) << Lines().join('\n').toStdString();
         EXPECT_EQ(Lines().contains("Проверено примитивов: 9"), c.summary);
         EXPECT_EQ(Modified(), c.modified);
@@ -371,23 +369,24 @@ TEST_F(AnalysisWindow, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
         SCOPED_TRACE(c.name);
         TChildForm *child = Open("analysis-weak-breaker.vlm");
         Form().Settings().safeCorr = 4; // ask
-        // The warning of an unreadable setting comes while the check goes on.
-        const std::vector<AnsweredBox> warnings = AnswerBoxes({QMessageBox::Ok}, [&] {
-            AnswerModal<TSafeCurDlg>(
-                1,
-                [&](TSafeCurDlg &dialog) {
-                    EXPECT_EQ(dialog.windowTitle(), "Уставка защиты");
-                    // Enter at once goes on with the next device.
-                    EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QPushButton *>("IgnoreBtn"));
-                    EXPECT_EQ(dialog.findChild<QLabel *>("ElemNameLabel")->text(), "QF1");
-                    auto *edit = dialog.findChild<QLineEdit *>("IyEdit");
-                    EXPECT_EQ(edit->text(), "5000");
-                    edit->setText(QString::fromUtf8(c.typed));
-                    dialog.findChild<QPushButton *>(c.button)->click();
-                },
-                [&] { Form().Item("CurrentSafersItem")->trigger(); });
+        DialogScript script;
+        script.Then<TSafeCurDlg>([&](TSafeCurDlg &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Уставка защиты");
+            // Enter at once goes on with the next device.
+            EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QPushButton *>("IgnoreBtn"));
+            EXPECT_EQ(dialog.findChild<QLabel *>("ElemNameLabel")->text(), "QF1");
+            auto *edit = dialog.findChild<QLineEdit *>("IyEdit");
+            EXPECT_EQ(edit->text(), "5000");
+            edit->setText(QString::fromUtf8(c.typed));
+            dialog.findChild<QPushButton *>(c.button)->click();
         });
-        EXPECT_EQ(warnings.size(), c.typed == std::string("четыре") ? 1U : 0U);
+        // The warning of an unreadable setting comes while the check goes on.
+        if (c.typed == std::string("четыре"))
+            script.Then<QMessageBox>([](QMessageBox &box) {
+                EXPECT_TRUE(box.text().contains("Уставка защиты")) << box.text().toStdString();
+                box.accept();
+            });
+        script.Run([&] { Form().Item("CurrentSafersItem")->trigger(); });
         const TElem *breaker = nullptr;
         for (const auto &elem : child->Document().Scheme().Elems().Items())
             if (elem->Name() == "QF1")

@@ -4,7 +4,6 @@
 // the order the user dragged them to, asking before it replaces a file. Offscreen, with the
 // bundled library and the examples.
 #include "GuiTestSupport.h"
-#include "ModalDriver.h"
 #include "editor/ChildForm.h"
 #include "help/Help.h"
 #include "reports/ParamsDlg.h"
@@ -18,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -60,15 +60,14 @@ protected:
     }
 
     // Runs the command and hands the report window it opens to `look` before closing it.
-    int WithReport(const char *item, const std::function<void(TReportDlg &)> &look)
+    void WithReport(const char *item, const std::function<void(TReportDlg &)> &look)
     {
-        return AnswerModal<TReportDlg>(
-            1,
-            [&](TReportDlg &dialog) {
+        DialogScript()
+            .Then<TReportDlg>([&](TReportDlg &dialog) {
                 look(dialog);
                 dialog.findChild<QPushButton *>("OKBtn")->click();
-            },
-            [&] { Form().Item(item)->trigger(); });
+            })
+            .Run([&] { Form().Item(item)->trigger(); });
     }
 
     MainFormFixture fixture;
@@ -86,7 +85,7 @@ TEST_F(ReportWindow, CablesAndFaultsShowTheTablesTheCommandLinePrints)
              Case {"KZCurrentsItem", "faults", "Сводка [Точка КЗ]"}}) {
         SCOPED_TRACE(c.item);
         const QStringList printed = Printed(c.command);
-        const int shown = WithReport(c.item, [&](TReportDlg &dialog) {
+        WithReport(c.item, [&](TReportDlg &dialog) {
             EXPECT_EQ(dialog.windowTitle(), c.caption);
             EXPECT_EQ(Lines(dialog.ScreenTable()), printed);
             QTableView &grid = dialog.Grid();
@@ -100,7 +99,6 @@ TEST_F(ReportWindow, CablesAndFaultsShowTheTablesTheCommandLinePrints)
                     << caption.toStdString();
             }
         });
-        EXPECT_EQ(shown, 1);
     }
 }
 
@@ -108,10 +106,8 @@ TEST_F(ReportWindow, CurrentSummaryAsksForTheColumnsOfTheChosenKind)
 {
     Form().GroupComboBox()->setCurrentText("Потребители");
     Form().ElemComboBox()->setCurrentText("Двигатель");
-    int shown = 0;
-    const int asked = AnswerModal<TParamsDlg>(
-        1,
-        [&](TParamsDlg &dialog) {
+    DialogScript()
+        .Then<TParamsDlg>([&](TParamsDlg &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Параметры [Двигатель]");
             auto *grid = dialog.findChild<QTableView *>("StringGrid");
             for (int row : {1, 3, 4, 5, 6}) { // unmark all own parameters but ТИП
@@ -119,35 +115,22 @@ TEST_F(ReportWindow, CurrentSummaryAsksForTheColumnsOfTheChosenKind)
                 QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
             }
             dialog.findChild<QPushButton *>("OKBtn")->click();
-        },
-        [&] {
-            shown = AnswerModal<TReportDlg>(
-                1,
-                [&](TReportDlg &dialog) {
-                    EXPECT_EQ(dialog.windowTitle(), "Сводка [Двигатель]");
-                    const TReportTable table = dialog.ScreenTable();
-                    ASSERT_GE(table.rows.size(), 2U);
-                    EXPECT_EQ(table.rows[0],
-                        (std::vector<std::string> {
-                            "", "SN |Уникальное имя, ", "ТИП |Тип аппарата, "}))
-                        << Lines(table).join('\n').toStdString();
-                    dialog.reject();
-                },
-                [&] { Form().Item("ReportItem")->trigger(); });
-        });
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(shown, 1);
+        })
+        .Then<TReportDlg>([&](TReportDlg &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Сводка [Двигатель]");
+            const TReportTable table = dialog.ScreenTable();
+            ASSERT_GE(table.rows.size(), 2U);
+            EXPECT_EQ(table.rows[0],
+                (std::vector<std::string> {"", "SN |Уникальное имя, ", "ТИП |Тип аппарата, "}))
+                << Lines(table).join('\n').toStdString();
+            dialog.reject();
+        })
+        .Run([&] { Form().Item("ReportItem")->trigger(); });
 
-    // Cancelled: no summary.
-    shown = 0;
-    AnswerModal<TParamsDlg>(
-        1, [](TParamsDlg &dialog) { dialog.reject(); },
-        [&] {
-            shown = AnswerModal<TReportDlg>(
-                1, [](TReportDlg &dialog) { dialog.reject(); },
-                [&] { Form().Item("ReportItem")->trigger(); });
-        });
-    EXPECT_EQ(shown, 0);
+    // Cancelled: no summary (a report window would find no step).
+    DialogScript().Then<TParamsDlg>([](TParamsDlg &dialog) { dialog.reject(); }).Run([&] {
+        Form().Item("ReportItem")->trigger();
+    });
 }
 
 TEST_F(ReportWindow, CurrentSummaryRefusesADecoration)
@@ -175,24 +158,32 @@ protected:
         dialog.Grid().verticalHeader()->moveSection(2, 0);
     }
 
-    // Saves through the file dialog under the name, answering the message boxes in order.
+    // Saves through the file dialog under the name, answering the message boxes that follow
+    // in order; gives what they said.
     std::vector<AnsweredBox> SaveAs(
         const QString &path, std::vector<QMessageBox::StandardButton> answers)
     {
-        return AnswerBoxes(answers, [&] {
-            AnswerModal<QFileDialog>(
-                1,
-                [&](QFileDialog &files) {
-                    EXPECT_EQ(files.nameFilters(), QStringList {"Табулированный текст (*.txt)"});
-                    EXPECT_EQ(files.selectedFiles().value(0).toStdString(),
-                        folder.filePath("substation.txt").toStdString());
-                    files.selectFile(path);
-                    static_cast<QDialog &>(files).accept(); // as the "Save" button does
-                    if (files.isVisible()) // the replacement was refused
-                        files.reject();
-                },
-                [&] { dialog.findChild<QPushButton *>("SaveBitBtn")->click(); });
+        std::vector<AnsweredBox> boxes;
+        DialogScript script;
+        script.Then<QFileDialog>([&](QFileDialog &files) {
+            EXPECT_EQ(files.nameFilters(), QStringList {"Табулированный текст (*.txt)"});
+            EXPECT_EQ(files.selectedFiles().value(0).toStdString(),
+                folder.filePath("substation.txt").toStdString());
+            // The name is typed into the name box, which has the focus by now.
+            auto *name = qobject_cast<QLineEdit *>(files.focusWidget());
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
+            static_cast<QDialog &>(files).accept(); // as the "Save" button does
+            if (files.isVisible()) // the replacement was refused
+                files.reject();
         });
+        for (const QMessageBox::StandardButton answer : answers)
+            script.Then<QMessageBox>([&boxes, answer](QMessageBox &box) {
+                boxes.push_back({box.windowTitle(), box.text()});
+                box.button(answer)->click();
+            });
+        script.Run([&] { dialog.findChild<QPushButton *>("SaveBitBtn")->click(); });
+        return boxes;
     }
 
     MainFormFixture fixture;
@@ -236,7 +227,10 @@ TEST_F(DraggedReport, AnExistingFileIsReplacedOnlyAfterTheUserAgrees)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
-        const auto boxes = SaveAs(path, {answer, QMessageBox::Ok});
+        const auto boxes = SaveAs(path,
+            answer == QMessageBox::Yes
+                ? std::vector<QMessageBox::StandardButton> {answer, QMessageBox::Ok}
+                : std::vector<QMessageBox::StandardButton> {answer});
         ASSERT_GE(boxes.size(), 1U);
         EXPECT_TRUE(boxes[0].text.contains("old.txt")) << boxes[0].text.toStdString();
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -249,15 +243,14 @@ TEST(ReportWindowEmpty, NothingToSaveIsSaidBeforeAFileIsAskedFor)
 {
     MainFormFixture fixture;
     TReportDlg dialog({"Сводка", {}}, "report", fixture.Form().Host());
-    int asked = 0;
-    const auto boxes = AnswerBoxes({QMessageBox::Ok}, [&] {
-        asked = AnswerModal<QFileDialog>(
-            1, [](QFileDialog &files) { files.reject(); }, [&] { dialog.Save(); });
-    });
-    EXPECT_EQ(asked, 0);
-    ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].title, "Сохранение");
-    EXPECT_EQ(boxes[0].text, "Нечего сохранять");
+    // A file dialog would find no step.
+    DialogScript()
+        .Then<QMessageBox>([](QMessageBox &box) {
+            EXPECT_EQ(box.windowTitle(), "Сохранение");
+            EXPECT_EQ(box.text(), "Нечего сохранять");
+            box.accept();
+        })
+        .Run([&] { EXPECT_FALSE(dialog.Save()); });
 }
 
 TEST(ReportWindowEmpty, HelpAsksForTheTopicOfSummaries)

@@ -1,6 +1,7 @@
 #include "analysis/AnalSetDlg.h"
 
-#include "decorations/DialogButtons.h"
+#include "analysis/AnalysisHelp.h"
+#include "widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -34,10 +35,7 @@ TAnalSetDlg::TAnalSetDlg(const TAnalyzerForm &form, QWidget *parent) : QDialog(p
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    auto *buttons = new TDialogButtons(*this, kOptionsHelpTopic);
-    // This one dialog spells its OK in Cyrillic letters.
-    buttons->Ok()->setText(QStringLiteral("О&К"));
-    layout->addLayout(buttons);
+    AddSettingsButtons(*this, *layout, kOptionsHelpTopic, kCyrillicOk);
 }
 
 TAnalyzerForm TAnalSetDlg::Form() const

@@ -1,7 +1,7 @@
 #include "analysis/LinkAnalysDlg.h"
 
 #include "analysis/AnalysisHelp.h"
-#include "decorations/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,7 +86,7 @@ TLinkAnalysDlg::TLinkAnalysDlg(const TLinkAnalysisForm &form, QWidget *parent) :
     layout->addWidget(elemsBox_);
     layout->addWidget(wiresCheck_);
     layout->addWidget(wiresBox_);
-    layout->addLayout(new TDialogButtons(*this, kAnalysisHelpTopic));
+    AddSettingsButtons(*this, *layout, kAnalysisHelpTopic, kLatinOk);
 }
 
 TLinkAnalysisForm TLinkAnalysDlg::Form() const

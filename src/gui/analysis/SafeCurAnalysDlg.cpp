@@ -1,7 +1,7 @@
 #include "analysis/SafeCurAnalysDlg.h"
 
 #include "analysis/AnalysisHelp.h"
-#include "decorations/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,13 +62,10 @@ TSafeCurAnalysDlg::TSafeCurAnalysDlg(const TSafeCurAnalysisForm &form, QWidget *
     correctionRow->addWidget(correctionLabel);
     correctionRow->addWidget(correction_, 1);
 
-    auto *buttons = new TDialogButtons(*this, kAnalysisHelpTopic);
-    ok_ = buttons->Ok();
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(correctionRow);
-    layout->addLayout(buttons);
+    ok_ = AddSettingsButtons(*this, *layout, kAnalysisHelpTopic, kLatinOk);
     EnableControls();
 }
 

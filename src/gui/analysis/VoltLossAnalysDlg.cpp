@@ -1,7 +1,7 @@
 #include "analysis/VoltLossAnalysDlg.h"
 
 #include "analysis/AnalysisHelp.h"
-#include "decorations/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -39,7 +39,7 @@ TVoltLossAnalysDlg::TVoltLossAnalysDlg(const TVoltLossAnalysisForm &form, QWidge
     layout->addWidget(lossLabel);
     layout->addWidget(loss_);
     layout->addLayout(testRow);
-    layout->addLayout(new TDialogButtons(*this, kAnalysisHelpTopic));
+    AddSettingsButtons(*this, *layout, kAnalysisHelpTopic, kLatinOk);
 }
 
 TVoltLossAnalysisForm TVoltLossAnalysDlg::Form() const
