@@ -174,6 +174,7 @@ TEST_F(AnalysisSettings, VoltageAndAnalyzerSettingsRoundTripThroughTheSettingsFi
         .Then<TAnalSetDlg>([](TAnalSetDlg &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Анализатор");
             Check(dialog, "BeginOnShowBox", false);
+            Check(dialog, "CabTabCheckBox", false);
             Child<QPushButton>(dialog, "OKBtn")->click();
         })
         .Run([&] { fixture.Form().Item("AnalyzatorItem")->trigger(); });
@@ -181,7 +182,7 @@ TEST_F(AnalysisSettings, VoltageAndAnalyzerSettingsRoundTripThroughTheSettingsFi
     EXPECT_DOUBLE_EQ(loaded.voltLoss, 0.05);
     EXPECT_EQ(loaded.voltLossTest, 1);
     EXPECT_FALSE(loaded.beginOnShow);
-    EXPECT_FALSE(loaded.analiticCableCalc);
+    EXPECT_TRUE(loaded.analiticCableCalc);
 }
 
 TEST_F(AnalysisSettings, CableFactorsByFormulaApplyToEveryOpenSchemeAtOnce)
