@@ -13,42 +13,44 @@ namespace velmora {
 
 // The first primitive of each name, in the order the reader must search: elements and wires of
 // the scheme in creation order, or, for a paste, the selection in selection order (which then
-// holds exactly the pasted objects).
+// holds exactly the pasted objects). The names are the primitives' own: nothing renames them
+// while links are read.
 class TSchemeReader::NameIndex
 {
 public:
-    NameIndex(const TScheme &scheme, bool selectionOnly)
+    NameIndex(const TScheme &scheme, bool selectionOnly) : firstOfAny_(selectionOnly)
     {
         if (selectionOnly) {
-            for (TSchemeObject *object : scheme.Selection().Items()) {
-                if (auto *prim = dynamic_cast<TPrimitive *>(object))
+            const auto &selected = scheme.Selection().Items();
+            any_.reserve(selected.size());
+            for (TSchemeObject *object : selected) {
+                if (auto *prim = dynamic_cast<TPrimitive *>(object)) {
                     Add(prim->AsElem() != nullptr ? elems_ : wires_, prim);
+                    any_.emplace(prim->Name(), prim);
+                }
             }
             return;
         }
+        elems_.reserve(static_cast<size_t>(scheme.Elems().Count()));
         for (const auto &prim : scheme.Elems().Items())
             Add(elems_, prim.get());
+        wires_.reserve(static_cast<size_t>(scheme.Wires().Count()));
         for (const auto &prim : scheme.Wires().Items())
             Add(wires_, prim.get());
-        firstOfAny_ = false;
     }
 
-    TPrimitive *Elem(const std::string &name) const { return Find(elems_, name); }
-    TPrimitive *Wire(const std::string &name) const { return Find(wires_, name); }
+    TPrimitive *Elem(std::string_view name) const { return Find(elems_, name); }
+    TPrimitive *Wire(std::string_view name) const { return Find(wires_, name); }
     // The first primitive of the name, element or wire, where the order of the search has no
     // sort first (the selection); otherwise none.
     bool SearchesMixed() const { return firstOfAny_; }
-    TPrimitive *Any(const std::string &name) const { return Find(any_, name); }
+    TPrimitive *Any(std::string_view name) const { return Find(any_, name); }
 
 private:
-    using Map = std::unordered_map<std::string, TPrimitive *>;
+    using Map = std::unordered_map<std::string_view, TPrimitive *>;
 
-    void Add(Map &map, TPrimitive *prim)
-    {
-        map.emplace(prim->Name(), prim);
-        any_.emplace(prim->Name(), prim);
-    }
-    static TPrimitive *Find(const Map &map, const std::string &name)
+    static void Add(Map &map, TPrimitive *prim) { map.emplace(prim->Name(), prim); }
+    static TPrimitive *Find(const Map &map, std::string_view name)
     {
         const auto found = map.find(name);
         return found != map.end() ? found->second : nullptr;
@@ -57,12 +59,12 @@ private:
     Map elems_;
     Map wires_;
     Map any_;
-    bool firstOfAny_ = true;
+    bool firstOfAny_;
 };
 
 namespace {
 
-bool EndsWithColon(const std::string &line)
+bool EndsWithColon(std::string_view line)
 {
     return !line.empty() && line.back() == ':';
 }
@@ -77,7 +79,7 @@ TSchemeReader::~TSchemeReader() = default;
 
 void TSchemeReader::Read(TLineSource &source)
 {
-    std::string line = source.Next();
+    std::string line(source.Next());
     while (!source.Exhausted()) {
         EnterSection(line);
         line = source.Next();
@@ -167,7 +169,10 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
     const bool wireKind = dynamic_cast<const TWireKind *>(&kind) != nullptr;
     TPrimitives &collection
         = wireKind ? static_cast<TPrimitives &>(scheme_.Wires()) : scheme_.Elems();
-    TPrimitive *prim = collection.AddPrimitive(&kind, at);
+    // A file and a paste keep the names as written (a paste renames its group afterwards); a
+    // restored object takes its old name only where it is still free.
+    const bool restore = mode_ == TReadMode::Restore;
+    TPrimitive *prim = collection.AddPrimitive(&kind, at, restore ? std::string_view {} : name);
     if (prim == nullptr) {
         if (mode_ == TReadMode::File) {
             host_.ShowStatusError(
@@ -181,12 +186,8 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
     }
     std::string next = prim->ReadText(source, mode_ == TReadMode::Paste);
     // A record without a name keeps the one the primitive was created with.
-    if (!name.empty()) {
-        if (mode_ == TReadMode::Restore)
-            prim->SetUniqueName(name);
-        else
-            prim->ForceName(name);
-    }
+    if (restore && !name.empty())
+        prim->SetUniqueName(name);
     if (mode_ == TReadMode::Paste)
         prim->SetSelected(true);
     Created(*prim);
@@ -210,7 +211,7 @@ TPrimitive *TSchemeReader::FindOwner(const std::string &name)
     return prim != nullptr ? prim : index_->Wire(name);
 }
 
-TPrimitive *TSchemeReader::FindElemLink(const std::string &name)
+TPrimitive *TSchemeReader::FindElemLink(std::string_view name)
 {
     if (index_->SearchesMixed())
         return index_->Any(name);
@@ -218,7 +219,7 @@ TPrimitive *TSchemeReader::FindElemLink(const std::string &name)
     return prim != nullptr ? prim : index_->Elem(name);
 }
 
-TElem *TSchemeReader::FindElem(const std::string &name)
+TElem *TSchemeReader::FindElem(std::string_view name)
 {
     TPrimitive *prim = index_->Elem(name);
     return prim != nullptr ? prim->AsElem() : nullptr;
@@ -242,7 +243,7 @@ std::string TSchemeReader::ReadLinkRecord(const std::string &line, TLineSource &
 
 std::string TSchemeReader::ReadElemLinks(TElem &elem, TLineSource &source)
 {
-    std::string line = source.Next();
+    std::string_view line = source.Next();
     for (int i = 1; !line.empty() && !EndsWithColon(line); ++i) {
         TPrimitive *link = line == kNoLink ? nullptr : FindElemLink(line);
         int pin = i;
@@ -262,12 +263,12 @@ std::string TSchemeReader::ReadElemLinks(TElem &elem, TLineSource &source)
         elem.SetPinLink(pin, link);
         line = source.Next();
     }
-    return line;
+    return std::string(line);
 }
 
 std::string TSchemeReader::ReadWireLinks(TWire &wire, TLineSource &source)
 {
-    std::string line = source.Next();
+    std::string_view line = source.Next();
     for (int i = 1; !line.empty() && !EndsWithColon(line); ++i) {
         TElem *elem = line == kNoLink ? nullptr : FindElem(line);
         if (i == 1)
@@ -278,7 +279,7 @@ std::string TSchemeReader::ReadWireLinks(TWire &wire, TLineSource &source)
             wire.SetShortPoint(elem);
         line = source.Next();
     }
-    return line;
+    return std::string(line);
 }
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "model/LineSource.h"
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -60,8 +61,8 @@ private:
     void Step(const TLineSource &source);
 
     TPrimitive *FindOwner(const std::string &name);
-    TPrimitive *FindElemLink(const std::string &name);
-    TElem *FindElem(const std::string &name);
+    TPrimitive *FindElemLink(std::string_view name);
+    TElem *FindElem(std::string_view name);
 
     TSchemeDocument &document_;
     TScheme &scheme_;

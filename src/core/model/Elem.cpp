@@ -215,7 +215,7 @@ std::string TElem::ReadText(TLineSource &source, bool relative)
         const std::string_view text(item);
         AddPin({LeadingInt(text.substr(0, comma)), LeadingInt(text.substr(comma + 1))});
     }
-    return source.Next();
+    return std::string(source.Next());
 }
 
 void TElem::Unlink()

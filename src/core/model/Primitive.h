@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -98,7 +99,8 @@ public:
     virtual std::string ReadText(TLineSource &source, bool relative);
 
 protected:
-    TPrimitive(TPrimitives &owner, const TKind &kind);
+    // Named as stored, or with a generated name when none is given.
+    TPrimitive(TPrimitives &owner, const TKind &kind, std::string_view storedName);
 
     // Parameter lines and mark lines: steps shared by elements and wires.
     void WriteCommonText(std::vector<std::string> &lines, bool relative) const;

@@ -202,7 +202,7 @@ std::string TWire::ReadText(TLineSource &source, bool relative)
         AppendBit(horizontal ? TBitOrientation::Horizontal : TBitOrientation::Vertical, at, end);
         at = end;
     }
-    return source.Next();
+    return std::string(source.Next());
 }
 
 void TWire::Unlink()

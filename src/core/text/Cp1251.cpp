@@ -94,10 +94,20 @@ bool DecodeUtf8(std::string_view s, size_t &pos, char32_t &cp)
 
 std::string Cp1251ToUtf8(std::string_view bytes)
 {
+    // Whole files go through here: the size is counted first, so the text is allocated once.
+    size_t size = 0;
+    for (char c : bytes) {
+        const char32_t cp = ByteToCodePoint(static_cast<unsigned char>(c));
+        size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+    }
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
-    for (char c : bytes)
-        AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(c)));
+    out.reserve(size);
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) < 0x80)
+            out.push_back(c);
+        else
+            AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(c)));
+    }
     return out;
 }
 

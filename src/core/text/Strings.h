@@ -1,12 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
+
+// Hashes texts by their bytes, so that a map keyed by texts is searched with a view of one,
+// without copying it first.
+struct TextHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view> {}(text); }
+};
+template<typename Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
 
 // Removes leading and trailing space characters (only " ": tabs are data in our files).
 std::string TrimSpaces(std::string_view s);

@@ -2,6 +2,7 @@
 
 #include "text/Cp1251.h"
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -46,10 +47,27 @@ std::optional<std::string> ReadFileBytes(const std::string &path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in large blocks into room for the whole file: a scheme file may hold tens of
+    // megabytes.
+    std::string bytes;
+    in.seekg(0, std::ios::end);
+    if (const std::streamoff size = in.tellg(); size > 0)
+        bytes.reserve(static_cast<size_t>(size));
+    in.seekg(0, std::ios::beg);
+    std::array<char, 1 << 16> block;
+    while (in.read(block.data(), block.size()) || in.gcount() > 0)
+        bytes.append(block.data(), static_cast<size_t>(in.gcount()));
     if (in.bad())
         return std::nullopt;
     return bytes;
+}
+
+std::optional<std::string> ReadText(const std::string &path)
+{
+    auto bytes = ReadFileBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return Cp1251ToUtf8(*bytes);
 }
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::string &path)

@@ -13,6 +13,9 @@ std::vector<std::string> SplitCp1251Lines(const std::string &bytes);
 // Reads a whole file; nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::string &path);
 
+// Reads a whole code page 1251 text file as one UTF-8 text; nothing when it cannot be opened.
+std::optional<std::string> ReadText(const std::string &path);
+
 // Reads a code page 1251 text file as UTF-8 lines; nothing when it cannot be opened.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string &path);
 
