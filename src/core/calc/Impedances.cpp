@@ -241,7 +241,9 @@ double ReducedLength(const TPrimitive &prim)
     return CableFactor(prim) * *length;
 }
 
-TComplex OwnImpedance(const TPrimitive &prim, int mode)
+namespace {
+
+TComplex OwnImpedanceOf(const TPrimitive &prim, int mode)
 {
     switch (prim.TypeCode()) {
     case kTypeSource:
@@ -249,27 +251,43 @@ TComplex OwnImpedance(const TPrimitive &prim, int mode)
     case kTypeTransformer:
         return TransformerImpedance(prim, mode);
     case kTypeCable:
-        // Feeding paths meet the same cables again and again.
-        return Memoised(prim, TCalcQuantity::OwnImpedance, mode, 1, Context(prim),
-            [&] { return CableImpedance(prim, mode); });
+        return CableImpedance(prim, mode);
     default:
         return {};
     }
 }
 
+std::uint32_t OwnImpedanceWhat(int mode, const TCalcContext &context)
+{
+    return TCalcMemo::What(TCalcQuantity::OwnImpedance, mode, 1, context);
+}
+
+} // namespace
+
+TComplex OwnImpedance(const TPrimitive &prim, int mode)
+{
+    // Feeding paths meet the same cables again and again.
+    if (prim.TypeCode() == kTypeCable) {
+        return Memoised(prim, TCalcQuantity::OwnImpedance, mode, 1, Context(prim),
+            [&] { return OwnImpedanceOf(prim, mode); });
+    }
+    return OwnImpedanceOf(prim, mode);
+}
+
 TComplex PathImpedance(const TPrimitive &prim, int mode)
 {
+    const TCalcPass pass(prim.Scheme());
+    TCalcMemo &memo = pass.Memo();
     const TCalcContext &context = Context(prim);
     return Memoised(prim, TCalcQuantity::PathImpedance, mode, context.side, context, [&] {
         TComplex sum;
         double ratios = 1;
-        const TFeedPath path = WalkFeeders(prim, context.side, [&](const TPrimitive &on) {
-            TComplex z = OwnImpedance(on, mode);
-            if (ratios != 0) {
-                z /= ratios * ratios;
-            }
-            sum += z;
-            if (const std::optional<double> k = Ratio(on)) {
+        const std::uint32_t own = OwnImpedanceWhat(mode, context);
+        const TFeedPath path = WalkFeeders(memo, prim, context.side, [&](TCalcMemo::Number on) {
+            const TComplex z
+                = memo.Serve({on, own}, [&] { return OwnImpedanceOf(memo.PrimAt(on), mode); });
+            AddReferred(sum, z, ratios, ratios * ratios);
+            if (const std::optional<double> k = memo.RatioOf(on)) {
                 ratios *= *k;
             }
         });
@@ -282,14 +300,29 @@ TComplex PathImpedance(const TPrimitive &prim, int mode)
 
 double OutputVoltage(const TPrimitive &prim)
 {
+    const TCalcPass pass(prim.Scheme());
+    TCalcMemo &memo = pass.Memo();
     const TCalcContext &context = Context(prim);
     return Memoised(prim, TCalcQuantity::OutputVoltage, 0, 1, context, [&] {
+        const TFeedPath path = TraceFeeders(memo, prim, 1);
+        // Without a ratio of its own a primitive multiplies nothing into its feeder's ratio
+        // product, so its voltage is its feeder's, bit for bit, with the same faults.
+        const TPrimitive *feeder = Feeder(prim, 1);
+        if (path.end != TFeedEnd::Loop && feeder != nullptr && prim.TypeCode() != kTypeSource
+            && !Carries(prim, pos::kRatio)) {
+            const TCalcMemo::Key key
+                = memo.MakeKey(*feeder, TCalcQuantity::OutputVoltage, 0, 1, context);
+            if (const std::optional<TCalcMemo::Entry> entry = memo.Find(key)) {
+                memo.Replay(*feeder, *entry);
+                return entry->value;
+            }
+        }
         double ratios = 1;
-        const TFeedPath path = WalkFeeders(prim, 1, [&](const TPrimitive &on) {
-            if (on.TypeCode() == kTypeSource) {
+        WalkFeeders(memo, prim, 1, [&](TCalcMemo::Number on) {
+            if (memo.IsSource(on)) {
                 return;
             }
-            if (const std::optional<double> k = Ratio(on)) {
+            if (const std::optional<double> k = memo.RatioOf(on)) {
                 ratios *= *k;
             }
         });

@@ -75,6 +75,15 @@ public:
     // Replaces a stored REAL value; false when there is none at that position.
     bool SetStoredReal(int position, double value);
 
+    // The primitive's number in the calculation pass that last met it: passes keep their
+    // values in arrays by these numbers.
+    struct TPassNumber
+    {
+        std::uint64_t pass = 0;
+        std::uint32_t number = 0;
+    };
+    TPassNumber &PassNumber() const { return passNumber_; }
+
     // Adds to or removes from the scheme's selection when the state changes.
     void SetSelected(bool selected) override;
     // Stores the position; mark labels move by the same offset.
@@ -138,6 +147,7 @@ private:
     std::vector<TExtLabel> labels_;
     // Index i is slot i + 1; an empty holder is a parameter whose type has no storage.
     std::vector<std::optional<TParamValue>> values_;
+    mutable TPassNumber passNumber_;
 };
 
 } // namespace velmora
