@@ -9,8 +9,9 @@ namespace velmora {
 TSchemeEditor::TSchemeEditor(TSchemeDocument &document, const TSettings &settings,
     TEditorHost &host, const TextMetrics &metrics)
     : document_(&document), settings_(&settings), host_(&host), metrics_(&metrics),
-      history_(
-          std::make_unique<TActionList>(document, settings, static_cast<TActionListEvents *>(this)))
+      history_(std::make_unique<TActionList>(
+          document, settings, static_cast<TActionListEvents *>(this))),
+      controls_(std::make_unique<TControlIndex>(document.Scheme()))
 {
     Selection().SetEvents(this);
 }
@@ -183,12 +184,12 @@ TElem *TSchemeEditor::NearestElemImage(Point schemePoint) const
 
 bool TSchemeEditor::IsEmpty() const
 {
-    return Controls().size() < 3;
+    return !controls_->HasControls(Look());
 }
 
 Point TSchemeEditor::SchemeExtent() const
 {
-    return ObjectControlsExtent(Scheme(), Look());
+    return controls_->Extent(Look());
 }
 
 void TSchemeEditor::RefreshElemCount()
@@ -203,12 +204,12 @@ void TSchemeEditor::RefreshWireCount()
 
 TControlsLook TSchemeEditor::Look() const
 {
-    return {settings_->wireWidth, settings_->markFont, metrics_, &labelSizes_};
+    return {settings_->wireWidth, settings_->markFont, metrics_};
 }
 
 std::vector<TControl> TSchemeEditor::Controls(const Rect &viewport) const
 {
-    return SchemeControls(Scheme(), frame_, target_, Look(), viewport);
+    return controls_->Controls(frame_, target_, Look(), viewport);
 }
 
 std::vector<TControl> TSchemeEditor::ControlsAt(Point schemePoint) const

@@ -40,6 +40,7 @@ int TElem::AddPin(Point relative)
 {
     hasPinList_ = true;
     pins_.push_back({relative, nullptr});
+    Changed();
     return PinCount();
 }
 
@@ -49,6 +50,7 @@ void TElem::DeletePin(int n)
         return;
     }
     pins_.erase(pins_.begin() + (n - 1));
+    Changed();
 }
 
 TPrimitive *TElem::PinLink(int n) const
@@ -81,6 +83,7 @@ void TElem::SetPinPos(int n, Point relative)
         return;
     }
     pins_[static_cast<size_t>(n - 1)].pos = relative;
+    Changed();
     // A short-circuit point sits on its wire and does not drag it.
     TPrimitive *link = PinLink(n);
     TWire *wire = link != nullptr ? link->AsWire() : nullptr;

@@ -369,12 +369,32 @@ bool TPrimitive::SetStoredReal(int position, double value)
     return true;
 }
 
+TExtLabel &TPrimitive::Label(int i)
+{
+    TExtLabel &label = labels_.at(static_cast<size_t>(i - 1));
+    Changed();
+    return label;
+}
+
+void TPrimitive::StorePos(Point point)
+{
+    pos_ = point;
+    Changed();
+}
+
+void TPrimitive::Changed() const
+{
+    Scheme().ObjectChanged(*this);
+}
+
 void TPrimitive::SetSelected(bool selected)
 {
     if (selected == IsSelected()) {
         return;
     }
     StoreSelected(selected);
+    // Selected elements show their pin markers.
+    Changed();
     if (selected) {
         Scheme().Selection().AddControl(this);
     } else {
@@ -395,6 +415,7 @@ void TPrimitive::MoveTo(Point point)
     for (TExtLabel &label : labels_) {
         label.pos = Shifted(label.pos, offset);
     }
+    Changed();
 }
 
 void TPrimitive::PlaceLabels(Point point)

@@ -91,7 +91,8 @@ public:
 
     // Mark labels, numbered from 1 like the kind's marks.
     int LabelCount() const { return static_cast<int>(labels_.size()); }
-    TExtLabel &Label(int i) { return labels_.at(static_cast<size_t>(i - 1)); }
+    // Taking a label to change it tells the scheme's views that the primitive changed.
+    TExtLabel &Label(int i);
     const TExtLabel &Label(int i) const { return labels_.at(static_cast<size_t>(i - 1)); }
     // Sets the states the marks dialog changes; an index outside the labels is ignored.
     void SetMarkStates(int i, bool enabled, bool visible, bool vertical);
@@ -120,7 +121,9 @@ protected:
     virtual void Unlink() = 0;
     // Leaves the selection without the look changes of SetSelected.
     void LeaveSelection();
-    void StorePos(Point point) { pos_ = point; }
+    void StorePos(Point point);
+    // Tells the scheme's views that the place, size or look of the primitive changed.
+    void Changed() const;
 
 private:
     friend class TPrimitives;

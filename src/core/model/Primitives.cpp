@@ -23,6 +23,7 @@ TPrimitive *TPrimitives::AddPrimitive(const TKind *kind, Point point, std::strin
     prim->StorePos(point);
     prim->PlaceLabels(point);
     prim->MoveTo(point);
+    Scheme().ObjectAdded(*prim);
     CountChanged();
     return prim;
 }
@@ -105,6 +106,7 @@ void TPrimitives::MoveToIndex(TPrimitive *prim, int index)
     items_.erase(found);
     const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), items_.size());
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+    Scheme().OrderChanged();
 }
 
 void TPrimitives::Delete(TPrimitive *prim)
@@ -114,6 +116,7 @@ void TPrimitives::Delete(TPrimitive *prim)
     }
     prim->Unlink();
     Withdraw(*prim);
+    Scheme().ObjectRemoved(*prim);
     // Unlinking may destroy other primitives (a wire takes its short-circuit point along),
     // so the primitive is looked up again.
     auto found = std::find_if(
@@ -126,6 +129,9 @@ void TPrimitives::Delete(TPrimitive *prim)
 
 void TPrimitives::DestroyAll()
 {
+    for (const auto &item : items_) {
+        Scheme().ObjectRemoved(*item);
+    }
     items_.clear();
     nameCounts_.clear();
     firstCandidate_.clear();

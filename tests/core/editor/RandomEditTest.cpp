@@ -158,6 +158,32 @@ protected:
         }
     }
 
+    // The window's controls as the editor keeps them between edits, against the scheme's
+    // controls laid out afresh: the whole list, a few windows and points, and the extent.
+    void ExpectControlsAsLaidOutAfresh(int edit)
+    {
+        const TControlsLook look {settings.wireWidth, settings.markFont, &metrics};
+        const auto afresh = [&](const Rect &viewport) {
+            return SchemeControls(
+                document->Scheme(), editor->Frame(), editor->Target(), look, viewport);
+        };
+        const std::vector<TControl> all = afresh(kWholePlane);
+        Point extent;
+        for (size_t i = 2; i < all.size(); ++i) {
+            extent
+                = {std::max(extent.x, all[i].rect.right), std::max(extent.y, all[i].rect.bottom)};
+        }
+        EXPECT_EQ(editor->SchemeExtent(), extent) << "edit " << edit;
+        EXPECT_EQ(editor->IsEmpty(), all.size() < 3) << "edit " << edit;
+        EXPECT_EQ(editor->Controls(), all) << "edit " << edit;
+        const Rect windows[] = {{0, 0, 450, 450}, {300, 200, 1400, 900}, {-50, 500, 200, 520},
+            {120, 120, 120, 120}, {455, 310, 455, 310}};
+        for (const Rect &window : windows) {
+            EXPECT_EQ(editor->Controls(window), afresh(window))
+                << "edit " << edit << " at " << window.left << "," << window.top;
+        }
+    }
+
     RecordingHost host;
     FixedMetrics metrics;
     NoPictureFiles images;
@@ -184,6 +210,7 @@ TEST_F(RandomEditTest, UndoingEverythingGivesBackTheSchemeAndRedoingTheEdits)
             for (int i = 0; i < 80 && !HasFailure(); ++i) {
                 Edit();
                 ASSERT_EQ(ModelViolations(document->Scheme()), "") << "edit " << i;
+                ExpectControlsAsLaidOutAfresh(i);
             }
             document->Scheme().Selection().ClearSelection();
             const std::string edited = Saved();
@@ -191,9 +218,11 @@ TEST_F(RandomEditTest, UndoingEverythingGivesBackTheSchemeAndRedoingTheEdits)
             editor->History().Replay(-records);
             EXPECT_EQ(Saved(), original);
             EXPECT_MODEL_SOUND(document->Scheme());
+            ExpectControlsAsLaidOutAfresh(-records);
             editor->History().Replay(records);
             EXPECT_EQ(Saved(), edited);
             EXPECT_MODEL_SOUND(document->Scheme());
+            ExpectControlsAsLaidOutAfresh(records);
             if (HasFailure()) {
                 return;
             }
