@@ -85,6 +85,21 @@ void TCalcMemo::Store(const Key &key, TComplex value, std::vector<std::string> e
     table.states[key.number] = KeepErrors(std::move(errors)) + 1;
 }
 
+void TCalcMemo::StoreAs(const Key &key, const Key &known)
+{
+    const Table &from = byWhat_[known.what];
+    const TComplex value = from.values[known.number];
+    const std::uint32_t state = from.states[known.number];
+    Table &table = byWhat_[key.what];
+    if (key.number >= table.states.size()) {
+        const size_t count = std::max<size_t>(nodes_.size(), key.number + 1);
+        Grow(table.values, count);
+        Grow(table.states, count);
+    }
+    table.values[key.number] = value;
+    table.states[key.number] = state;
+}
+
 std::vector<std::string> TCalcMemo::EndRecording()
 {
     std::vector<std::string> errors = std::move(open_.back());
@@ -119,20 +134,18 @@ TCalcMemo::Number TCalcMemo::FindFeeder(Number number, int side)
     return found;
 }
 
-std::optional<double> TCalcMemo::FindRatio(Number number)
+void TCalcMemo::FindRatio(Number number)
 {
-    if (nodes_[number].ratioState == 0) {
-        BeginRecording();
-        const std::optional<double> ratio = InputReal(*nodes_[number].prim, pos::kRatio);
-        Node &node = nodes_[number];
-        node.ratioErrors = KeepErrors(EndRecording());
-        node.ratioState = ratio ? 2 : 1;
-        node.ratio = ratio.value_or(0);
-        return ratio;
+    if (nodes_[number].ratioState != 0) {
+        ReplayErrors(*nodes_[number].prim, nodes_[number].ratioErrors);
+        return;
     }
-    const Node &node = nodes_[number];
-    ReplayErrors(*node.prim, node.ratioErrors);
-    return node.ratioState == 2 ? std::optional<double>(node.ratio) : std::nullopt;
+    BeginRecording();
+    const std::optional<double> ratio = InputReal(*nodes_[number].prim, pos::kRatio);
+    Node &node = nodes_[number];
+    node.ratioErrors = KeepErrors(EndRecording());
+    node.ratioState = ratio ? 2 : 1;
+    node.ratio = ratio.value_or(0);
 }
 
 const TCalcMemo::Trace *TCalcMemo::KnownTrace(Number number, int side) const

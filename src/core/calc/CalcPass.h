@@ -98,6 +98,8 @@ public:
         return Entry {table.values[key.number], table.states[key.number] - 1};
     }
     void Store(const Key &key, TComplex value, std::vector<std::string> errors);
+    // Keeps for the key the value of a known one, with the same errors.
+    void StoreAs(const Key &key, const Key &known);
     // The value of the key: served again with its errors, or computed and kept.
     template<class Compute>
     TComplex Serve(const Key &key, Compute compute)
@@ -136,14 +138,17 @@ public:
         const size_t s = side == 2 ? 1 : 0;
         return node.feederKnown[s] ? node.feeder[s] : FindFeeder(number, side);
     }
-    // The ratio a primitive carries, with its errors given again each time it is asked for.
-    std::optional<double> RatioOf(Number number)
+    // Multiplies the ratio product of a walk by the ratio the primitive carries, if it
+    // carries one; its errors are given again each time.
+    void ApplyRatio(Number number, double &ratios)
     {
         const Node &node = nodes_[number];
         if (node.ratioState == 0 || node.ratioErrors != 0) {
-            return FindRatio(number);
+            FindRatio(number);
         }
-        return node.ratioState == 2 ? std::optional<double>(node.ratio) : std::nullopt;
+        if (nodes_[number].ratioState == 2) {
+            ratios *= nodes_[number].ratio;
+        }
     }
     // The loop-free path traced from the primitive, when it is known.
     const Trace *KnownTrace(Number number, int side) const;
@@ -168,7 +173,7 @@ private:
 
     void ReplayErrors(const TPrimitive &prim, std::uint32_t errors);
     Number FindFeeder(Number number, int side);
-    std::optional<double> FindRatio(Number number);
+    void FindRatio(Number number);
     std::uint32_t KeepErrors(std::vector<std::string> errors);
 
     // Which pass the numbers of the primitives belong to.

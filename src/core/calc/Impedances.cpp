@@ -262,6 +262,14 @@ std::uint32_t OwnImpedanceWhat(int mode, const TCalcContext &context)
     return TCalcMemo::What(TCalcQuantity::OwnImpedance, mode, 1, context);
 }
 
+// Without a ratio of its own a primitive multiplies nothing into its feeder's ratio product,
+// so its output voltage is its feeder's, bit for bit, with the same faults.
+bool InheritsVoltage(TCalcMemo &memo, TCalcMemo::Number on)
+{
+    return !memo.IsSource(on) && memo.FeederOf(on, 1) != TCalcMemo::kNoPrimitive
+        && !Carries(memo.PrimAt(on), pos::kRatio);
+}
+
 } // namespace
 
 TComplex OwnImpedance(const TPrimitive &prim, int mode)
@@ -287,9 +295,7 @@ TComplex PathImpedance(const TPrimitive &prim, int mode)
             const TComplex z
                 = memo.Serve({on, own}, [&] { return OwnImpedanceOf(memo.PrimAt(on), mode); });
             AddReferred(sum, z, ratios, ratios * ratios);
-            if (const std::optional<double> k = memo.RatioOf(on)) {
-                ratios *= *k;
-            }
+            memo.ApplyRatio(on, ratios);
         });
         if (path.end == TFeedEnd::Loop) {
             LoopError("Z", *path.loopAt);
@@ -303,27 +309,29 @@ double OutputVoltage(const TPrimitive &prim)
     const TCalcPass pass(prim.Scheme());
     TCalcMemo &memo = pass.Memo();
     const TCalcContext &context = Context(prim);
+    const std::uint32_t what = TCalcMemo::What(TCalcQuantity::OutputVoltage, 0, 1, context);
     return Memoised(prim, TCalcQuantity::OutputVoltage, 0, 1, context, [&] {
         const TFeedPath path = TraceFeeders(memo, prim, 1);
-        // Without a ratio of its own a primitive multiplies nothing into its feeder's ratio
-        // product, so its voltage is its feeder's, bit for bit, with the same faults.
-        const TPrimitive *feeder = Feeder(prim, 1);
-        if (path.end != TFeedEnd::Loop && feeder != nullptr && prim.TypeCode() != kTypeSource
-            && !Carries(prim, pos::kRatio)) {
-            const TCalcMemo::Key key
-                = memo.MakeKey(*feeder, TCalcQuantity::OutputVoltage, 0, 1, context);
-            if (const std::optional<TCalcMemo::Entry> entry = memo.Find(key)) {
-                memo.Replay(*feeder, *entry);
-                return entry->value;
+        const TCalcMemo::Number self = memo.NumberOf(prim);
+        if (path.end != TFeedEnd::Loop && InheritsVoltage(memo, self)) {
+            // The voltage comes down unchanged to here from the first primitive up the path
+            // that is known, is a source or has a ratio; the primitives between get it too.
+            std::vector<TCalcMemo::Number> between;
+            TCalcMemo::Number from = memo.FeederOf(self, 1);
+            while (!memo.Find({from, what}) && InheritsVoltage(memo, from)) {
+                between.push_back(from);
+                from = memo.FeederOf(from, 1);
             }
+            const TComplex u(OutputVoltage(memo.PrimAt(from)));
+            for (const TCalcMemo::Number on : between) {
+                memo.StoreAs({on, what}, {from, what});
+            }
+            return u;
         }
         double ratios = 1;
         WalkFeeders(memo, prim, 1, [&](TCalcMemo::Number on) {
-            if (memo.IsSource(on)) {
-                return;
-            }
-            if (const std::optional<double> k = memo.RatioOf(on)) {
-                ratios *= *k;
+            if (!memo.IsSource(on)) {
+                memo.ApplyRatio(on, ratios);
             }
         });
         if (path.end == TFeedEnd::Loop) {

@@ -264,9 +264,7 @@ TComplex PathVoltageDrop(const TPrimitive &prim)
             const TComplex drop = memo.Serve({on, ownWhat[second ? 1 : 0]},
                 [&] { return OwnVoltageDropOf(memo.PrimAt(on), second ? 2 : 1); });
             AddReferred(sum, drop, ratios, ratios);
-            if (const std::optional<double> k = memo.RatioOf(on)) {
-                ratios *= *k;
-            }
+            memo.ApplyRatio(on, ratios);
         });
         if (path.end == TFeedEnd::Loop) {
             LoopError("dU", *path.loopAt);
