@@ -133,7 +133,7 @@ TFeedPath TraceFeeders(TCalcMemo &memo, const TPrimitive &start, int side)
     chain.clear();
     TCalcMemo::Trace rest;
     for (TCalcMemo::Number on = first;;) {
-        if (const TCalcMemo::Trace *known = memo.KnownTrace(on, side)) {
+        if (const std::optional<TCalcMemo::Trace> known = memo.KnownTrace(on, side)) {
             rest = *known;
             break;
         }

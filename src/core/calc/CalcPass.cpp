@@ -82,22 +82,32 @@ void TCalcMemo::Store(const Key &key, TComplex value, std::vector<std::string> e
         Grow(table.states, count);
     }
     table.values[key.number] = value;
-    table.states[key.number] = KeepErrors(std::move(errors)) + 1;
+    SetState(key, KeepErrors(std::move(errors)));
+}
+
+void TCalcMemo::SetState(const Key &key, std::uint32_t errors)
+{
+    std::uint8_t &state = byWhat_[key.what].states[key.number];
+    if (state == kKnownWithErrors) {
+        errorsOf_.erase(ErrorsKey(key));
+    }
+    state = errors != 0 ? kKnownWithErrors : kKnown;
+    if (errors != 0) {
+        errorsOf_[ErrorsKey(key)] = errors;
+    }
 }
 
 void TCalcMemo::StoreAs(const Key &key, const Key &known)
 {
-    const Table &from = byWhat_[known.what];
-    const TComplex value = from.values[known.number];
-    const std::uint32_t state = from.states[known.number];
+    const Entry entry = *Find(known);
     Table &table = byWhat_[key.what];
     if (key.number >= table.states.size()) {
         const size_t count = std::max<size_t>(nodes_.size(), key.number + 1);
         Grow(table.values, count);
         Grow(table.states, count);
     }
-    table.values[key.number] = value;
-    table.states[key.number] = state;
+    table.values[key.number] = entry.value;
+    SetState(key, entry.errors);
 }
 
 std::vector<std::string> TCalcMemo::EndRecording()
@@ -127,10 +137,7 @@ TCalcMemo::Number TCalcMemo::FindFeeder(Number number, int side)
     const TPrimitive *feeder = Feeder(*nodes_[number].prim, side);
     // Numbering the feeder may move the nodes.
     const Number found = feeder != nullptr ? NumberOf(*feeder) : kNoPrimitive;
-    Node &node = nodes_[number];
-    const size_t s = side == 2 ? 1 : 0;
-    node.feeder[s] = found;
-    node.feederKnown[s] = true;
+    nodes_[number].feeder[side == 2 ? 1 : 0] = found;
     return found;
 }
 
@@ -148,15 +155,24 @@ void TCalcMemo::FindRatio(Number number)
     node.ratio = ratio.value_or(0);
 }
 
-const TCalcMemo::Trace *TCalcMemo::KnownTrace(Number number, int side) const
+std::optional<TCalcMemo::Trace> TCalcMemo::KnownTrace(Number number, int side) const
 {
-    const Trace &trace = nodes_[number].trace[side == 2 ? 1 : 0];
-    return trace.length > 0 ? &trace : nullptr;
+    const Node &node = nodes_[number];
+    const size_t s = side == 2 ? 1 : 0;
+    if (node.traceLength[s] == 0) {
+        return std::nullopt;
+    }
+    return Trace {node.traceLength[s], node.traceAtSource[s] ? TFeedEnd::Source : TFeedEnd::Open,
+        node.traceLast[s]};
 }
 
 void TCalcMemo::StoreTrace(Number number, int side, const Trace &trace)
 {
-    nodes_[number].trace[side == 2 ? 1 : 0] = trace;
+    Node &node = nodes_[number];
+    const size_t s = side == 2 ? 1 : 0;
+    node.traceLength[s] = trace.length;
+    node.traceLast[s] = trace.last;
+    node.traceAtSource[s] = trace.end == TFeedEnd::Source;
 }
 
 TCalcPass::TCalcPass(const TScheme &scheme) : context_(&scheme.Calc())

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
@@ -92,10 +93,11 @@ public:
     std::optional<Entry> Find(const Key &key) const
     {
         const Table &table = byWhat_[key.what];
-        if (key.number >= table.states.size() || table.states[key.number] == 0) {
+        if (key.number >= table.states.size() || table.states[key.number] == kUnknown) {
             return std::nullopt;
         }
-        return Entry {table.values[key.number], table.states[key.number] - 1};
+        return Entry {table.values[key.number],
+            table.states[key.number] == kKnown ? 0 : errorsOf_.at(ErrorsKey(key))};
     }
     void Store(const Key &key, TComplex value, std::vector<std::string> errors);
     // Keeps for the key the value of a known one, with the same errors.
@@ -134,9 +136,8 @@ public:
     // The next primitive towards the source (see Feeder); kNoPrimitive for none.
     Number FeederOf(Number number, int side)
     {
-        const Node &node = nodes_[number];
-        const size_t s = side == 2 ? 1 : 0;
-        return node.feederKnown[s] ? node.feeder[s] : FindFeeder(number, side);
+        const Number feeder = nodes_[number].feeder[side == 2 ? 1 : 0];
+        return feeder != kNotAsked ? feeder : FindFeeder(number, side);
     }
     // Multiplies the ratio product of a walk by the ratio the primitive carries, if it
     // carries one; its errors are given again each time.
@@ -151,25 +152,43 @@ public:
         }
     }
     // The loop-free path traced from the primitive, when it is known.
-    const Trace *KnownTrace(Number number, int side) const;
+    std::optional<Trace> KnownTrace(Number number, int side) const;
     void StoreTrace(Number number, int side, const Trace &trace);
     // A list the path tracing reuses, so that a trace allocates nothing.
     std::vector<Number> &Scratch() { return scratch_; }
 
 private:
+    // A feeder not yet looked for.
+    static constexpr Number kNotAsked = kNoPrimitive - 1;
+    // What a walk needs of a primitive, by side where it depends on the side; packed, since a
+    // pass over a large scheme keeps one for each primitive.
     struct Node
     {
         const TPrimitive *prim = nullptr;
-        bool source = false;
-        bool combine = false;
+        double ratio = 0;
+        Number feeder[2] = {kNotAsked, kNotAsked};
+        // The known loop-free path from here: its length (0 for none yet) and last primitive.
+        std::int32_t traceLength[2] = {0, 0};
+        Number traceLast[2] = {kNoPrimitive, kNoPrimitive};
+        std::uint32_t ratioErrors = 0;
         // 0 not yet asked, 1 none, 2 ratio.
         std::uint8_t ratioState = 0;
-        std::uint32_t ratioErrors = 0;
-        double ratio = 0;
-        Number feeder[2] = {kNoPrimitive, kNoPrimitive};
-        bool feederKnown[2] = {false, false};
-        Trace trace[2];
+        bool source = false;
+        bool combine = false;
+        // Per side, whether the known path ends at a source (else at a primitive without a
+        // feeder).
+        bool traceAtSource[2] = {false, false};
     };
+    // States of a value: not known, known without errors, known with errors (found in
+    // errorsOf_, since few values have any).
+    static constexpr std::uint8_t kUnknown = 0;
+    static constexpr std::uint8_t kKnown = 1;
+    static constexpr std::uint8_t kKnownWithErrors = 2;
+    static std::uint64_t ErrorsKey(const Key &key)
+    {
+        return std::uint64_t {key.what} << 32 | key.number;
+    }
+    void SetState(const Key &key, std::uint32_t errors);
 
     void ReplayErrors(const TPrimitive &prim, std::uint32_t errors);
     Number FindFeeder(Number number, int side);
@@ -184,7 +203,7 @@ private:
     struct Table
     {
         std::vector<TComplex> values;
-        std::vector<std::uint32_t> states;
+        std::vector<std::uint8_t> states;
     };
     // Room for at least `count` items, and never much more than the scheme needs.
     template<class Item>
@@ -193,6 +212,7 @@ private:
     size_t primitives_;
     std::vector<Table> byWhat_;
     std::vector<std::vector<std::string>> errorLists_;
+    std::unordered_map<std::uint64_t, std::uint32_t> errorsOf_;
     std::vector<std::vector<std::string>> open_;
     std::vector<Number> scratch_;
     std::uint64_t errorCount_ = 0;
