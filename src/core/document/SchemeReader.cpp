@@ -6,10 +6,56 @@
 #include "model/Elem.h"
 #include "model/Wire.h"
 
+#include <bit>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace velmora {
+
+namespace {
+
+// The first of the primitives added under each of their names. A large scheme has hundreds of
+// thousands of names, so they are kept in one flat table of hash codes and primitives: a
+// search mostly looks at one slot and compares a name only where the hash code matches.
+class TFirstOfName
+{
+public:
+    explicit TFirstOfName(size_t count) : slots_(std::bit_ceil(2 * count + 16)) { }
+
+    void Add(TPrimitive *prim)
+    {
+        const size_t hash = Hash(prim->Name());
+        size_t i = hash & Mask();
+        for (; slots_[i].prim != nullptr; i = (i + 1) & Mask()) {
+            if (slots_[i].hash == hash && slots_[i].prim->Name() == prim->Name())
+                return;
+        }
+        slots_[i] = {hash, prim};
+    }
+
+    TPrimitive *Find(std::string_view name) const
+    {
+        const size_t hash = Hash(name);
+        for (size_t i = hash & Mask(); slots_[i].prim != nullptr; i = (i + 1) & Mask()) {
+            if (slots_[i].hash == hash && slots_[i].prim->Name() == name)
+                return slots_[i].prim;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Slot
+    {
+        size_t hash = 0;
+        TPrimitive *prim = nullptr;
+    };
+    static size_t Hash(std::string_view name) { return std::hash<std::string_view> {}(name); }
+    size_t Mask() const { return slots_.size() - 1; }
+
+    std::vector<Slot> slots_;
+};
+
+} // namespace
 
 // The first primitive of each name, in the order the reader must search: elements and wires of
 // the scheme in creation order, or, for a paste, the selection in selection order (which then
@@ -18,48 +64,41 @@ namespace velmora {
 class TSchemeReader::NameIndex
 {
 public:
-    NameIndex(const TScheme &scheme, bool selectionOnly) : firstOfAny_(selectionOnly)
+    NameIndex(const TScheme &scheme, bool selectionOnly)
+        : firstOfAny_(selectionOnly),
+          elems_(selectionOnly ? scheme.Selection().Items().size()
+                               : static_cast<size_t>(scheme.Elems().Count())),
+          wires_(selectionOnly ? scheme.Selection().Items().size()
+                               : static_cast<size_t>(scheme.Wires().Count())),
+          any_(selectionOnly ? scheme.Selection().Items().size() : 0)
     {
         if (selectionOnly) {
-            const auto &selected = scheme.Selection().Items();
-            any_.reserve(selected.size());
-            for (TSchemeObject *object : selected) {
+            for (TSchemeObject *object : scheme.Selection().Items()) {
                 if (auto *prim = dynamic_cast<TPrimitive *>(object)) {
-                    Add(prim->AsElem() != nullptr ? elems_ : wires_, prim);
-                    any_.emplace(prim->Name(), prim);
+                    (prim->AsElem() != nullptr ? elems_ : wires_).Add(prim);
+                    any_.Add(prim);
                 }
             }
             return;
         }
-        elems_.reserve(static_cast<size_t>(scheme.Elems().Count()));
         for (const auto &prim : scheme.Elems().Items())
-            Add(elems_, prim.get());
-        wires_.reserve(static_cast<size_t>(scheme.Wires().Count()));
+            elems_.Add(prim.get());
         for (const auto &prim : scheme.Wires().Items())
-            Add(wires_, prim.get());
+            wires_.Add(prim.get());
     }
 
-    TPrimitive *Elem(std::string_view name) const { return Find(elems_, name); }
-    TPrimitive *Wire(std::string_view name) const { return Find(wires_, name); }
+    TPrimitive *Elem(std::string_view name) const { return elems_.Find(name); }
+    TPrimitive *Wire(std::string_view name) const { return wires_.Find(name); }
     // The first primitive of the name, element or wire, where the order of the search has no
     // sort first (the selection); otherwise none.
     bool SearchesMixed() const { return firstOfAny_; }
-    TPrimitive *Any(std::string_view name) const { return Find(any_, name); }
+    TPrimitive *Any(std::string_view name) const { return any_.Find(name); }
 
 private:
-    using Map = std::unordered_map<std::string_view, TPrimitive *>;
-
-    static void Add(Map &map, TPrimitive *prim) { map.emplace(prim->Name(), prim); }
-    static TPrimitive *Find(const Map &map, std::string_view name)
-    {
-        const auto found = map.find(name);
-        return found != map.end() ? found->second : nullptr;
-    }
-
-    Map elems_;
-    Map wires_;
-    Map any_;
     bool firstOfAny_;
+    TFirstOfName elems_;
+    TFirstOfName wires_;
+    TFirstOfName any_;
 };
 
 namespace {
