@@ -315,29 +315,12 @@ std::vector<TControl> TControlIndex::Controls(
     const TFrame &frame, const TTarget &target, const TControlsLook &look, const Rect &viewport)
 {
     Refresh(look);
-    const CellRange cells(viewport);
-    if (cells.Count() > kMaxCellsPerSearch) {
+    std::vector<Id> found[kSorts];
+    if (!Find(viewport, found)) {
         TControlsLook kept = look;
         kept.labelSizes = this;
         return SchemeControls(scheme_, frame, target, kept, viewport);
     }
-    // The objects filed where the viewport looks, each once, in creation order by sort.
-    ++query_;
-    std::vector<Id> found[kSorts];
-    const auto offer = [&](Id id) {
-        Record &record = records_[id];
-        if (record.seen != query_) {
-            record.seen = query_;
-            found[record.sort].push_back(id);
-        }
-    };
-    cells.ForEach([&](std::uint64_t key) {
-        if (const auto cell = cells_.find(key); cell != cells_.end()) {
-            std::for_each(cell->second.begin(), cell->second.end(), offer);
-        }
-    });
-    std::for_each(large_.begin(), large_.end(), offer);
-
     std::vector<TControl> controls;
     controls.push_back({ControlType::PinFrame, frame.BoundsRect(), frame.IsVisible()});
     controls.push_back({ControlType::Target, target.BoundsRect(), target.IsVisible()});
@@ -352,9 +335,7 @@ std::vector<TControl> TControlIndex::Controls(
             later[static_cast<size_t>(layer)].push_back(control);
         }
     };
-    for (std::vector<Id> &ids : found) {
-        std::sort(ids.begin(), ids.end(),
-            [&](Id a, Id b) { return records_[a].order < records_[b].order; });
+    for (const std::vector<Id> &ids : found) {
         for (const Id id : ids) {
             ControlsOf(records_[id], take);
         }
@@ -363,6 +344,50 @@ std::vector<TControl> TControlIndex::Controls(
         controls.insert(controls.end(), layer.begin(), layer.end());
     }
     return controls;
+}
+
+bool TControlIndex::Find(const Rect &viewport, std::vector<Id> (&found)[kSorts])
+{
+    const CellRange cells(viewport);
+    if (cells.Count() > kMaxCellsPerSearch) {
+        return false;
+    }
+    ++query_;
+    const auto offer = [&](Id id) {
+        Record &record = records_[id];
+        if (record.seen != query_) {
+            record.seen = query_;
+            found[record.sort].push_back(id);
+        }
+    };
+    cells.ForEach([&](std::uint64_t key) {
+        if (const auto cell = cells_.find(key); cell != cells_.end()) {
+            std::for_each(cell->second.begin(), cell->second.end(), offer);
+        }
+    });
+    std::for_each(large_.begin(), large_.end(), offer);
+    for (std::vector<Id> &ids : found) {
+        std::sort(ids.begin(), ids.end(),
+            [&](Id a, Id b) { return records_[a].order < records_[b].order; });
+    }
+    return true;
+}
+
+std::vector<TElem *> TControlIndex::ElemsNear(const TControlsLook &look, const Rect &area)
+{
+    Refresh(look);
+    std::vector<TElem *> elems;
+    std::vector<Id> found[kSorts];
+    if (!Find(area, found)) {
+        for (const auto &prim : scheme_.Elems().Items()) {
+            elems.push_back(prim->AsElem());
+        }
+        return elems;
+    }
+    for (const Id id : found[kElems]) {
+        elems.push_back(static_cast<TPrimitive *>(records_[id].object)->AsElem());
+    }
+    return elems;
 }
 
 Point TControlIndex::Extent(const TControlsLook &look)

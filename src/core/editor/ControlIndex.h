@@ -33,6 +33,9 @@ public:
     Point Extent(const TControlsLook &look);
     // Whether any object has a control.
     bool HasControls(const TControlsLook &look);
+    // The elements with a control touching the area, in creation order: at least all those
+    // whose picture touches it.
+    std::vector<TElem *> ElemsNear(const TControlsLook &look, const Rect &area);
 
 private:
     struct KeptLabel
@@ -72,6 +75,9 @@ private:
 
     void Add(TSchemeObject &object, int sort);
     void Renumber();
+    // Each object filed where the viewport looks, once, in creation order by sort; false when
+    // the viewport covers so many cells that the whole list answers it better.
+    bool Find(const Rect &viewport, std::vector<Id> (&found)[3]);
     // Brings the areas of changed objects up to date for the look.
     void Refresh(const TControlsLook &look);
     void Measure(Id id);

@@ -163,11 +163,14 @@ void TSchemeEditor::SetFrameMarker(Point schemePoint)
 TElem *TSchemeEditor::NearestElemImage(Point schemePoint) const
 {
     TElem *nearest = nullptr;
-    // Only pictures closer than 1000 pixels are framed.
-    double best = 1000.0 * 1000.0;
-    const TElems &elems = Scheme().Elems();
-    for (int i = 0; i < elems.Count(); ++i) {
-        TElem &elem = elems.Elem(i);
+    // Only pictures closer than 1000 pixels are framed, so only pictures touching the square
+    // of 1000 pixels around the point are looked at.
+    constexpr int kReach = 1000;
+    double best = double {kReach} * kReach;
+    const Point low = ClampedSum(schemePoint, {-kReach, -kReach});
+    const Point high = ClampedSum(schemePoint, {kReach, kReach});
+    for (TElem *candidate : controls_->ElemsNear(Look(), {low.x, low.y, high.x, high.y})) {
+        TElem &elem = *candidate;
         if (elem.TypeCode() == kTypeShortCircuit) {
             continue;
         }

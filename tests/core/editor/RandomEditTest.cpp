@@ -1,5 +1,6 @@
 #include "EditSessionFixture.h"
 
+#include "document/Coordinates.h"
 #include "document/SchemeFile.h"
 
 #include <algorithm>
@@ -181,6 +182,23 @@ protected:
         for (const Rect &window : windows) {
             EXPECT_EQ(editor->Controls(window), afresh(window))
                 << "edit " << edit << " at " << window.left << "," << window.top;
+        }
+        // The element framed for a wire is the first of those whose picture centre is nearest,
+        // below 1000 pixels away.
+        for (const Point p :
+            {Point {100, 100}, Point {455, 310}, Point {900, 900}, Point {-1500, 40}}) {
+            const TElem *nearest = nullptr;
+            double best = 1000.0 * 1000.0;
+            for (const auto &prim : document->Scheme().Elems().Items()) {
+                const Rect r = prim->AsElem()->PictureRect();
+                const double d = SquaredDistance(
+                    {r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2}, p);
+                if (prim->TypeCode() != kTypeShortCircuit && d < best) {
+                    best = d;
+                    nearest = prim->AsElem();
+                }
+            }
+            EXPECT_EQ(editor->NearestElemImage(p), nearest) << "edit " << edit;
         }
     }
 
