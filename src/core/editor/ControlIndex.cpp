@@ -142,7 +142,7 @@ void TControlIndex::ObjectRemoved(const TSchemeObject &object)
 
 void TControlIndex::OrderChanged()
 {
-    Renumber();
+    orderStale_ = true;
 }
 
 void TControlIndex::Renumber()
@@ -206,6 +206,10 @@ void TControlIndex::ControlsOf(Record &record, const Take &take)
 
 void TControlIndex::Refresh(const TControlsLook &look)
 {
+    if (orderStale_) {
+        Renumber();
+        orderStale_ = false;
+    }
     if (look.wireWidth != wireWidth_ || !(look.markFont == markFont_) || look.metrics != metrics_) {
         wireWidth_ = look.wireWidth;
         markFont_ = look.markFont;

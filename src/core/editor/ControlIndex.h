@@ -95,6 +95,9 @@ private:
     std::unordered_map<std::uint64_t, std::vector<Id>> cells_;
     std::vector<Id> large_;
     std::uint64_t nextOrder_ = 0;
+    // The order of the objects changed since they were last numbered: undoing a deletion puts
+    // each object back at its place, and they are numbered once when next asked.
+    bool orderStale_ = false;
     std::uint64_t query_ = 0;
     size_t withArea_ = 0;
     Point extent_;
