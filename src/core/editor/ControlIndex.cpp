@@ -22,7 +22,6 @@ enum Sort
     kElems,
     kWires,
     kDecorations,
-    kSorts,
 };
 
 std::int64_t CellOf(std::int32_t coordinate)
@@ -319,7 +318,7 @@ std::vector<TControl> TControlIndex::Controls(
     const TFrame &frame, const TTarget &target, const TControlsLook &look, const Rect &viewport)
 {
     Refresh(look);
-    std::vector<Id> found[kSorts];
+    Sorted found;
     if (!Find(viewport, found)) {
         TControlsLook kept = look;
         kept.labelSizes = this;
@@ -350,7 +349,7 @@ std::vector<TControl> TControlIndex::Controls(
     return controls;
 }
 
-bool TControlIndex::Find(const Rect &viewport, std::vector<Id> (&found)[kSorts])
+bool TControlIndex::Find(const Rect &viewport, Sorted &found)
 {
     const CellRange cells(viewport);
     if (cells.Count() > kMaxCellsPerSearch) {
@@ -381,7 +380,7 @@ std::vector<TElem *> TControlIndex::ElemsNear(const TControlsLook &look, const R
 {
     Refresh(look);
     std::vector<TElem *> elems;
-    std::vector<Id> found[kSorts];
+    Sorted found;
     if (!Find(area, found)) {
         for (const auto &prim : scheme_.Elems().Items()) {
             elems.push_back(prim->AsElem());

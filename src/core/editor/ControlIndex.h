@@ -3,6 +3,7 @@
 #include "editor/Controls.h"
 #include "model/Scheme.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -64,6 +65,8 @@ private:
         std::vector<KeptLabel> labels;
     };
     using Id = std::uint32_t;
+    // Records of elements, of wires and of decorations.
+    using Sorted = std::array<std::vector<Id>, 3>;
 
     // TSchemeWatcher
     void ObjectAdded(TSchemeObject &object) override;
@@ -77,7 +80,7 @@ private:
     void Renumber();
     // Each object filed where the viewport looks, once, in creation order by sort; false when
     // the viewport covers so many cells that the whole list answers it better.
-    bool Find(const Rect &viewport, std::vector<Id> (&found)[3]);
+    bool Find(const Rect &viewport, Sorted &found);
     // Brings the areas of changed objects up to date for the look.
     void Refresh(const TControlsLook &look);
     void Measure(Id id);
