@@ -210,14 +210,12 @@ std::string TElem::ReadText(TLineSource &source, bool relative)
     if (line.find('|') == std::string::npos || line.find(':') != std::string::npos) {
         return line;
     }
-    for (const std::string &item : SplitAll(line, '|')) {
+    ForEachPart(line, '|', [&](std::string_view item) {
         const size_t comma = item.find(',');
-        if (comma == std::string::npos) {
-            continue;
+        if (comma != std::string_view::npos) {
+            AddPin({LeadingInt(item.substr(0, comma)), LeadingInt(item.substr(comma + 1))});
         }
-        const std::string_view text(item);
-        AddPin({LeadingInt(text.substr(0, comma)), LeadingInt(text.substr(comma + 1))});
-    }
+    });
     return std::string(source.Next());
 }
 

@@ -193,12 +193,12 @@ std::string TWire::ReadText(TLineSource &source, bool relative)
         return line;
     }
     Point at = PointAt(BitCount());
-    for (const std::string &item : SplitAll(line, '|')) {
+    ForEachPart(line, '|', [&](std::string_view item) {
         if (item.empty()) {
-            continue;
+            return;
         }
         const bool horizontal = item[0] == 'H';
-        const std::int32_t length = LeadingInt(std::string_view(item).substr(1));
+        const std::int32_t length = LeadingInt(item.substr(1));
         // A chain of long segments stays on the scheme plane.
         const auto along = [length](std::int32_t from) {
             return static_cast<std::int32_t>(std::clamp<std::int64_t>(
@@ -207,7 +207,7 @@ std::string TWire::ReadText(TLineSource &source, bool relative)
         const Point end = horizontal ? Point {along(at.x), at.y} : Point {at.x, along(at.y)};
         AppendBit(horizontal ? TBitOrientation::Horizontal : TBitOrientation::Vertical, at, end);
         at = end;
-    }
+    });
     return std::string(source.Next());
 }
 

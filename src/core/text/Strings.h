@@ -45,5 +45,18 @@ std::optional<double> ParseReal(std::string_view s);
 
 // Splits at every occurrence of the separator; n separators give n + 1 pieces.
 std::vector<std::string> SplitAll(std::string_view s, char separator);
+// The same parts handed to `take` one by one, as views of the text: readers of large files
+// split every pin and segment line.
+template<typename Take>
+void ForEachPart(std::string_view s, char separator, const Take &take)
+{
+    size_t start = 0;
+    for (size_t i = 0; i <= s.size(); ++i) {
+        if (i == s.size() || s[i] == separator) {
+            take(s.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+}
 
 } // namespace velmora
