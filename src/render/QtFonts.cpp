@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 #include <cstdlib>
 
@@ -37,6 +38,22 @@ QColor ToQColor(unsigned colour)
 {
     return QColor(static_cast<int>(colour & 0xff), static_cast<int>((colour >> 8) & 0xff),
         static_cast<int>((colour >> 16) & 0xff));
+}
+
+unsigned FromQColor(const QColor &colour)
+{
+    return static_cast<unsigned>(colour.red()) + 256u * static_cast<unsigned>(colour.green())
+        + 65536u * static_cast<unsigned>(colour.blue());
+}
+
+FontSpec ToFontSpec(const QFont &font, unsigned colour)
+{
+    const int pixels = font.pixelSize() > 0
+        ? font.pixelSize()
+        : static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0));
+    const int style = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0)
+        | (font.strikeOut() ? 8 : 0);
+    return {font.family().toStdString(), style, -std::max(1, pixels), colour};
 }
 
 QFont ToQFont(const FontSpec &font)

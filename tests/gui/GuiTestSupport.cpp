@@ -13,10 +13,22 @@ namespace velmora::test {
 
 MainFormFixture::MainFormFixture() : startFolder_(QDir::currentPath())
 {
+    Start();
+}
+
+void MainFormFixture::Start()
+{
     const QString program = folder_.filePath(QStringLiteral("velmora"));
     form_ = std::make_unique<TMainForm>(
         TProgramFiles(program, folder_.filePath(QStringLiteral("config"))));
     form_->show();
+}
+
+void MainFormFixture::Shutdown()
+{
+    form_->close();
+    form_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 MainFormFixture::~MainFormFixture()
@@ -65,6 +77,21 @@ std::vector<AnsweredBox> AnswerBoxes(
     timer.start();
     action();
     return boxes;
+}
+
+int AnswerModals(
+    const std::function<bool(QWidget &modal)> &handler, const std::function<void()> &action)
+{
+    int answered = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && handler(*modal))
+            ++answered;
+    });
+    timer.start();
+    action();
+    return answered;
 }
 
 } // namespace velmora::test

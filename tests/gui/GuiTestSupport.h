@@ -21,6 +21,15 @@ public:
     ~MainFormFixture();
 
     TMainForm &Form() { return *form_; }
+    // Ends the program as the user would (its files are written at shutdown), and starts it
+    // again from the same folder, reading them back.
+    void Shutdown();
+    void Start();
+    void Restart()
+    {
+        Shutdown();
+        Start();
+    }
     QString Folder() const { return folder_.path(); }
     // An example scheme copied into the test folder, safe to change and save.
     QString CopyOfExample(const char *name) const;
@@ -45,5 +54,12 @@ struct AnsweredBox
 // returns what each box showed.
 std::vector<AnsweredBox> AnswerBoxes(
     std::vector<QMessageBox::StandardButton> answers, const std::function<void()> &action);
+
+// Runs `action` while every modal window that comes up is handed to `handler`, which answers
+// it (and returns true) or leaves it for a later look (false). A handler that opens a further
+// modal window must do so through the event loop (QTimer::singleShot), so that this one can be
+// answered too. Returns how many windows were answered.
+int AnswerModals(
+    const std::function<bool(QWidget &modal)> &handler, const std::function<void()> &action);
 
 } // namespace velmora::test
