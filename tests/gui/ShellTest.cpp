@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -503,6 +504,26 @@ TEST_F(Help, EveryTopicTheWindowsAskForOpensAPageOfItsOwn)
 
     ShowHelp(99);
     EXPECT_EQ(HelpWindow().CurrentPage(), HelpWindow().ContentsPage()) << "never nowhere";
+}
+
+TEST_F(Help, EveryLinkOfTheGuideLeadsToAPage)
+{
+    THelpWindow &help = HelpWindow();
+    const QUrl contents = help.ContentsPage();
+    const QString index = QString::fromUtf8(help.Engine().fileData(contents));
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
+    QSet<QString> pages;
+    for (const auto &match : link.globalMatch(index))
+        pages.insert(match.captured(1));
+    ASSERT_GT(pages.size(), 20) << "the contents page lists the guide";
+    for (const QString &page : QSet<QString>(pages)) {
+        const QString text = QString::fromUtf8(help.Engine().fileData(contents.resolved(page)));
+        for (const auto &match : link.globalMatch(text))
+            pages.insert(match.captured(1));
+    }
+    for (const QString &page : pages)
+        EXPECT_FALSE(help.Engine().fileData(contents.resolved(page)).isEmpty())
+            << page.toStdString();
 }
 
 TEST_F(Help, TheMenuOpensTheContentsAndTheKeywordIndex)
