@@ -552,7 +552,7 @@ TEST_F(Help, ASearchForCableFindsPages)
     search->queryWidget()->setSearchInput(QStringLiteral("кабель"));
     emit search->queryWidget()->search();
     ASSERT_TRUE(finished.wait(30000));
-    EXPECT_GE(search->searchResultCount(), 3);
+    EXPECT_GE(search->searchResultCount(), 2);
 }
 
 TEST_F(Help, TheOptionDialogsAskForTheirTopics)

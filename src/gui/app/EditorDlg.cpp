@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace velmora {
 
@@ -28,6 +31,7 @@ QSpinBox *NumberBox(const char *name, TOptionRange range, int value, QWidget *pa
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(range.minimum, range.maximum);
     box->setValue(value);
+    box->setMaximumWidth(80);
     return box;
 }
 
@@ -192,8 +196,13 @@ void TEditorDlg::ShowSamples()
 
 void TEditorDlg::FontButtonClick(FontSpec &font)
 {
+    // The dialog lists installed families in points: it is shown the family a Windows name
+    // such as "Arial Cyr" stands for, at the size in points of its pixel height.
+    QFont current = ToQFont(font);
+    current.setFamily(QFontInfo(current).family());
+    current.setPointSizeF(std::abs(font.height) * 72.0 / 96.0);
     bool chosen = false;
-    const QFont picked = QFontDialog::getFont(&chosen, ToQFont(font), this);
+    const QFont picked = QFontDialog::getFont(&chosen, current, this);
     if (!chosen)
         return;
     // The font dialog chooses no colour: the font keeps its own.

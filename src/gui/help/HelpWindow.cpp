@@ -100,6 +100,11 @@ THelpWindow::THelpWindow(QWidget *owner)
     tabs_->addTab(CreateSearchTab(), QStringLiteral("Поиск"));
     connect(
         engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, &THelpWindow::ShowPage);
+    // The guide is small: its whole contents are open from the start.
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
+        engine_->contentWidget()->expandAll();
+        ShowPage(browser_->source());
+    });
 
     auto *back = NavigationButton(QStringLiteral("< Назад"), this);
     auto *forward = NavigationButton(QStringLiteral("Вперед >"), this);
@@ -211,7 +216,10 @@ QUrl THelpWindow::ContentsPage() const
 
 void THelpWindow::ShowPage(const QUrl &page)
 {
-    browser_->setSource(page);
+    if (page.isEmpty())
+        return;
+    if (page != browser_->source())
+        browser_->setSource(page);
     QHelpContentWidget *contents = engine_->contentWidget();
     if (const QModelIndex entry = contents->indexOf(page); entry.isValid())
         contents->setCurrentIndex(entry);
