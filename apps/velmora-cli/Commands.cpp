@@ -3,6 +3,7 @@
 #include "CheckCommand.h"
 #ifdef VELMORA_CLI_EXPORT
 #include "ExportCommand.h"
+#include "PrintCommand.h"
 #endif
 #include "GenerateCommand.h"
 #include "LibraryCommand.h"
@@ -56,6 +57,10 @@ const std::map<std::string, CommandEntry> &CommandTable()
         {"export",
             {RunExportCommand,
                 "export SCHEME OUT.bmp    the scheme as a picture [--depth 1|4|8|15|16|24|32]"}},
+        {"print",
+            {RunPrintCommand,
+                "print SCHEME OUT.pdf     the pages as printed, one PDF sheet each"
+                " [--pages FROM-TO]"}},
 #endif
     };
     return table;

@@ -2,38 +2,15 @@
 // it, drawn offscreen with the program's own painter and fonts.
 #include "ExportCommand.h"
 
-#include "CliLibrary.h"
-#include "CliSession.h"
+#include "PaintedScheme.h"
 #include "PictureExport.h"
-#include "QtFonts.h"
-#include "QtTextMetrics.h"
-#include "document/SchemeFile.h"
 #include "text/Strings.h"
 
-#include <QGuiApplication>
-#include <QImageReader>
-
-#include <filesystem>
-#include <memory>
 #include <optional>
 
 namespace velmora::cli {
 
 namespace {
-
-// Picture decorations show their files: probed with the same reader that draws them.
-class ImageFiles final : public ImageProbe
-{
-public:
-    std::optional<ImageSize> Probe(const std::string &path) const override
-    {
-        QImageReader reader(QString::fromStdString(path));
-        const QSize size = reader.size();
-        if (!reader.canRead() || !size.isValid())
-            return std::nullopt;
-        return ImageSize {size.width(), size.height()};
-    }
-};
 
 // The "PictureColorDepth" code of a number of bits per pixel.
 std::optional<std::uint8_t> DepthSetting(const std::string &bits)
@@ -46,21 +23,6 @@ std::optional<std::uint8_t> DepthSetting(const std::string &bits)
         if (code[0] == *value)
             return static_cast<std::uint8_t>(code[1]);
     return std::nullopt;
-}
-
-// Fonts and images need the application object; without a display it runs offscreen.
-std::unique_ptr<QGuiApplication> StartOffscreen()
-{
-    if (QGuiApplication::instance())
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "velmora-cli";
-    static char *argv[] = {name, nullptr};
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
-    InstallFontSubstitutes();
-    return app;
 }
 
 } // namespace
@@ -86,32 +48,13 @@ int RunExportCommand(const CommonOptions &options, const std::vector<std::string
         err << "velmora-cli: export needs a scheme file and a picture file\n";
         return kExitUsage;
     }
-    const auto app = StartOffscreen();
-    CliSession session;
-    if (!OpenCliSession(options, session, host, err))
+    PaintedScheme scheme;
+    if (!scheme.Open(options, files[0], host, err))
         return kExitUsage;
     if (depth)
-        session.settings.pictureColorDepth = *depth;
-
-    // Labels and inscriptions measured with the fonts they are drawn with.
-    QtTextMetrics metrics;
-    ImageFiles images;
-    TDocumentEvents events;
-    const std::string programFolder
-        = std::filesystem::path(BundledLibraryFile()).parent_path().parent_path().string();
-    TSchemeDocument document(host, session.library,
-        TDecorationServices {metrics, images, session.settings.inscrFont, {}, programFolder, {}},
-        events);
-    // Known before reading, so that pictures named relative to the scheme are found.
-    document.SetFileName(files[0]);
-    if (LoadScheme(document, files[0]) != 0) {
-        err << "velmora-cli: cannot open scheme " << files[0] << '\n';
-        return kExitUsage;
-    }
-    TEditorHost editorHost;
-    TSchemeEditor editor(document, session.settings, editorHost, metrics);
+        scheme.Settings().pictureColorDepth = *depth;
     PictureCache pictures;
-    return SavePicture(editor, files[1], pictures) ? kExitOk : kExitUsage;
+    return SavePicture(scheme.Editor(), files[1], pictures) ? kExitOk : kExitUsage;
 }
 
 } // namespace velmora::cli

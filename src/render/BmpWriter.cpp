@@ -35,25 +35,6 @@ void Put32(QByteArray &out, uint32_t v)
         out.append(static_cast<char>((v >> shift) & 0xff));
 }
 
-uint8_t NearestIndex(const std::vector<QRgb> &palette, QRgb colour)
-{
-    int best = 0;
-    int bestDistance = std::numeric_limits<int>::max();
-    for (size_t i = 0; i < palette.size(); ++i) {
-        const int dr = qRed(colour) - qRed(palette[i]);
-        const int dg = qGreen(colour) - qGreen(palette[i]);
-        const int db = qBlue(colour) - qBlue(palette[i]);
-        const int distance = dr * dr + dg * dg + db * db;
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = static_cast<int>(i);
-            if (distance == 0)
-                break;
-        }
-    }
-    return static_cast<uint8_t>(best);
-}
-
 } // namespace
 
 std::vector<QRgb> BmpStandardPalette(PictureDepth depth)
@@ -92,8 +73,8 @@ BmpStripWriter::BmpStripWriter(const QString &path, int width, int height, Pictu
     const int bits = StoredBitsPerPixel(depth);
     stride_ = (static_cast<int64_t>(width) * bits + 31) / 32 * 4;
     const bool masks = depth == PictureDepth::Bits16;
-    dataOffset_ = kFileHeaderSize + kInfoHeaderSize + static_cast<int64_t>(palette_.size()) * 4
-        + (masks ? 12 : 0);
+    dataOffset_ = kFileHeaderSize + kInfoHeaderSize
+        + static_cast<int64_t>(palette_.Colours().size()) * 4 + (masks ? 12 : 0);
     const int64_t imageSize = stride_ * height;
     const int64_t fileSize = dataOffset_ + imageSize;
     // The format counts sizes in 32 bits.
@@ -101,9 +82,6 @@ BmpStripWriter::BmpStripWriter(const QString &path, int width, int height, Pictu
         failed_ = true;
         return;
     }
-    if (!palette_.empty())
-        cache_.resize(4096);
-
     QByteArray header;
     header.reserve(static_cast<int>(dataOffset_));
     header.append("BM");
@@ -119,9 +97,9 @@ BmpStripWriter::BmpStripWriter(const QString &path, int width, int height, Pictu
     Put32(header, static_cast<uint32_t>(imageSize));
     Put32(header, kPixelsPerMetre);
     Put32(header, kPixelsPerMetre);
-    Put32(header, static_cast<uint32_t>(palette_.size()));
+    Put32(header, static_cast<uint32_t>(palette_.Colours().size()));
     Put32(header, 0);
-    for (QRgb colour : palette_) {
+    for (QRgb colour : palette_.Colours()) {
         header.append(static_cast<char>(qBlue(colour)));
         header.append(static_cast<char>(qGreen(colour)));
         header.append(static_cast<char>(qRed(colour)));
@@ -179,31 +157,20 @@ bool BmpStripWriter::WriteRows(const QImage &strip, int firstRow, int count)
     return file_.seek(dataOffset_ + fileRow * stride_) && file_.write(block) == block.size();
 }
 
-uint8_t BmpStripWriter::PaletteIndex(QRgb colour)
-{
-    const uint32_t key = (colour & 0xffffff) | 0xff000000;
-    CachedColour &slot = cache_[((key & 0xffffff) * 2654435761u) >> 20 & 4095];
-    if (slot.key != key) {
-        slot.key = key;
-        slot.index = NearestIndex(palette_, colour);
-    }
-    return slot.index;
-}
-
 void BmpStripWriter::EncodeRow(const QRgb *pixels, uint8_t *out)
 {
     switch (depth_) {
     case PictureDepth::Bits1:
         for (int x = 0; x < width_; ++x)
-            out[x / 8] |= static_cast<uint8_t>(PaletteIndex(pixels[x]) << (7 - x % 8));
+            out[x / 8] |= static_cast<uint8_t>(palette_.Index(pixels[x]) << (7 - x % 8));
         break;
     case PictureDepth::Bits4:
         for (int x = 0; x < width_; ++x)
-            out[x / 2] |= static_cast<uint8_t>(PaletteIndex(pixels[x]) << (x % 2 ? 0 : 4));
+            out[x / 2] |= static_cast<uint8_t>(palette_.Index(pixels[x]) << (x % 2 ? 0 : 4));
         break;
     case PictureDepth::Bits8:
         for (int x = 0; x < width_; ++x)
-            out[x] = PaletteIndex(pixels[x]);
+            out[x] = palette_.Index(pixels[x]);
         break;
     case PictureDepth::Bits15:
     case PictureDepth::Bits16:

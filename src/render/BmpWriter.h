@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColourReduction.h"
 #include "document/PictureDepth.h"
 
 #include <QImage>
@@ -48,7 +49,6 @@ public:
 private:
     bool WriteRows(const QImage &strip, int firstRow, int count);
     void EncodeRow(const QRgb *pixels, uint8_t *out);
-    uint8_t PaletteIndex(QRgb colour);
 
     QSaveFile file_;
     int width_ = 0;
@@ -59,16 +59,7 @@ private:
     int rowsWritten_ = 0;
     bool failed_ = false;
     bool finished_ = false;
-
-    // Nearest palette index of the colours met so far: drawings repeat few colours, so a
-    // small direct-mapped cache in front of the full search makes the mapping cheap.
-    struct CachedColour
-    {
-        uint32_t key = 0; // colour | 0xff000000 when filled
-        uint8_t index = 0;
-    };
-    std::vector<QRgb> palette_;
-    std::vector<CachedColour> cache_;
+    PaletteMapper palette_;
 };
 
 // The whole image in one go.

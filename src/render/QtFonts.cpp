@@ -1,10 +1,10 @@
 #include "QtFonts.h"
 
+#include <QFontInfo>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 
 #include <cstdlib>
 
@@ -40,20 +40,10 @@ QColor ToQColor(unsigned colour)
         static_cast<int>((colour >> 16) & 0xff));
 }
 
-unsigned FromQColor(const QColor &colour)
+unsigned StoredColour(const QColor &colour)
 {
     return static_cast<unsigned>(colour.red()) + 256u * static_cast<unsigned>(colour.green())
         + 65536u * static_cast<unsigned>(colour.blue());
-}
-
-FontSpec ToFontSpec(const QFont &font, unsigned colour)
-{
-    const int pixels = font.pixelSize() > 0
-        ? font.pixelSize()
-        : static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0));
-    const int style = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0)
-        | (font.strikeOut() ? 8 : 0);
-    return {font.family().toStdString(), style, -std::max(1, pixels), colour};
 }
 
 QFont ToQFont(const FontSpec &font)
@@ -69,6 +59,19 @@ QFont ToQFont(const FontSpec &font)
     result.setHintingPreference(QFont::PreferFullHinting);
     result.setStyleStrategy(QFont::PreferDefault);
     return result;
+}
+
+FontSpec ToFontSpec(const QFont &font, unsigned colour)
+{
+    FontSpec spec;
+    spec.name = font.family().toStdString();
+    spec.style = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0)
+        | (font.strikeOut() ? 8 : 0);
+    // A font dialog answers in points; the scheme wants the pixels the font is drawn with.
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    spec.height = -std::max(1, pixels);
+    spec.colour = colour;
+    return spec;
 }
 
 } // namespace velmora

@@ -15,14 +15,14 @@ void InstallFontSubstitutes();
 
 // A colour as the scheme stores it: red + 256 * green + 65536 * blue.
 QColor ToQColor(unsigned colour);
-unsigned FromQColor(const QColor &colour);
+unsigned StoredColour(const QColor &colour);
 
 // The font of a stored font description. A negative height is the character height in pixels,
 // a positive one the height of the character cell; both become the pixel size, as the texts
 // are laid out in pixels of the scheme plane.
 QFont ToQFont(const FontSpec &font);
-// The stored description of a font chosen in a font dialog, with the colour it is drawn in.
-// A size in points becomes the pixel height of a 96 dpi screen.
+// The description to store for a font the user chose: its family, style and character height
+// in pixels (stored negative). A font carries no colour, so the colour is given.
 FontSpec ToFontSpec(const QFont &font, unsigned colour);
 
 } // namespace velmora

@@ -48,13 +48,15 @@ QVector<qreal> DashPattern(TPenStyle style)
 
 // A solid pen as the drawing code of schemes knows it: one pixel wide unless told otherwise;
 // a line leaves out its last pixel, so that lines joined end to start set each pixel once.
-// Wide pens have round ends.
-QPen SchemePen(QColor colour, int width = 1)
+// Wide pens have round ends. A unit pen (see PaintLook) is one scheme pixel wide however the
+// painter is scaled.
+QPen SchemePen(QColor colour, int width = 1, bool unit = false)
 {
     QPen pen(colour);
     if (width <= 1) {
-        pen.setWidth(0); // cosmetic: exactly one pixel
+        pen.setWidth(unit ? 1 : 0); // 0: cosmetic, exactly one pixel of the device
         pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin); // square corners, as the pixels of the screen have
     } else {
         pen.setWidth(width);
         pen.setCapStyle(Qt::RoundCap);
@@ -62,6 +64,37 @@ QPen SchemePen(QColor colour, int width = 1)
     }
     return pen;
 }
+
+// A unit pen strokes along the middle of the pixels a one-pixel screen pen sets, which lie to
+// the right of and below the points: for as long as it lives, such a pen's strokes are moved
+// by half a pixel. (Only unit pens are one pixel wide, flat-ended and not cosmetic.) Unscaled,
+// Qt draws a pen of one pixel like a cosmetic one, on the pixels themselves.
+class OnPixelCentres
+{
+public:
+    explicit OnPixelCentres(QPainter &painter) : painter_(painter)
+    {
+        const QPen &pen = painter.pen();
+        shifted_ = !pen.isCosmetic() && pen.widthF() == 1.0 && pen.capStyle() == Qt::FlatCap
+            && painter.transform().type() > QTransform::TxTranslate;
+        if (shifted_) {
+            painter_.save();
+            painter_.translate(0.5, 0.5);
+        }
+    }
+    ~OnPixelCentres()
+    {
+        if (shifted_)
+            painter_.restore();
+    }
+    OnPixelCentres(const OnPixelCentres &) = delete;
+    OnPixelCentres &operator=(const OnPixelCentres &) = delete;
+    bool Shifted() const { return shifted_; }
+
+private:
+    QPainter &painter_;
+    bool shifted_ = false;
+};
 
 void SortEdges(int &left, int &top, int &right, int &bottom)
 {
@@ -76,6 +109,7 @@ void SortEdges(int &left, int &top, int &right, int &bottom)
 void DrawEdgeRect(QPainter &painter, int left, int top, int right, int bottom)
 {
     SortEdges(left, top, right, bottom);
+    const OnPixelCentres centres(painter);
     painter.drawRect(
         QRect(left, top, std::max(0, right - left - 1), std::max(0, bottom - top - 1)));
 }
@@ -123,9 +157,13 @@ void DrawStyledEdgeRect(
         for (int y = b; y > top; --y)
             step(left, y);
     }
+    const OnPixelCentres centres(painter);
     QPen pen = painter.pen();
     pen.setStyle(Qt::SolidLine);
-    pen.setWidth(0);
+    if (centres.Shifted())
+        pen.setCapStyle(Qt::SquareCap); // a dot is the square of its pixel
+    else
+        pen.setWidth(0);
     painter.setPen(pen);
     painter.drawPoints(dots);
 }
@@ -133,6 +171,7 @@ void DrawStyledEdgeRect(
 void DrawEdgeEllipse(QPainter &painter, int left, int top, int right, int bottom)
 {
     SortEdges(left, top, right, bottom);
+    const OnPixelCentres centres(painter);
     painter.drawEllipse(
         QRect(left, top, std::max(0, right - left - 1), std::max(0, bottom - top - 1)));
 }
@@ -177,20 +216,9 @@ void DrawArc(QPainter &painter, const TArcGP &arc, double scale)
     // whole ellipse.
     while (span <= 0)
         span += 360;
+    const OnPixelCentres centres(painter);
     painter.drawArc(
         box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
-}
-
-Qt::Alignment HorizontalAlignment(std::uint8_t alignment)
-{
-    switch (alignment) {
-    case kAlignRight:
-        return Qt::AlignRight;
-    case kAlignCenter:
-        return Qt::AlignHCenter;
-    default:
-        return Qt::AlignLeft;
-    }
 }
 
 // Text into a rectangle as paragraphs and table cells show it: aligned, tabs expanded every
@@ -217,6 +245,23 @@ void UseFont(QPainter &painter, const FontSpec &font)
 
 } // namespace
 
+Qt::Alignment HorizontalAlignment(std::uint8_t alignment)
+{
+    switch (alignment) {
+    case kAlignRight:
+        return Qt::AlignRight;
+    case kAlignCenter:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+void DrawStyledLine(QPainter &painter, int x1, int x2, int y, TPenStyle style)
+{
+    DrawStyledEdgeRect(painter, x1, y, x2, y + 1, style);
+}
+
 PaintLook PaintLook::FromSettings(const TSettings &settings)
 {
     return {settings.elemWidth, settings.kzPointColor, settings.markFont};
@@ -236,6 +281,7 @@ void DrawPicture(QPainter &painter, const GPrimList &shapes, double scale)
         switch (shape->Kind()) {
         case GPrimKind::Line: {
             const auto &line = static_cast<const TLineGP &>(*shape);
+            const OnPixelCentres centres(painter);
             painter.drawLine(Scaled(line.P1().x, scale), Scaled(line.P1().y, scale),
                 Scaled(line.P2().x, scale), Scaled(line.P2().y, scale));
             break;
@@ -260,6 +306,7 @@ void DrawPicture(QPainter &painter, const GPrimList &shapes, double scale)
             QPolygon polygon;
             for (const Point &p : pline.Points())
                 polygon << QPoint(Scaled(p.x, scale), Scaled(p.y, scale));
+            const OnPixelCentres centres(painter);
             if (polygon.size() >= 2)
                 painter.drawPolyline(polygon);
             break;
@@ -271,6 +318,11 @@ void DrawPicture(QPainter &painter, const GPrimList &shapes, double scale)
 SchemePainter::SchemePainter(QPainter &painter, const PaintLook &look, PictureCache &pictures)
     : painter_(&painter), look_(look), pictures_(&pictures)
 { }
+
+QPen SchemePainter::Pen(QColor colour, int width) const
+{
+    return SchemePen(colour, width, look_.unitPens);
+}
 
 void SchemePainter::SetWindowControls(const TFrame *frame, const TTarget *target)
 {
@@ -317,7 +369,7 @@ void SchemePainter::PaintElemImage(const TElem &elem, int width, int height)
     QPainter &p = *painter_;
     const QColor colour
         = elem.TypeCode() == kTypeShortCircuit ? ToQColor(look_.kzPointColor) : kBlack;
-    p.setPen(SchemePen(colour, look_.elemWidth));
+    p.setPen(Pen(colour, look_.elemWidth));
     p.setBrush(Qt::NoBrush);
     DrawPicture(p, elem.ElemKind().Picture(), 1.0);
     if (elem.IsSelected())
@@ -334,7 +386,7 @@ void SchemePainter::PaintPinMarker(const TElem &elem, int pin)
     QPainter &p = *painter_;
     const TPrimitive *link = elem.PinLink(pin);
     p.setBrush(!link ? kWhite : link->AsWire() ? kLime : kRed);
-    p.setPen(SchemePen(kBlack));
+    p.setPen(Pen(kBlack));
     switch (elem.PinKind(pin)) {
     case kPinInput:
         DrawEdgeRect(p, 0, 0, kPinMarkerSize, kPinMarkerSize);
@@ -382,7 +434,7 @@ void SchemePainter::DrawSelectionOutline(int width, int height)
     QPainter &p = *painter_;
     p.save();
     p.setCompositionMode(QPainter::RasterOp_NotDestination);
-    p.setPen(SchemePen(kBlack));
+    p.setPen(Pen(kBlack));
     p.setBrush(Qt::NoBrush);
     DrawStyledEdgeRect(p, 1, 1, width - 1, height - 1, TPenStyle::Dot);
     p.restore();
@@ -433,7 +485,7 @@ void SchemePainter::PaintParagraph(const TParagraph &paragraph, int width, int h
 void SchemePainter::PaintFrame(const TFramePrim &frame, int width, int height)
 {
     QPainter &p = *painter_;
-    p.setPen(SchemePen(frame.IsSelected() ? kBlue : ToQColor(frame.Colour())));
+    p.setPen(Pen(frame.IsSelected() ? kBlue : ToQColor(frame.Colour())));
     p.setBrush(Qt::NoBrush);
     DrawStyledEdgeRect(p, 0, 0, width, height, frame.PenStyle());
 }
@@ -446,13 +498,14 @@ void SchemePainter::PaintTable(const TTablePrim &table, int width, int height)
         p.fillRect(QRect(0, 0, width, height), kWhite);
     p.save();
     p.setBrush(Qt::NoBrush);
-    p.setPen(SchemePen(kBlack));
+    p.setPen(Pen(kBlack));
     DrawEdgeRect(p, 0, 0, width, height);
 
-    p.setPen(SchemePen(kBlack, table.VertLineWidth()));
+    p.setPen(Pen(kBlack, table.VertLineWidth()));
     int x = 0;
     for (int c = 0; c < table.ColCount(); ++c) {
         x += table.ColWidth(c) + table.VertLineWidth();
+        const OnPixelCentres centres(p);
         p.drawLine(x, 0, x, height);
     }
 
@@ -460,8 +513,11 @@ void SchemePainter::PaintTable(const TTablePrim &table, int width, int height)
     int y = 0;
     for (int r = 0; r < table.RowCount(); ++r) {
         y += rowHeight + table.HorzLineWidth();
-        p.setPen(SchemePen(kBlack, table.HorzLineWidth()));
-        p.drawLine(0, y, width, y);
+        p.setPen(Pen(kBlack, table.HorzLineWidth()));
+        {
+            const OnPixelCentres centres(p);
+            p.drawLine(0, y, width, y);
+        }
         UseFont(p, table.Font());
         for (int c = 0; c < table.ColCount(); ++c) {
             const Rect cell = table.CellRect(c, r);
@@ -478,7 +534,7 @@ void SchemePainter::PaintImage(const TImagePrim &image, int width, int height)
     QPainter &p = *painter_;
     p.setBrush(Qt::NoBrush);
     if (!image.IsSelected()) {
-        p.setPen(SchemePen(kBlack));
+        p.setPen(Pen(kBlack));
         DrawEdgeRect(p, 0, 0, width, height);
     }
     if (!image.PicturePath().empty()) {
@@ -494,7 +550,7 @@ void SchemePainter::PaintImage(const TImagePrim &image, int width, int height)
         }
     }
     if (image.IsSelected()) {
-        p.setPen(SchemePen(kBlack));
+        p.setPen(Pen(kBlack));
         DrawStyledEdgeRect(p, 0, 0, width, height, TPenStyle::Dot);
     }
 }
@@ -505,11 +561,11 @@ void SchemePainter::PaintPinFrame(int width, int height)
         return;
     QPainter &p = *painter_;
     p.setBrush(Qt::NoBrush);
-    p.setPen(SchemePen(kBlue));
+    p.setPen(Pen(kBlue));
     DrawEdgeRect(p, 0, 0, width, height);
     // A tick across the edge where the new pin would go.
     const Point m = frame_->Marker();
-    p.setPen(SchemePen(kRed));
+    p.setPen(Pen(kRed));
     if (m.y == 0 || m.y == height - 1)
         p.drawLine(m.x - 3, m.y, m.x + 3, m.y);
     if (m.x == 0 || m.x == width - 1)
@@ -522,7 +578,7 @@ void SchemePainter::PaintTarget()
         return;
     const int a = target_->ArmLength();
     QPainter &p = *painter_;
-    p.setPen(SchemePen(kRed));
+    p.setPen(Pen(kRed));
     // Lines leave out their last pixel: 2a + 1 pixels each.
     p.drawLine(0, a, 2 * a + 1, a);
     p.drawLine(a, 0, a, 2 * a + 1);

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class TImagePrim;
 class TInscription;
 class TParagraph;
 class TTablePrim;
+enum class TPenStyle;
 
 // The settings the look of a scheme depends on.
 struct PaintLook
@@ -26,6 +28,10 @@ struct PaintLook
     int elemWidth = 1; // pen width of element pictures
     unsigned kzPointColor = 255; // short-circuit points and their marks
     FontSpec markFont;
+    // On paper a pixel of the scheme plane is a small square, many printer dots wide: the
+    // one-pixel lines of the screen are then lines one scheme pixel wide, laid over the pixels
+    // the screen would set, rather than single dots of the printer.
+    bool unitPens = false;
 
     static PaintLook FromSettings(const TSettings &settings);
 };
@@ -40,6 +46,13 @@ public:
 private:
     std::map<std::string, QImage> images_;
 };
+
+// The placement of text in paragraphs and table cells by its stored code.
+Qt::Alignment HorizontalAlignment(std::uint8_t alignment);
+
+// A horizontal line of a frame's line style from x1 to x2 - 1 at y, in the painter's pen
+// colour, with the same pattern as the frame's outline.
+void DrawStyledLine(QPainter &painter, int x1, int x2, int y, TPenStyle style);
 
 // Draws the shapes of an element picture with the painter's pen and brush, every coordinate
 // multiplied by the scale and rounded to the nearest integer, halves to even.
@@ -79,6 +92,8 @@ private:
         const std::string &text, const FontSpec &font, QColor colour, bool vertical, int height);
     // The dotted outline just inside a selected control, inverting what lies beneath.
     void DrawSelectionOutline(int width, int height);
+    // A scheme pen of the look: one device pixel on the screen, a unit pen on paper.
+    QPen Pen(QColor colour, int width = 1) const;
 
     QPainter *painter_;
     PaintLook look_;

@@ -7,12 +7,24 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 namespace velmora::test {
 
-MainFormFixture::MainFormFixture() : startFolder_(QDir::currentPath())
+MainFormFixture::MainFormFixture(bool ownLibrary) : startFolder_(QDir::currentPath())
 {
+    if (ownLibrary) {
+        const QDir bundled(QStringLiteral(VELMORA_DATA_DIR "/LIBRARY"));
+        QDir(folder_.path()).mkdir(QStringLiteral("LIBRARY"));
+        for (const QString &name : bundled.entryList(QDir::Files)) {
+            const QString copy = folder_.filePath(QStringLiteral("LIBRARY/") + name);
+            QFile::copy(bundled.filePath(name), copy);
+            QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
     Start();
 }
 
@@ -53,6 +65,44 @@ QString MainFormFixture::PanelText(const char *panel) const
 bool MainFormFixture::Enabled(const char *item) const
 {
     return form_->Item(item)->isEnabled();
+}
+
+void DialogScript::Run(const std::function<void()> &action)
+{
+    size_t next = 0;
+    QPointer<QWidget> seen;
+    QPointer<QWidget> handled;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        // A window counts once it stays on top for two looks in a row: a dialog that has just
+        // closed lets the one underneath show through for a moment before whatever it opens
+        // next (a question, say) comes up.
+        const bool steady = modal == seen;
+        seen = modal;
+        if (!modal || !steady || modal == handled || !modal->isVisible())
+            return;
+        handled = modal;
+        if (next >= steps_.size()) {
+            ADD_FAILURE() << "no step left for " << modal->metaObject()->className() << " \""
+                          << modal->windowTitle().toStdString() << "\"";
+            QTimer::singleShot(0, modal, [modal] { modal->close(); });
+            return;
+        }
+        const Step step = steps_[next++];
+        // From the event loop, so that a step may open the next modal window and wait for it.
+        QTimer::singleShot(0, modal, [step, modal] {
+            if (!step.run(*modal)) {
+                ADD_FAILURE() << "expected " << step.className << ", got "
+                              << modal->metaObject()->className();
+                modal->close();
+            }
+        });
+    });
+    timer.start();
+    action();
+    EXPECT_EQ(next, steps_.size()) << "steps that never ran";
 }
 
 std::vector<AnsweredBox> AnswerBoxes(

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@ namespace velmora::test {
 class MainFormFixture
 {
 public:
-    MainFormFixture();
+    // With a library of its own: the bundled one copied beside the program, so that the test
+    // may change its template files.
+    explicit MainFormFixture(bool ownLibrary = false);
     ~MainFormFixture();
 
     TMainForm &Form() { return *form_; }
@@ -48,6 +51,37 @@ struct AnsweredBox
 {
     QString title;
     QString text;
+};
+
+// Drives the modal windows an action opens, one step for each: whenever a modal window other
+// than the last one handled becomes the active one for good (a new dialog, a message box, or
+// the dialog underneath again after one closed), the next step runs on it, from the event loop. A
+// window of another class than its step expects, or one that no step is left for, fails the test
+// and is closed with Cancel.
+class DialogScript
+{
+public:
+    template<class Window>
+    DialogScript &Then(std::function<void(Window &)> step)
+    {
+        steps_.push_back({Window::staticMetaObject.className(), [step](QWidget &window) {
+                              auto *typed = qobject_cast<Window *>(&window);
+                              if (typed)
+                                  step(*typed);
+                              return typed != nullptr;
+                          }});
+        return *this;
+    }
+    // Runs the action; afterwards every step must have run.
+    void Run(const std::function<void()> &action);
+
+private:
+    struct Step
+    {
+        const char *className;
+        std::function<bool(QWidget &)> run;
+    };
+    std::vector<Step> steps_;
 };
 
 // Answers the next message boxes in order with the given buttons while `action` runs, and

@@ -55,7 +55,7 @@ void TImagePrim::LoadPicture(const std::string &fileName)
     }
     const auto found = FindPicture(fileName);
     if (!found) {
-        Scheme().Host().Error("Не могу загрузить рисунок\r" + fileName, MsgButtons::OkHelp);
+        Scheme().Host().Error(CannotLoadMessage(fileName), MsgButtons::OkHelp);
         fileName_.clear();
         return;
     }
@@ -63,6 +63,16 @@ void TImagePrim::LoadPicture(const std::string &fileName)
     picturePath_ = found->path;
     pictureSize_ = found->size;
     FitToPicture();
+}
+
+bool TImagePrim::CanLoad(const std::string &fileName) const
+{
+    return fileName.empty() || FindPicture(fileName).has_value();
+}
+
+std::string TImagePrim::CannotLoadMessage(const std::string &fileName)
+{
+    return "Не могу загрузить рисунок\r" + fileName;
 }
 
 void TImagePrim::WriteText(std::vector<std::string> &lines) const

@@ -42,6 +42,10 @@ public:
     // Loads the picture of the file. A file that does not load is reported and its name is
     // dropped, so that it is not saved again; the previous picture stays shown.
     void LoadPicture(const std::string &fileName);
+    // Whether LoadPicture would find a picture in the file (no name means no picture and always
+    // does), changing nothing; and the message a file that does not load is reported with.
+    bool CanLoad(const std::string &fileName) const;
+    static std::string CannotLoadMessage(const std::string &fileName);
 
     bool SizesItself() const override { return autoSize_; }
 

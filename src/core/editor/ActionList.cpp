@@ -72,6 +72,13 @@ std::vector<int> PositionsOf(
     return positions;
 }
 
+// "Создание примитива", "Удаление нескольких примитивов", ...
+std::string Description(int kind, size_t objectCount)
+{
+    return std::string(KindWord(kind))
+        + (objectCount == 1 ? " примитива" : " нескольких примитивов");
+}
+
 } // namespace
 
 int THistoryPick::ReplayCount() const
@@ -135,8 +142,7 @@ bool TActionList::RememberDeletion(
 bool TActionList::Add(int kind, const std::vector<TSchemeObject *> &objects, const Point *offset,
     const TDeletionOrder *order)
 {
-    records_.resize(records_.size() - static_cast<size_t>(undoneCount_));
-    undoneCount_ = 0;
+    DiscardUndone();
     bool recorded = false;
     if (settings_.historyCount != 0) {
         std::vector<TSchemeObject *> present;
@@ -158,16 +164,81 @@ bool TActionList::Add(int kind, const std::vector<TSchemeObject *> &objects, con
                 record.destruction = {PositionsOf(order->selected, present), order->withWires};
             }
             record.kind = kind;
-            record.description = std::string(KindWord(kind))
-                + (present.size() == 1 ? " примитива" : " нескольких примитивов");
+            record.description = Description(kind, present.size());
             records_.push_back(std::move(record));
         }
     }
+    KeepCapacity();
+    return recorded;
+}
+
+void TActionList::DiscardUndone()
+{
+    records_.resize(records_.size() - static_cast<size_t>(undoneCount_));
+    undoneCount_ = 0;
+}
+
+void TActionList::KeepCapacity()
+{
     const size_t capacity = settings_.historyCount;
     if (records_.size() > capacity) {
         records_.erase(records_.begin(), records_.end() - static_cast<std::ptrdiff_t>(capacity));
     }
     CommandsChanged();
+}
+
+void TActionList::Renamed(const TPrimitive &primitive, const std::string &oldName)
+{
+    if (CanUndo() && primitive.Name() != oldName) {
+        TActionRecord &record = records_.back();
+        if (record.kind == kActionProperties && !record.data.empty()
+            && record.data.front() == ":" + oldName) {
+            record.data.front() = ":" + primitive.Name();
+            record.rename = oldName;
+        }
+    }
+}
+
+TActionRecord TActionList::WriteRecord(int kind, const std::vector<TSchemeObject *> &objects)
+{
+    TActionRecord record;
+    if (settings_.historyCount != 0 && !objects.empty()
+        && FillRecord(objects, kind, record, nullptr)) {
+        record.kind = kind;
+        record.description = Description(kind, objects.size());
+    }
+    return record;
+}
+
+bool TActionList::RememberWritten(TActionRecord record)
+{
+    DiscardUndone();
+    const bool recorded = settings_.historyCount != 0 && record.kind == kActionProperties;
+    if (recorded) {
+        records_.push_back(std::move(record));
+    }
+    KeepCapacity();
+    return recorded;
+}
+
+bool TActionList::RememberReplacement(
+    TActionRecord replaced, const std::vector<TSchemeObject *> &objects)
+{
+    DiscardUndone();
+    const bool recorded
+        = settings_.historyCount != 0 && replaced.kind == kActionDelete && !objects.empty();
+    if (recorded) {
+        TActionRecord now;
+        FillRecord(objects, kActionCreate, now, nullptr);
+        now.kind = kActionCreate;
+        TActionRecord record;
+        record.kind = kActionReplace;
+        record.description = Description(kActionCreate, objects.size());
+        record.steps.push_back(std::move(now));
+        record.steps.push_back(std::move(replaced));
+        records_.push_back(std::move(record));
+    }
+    KeepCapacity();
     return recorded;
 }
 
@@ -371,7 +442,7 @@ int TActionList::UndoCreation(TActionRecord &record, std::vector<TSchemeObject *
             order.selected.push_back(named[static_cast<size_t>(position)]);
         }
     }
-    record = TActionRecord {record.kind, record.description, {}, {}, {}, {}};
+    record = TActionRecord {record.kind, record.description, {}, {}, {}, {}, {}, {}};
     FillRecord(work, kActionDelete, record, nullptr);
     record.destruction = {PositionsOf(order.selected, work), order.withWires};
     TScheme &scheme = document_.Scheme();
@@ -425,7 +496,7 @@ int TActionList::UndoMove(TActionRecord &record, std::vector<TSchemeObject *> &w
         object->SetSelected(true);
     }
     const Point back {-*dx, -*dy};
-    record = TActionRecord {record.kind, record.description, {}, {}, {}, {}};
+    record = TActionRecord {record.kind, record.description, {}, {}, {}, {}, {}, {}};
     FillRecord(work, kActionMove, record, &back);
     return kActionMove;
 }
@@ -439,7 +510,16 @@ int TActionList::SwapProperties(TActionRecord &record, std::vector<TSchemeObject
     TActionRecord current;
     FillRecord(work, kActionProperties, current, nullptr);
     ApplyProperties(record.data, nullptr);
+    auto *prim = dynamic_cast<TPrimitive *>(work.front());
+    if (prim != nullptr && !record.rename.empty()) {
+        // Through the name rule, so that a name taken meanwhile is not given twice.
+        const std::string now = prim->Name();
+        prim->SetUniqueName(record.rename);
+        current.data.front() = ":" + prim->Name();
+        current.rename = now;
+    }
     record.data = std::move(current.data);
+    record.rename = std::move(current.rename);
     return kActionProperties;
 }
 
@@ -534,7 +614,8 @@ int TActionList::RestoreDeletion(TActionRecord &record, std::vector<TSchemeObjec
     if (work.size() != record.written.size()) {
         destruction.selected.clear();
     }
-    record = TActionRecord {record.kind, record.description, {}, {}, {}, std::move(destruction)};
+    record = TActionRecord {
+        record.kind, record.description, {}, {}, {}, std::move(destruction), {}, {}};
     FillRecord(work, kActionCreate, record, nullptr);
     return kActionCreate;
 }
@@ -553,11 +634,23 @@ int TActionList::ReplayStep(
     case kActionDelete:
         refresh = true;
         return RestoreDeletion(record, work);
+    case kActionReplace:
+        return ReplaySteps(record, refresh);
     default:
         document_.Host().Error(
             "Попытка вспомнить недопустимое действие", MsgButtons::Ok, kReplayTitle);
         return kActionNone;
     }
+}
+
+int TActionList::ReplaySteps(TActionRecord &record, bool &refresh)
+{
+    for (TActionRecord &step : record.steps) {
+        std::vector<TSchemeObject *> work;
+        step.kind = ReplayStep(step, work, refresh);
+    }
+    std::reverse(record.steps.begin(), record.steps.end());
+    return kActionReplace;
 }
 
 void TActionList::Replay(int n)

@@ -30,6 +30,9 @@ enum ActionKind : int
     kActionMove = 2,
     kActionProperties = 3,
     kActionDelete = 4,
+    // Objects changed in ways no property block holds and others created beside them, such as
+    // an assembly built around an element: its steps undo and redo it as a whole.
+    kActionReplace = 5,
 };
 
 // One recorded action: its kind (which changes at every replay), its description (which never
@@ -71,6 +74,12 @@ struct TActionRecord
     std::vector<Written> written;
     std::vector<OuterPins> outerPins;
     Destruction destruction;
+    // A property change that renamed its primitive: the name its replay gives back. The ":"
+    // line names the primitive as it is called after the change.
+    std::string rename;
+    // A replacement's two steps in the order the next replay runs them: first the objects
+    // there are now go, then the ones there were come back. Each replay swaps them.
+    std::vector<TActionRecord> steps;
 };
 
 // The selection the Delete command destroys, in its order, and whether its elements take the
@@ -125,6 +134,21 @@ public:
     // Records the deletion of the objects that DestroyAsDeleted then performs in that order;
     // redo destroys them the same way.
     bool RememberDeletion(const std::vector<TSchemeObject *> &objects, const TDeletionOrder &order);
+    // The property change just recorded for the primitive renamed it: its record finds it by
+    // the new name from now on and gives it the old name back when replayed (and the new one
+    // again when replayed once more).
+    void Renamed(const TPrimitive &primitive, const std::string &oldName);
+    // A record written before an action and recorded once it is done, for a change that
+    // spans a whole dialog: the objects' property block (kind 3) or their full text as a
+    // deletion writes it (kind 4) as they were when the dialog opened. Nothing is written with
+    // a capacity of 0 or without objects.
+    TActionRecord WriteRecord(int kind, const std::vector<TSchemeObject *> &objects);
+    // Records a written property change.
+    bool RememberWritten(TActionRecord record);
+    // An action that rewires objects (pins, links, segments) and creates others: the record
+    // written before it (kind 4) and every object it left, the changed and the created ones.
+    // Undo destroys those and brings back the written ones, redo the other way round.
+    bool RememberReplacement(TActionRecord replaced, const std::vector<TSchemeObject *> &objects);
 
     // Negative: undoes that many records, newest first; positive: redoes that many.
     void Replay(int n);
@@ -160,6 +184,11 @@ public:
 private:
     bool Add(int kind, const std::vector<TSchemeObject *> &objects, const Point *offset,
         const TDeletionOrder *order);
+    // The first and last steps of every recording: the undone records go, and after the new
+    // one the oldest beyond the capacity; then the Edit commands follow.
+    void DiscardUndone();
+    void KeepCapacity();
+    int ReplaySteps(TActionRecord &record, bool &refresh);
     int ReplayStep(TActionRecord &record, std::vector<TSchemeObject *> &work, bool &refresh);
     int UndoCreation(TActionRecord &record, std::vector<TSchemeObject *> &work);
     int UndoMove(TActionRecord &record, std::vector<TSchemeObject *> &work);

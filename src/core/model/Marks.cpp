@@ -85,6 +85,15 @@ std::vector<TMarkRow> MarksDialogRows(TPrimitive &prim)
     return rows;
 }
 
+void ToggleMarkCell(TMarkRow &row, int column)
+{
+    std::string *cells[] = {&row.enabled, &row.visible, &row.vertical};
+    if (column >= 1 && column <= 3) {
+        std::string &cell = *cells[column - 1];
+        cell = Star(cell != "*");
+    }
+}
+
 void ApplyMarksDialogRows(TPrimitive &prim, const std::vector<TMarkRow> &rows)
 {
     for (size_t i = 0; i < rows.size(); ++i) {

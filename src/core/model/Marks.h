@@ -24,6 +24,9 @@ std::string MarksDialogCaption(const TPrimitive &prim);
 // Refreshes the marks and gives one row per mark of the kind (none for a kind without marks;
 // the dialog still shows one empty row).
 std::vector<TMarkRow> MarksDialogRows(TPrimitive &prim);
+// A press on the enabled, visible or vertical cell (columns 1 to 3) turns it between "*" and
+// empty; other columns do not toggle.
+void ToggleMarkCell(TMarkRow &row, int column);
 // What OK applies: each label's states become true exactly where its row holds "*". Rows
 // beyond the labels are ignored. Nothing is recorded for undo.
 void ApplyMarksDialogRows(TPrimitive &prim, const std::vector<TMarkRow> &rows);

@@ -36,6 +36,12 @@ private:
     TCalcContext &context_;
 };
 
+// What the warning about an unreadable REAL value says was being set.
+std::string RealContext(int slot)
+{
+    return "Установка вещественного параметра: " + std::to_string(slot);
+}
+
 } // namespace
 
 TPrimitive::TPrimitive(TPrimitives &owner, const TKind &kind) : owner_(&owner), kind_(&kind)
@@ -169,10 +175,21 @@ void TPrimitive::SetParam(int slot, const std::string &text)
     } else if (std::holds_alternative<double>(value)) {
         // A faulty text is reported by the reader; its result is stored all the same.
         int fault = 0;
-        value = StrToEng(text, "Установка вещественного параметра: " + s, fault, Host());
+        value = StrToEng(text, RealContext(slot), fault, Host());
     } else {
         value = StrToC(text);
     }
+}
+
+bool TPrimitive::AcceptsText(int slot, const std::string &text) const
+{
+    const std::optional<TParamValue> *holder = Holder(slot);
+    if (holder == nullptr || !std::holds_alternative<double>(**holder)) {
+        return true;
+    }
+    int fault = 0;
+    StrToEng(text, RealContext(slot), fault, Host());
+    return fault == 0;
 }
 
 std::string TPrimitive::GetText(int slot) const

@@ -62,6 +62,10 @@ public:
     // Every value a user sees or a file stores, by slot. Faults are reported with a message.
     virtual void SetParam(int slot, const std::string &text);
     virtual std::string GetText(int slot) const;
+    // Whether SetParam would store the text as typed: a REAL text must read as a number (the
+    // reader's warning says why not); every other text is taken. A dialog asks first, so that
+    // a refused value changes nothing at all.
+    bool AcceptsText(int slot, const std::string &text) const;
     // The label by which computed parameters 1 and 2 name this primitive.
     std::string DisplayLabel() const;
 

@@ -1,13 +1,12 @@
 #include "app/EditorDlg.h"
 
 #include "QtFonts.h"
+#include "decorations/FontChoice.h"
 #include "help/Help.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFontDialog>
-#include <QFontInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,8 +15,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-#include <cstdlib>
 
 namespace velmora {
 
@@ -196,18 +193,8 @@ void TEditorDlg::ShowSamples()
 
 void TEditorDlg::FontButtonClick(FontSpec &font)
 {
-    // The dialog lists installed families in points: it is shown the family a Windows name
-    // such as "Arial Cyr" stands for, at the size in points of its pixel height.
-    QFont current = ToQFont(font);
-    current.setFamily(QFontInfo(current).family());
-    current.setPointSizeF(std::abs(font.height) * 72.0 / 96.0);
-    bool chosen = false;
-    const QFont picked = QFontDialog::getFont(&chosen, current, this);
-    if (!chosen)
-        return;
-    // The font dialog chooses no colour: the font keeps its own.
-    font = ToFontSpec(picked, font.colour);
-    ShowSamples();
+    if (ChooseFont(font, this))
+        ShowSamples();
 }
 
 void TEditorDlg::ColorPanelClick(unsigned &colour, QPushButton *swatch)
@@ -215,7 +202,7 @@ void TEditorDlg::ColorPanelClick(unsigned &colour, QPushButton *swatch)
     const QColor picked = QColorDialog::getColor(ToQColor(colour), this);
     if (!picked.isValid())
         return;
-    colour = FromQColor(picked);
+    colour = StoredColour(picked);
     ShowColour(swatch, colour);
 }
 

@@ -1,8 +1,10 @@
 #include "app/MainForm.h"
 
+#include "PagePrinting.h"
 #include "PictureExport.h"
 #include "app/AboutBox.h"
 #include "app/MainMenu.h"
+#include "app/PageLayout.h"
 #include "app/Paths.h"
 #include "app/ProgramIcon.h"
 #include "app/StatusPanel.h"
@@ -11,6 +13,7 @@
 #include "editor/EditCommands.h"
 #include "editor/SchemeCanvas.h"
 #include "help/Help.h"
+#include "printing/PrintCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,14 +26,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSize>
+#include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusTipEvent>
 #include <QToolBar>
 
 #include <algorithm>
-#include <cmath>
 
 namespace velmora {
 
@@ -81,7 +83,8 @@ TMainForm::TMainForm(TProgramFiles files, QWidget *parent)
     LoadSettings(files_.SettingsFile().toStdString(), settings_, *host_);
     if (settings_.formMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
-    ComputePageSize();
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    SetPageScale(settings_.pageScaleX, settings_.pageScaleY);
     workFiles_.SetMaxCount(settings_.workFilesMaxCount);
     workFiles_.ReadList();
     UpdateWorkFilesMenu();
@@ -179,6 +182,9 @@ void TMainForm::ConnectCommands()
     OnCommand("SaveItem", [this] { SaveItemClick(); });
     OnCommand("SaveAsItem", [this] { SaveAsItemClick(); });
     OnCommand("CloseItem", [this] { mdi_->closeActiveSubWindow(); });
+    OnCommand("PageSetupItem", [this] { PageSetupItemClick(*this); });
+    OnCommand("PreviewItem", [this] { PreviewItemClick(*this); });
+    OnCommand("PrintItem", [this] { PrintItemClick(*this); });
     OnCommand("ExitItem", [this] { close(); });
 
     OnEditCommand("UndoItem", [](TSchemeEditor &editor) { UndoItemClick(editor); });
@@ -312,17 +318,14 @@ const TGroupEntry *TMainForm::CurrentEntry() const
                                                     : nullptr;
 }
 
-void TMainForm::ComputePageSize()
+void TMainForm::SetPageScale(int scaleX, int scaleY)
 {
-    // Until a printer is chosen, pages are A4 sheets in portrait.
-    const QSizeF sheet = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    const auto scaled = [](double printable, int scale) {
-        return static_cast<int>(std::lround(printable / (scale > 0 ? scale : 100) * 195));
-    };
-    pageSize_ = QSize(scaled(sheet.width() - settings_.pageMarginLeft - settings_.pageMarginRight,
-                          settings_.pageScaleX),
-        scaled(sheet.height() - settings_.pageMarginTop - settings_.pageMarginBottom,
-            settings_.pageScaleY));
+    settings_.pageScaleX = EffectivePageScale(scaleX);
+    settings_.pageScaleY = EffectivePageScale(scaleY);
+    const PixelSize page = SchemePageSize(PrintableAreaOf(*printer_), settings_);
+    pageSize_ = QSize(page.width, page.height);
+    for (TChildForm *child : Children())
+        child->Canvas().SetPageSize(pageSize_);
 }
 
 TChildForm *TMainForm::ActiveChild() const

@@ -21,6 +21,7 @@ class QComboBox;
 class QFileDialog;
 class QMdiArea;
 class QMdiSubWindow;
+class QPrinter;
 class QToolBar;
 
 namespace velmora {
@@ -50,6 +51,11 @@ public:
     const TProgramFiles &Files() const { return files_; }
     // One page of the printer in scheme pixels, at the page setup's margins and scale.
     QSize PageSize() const { return pageSize_; }
+    // The printer that pages are set up for and printed on.
+    QPrinter &Printer() const { return *printer_; }
+    // Stores the print scales (0 or less is 100 %) and recomputes the page size for the
+    // current printer; the scheme windows draw their page lines at the new size.
+    void SetPageScale(int scaleX, int scaleY);
 
     TChildForm *ActiveChild() const;
     QList<TChildForm *> Children() const;
@@ -110,7 +116,6 @@ private:
     void ArrangeIcons();
     void ShowAbout();
     void SubWindowActivated(QMdiSubWindow *window);
-    void ComputePageSize();
     void CreateWorkFilesMenu();
     void UpdateWorkFilesMenu();
     // The "&Вид" menu lists the open scheme windows after its own items.
@@ -145,6 +150,7 @@ private:
     QComboBox *elemBox_ = nullptr;
     // A window being destroyed is no scheme window any more: kept as its base.
     QPointer<QMdiSubWindow> activeWindow_;
+    std::unique_ptr<QPrinter> printer_;
     QSize pageSize_;
     bool schemeCommands_ = false;
     bool selectionCommands_ = false;

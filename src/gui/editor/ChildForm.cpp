@@ -2,10 +2,14 @@
 
 #include "app/MainForm.h"
 #include "app/StatusPanel.h"
+#include "decorations/DecorationDialogs.h"
 #include "document/FieldRefresh.h"
 #include "document/SchemeFile.h"
 #include "editor/HistoryDlg.h"
 #include "editor/SchemeCanvas.h"
+#include "model/ElemDlg.h"
+#include "view/LabelDlg.h"
+#include "view/PinDlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -238,6 +242,11 @@ void TChildForm::SetClipboardFilled(bool filled)
     main_->SetClipboardFilled(filled);
 }
 
+bool TChildForm::EditDecoration(TDecoration &decoration)
+{
+    return velmora::EditDecoration(*editor_, decoration, this);
+}
+
 void TChildForm::Beep()
 {
     QApplication::beep();
@@ -261,6 +270,26 @@ void TChildForm::SelectKind(int index)
 void TChildForm::ScrollHalfPage(int dx, int dy)
 {
     canvas_->ScrollHalfPage(dx, dy);
+}
+
+bool TChildForm::EditParams(TPrimitive &primitive)
+{
+    return TElemDlg::Edit(*editor_, primitive, this);
+}
+
+bool TChildForm::EditMarkLabel(TPrimitive &primitive, int label)
+{
+    return TLabelDlg::EditMarkLabel(*editor_, primitive, label, main_->Settings().markFont, this);
+}
+
+bool TChildForm::EditInscription(TInscription &inscription)
+{
+    return TLabelDlg::EditInscription(*editor_, inscription, this);
+}
+
+TPinDialogResult TChildForm::PinDialog(const TPinDialogState &state)
+{
+    return TPinDlg::Ask(state, this);
 }
 
 std::optional<int> TChildForm::ChooseFromHistory(

@@ -69,11 +69,16 @@ private:
     void SetSelectionCommands(bool selected) override;
     void SetUndoCommands(bool undo, bool redo, bool history) override;
     void SetClipboardFilled(bool filled) override;
+    bool EditDecoration(TDecoration &decoration) override;
     void Beep() override;
     void Repaint() override;
     void SelectGroup(int index) override;
     void SelectKind(int index) override;
     void ScrollHalfPage(int dx, int dy) override;
+    bool EditParams(TPrimitive &primitive) override;
+    bool EditMarkLabel(TPrimitive &primitive, int label) override;
+    bool EditInscription(TInscription &inscription) override;
+    TPinDialogResult PinDialog(const TPinDialogState &state) override;
     std::optional<int> ChooseFromHistory(
         const std::vector<std::string> &descriptions, int undoneCount) override;
     // TDocumentEvents

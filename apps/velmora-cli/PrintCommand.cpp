@@ -1,0 +1,90 @@
+// velmora-cli print: the pages the program's "Печать..." prints, written to a PDF file
+// offscreen, with the page setup of the settings.
+#include "PrintCommand.h"
+
+#include "PagePrinting.h"
+#include "PaintedScheme.h"
+#include "text/Strings.h"
+
+#include <QPrinter>
+
+#include <numeric>
+#include <optional>
+
+namespace velmora::cli {
+
+namespace {
+
+struct PageRange
+{
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+};
+
+// "FROM-TO", both page numbers from 1, FROM not after TO.
+std::optional<PageRange> ParsePageRange(const std::string &text)
+{
+    const auto dash = text.find('-');
+    if (dash == std::string::npos)
+        return std::nullopt;
+    const auto from = ParseInt(text.substr(0, dash));
+    const auto to = ParseInt(text.substr(dash + 1));
+    if (!from || !to || *from < 1 || *from > *to)
+        return std::nullopt;
+    return PageRange {*from, *to};
+}
+
+} // namespace
+
+int RunPrintCommand(const CommonOptions &options, const std::vector<std::string> &args,
+    CliHost &host, std::ostream & /*out*/, std::ostream &err)
+{
+    std::vector<std::string> files;
+    std::optional<PageRange> range;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--pages") {
+            range = i + 1 < args.size() ? ParsePageRange(args[i + 1]) : std::nullopt;
+            if (!range) {
+                err << "velmora-cli: --pages needs FROM-TO, page numbers from 1\n";
+                return kExitUsage;
+            }
+            ++i;
+        } else {
+            files.push_back(args[i]);
+        }
+    }
+    if (files.size() != 2) {
+        err << "velmora-cli: print needs a scheme file and a PDF file\n";
+        return kExitUsage;
+    }
+    PaintedScheme scheme;
+    if (!scheme.Open(options, files[0], host, err))
+        return kExitUsage;
+
+    // The printer the program offers when no other is installed: Qt's PDF output, an A4
+    // sheet with Qt's own small margins around the printable area.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(files[1]));
+    printer.setDocName(
+        QString::fromUtf8(kAppTitle) + " - " + QString::fromStdString(scheme.Document().Caption()));
+
+    const auto grid = PageGrid::Of(scheme.Editor().SchemeExtent(),
+        SchemePageSize(PrintableAreaOf(printer), scheme.Settings()));
+    std::vector<std::int64_t> pages;
+    if (grid) {
+        const PageRange wanted = range.value_or(PageRange {1, grid->Count()});
+        if (wanted.to > grid->Count()) {
+            err << "velmora-cli: the scheme has " << grid->Count() << " pages\n";
+            return kExitUsage;
+        }
+        pages.resize(static_cast<size_t>(wanted.to - wanted.from + 1));
+        std::iota(pages.begin(), pages.end(), wanted.from);
+    }
+    PictureCache pictures;
+    return PrintPages(printer, scheme.Editor(), pages, pictures, files[1]) == PrintOutcome::Printed
+        ? kExitOk
+        : kExitUsage;
+}
+
+} // namespace velmora::cli

@@ -1,0 +1,127 @@
+#include "app/PageLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+// Scheme pixels per millimetre of paper at 100 %, times 100.
+constexpr double kUnitsPerMmPercent = 195;
+
+std::int32_t RoundToInt(double v)
+{
+    constexpr double lo = std::numeric_limits<std::int32_t>::min();
+    constexpr double hi = std::numeric_limits<std::int32_t>::max();
+    // nearbyint rounds halves to even in the default rounding mode.
+    return static_cast<std::int32_t>(std::clamp(std::nearbyint(v), lo, hi));
+}
+
+std::int32_t ClampToInt(std::int64_t v)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// A margin of `mm` millimetres in device pixels of an area `px` pixels and `sizeMm` wide.
+std::int32_t MarginPixels(std::int32_t mm, std::int32_t px, std::int32_t sizeMm)
+{
+    return RoundToInt(static_cast<double>(mm) * px / sizeMm);
+}
+
+} // namespace
+
+PageMargins PageMarginsOf(const TSettings &settings)
+{
+    return {settings.pageMarginLeft, settings.pageMarginTop, settings.pageMarginRight,
+        settings.pageMarginBottom};
+}
+
+std::int32_t EffectivePageScale(std::int32_t percent)
+{
+    return percent > 0 ? percent : 100;
+}
+
+PixelSize SchemePageSize(std::int32_t widthMm, std::int32_t heightMm, const PageMargins &margins,
+    std::int32_t scaleX, std::int32_t scaleY)
+{
+    const auto units = [](double printableMm, std::int32_t scale) {
+        return RoundToInt(printableMm / EffectivePageScale(scale) * kUnitsPerMmPercent);
+    };
+    return {units(static_cast<double>(widthMm) - margins.left - margins.right, scaleX),
+        units(static_cast<double>(heightMm) - margins.top - margins.bottom, scaleY)};
+}
+
+PixelSize SchemePageSize(const PrintableArea &area, const TSettings &settings)
+{
+    return SchemePageSize(area.widthMm, area.heightMm, PageMarginsOf(settings), settings.pageScaleX,
+        settings.pageScaleY);
+}
+
+std::optional<Rect> PrintedArea(const PrintableArea &area, const PageMargins &margins)
+{
+    if (area.widthMm <= 0 || area.heightMm <= 0 || area.widthPx <= 0 || area.heightPx <= 0)
+        return std::nullopt;
+    const std::int32_t left = MarginPixels(margins.left, area.widthPx, area.widthMm);
+    const std::int32_t right = MarginPixels(margins.right, area.widthPx, area.widthMm);
+    const std::int32_t top = MarginPixels(margins.top, area.heightPx, area.heightMm);
+    const std::int32_t bottom = MarginPixels(margins.bottom, area.heightPx, area.heightMm);
+    if (std::int64_t {left} + right >= area.widthPx || std::int64_t {top} + bottom >= area.heightPx)
+        return std::nullopt;
+    return Rect {left, top, area.widthPx - right, area.heightPx - bottom};
+}
+
+Rect ScaleIntoPicture(const Rect &rect, PixelSize whole, PixelSize picture)
+{
+    if (whole.width <= 0 || whole.height <= 0)
+        return {};
+    const auto x = [&](std::int32_t v) {
+        return RoundToInt(static_cast<double>(v) * picture.width / whole.width);
+    };
+    const auto y = [&](std::int32_t v) {
+        return RoundToInt(static_cast<double>(v) * picture.height / whole.height);
+    };
+    return {x(rect.left), y(rect.top), x(rect.right), y(rect.bottom)};
+}
+
+PixelSize FitToAspect(PixelSize area, PixelSize aspect)
+{
+    if (area.width <= 0 || area.height <= 0 || aspect.width <= 0 || aspect.height <= 0)
+        return {};
+    // Relatively wider: area.width / area.height > aspect.width / aspect.height.
+    if (std::int64_t {area.width} * aspect.height > std::int64_t {area.height} * aspect.width)
+        return {RoundToInt(static_cast<double>(area.height) * aspect.width / aspect.height),
+            area.height};
+    return {area.width, RoundToInt(static_cast<double>(area.width) * aspect.height / aspect.width)};
+}
+
+std::optional<PageGrid> PageGrid::Of(Point extent, PixelSize page)
+{
+    if (page.width <= 0 || page.height <= 0)
+        return std::nullopt;
+    return PageGrid(
+        std::max(extent.x, 0) / page.width + 1, std::max(extent.y, 0) / page.height + 1, page);
+}
+
+Rect PageGrid::PageRect(std::int64_t page) const
+{
+    const std::int64_t left = (page - 1) % across_ * page_.width;
+    const std::int64_t top = (page - 1) / across_ * page_.height;
+    return {ClampToInt(left), ClampToInt(top), ClampToInt(left + page_.width),
+        ClampToInt(top + page_.height)};
+}
+
+std::optional<std::int64_t> PageGrid::PageAt(Point point) const
+{
+    if (point.x < 0 || point.y < 0)
+        return std::nullopt;
+    const std::int64_t column = point.x / page_.width;
+    const std::int64_t row = point.y / page_.height;
+    if (column >= across_ || row >= down_)
+        return std::nullopt;
+    return row * across_ + column + 1;
+}
+
+} // namespace velmora

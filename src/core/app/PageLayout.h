@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app/Settings.h"
+#include "library/Geometry.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace velmora {
+
+// A scheme is printed as a grid of pages cut from its plane. One page is a rectangle of the
+// plane whose size follows from the part of the sheet the printer can print on, the margins
+// and the print scale: at 100 % one millimetre of paper holds 1.95 scheme pixels.
+
+// A width and a height: of a page in scheme pixels, of a picture, of a window area.
+struct PixelSize
+{
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+
+    friend bool operator==(const PixelSize &, const PixelSize &) = default;
+};
+
+// The margins of a printed sheet in whole millimetres.
+struct PageMargins
+{
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+
+    friend bool operator==(const PageMargins &, const PageMargins &) = default;
+};
+
+PageMargins PageMarginsOf(const TSettings &settings);
+
+// What a printer reports of the part of a sheet it can print on: its size in millimetres and
+// in device pixels.
+struct PrintableArea
+{
+    std::int32_t widthMm = 0;
+    std::int32_t heightMm = 0;
+    std::int32_t widthPx = 0;
+    std::int32_t heightPx = 0;
+};
+
+// A stored print scale; 0 or less means 100 %.
+std::int32_t EffectivePageScale(std::int32_t percent);
+
+// The page in scheme pixels: (printable width − left − right margin) / scale across × 195 and
+// the same down the page, each rounded to the nearest integer (halves to even). Zero or less
+// when the margins leave no room.
+PixelSize SchemePageSize(std::int32_t widthMm, std::int32_t heightMm, const PageMargins &margins,
+    std::int32_t scaleX, std::int32_t scaleY);
+
+// The page size for the printable area and the page setup of the settings.
+PixelSize SchemePageSize(const PrintableArea &area, const TSettings &settings);
+
+// The part of the printable area a page is printed into, in device pixels: each margin turned
+// into pixels at the printer's pixels per millimetre and rounded. None when the margins in
+// pixels reach across the printable area either way.
+std::optional<Rect> PrintedArea(const PrintableArea &area, const PageMargins &margins);
+
+// A rectangle given in the units of a whole (a sheet in millimetres, the printable area in
+// device pixels) drawn into a picture of that whole: every edge scaled by picture / whole and
+// rounded.
+Rect ScaleIntoPicture(const Rect &rect, PixelSize whole, PixelSize picture);
+
+// The largest size with the aspect ratio aspect.width : aspect.height that fits the area:
+// as high as the area when the area is relatively wider than the aspect, else as wide.
+PixelSize FitToAspect(PixelSize area, PixelSize aspect);
+
+// The pages of a scheme whose objects reach to `extent`: a = w div pw + 1 across and
+// b = h div ph + 1 down, numbered from 1 row by row, so a scheme exactly one page wide has
+// two pages across and an empty one has one page.
+class PageGrid
+{
+public:
+    // None when the page size leaves no room for a page.
+    static std::optional<PageGrid> Of(Point extent, PixelSize page);
+
+    std::int32_t Across() const { return across_; }
+    std::int32_t Down() const { return down_; }
+    std::int64_t Count() const { return std::int64_t {across_} * down_; }
+    PixelSize Page() const { return page_; }
+    // The scheme rectangle of page p (from 1).
+    Rect PageRect(std::int64_t page) const;
+    // The page that holds a scheme point; none when the point lies outside the grid. (Counting
+    // columns past the right edge on into the next row would name a page far from the point.)
+    std::optional<std::int64_t> PageAt(Point point) const;
+
+private:
+    PageGrid(std::int32_t across, std::int32_t down, PixelSize page)
+        : across_(across), down_(down), page_(page)
+    { }
+
+    std::int32_t across_;
+    std::int32_t down_;
+    PixelSize page_;
+};
+
+} // namespace velmora

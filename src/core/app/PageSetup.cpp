@@ -1,0 +1,146 @@
+#include "app/PageSetup.h"
+
+#include "text/Strings.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace velmora {
+
+const std::array<const char *, 8> &PrintColorDepthNames()
+{
+    static const std::array<const char *, 8> names = {"(цвета экрана)", "1 бит (2 цвета)",
+        "4 бита (16 цветов)", "8 бит (256 цветов)", "15 бит", "16 бит", "24 бит", "32 бит"};
+    return names;
+}
+
+TPageSetup::TPageSetup(const TSettings &settings)
+    : margins_(PageMarginsOf(settings)), scaleX_(settings.pageScaleX), scaleY_(settings.pageScaleY),
+      colorDepth_(settings.printColorDepth), cutLine_(settings.showPageMargins)
+{ }
+
+void TPageSetup::SetPrintableSize(PixelSize sizeMm)
+{
+    printableMm_ = sizeMm;
+    if (std::int64_t {margins_.left} + margins_.right >= sizeMm.width) {
+        margins_.left = sizeMm.width / 8;
+        margins_.right = sizeMm.width / 10;
+    }
+    if (std::int64_t {margins_.top} + margins_.bottom >= sizeMm.height) {
+        margins_.top = sizeMm.height / 10;
+        margins_.bottom = sizeMm.height / 10;
+    }
+}
+
+std::int32_t &TPageSetup::MarginRef(MarginSide side)
+{
+    switch (side) {
+    case MarginSide::Left:
+        return margins_.left;
+    case MarginSide::Top:
+        return margins_.top;
+    case MarginSide::Right:
+        return margins_.right;
+    case MarginSide::Bottom:
+        break;
+    }
+    return margins_.bottom;
+}
+
+std::int32_t TPageSetup::Margin(MarginSide side) const
+{
+    switch (side) {
+    case MarginSide::Left:
+        return margins_.left;
+    case MarginSide::Top:
+        return margins_.top;
+    case MarginSide::Right:
+        return margins_.right;
+    case MarginSide::Bottom:
+        break;
+    }
+    return margins_.bottom;
+}
+
+std::string TPageSetup::MarginText(MarginSide side) const
+{
+    // Whole millimetres as centimetres: exact, and "." whatever the locale.
+    const std::int64_t mm = Margin(side);
+    const std::int64_t magnitude = std::llabs(mm);
+    return (mm < 0 ? "-" : "") + std::to_string(magnitude / 10) + "."
+        + std::to_string(magnitude % 10);
+}
+
+bool TPageSetup::LeavesRoom(MarginSide side, std::int64_t value) const
+{
+    switch (side) {
+    case MarginSide::Left:
+        return value + margins_.right < printableMm_.width;
+    case MarginSide::Right:
+        return value + margins_.left < printableMm_.width;
+    case MarginSide::Top:
+        return value + margins_.bottom < printableMm_.height;
+    case MarginSide::Bottom:
+        break;
+    }
+    return value + margins_.top < printableMm_.height;
+}
+
+bool TPageSetup::EnterMargin(MarginSide side, std::string_view text)
+{
+    const std::optional<double> cm = ParseReal(text);
+    if (!cm)
+        return false;
+    // nearbyint rounds halves to even in the default rounding mode.
+    const double mm = std::nearbyint(std::fabs(*cm) * 10);
+    // Wider than any sheet: refused before it could overflow.
+    if (!(mm < 1e9) || !LeavesRoom(side, static_cast<std::int64_t>(mm)))
+        return false;
+    MarginRef(side) = static_cast<std::int32_t>(mm);
+    return true;
+}
+
+void TPageSetup::MarginDown(MarginSide side)
+{
+    if (Margin(side) > 0)
+        --MarginRef(side);
+}
+
+void TPageSetup::MarginUp(MarginSide side)
+{
+    if (LeavesRoom(side, std::int64_t {Margin(side)} + 1))
+        ++MarginRef(side);
+}
+
+void TPageSetup::SetScales(std::int32_t x, std::int32_t y)
+{
+    scaleX_ = x;
+    scaleY_ = y;
+}
+
+Rect TPageSetup::PrintedAreaIn(PixelSize picture) const
+{
+    const Rect printed {margins_.left, margins_.top, printableMm_.width - margins_.right,
+        printableMm_.height - margins_.bottom};
+    return ScaleIntoPicture(printed, printableMm_, picture);
+}
+
+std::string TPageSetup::PrintableSizeText() const
+{
+    return "Область печати: " + std::to_string(printableMm_.width) + " x "
+        + std::to_string(printableMm_.height) + " мм";
+}
+
+void TPageSetup::ApplyTo(TSettings &settings) const
+{
+    settings.pageMarginLeft = margins_.left;
+    settings.pageMarginTop = margins_.top;
+    settings.pageMarginRight = margins_.right;
+    settings.pageMarginBottom = margins_.bottom;
+    settings.pageScaleX = scaleX_;
+    settings.pageScaleY = scaleY_;
+    settings.showPageMargins = cutLine_;
+    settings.printColorDepth = colorDepth_;
+}
+
+} // namespace velmora

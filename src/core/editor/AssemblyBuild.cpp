@@ -1,0 +1,59 @@
+#include "editor/AssemblyBuild.h"
+
+#include "editor/ActionList.h"
+#include "editor/SchemeEditor.h"
+#include "model/Elem.h"
+#include "model/Wire.h"
+
+namespace velmora {
+
+namespace {
+
+// What building changes without creating it: an assembly already feeding the element gets
+// more pins; otherwise the element is hung from a new assembly and its feeding wire is
+// rerouted to it.
+std::vector<TSchemeObject *> TouchedByBuild(TElem &element)
+{
+    TPrimitive *feeder = element.PinLink(1);
+    if (feeder != nullptr && feeder->AsElem() != nullptr && feeder->TypeCode() == kTypeAssembly) {
+        return {feeder};
+    }
+    std::vector<TSchemeObject *> touched {&element};
+    if (feeder != nullptr && feeder->AsWire() != nullptr) {
+        touched.push_back(feeder);
+    }
+    return touched;
+}
+
+} // namespace
+
+TElem *BuildAssemblyFromDialog(TSchemeEditor &editor, TElem &element, const AskAssemblyCells &ask)
+{
+    TScheme &scheme = editor.Scheme();
+    const std::vector<TSchemeObject *> touched = TouchedByBuild(element);
+    TActionRecord before = editor.History().WriteRecord(kActionDelete, touched);
+    const int elemsBefore = scheme.Elems().Count();
+
+    TElem *assembly = PrepareAssembly(&element, editor.Ui());
+    if (assembly == nullptr) {
+        return nullptr;
+    }
+    if (const auto request = ask(ProposedCellCount(*assembly))) {
+        AddAssemblyCells(*assembly, element, request->count, request->direction, request->offset);
+    }
+
+    // Everything built is new at the end of the elements: the assembly, then the cells.
+    std::vector<TSchemeObject *> after = touched;
+    for (int i = elemsBefore; i < scheme.Elems().Count(); ++i) {
+        after.push_back(&scheme.Elems().At(i));
+    }
+    if (after.size() > touched.size()) {
+        editor.History().RememberReplacement(std::move(before), after);
+        editor.SetSaved(false);
+        editor.RefreshElemCount();
+    }
+    editor.Host().Repaint();
+    return assembly;
+}
+
+} // namespace velmora

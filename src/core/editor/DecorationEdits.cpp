@@ -1,0 +1,85 @@
+#include "editor/DecorationEdits.h"
+
+#include "decorations/FramePrim.h"
+#include "decorations/ImagePrim.h"
+#include "decorations/Paragraph.h"
+#include "editor/PropertyChange.h"
+#include "editor/SchemeEditor.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+TParagraphEdit TParagraphEdit::Of(const TParagraph &paragraph)
+{
+    return {paragraph.lines, paragraph.alignment, paragraph.interval, paragraph.Font()};
+}
+
+std::string TParagraphEdit::Text() const
+{
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        text += (i > 0 ? "\n" : "") + lines[i];
+    }
+    // An empty last line needs a break of its own, or it would not come back.
+    if (!lines.empty() && lines.back().empty()) {
+        text += "\n";
+    }
+    return text;
+}
+
+void TParagraphEdit::SetText(const std::string &text)
+{
+    lines.clear();
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+void TParagraphEdit::Apply(TSchemeEditor &editor, TParagraph &paragraph) const
+{
+    ChangeProperties(editor, paragraph, [&] {
+        paragraph.interval = interval;
+        paragraph.alignment = alignment;
+        paragraph.SetFont(font);
+        paragraph.lines = lines;
+    });
+}
+
+TFrameEdit TFrameEdit::Of(const TFramePrim &frame)
+{
+    return {static_cast<int>(frame.PenStyle()), frame.Colour()};
+}
+
+void TFrameEdit::Apply(TSchemeEditor &editor, TFramePrim &frame) const
+{
+    ChangeProperties(editor, frame, [&] {
+        frame.SetPenStyleCode(styleCode);
+        frame.SetColour(colour);
+    });
+}
+
+TImageEdit TImageEdit::Of(const TImagePrim &image)
+{
+    return {image.FileName(), image.AutoSize(), image.Center(), image.Stretch()};
+}
+
+bool TImageEdit::Apply(TSchemeEditor &editor, TImagePrim &image) const
+{
+    if (!image.CanLoad(fileName)) {
+        editor.Ui().Error(TImagePrim::CannotLoadMessage(fileName), MsgButtons::OkHelp);
+        return false;
+    }
+    ChangeProperties(editor, image, [&] {
+        image.SetAutoSize(autoSize);
+        image.SetCenter(center);
+        image.SetStretch(stretch);
+        image.LoadPicture(fileName);
+    });
+    return true;
+}
+
+} // namespace velmora

@@ -1,0 +1,56 @@
+#include "editor/LabelDialog.h"
+
+#include "decorations/Inscription.h"
+#include "editor/ActionList.h"
+#include "editor/SchemeEditor.h"
+#include "model/Primitive.h"
+
+namespace velmora {
+
+TLabelDialogState MarkLabelDialogState(
+    const TPrimitive &primitive, int label, const FontSpec &markFont)
+{
+    const TExtLabel &shown = primitive.Label(label);
+    TLabelDialogState state;
+    state.caption = "Метка";
+    state.text = shown.caption;
+    state.font = markFont;
+    state.visible = shown.visible;
+    state.vertical = shown.vertical;
+    state.visibleEnabled = true;
+    return state;
+}
+
+TLabelDialogState InscriptionDialogState(const TInscription &inscription)
+{
+    TLabelDialogState state;
+    state.caption = "Надпись";
+    state.text = inscription.Text();
+    state.font = inscription.Font();
+    state.vertical = inscription.IsVertical();
+    state.textEnabled = true;
+    state.fontEnabled = true;
+    return state;
+}
+
+void AcceptMarkLabel(
+    TSchemeEditor &editor, TPrimitive &primitive, int label, const TLabelDialogState &state)
+{
+    const TExtLabel &shown = primitive.Label(label);
+    primitive.SetMarkStates(label, shown.enabled, state.visible, state.vertical);
+    editor.SetSaved(false);
+    editor.Host().Repaint();
+}
+
+void AcceptInscription(
+    TSchemeEditor &editor, TInscription &inscription, const TLabelDialogState &state)
+{
+    editor.History().Remember(kActionProperties, {&inscription});
+    inscription.SetText(state.text);
+    inscription.SetFont(state.font);
+    inscription.SetVertical(state.vertical);
+    editor.SetSaved(false);
+    editor.Host().Repaint();
+}
+
+} // namespace velmora

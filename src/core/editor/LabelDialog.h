@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/TextMetrics.h"
+
+#include <string>
+
+namespace velmora {
+
+class TInscription;
+class TPrimitive;
+class TSchemeEditor;
+
+// What the label dialog shows and lets the user change. A mark label takes its text from its
+// mask and the common mark font, so only its visible and vertical states can change; an
+// inscription is always drawn, so there the visible box is off limits.
+struct TLabelDialogState
+{
+    std::string caption; // "Метка" or "Надпись"
+    std::string text;
+    FontSpec font;
+    bool visible = true;
+    bool vertical = false;
+    bool textEnabled = false;
+    bool fontEnabled = false;
+    bool visibleEnabled = false;
+};
+
+// The dialog over mark label `label` (from 1) of the primitive, shown in the mark font.
+TLabelDialogState MarkLabelDialogState(
+    const TPrimitive &primitive, int label, const FontSpec &markFont);
+TLabelDialogState InscriptionDialogState(const TInscription &inscription);
+
+// OK: the label takes the visible and vertical states; the scheme counts as changed and is
+// repainted. Nothing is recorded for undo.
+void AcceptMarkLabel(
+    TSchemeEditor &editor, TPrimitive &primitive, int label, const TLabelDialogState &state);
+// OK: the inscription's state is recorded for undo, then it takes the text, the font and the
+// vertical state; the scheme counts as changed and is repainted.
+void AcceptInscription(
+    TSchemeEditor &editor, TInscription &inscription, const TLabelDialogState &state);
+
+} // namespace velmora

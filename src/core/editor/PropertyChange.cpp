@@ -1,0 +1,16 @@
+#include "editor/PropertyChange.h"
+
+#include "editor/SchemeEditor.h"
+
+namespace velmora {
+
+void ChangeProperties(
+    TSchemeEditor &editor, TSchemeObject &object, const std::function<void()> &change)
+{
+    editor.History().Remember(kActionProperties, {&object});
+    change();
+    editor.SetSaved(false);
+    editor.Host().Repaint();
+}
+
+} // namespace velmora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "host/TextMetrics.h"
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+class TKind;
+class TLibrary;
+class TSchemeEditor;
+class TTablePrim;
+
+// What the table dialog edits: the kind the table lists and its column mask, the line widths,
+// the interval, the alignment and font of the cells, and auto-size. Filled from the table;
+// applied as one undoable property change that rebuilds the table from the scheme at once.
+class TTableEdit
+{
+public:
+    // What the kind box shows when the table's kind is not in the library.
+    static constexpr const char *kNoKindText = "(не определен)";
+    static constexpr int kMaxLineWidth = 1000;
+
+    static TTableEdit Of(const TTablePrim &table, const TLibrary &library);
+
+    // The kind the table will list; none when the table's identifier names no kind of the
+    // library, which the table then loses.
+    const TKind *Kind() const { return kind_; }
+    void SetKind(const TKind &kind) { kind_ = &kind; }
+    // The identifier stored, empty without a kind, and the kind's display name or
+    // "(не определен)".
+    std::string KindId() const;
+    std::string KindText() const;
+
+    const std::string &Mask() const { return mask_; }
+    // The column chooser's answer for the kind: an empty one (cancelled) keeps the mask. Without
+    // a kind there are no columns to choose from, and the mask becomes empty.
+    void TakeChosenMask(const std::string &chosen);
+
+    // Identifier, the rebuild with the mask, interval, the two line widths, alignment, font, and
+    // auto-size last, so that the size follows the new cells and font. A mask too long for the
+    // kind is refused by the rebuild with its message, and the cells stay as they were.
+    void Apply(TSchemeEditor &editor, TTablePrim &table) const;
+
+    bool autoSize = true;
+    int vertLineWidth = 1;
+    int horzLineWidth = 1;
+    int interval = 0;
+    std::uint8_t alignment = 0;
+    FontSpec font;
+
+private:
+    const TKind *kind_ = nullptr;
+    std::string mask_;
+};
+
+} // namespace velmora

@@ -1,0 +1,50 @@
+#include "decorations/AlignmentGroup.h"
+
+#include "decorations/GMMCtrls.h"
+
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+namespace velmora {
+
+TAlignmentGroup::TAlignmentGroup(QWidget *parent)
+    : QGroupBox(QStringLiteral("Выравнивание"), parent)
+{
+    setObjectName("AligmentGroup");
+    auto *row = new QHBoxLayout(this);
+    left_ = new QRadioButton(QStringLiteral("В&лево"), this);
+    center_ = new QRadioButton(QStringLiteral("По &центру"), this);
+    right_ = new QRadioButton(QStringLiteral("В&право"), this);
+    const std::pair<QRadioButton *, std::uint8_t> buttons[]
+        = {{left_, kAlignLeft}, {center_, kAlignCenter}, {right_, kAlignRight}};
+    for (const auto &[button, code] : buttons) {
+        row->addWidget(button);
+        connect(button, &QRadioButton::clicked, this,
+            [this, code = code] { emit alignmentChosen(code); });
+    }
+    left_->setChecked(true);
+}
+
+std::uint8_t TAlignmentGroup::Alignment() const
+{
+    if (center_->isChecked())
+        return kAlignCenter;
+    return right_->isChecked() ? kAlignRight : kAlignLeft;
+}
+
+void TAlignmentGroup::SetAlignment(std::uint8_t alignment)
+{
+    switch (alignment) {
+    case kAlignCenter:
+        center_->setChecked(true);
+        break;
+    case kAlignRight:
+        right_->setChecked(true);
+        break;
+    default:
+        left_->setChecked(true);
+        break;
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,30 @@
+#include "decorations/DecorationDialogs.h"
+
+#include "decorations/FrameDlg.h"
+#include "decorations/FramePrim.h"
+#include "decorations/ImageDlg.h"
+#include "decorations/ImagePrim.h"
+#include "decorations/Paragraph.h"
+#include "decorations/ParagraphDlg.h"
+#include "decorations/TableDlg.h"
+#include "decorations/TablePrim.h"
+
+#include <memory>
+
+namespace velmora {
+
+bool EditDecoration(TSchemeEditor &editor, TDecoration &decoration, QWidget *parent)
+{
+    std::unique_ptr<QDialog> dialog;
+    if (auto *paragraph = dynamic_cast<TParagraph *>(&decoration))
+        dialog = std::make_unique<TParagraphDlg>(editor, *paragraph, parent);
+    else if (auto *frame = dynamic_cast<TFramePrim *>(&decoration))
+        dialog = std::make_unique<TFrameDlg>(editor, *frame, parent);
+    else if (auto *image = dynamic_cast<TImagePrim *>(&decoration))
+        dialog = std::make_unique<TImageDlg>(editor, *image, parent);
+    else if (auto *table = dynamic_cast<TTablePrim *>(&decoration))
+        dialog = std::make_unique<TTableDlg>(editor, *table, parent);
+    return dialog && dialog->exec() == QDialog::Accepted;
+}
+
+} // namespace velmora

@@ -1,0 +1,97 @@
+#include "decorations/FrameDlg.h"
+
+#include "QtFonts.h"
+#include "SchemePainter.h"
+#include "decorations/DecorationDialogs.h"
+#include "decorations/DialogButtons.h"
+#include "decorations/FramePrim.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+const QSize kSampleSize(110, 16);
+
+// The sample of a line style: white, with a black line of the style through the middle from 5
+// pixels inside the left edge to 5 pixels inside the right one.
+QPixmap StyleSample(TPenStyle style)
+{
+    QPixmap sample(kSampleSize);
+    sample.fill(Qt::white);
+    QPainter painter(&sample);
+    painter.setPen(QPen(Qt::black, 0));
+    DrawStyledLine(painter, 5, kSampleSize.width() - 5, (kSampleSize.height() - 1) / 2, style);
+    return sample;
+}
+
+} // namespace
+
+TFrameDlg::TFrameDlg(TSchemeEditor &editor, TFramePrim &frame, QWidget *parent)
+    : QDialog(parent), editor_(&editor), frame_(&frame)
+{
+    const TFrameEdit edit = TFrameEdit::Of(frame);
+    setObjectName("FrameDlg");
+    setWindowTitle(QStringLiteral("Рамка"));
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+
+    penStyleBox_ = new QComboBox(this);
+    penStyleBox_->setObjectName("PenStyleBox");
+    penStyleBox_->setIconSize(kSampleSize);
+    // The items are the samples; the style names are only their accessible texts.
+    const std::pair<TPenStyle, const char *> styles[]
+        = {{TPenStyle::Solid, "psSolid"}, {TPenStyle::Dash, "psDash"}, {TPenStyle::Dot, "psDot"},
+            {TPenStyle::DashDot, "psDashDot"}, {TPenStyle::DashDotDot, "psDashDotDot"}};
+    for (const auto &[style, name] : styles) {
+        penStyleBox_->addItem(QIcon(StyleSample(style)), QString());
+        penStyleBox_->setItemData(
+            penStyleBox_->count() - 1, QString::fromLatin1(name), Qt::AccessibleTextRole);
+    }
+    penStyleBox_->setCurrentIndex(edit.styleCode);
+    form->addRow(QStringLiteral("Тип линии"), penStyleBox_);
+
+    penColorPanel_ = new QPushButton(this);
+    penColorPanel_->setObjectName("PenColorPanel");
+    penColorPanel_->setFixedSize(kSampleSize + QSize(12, 8));
+    connect(penColorPanel_, &QPushButton::clicked, this, &TFrameDlg::PenColorPanelClick);
+    form->addRow(QStringLiteral("Цвет"), penColorPanel_);
+    SetColour(edit.colour);
+    layout->addLayout(form);
+
+    layout->addLayout(new TDialogButtons(*this, kDecorationHelpTopic));
+}
+
+void TFrameDlg::SetColour(unsigned colour)
+{
+    colour_ = colour;
+    penColorPanel_->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
+                                      .arg(ToQColor(colour).name()));
+}
+
+void TFrameDlg::PenColorPanelClick()
+{
+    const QColor chosen = QColorDialog::getColor(ToQColor(colour_), this);
+    if (chosen.isValid())
+        SetColour(StoredColour(chosen));
+}
+
+TFrameEdit TFrameDlg::Edit() const
+{
+    return {penStyleBox_->currentIndex(), colour_};
+}
+
+void TFrameDlg::accept()
+{
+    Edit().Apply(*editor_, *frame_);
+    QDialog::accept();
+}
+
+} // namespace velmora

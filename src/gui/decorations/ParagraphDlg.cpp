@@ -1,0 +1,119 @@
+#include "decorations/ParagraphDlg.h"
+
+#include "QtFonts.h"
+#include "SchemePainter.h"
+#include "decorations/AlignmentGroup.h"
+#include "decorations/DecorationDialogs.h"
+#include "decorations/DialogButtons.h"
+#include "decorations/FontChoice.h"
+#include "decorations/Paragraph.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+TParagraphDlg::TParagraphDlg(TSchemeEditor &editor, TParagraph &paragraph, QWidget *parent)
+    : QDialog(parent), editor_(&editor), paragraph_(&paragraph)
+{
+    const TParagraphEdit edit = TParagraphEdit::Of(paragraph);
+    alignment_ = edit.alignment;
+    font_ = edit.font;
+    setObjectName("ParagraphDlg");
+    setWindowTitle(QStringLiteral("Параграф"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *textLabel = new QLabel(QStringLiteral("&Текст"), this);
+    textMemo_ = new QTextEdit(this);
+    textMemo_->setObjectName("TextMemo");
+    textMemo_->setAcceptRichText(false);
+    textMemo_->setLineWrapMode(QTextEdit::NoWrap);
+    textMemo_->setPlainText(QString::fromStdString(edit.Text()));
+    textLabel->setBuddy(textMemo_);
+    layout->addWidget(textLabel);
+    layout->addWidget(textMemo_, 1);
+
+    alignmentGroup_ = new TAlignmentGroup(this);
+    alignmentGroup_->SetAlignment(alignment_);
+    connect(
+        alignmentGroup_, &TAlignmentGroup::alignmentChosen, this, &TParagraphDlg::ShowAlignment);
+    layout->addWidget(alignmentGroup_);
+
+    auto *row = new QHBoxLayout;
+    auto *intervalLabel = new QLabel(QStringLiteral("&Интервал, %"), this);
+    intervalSpinEdit_ = new QSpinBox(this);
+    intervalSpinEdit_->setObjectName("IntervalSpinEdit");
+    intervalSpinEdit_->setRange(kMinInterval, kMaxInterval);
+    intervalSpinEdit_->setValue(edit.interval);
+    intervalLabel->setBuddy(intervalSpinEdit_);
+    row->addWidget(intervalLabel);
+    row->addWidget(intervalSpinEdit_);
+    row->addSpacing(12);
+    // Paragraphs never size themselves to their text: the box is shown, unticked, and does
+    // nothing.
+    auto *autoSizeBox = new QCheckBox(QStringLiteral("&Авторазмер"), this);
+    autoSizeBox->setObjectName("AutoSizeBox");
+    autoSizeBox->setEnabled(false);
+    row->addWidget(autoSizeBox);
+    row->addStretch();
+    auto *fontBtn = new QPushButton(QStringLiteral("&Шрифт..."), this);
+    fontBtn->setObjectName("FontBtn");
+    connect(fontBtn, &QPushButton::clicked, this, &TParagraphDlg::FontBtnClick);
+    row->addWidget(fontBtn);
+    layout->addLayout(row);
+
+    layout->addLayout(new TDialogButtons(*this, kDecorationHelpTopic));
+    ShowFont();
+    ShowAlignment(alignment_);
+    resize(420, 320);
+}
+
+void TParagraphDlg::ShowAlignment(std::uint8_t alignment)
+{
+    alignment_ = alignment;
+    // Every line of the box, the ones typed later included, follows the alignment.
+    QTextCursor all(textMemo_->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(HorizontalAlignment(alignment));
+    all.mergeBlockFormat(format);
+}
+
+void TParagraphDlg::ShowFont()
+{
+    textMemo_->setFont(ToQFont(font_));
+    QPalette palette = textMemo_->palette();
+    palette.setColor(QPalette::Text, ToQColor(font_.colour));
+    textMemo_->setPalette(palette);
+}
+
+void TParagraphDlg::FontBtnClick()
+{
+    if (ChooseFont(font_, this))
+        ShowFont();
+}
+
+TParagraphEdit TParagraphDlg::Edit() const
+{
+    TParagraphEdit edit;
+    edit.SetText(textMemo_->toPlainText().toStdString());
+    edit.alignment = alignment_;
+    edit.interval = intervalSpinEdit_->value();
+    edit.font = font_;
+    return edit;
+}
+
+void TParagraphDlg::accept()
+{
+    Edit().Apply(*editor_, *paragraph_);
+    QDialog::accept();
+}
+
+} // namespace velmora

@@ -1,0 +1,227 @@
+#include "model/ElemDlg.h"
+
+#include "editor/AssemblyBuild.h"
+#include "editor/SchemeEditor.h"
+#include "model/Elem.h"
+#include "model/MarksDlg.h"
+#include "model/PatternDlg.h"
+#include "model/Primitive.h"
+#include "model/TwinDlg.h"
+#include "view/DialogButtons.h"
+
+#include <QAbstractTableModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// The grid's columns after the slot numbers, which the row header shows, with their widths.
+struct GridColumn
+{
+    const char *header;
+    int width;
+};
+constexpr GridColumn kColumns[] = {{"Имя", 70}, {"Название", 270}, {"ЕИ", 30}, {"Значение", 170}};
+constexpr int kSlotColumnWidth = 18;
+constexpr int kValueColumn = 3;
+// Room a cell needs around its text.
+constexpr int kCellPadding = 12;
+
+} // namespace
+
+// The dialog's rows as a table: identifier, name, unit and value of each slot; only the value
+// of the name and of the own parameters can be edited.
+class TParamGridModel final : public QAbstractTableModel
+{
+public:
+    explicit TParamGridModel(TElemDialogModel &model, QObject *parent)
+        : QAbstractTableModel(parent), model_(model)
+    { }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : model_.RowCount();
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(std::size(kColumns));
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        const TParamRow &row = model_.Row(index.row());
+        const std::string *texts[] = {&row.id, &row.name, &row.unit, &row.value};
+        return QString::fromStdString(*texts[index.column()]);
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::EditRole || index.column() != kValueColumn)
+            return false;
+        model_.SetValue(index.row(), value.toString().toStdString());
+        emit dataChanged(index, index);
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags result = QAbstractTableModel::flags(index);
+        if (index.column() == kValueColumn && model_.Row(index.row()).editable)
+            result |= Qt::ItemIsEditable;
+        return result;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        if (orientation == Qt::Vertical)
+            return QString::fromStdString(model_.Row(section).slot);
+        return QString::fromUtf8(kColumns[section].header);
+    }
+
+    // The model's rows changed behind the grid: after a template row, an assembly, a refusal.
+    void Reload() { emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1)); }
+
+private:
+    TElemDialogModel &model_;
+};
+
+TElemDlg::TElemDlg(TSchemeEditor &editor, TPrimitive &primitive, QWidget *parent)
+    : QDialog(parent), model_(editor, primitive)
+{
+    setObjectName("ElemDlg");
+    setWindowTitle(QString::fromStdString(model_.Caption()));
+    auto *layout = new QVBoxLayout(this);
+    grid_ = new QTableView(this);
+    grid_->setObjectName("StringGrid");
+    gridModel_ = new TParamGridModel(model_, this);
+    grid_->setModel(gridModel_);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(grid_);
+
+    auto *panel = new QHBoxLayout;
+    panel->setObjectName("Panel");
+    auto *pattern = new QPushButton(QStringLiteral("&Шаблон..."), this);
+    pattern->setObjectName("PatternBtn");
+    pattern->setEnabled(model_.PatternEnabled());
+    auto *marks = new QPushButton(QStringLiteral("&Метки..."), this);
+    marks->setObjectName("MarksBtn");
+    marks->setEnabled(model_.MarksEnabled());
+    auto *twin = new QPushButton(QStringLiteral("&Сборка..."), this);
+    twin->setObjectName("TwinBtn");
+    twin->setEnabled(model_.TwinEnabled());
+    for (QPushButton *button : {pattern, marks, twin})
+        panel->addWidget(button);
+    panel->addStretch();
+    const TDialogButtons buttons = AddDialogButtons(*this, *panel, 20);
+    ok_ = buttons.ok;
+    layout->addLayout(panel);
+
+    connect(ok_, &QPushButton::clicked, this, &TElemDlg::OkClick);
+    connect(pattern, &QPushButton::clicked, this, &TElemDlg::PatternClick);
+    connect(marks, &QPushButton::clicked, this, &TElemDlg::MarksClick);
+    connect(twin, &QPushButton::clicked, this, &TElemDlg::TwinClick);
+    SizeColumns();
+    // The dialog opens on Cancel, so that a stray Enter writes nothing.
+    buttons.cancel->setFocus();
+}
+
+TElemDlg::~TElemDlg() = default;
+
+void TElemDlg::SizeColumns()
+{
+    // Every kind's rows in the same columns, wide enough for the longest identifier, name and
+    // unit of the whole catalogue.
+    const TAllowParams &catalogue = model_.Primitive().Kind().Catalogue();
+    const QFontMetrics metrics = grid_->fontMetrics();
+    auto widest = [&](int column, int field) {
+        int width = metrics.horizontalAdvance(QString::fromUtf8(kColumns[column].header));
+        for (int i = 0; i < model_.RowCount(); ++i)
+            width = std::max(
+                width, metrics.horizontalAdvance(gridModel_->index(i, column).data().toString()));
+        for (int index = 1; field > 0 && index <= catalogue.Count(); ++index)
+            width = std::max(width,
+                metrics.horizontalAdvance(
+                    QString::fromStdString(catalogue.ParamField(index, field))));
+        return std::max(kColumns[column].width, width + kCellPadding);
+    };
+    const int widths[] = {widest(0, 1), widest(1, 4), widest(2, 3), kColumns[kValueColumn].width};
+    int total = 0;
+    for (int column = 0; column < static_cast<int>(std::size(widths)); ++column) {
+        grid_->setColumnWidth(column, widths[column]);
+        total += widths[column];
+    }
+    QHeaderView *numbers = grid_->verticalHeader();
+    numbers->setMinimumWidth(std::max(kSlotColumnWidth,
+        metrics.horizontalAdvance(QString::number(model_.RowCount() - 1)) + kCellPadding));
+    total += numbers->minimumWidth() + grid_->verticalScrollBar()->sizeHint().width()
+        + 2 * grid_->frameWidth();
+    grid_->setMinimumWidth(total);
+    resize(total + layout()->contentsMargins().left() + layout()->contentsMargins().right(), 520);
+}
+
+void TElemDlg::OkClick()
+{
+    // A cell being typed into gives its text to the model when it loses the keyboard.
+    ok_->setFocus();
+    if (model_.Accept()) {
+        accept();
+        return;
+    }
+    gridModel_->Reload();
+    if (const auto refused = model_.RefusedRow()) {
+        const QModelIndex cell = gridModel_->index(*refused, kValueColumn);
+        grid_->setCurrentIndex(cell);
+        grid_->scrollTo(cell);
+        grid_->setFocus();
+    }
+}
+
+void TElemDlg::PatternClick()
+{
+    if (const auto values = TPatternDlg::EditTemplate(model_.Primitive(), this)) {
+        model_.TakeValues(*values);
+        gridModel_->Reload();
+    }
+}
+
+void TElemDlg::MarksClick()
+{
+    if (const auto rows = TMarksDlg::EditMarks(model_.Primitive(), this)) {
+        model_.AcceptMarks(*rows);
+    }
+}
+
+void TElemDlg::TwinClick()
+{
+    TElem *element = model_.Primitive().AsElem();
+    if (element == nullptr)
+        return;
+    BuildAssemblyFromDialog(
+        model_.Editor(), *element, [this](int proposed) { return TTwinDlg::Ask(proposed, this); });
+    model_.RefreshComputed();
+    gridModel_->Reload();
+}
+
+bool TElemDlg::Edit(TSchemeEditor &editor, TPrimitive &primitive, QWidget *parent)
+{
+    TElemDlg dialog(editor, primitive, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace velmora

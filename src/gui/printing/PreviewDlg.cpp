@@ -1,0 +1,141 @@
+#include "printing/PreviewDlg.h"
+
+#include "PagePrinting.h"
+#include "app/MainForm.h"
+#include "app/PageLayout.h"
+#include "editor/SchemeEditor.h"
+#include "help/Help.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kPrintTopic = 40;
+
+// The page grid at the main window's current page size; none while the margins leave no page.
+std::optional<PageGrid> GridOf(const TMainForm &main, Point extent)
+{
+    return PageGrid::Of(extent, {main.PageSize().width(), main.PageSize().height()});
+}
+
+} // namespace
+
+TPreviewImage::TPreviewImage(TPreviewDlg &dialog) : QWidget(&dialog), dialog_(&dialog)
+{
+    setObjectName("Image");
+    setMinimumSize(100, 100);
+}
+
+void TPreviewImage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    dialog_->DrawSheet(painter, size());
+}
+
+TPreviewDlg::TPreviewDlg(TMainForm &main, TSchemeEditor &editor)
+    : QDialog(&main), main_(&main), editor_(&editor)
+{
+    setObjectName("PreviewDlg");
+    setWindowTitle(QStringLiteral("Просмотр страниц"));
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+        | Qt::WindowCloseButtonHint);
+    resize(560, 720);
+
+    // Nothing is previewed highlighted.
+    editor.Selection().ClearSelection();
+    controls_ = editor.Controls();
+    extent_ = editor.SchemeExtent();
+    const auto grid = GridOf(main, extent_);
+    const int count = grid
+        ? static_cast<int>(std::min<std::int64_t>(grid->Count(), std::numeric_limits<int>::max()))
+        : 1;
+
+    image_ = new TPreviewImage(*this);
+    auto *buttonPanel = new QWidget(this);
+    buttonPanel->setObjectName("ButtonPanel");
+    pageSpinEdit_ = new QSpinBox(buttonPanel);
+    pageSpinEdit_->setObjectName("PageSpinEdit");
+    pageSpinEdit_->setToolTip(QStringLiteral("Страница"));
+    pageSpinEdit_->setRange(1, count);
+    pageSpinEdit_->setMinimumWidth(70);
+    pageCountPanel_ = new QLabel(QString::number(count), buttonPanel);
+    pageCountPanel_->setObjectName("PageCountPanel");
+    pageCountPanel_->setToolTip(QStringLiteral("Всего страниц"));
+    pageCountPanel_->setFrameShape(QFrame::Panel);
+    pageCountPanel_->setFrameShadow(QFrame::Sunken);
+    pageCountPanel_->setMinimumWidth(50);
+    pageCountPanel_->setAlignment(Qt::AlignCenter);
+    auto *ok = new QPushButton(QStringLiteral("&Закрыть"), buttonPanel);
+    ok->setObjectName("OKBtn");
+    ok->setDefault(true);
+    auto *help = new QPushButton(QStringLiteral("&Помощь"), buttonPanel);
+    help->setObjectName("HelpBtn");
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ConnectHelp(*this, help, kPrintTopic);
+    connect(pageSpinEdit_, &QSpinBox::valueChanged, image_, qOverload<>(&QWidget::update));
+
+    auto *buttons = new QHBoxLayout(buttonPanel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(pageSpinEdit_);
+    buttons->addWidget(pageCountPanel_);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(help);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(image_, 1);
+    layout->addWidget(buttonPanel);
+}
+
+int TPreviewDlg::Page() const
+{
+    return pageSpinEdit_->value();
+}
+
+int TPreviewDlg::PageCount() const
+{
+    return pageSpinEdit_->maximum();
+}
+
+void TPreviewDlg::DrawSheet(QPainter &painter, QSize imageSize)
+{
+    const PixelSize area {imageSize.width() - 10, imageSize.height() - 10};
+    if (area.width <= 20 || area.height <= 20)
+        return;
+    const TSettings &settings = main_->Settings();
+    main_->SetPageScale(settings.pageScaleX, settings.pageScaleY);
+    const PrintableArea printer = PrintableAreaOf(main_->Printer());
+    const PixelSize sheet = FitToAspect(area, {printer.widthMm, printer.heightMm});
+    if (sheet.width <= 0 || sheet.height <= 0)
+        return;
+    painter.save();
+    painter.translate(
+        (imageSize.width() - sheet.width) / 2, (imageSize.height() - sheet.height) / 2);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawRect(0, 0, sheet.width - 1, sheet.height - 1);
+    const std::optional<Rect> printed = PrintedArea(printer, PageMarginsOf(settings));
+    const auto grid = GridOf(*main_, extent_);
+    if (printed && grid) {
+        const Rect r = ScaleIntoPicture(*printed, {printer.widthPx, printer.heightPx}, sheet);
+        const QRect target(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+        if (settings.showPageMargins)
+            PaintCutLine(painter, target, 1);
+        const std::int64_t page = std::clamp<std::int64_t>(Page(), 1, grid->Count());
+        PaintPage(painter, target, controls_, grid->PageRect(page),
+            PaintLook::FromSettings(settings), pictures_, settings.printColorDepth, {1, 1});
+    }
+    painter.restore();
+}
+
+} // namespace velmora

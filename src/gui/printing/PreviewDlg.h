@@ -1,0 +1,59 @@
+#pragma once
+
+#include "SchemePainter.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QSpinBox;
+
+namespace velmora {
+
+class TMainForm;
+class TSchemeEditor;
+class TPreviewDlg;
+
+// The sheet as the printer will print it, one page of the scheme in its printed area.
+class TPreviewImage : public QWidget
+{
+public:
+    explicit TPreviewImage(TPreviewDlg &dialog);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TPreviewDlg *dialog_;
+};
+
+// "Просмотр страниц": the pages of a scheme on drawn sheets, one at a time, as printing would
+// put them on paper. Page setup and printer are read at every redraw.
+class TPreviewDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TPreviewDlg(TMainForm &main, TSchemeEditor &editor);
+
+    int Page() const;
+    int PageCount() const;
+    // Draws the sheet with the page into a picture of the given size; nothing when the picture
+    // area is too small to show a sheet.
+    void DrawSheet(QPainter &painter, QSize imageSize);
+
+private:
+    TMainForm *main_;
+    TSchemeEditor *editor_;
+    // The scheme does not change while the window is open.
+    std::vector<TControl> controls_;
+    Point extent_;
+    PictureCache pictures_;
+    TPreviewImage *image_ = nullptr;
+    QSpinBox *pageSpinEdit_ = nullptr;
+    QLabel *pageCountPanel_ = nullptr;
+};
+
+} // namespace velmora

@@ -1,0 +1,73 @@
+#include "reports/KindDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+QComboBox *NewList(const char *name, const char *hint, const char *status, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setToolTip(QString::fromUtf8(hint));
+    box->setStatusTip(QString::fromUtf8(status));
+    box->setMinimumWidth(217);
+    return box;
+}
+
+} // namespace
+
+TKindDlg::TKindDlg(const TLibrary &library, const TKind *kind, QWidget *parent)
+    : QDialog(parent), choice_(library.Groups(), kind)
+{
+    setObjectName("KindDlg");
+    setWindowTitle(QStringLiteral("Вид"));
+    groupBox_ = NewList("GroupBox", "Группа примитивов", "Выбор группы примитивов", this);
+    elemBox_ = NewList("ElemBox", "Вид примитива", "Выбор вида примитива", this);
+    for (const TKindGroup &group : choice_.Groups())
+        groupBox_->addItem(QString::fromStdString(group.name));
+    groupBox_->setCurrentIndex(choice_.Group());
+    ShowEntries();
+    connect(groupBox_, &QComboBox::currentIndexChanged, this, [this](int group) {
+        choice_.SelectGroup(group);
+        ShowEntries();
+    });
+    connect(elemBox_, &QComboBox::currentIndexChanged, this,
+        [this](int entry) { choice_.SelectEntry(entry); });
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = buttons->addButton(QStringLiteral("O&K"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName("OKBtn");
+    ok->setDefault(true);
+    QPushButton *cancel
+        = buttons->addButton(QStringLiteral("&Отмена"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName("CancelBtn");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(groupBox_);
+    layout->addWidget(elemBox_);
+    layout->addWidget(buttons);
+}
+
+void TKindDlg::ShowEntries()
+{
+    const QSignalBlocker blocker(elemBox_);
+    elemBox_->clear();
+    for (const TGroupEntry &entry : choice_.Entries())
+        elemBox_->addItem(QString::fromStdString(entry.name));
+    elemBox_->setCurrentIndex(choice_.Entry());
+}
+
+const TKind *ChooseKind(const TLibrary &library, const TKind *kind, QWidget *parent)
+{
+    TKindDlg dialog(library, kind, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.Result(kind) : kind;
+}
+
+} // namespace velmora

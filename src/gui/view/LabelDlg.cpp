@@ -1,0 +1,118 @@
+#include "view/LabelDlg.h"
+
+#include "QtFonts.h"
+#include "view/DialogButtons.h"
+
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+// Room below the edit.
+constexpr int kBelowEdit = 20;
+
+} // namespace
+
+TLabelDlg::TLabelDlg(const TLabelDialogState &state, QWidget *parent)
+    : QDialog(parent), state_(state)
+{
+    setObjectName("LabelDlg");
+    setWindowTitle(QString::fromStdString(state.caption));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *top = new QHBoxLayout;
+    visible_ = new QCheckBox(QStringLiteral("&Показывать"), this);
+    visible_->setObjectName("VisibleBox");
+    visible_->setChecked(state.visible);
+    visible_->setEnabled(state.visibleEnabled);
+    vertical_ = new QCheckBox(QStringLiteral("&Вертикально"), this);
+    vertical_->setObjectName("VertBox");
+    vertical_->setChecked(state.vertical);
+    auto *font = new QPushButton(QStringLiteral("&Шрифт..."), this);
+    font->setObjectName("FontBtn");
+    font->setEnabled(state.fontEnabled);
+    connect(font, &QPushButton::clicked, this, &TLabelDlg::FontClick);
+    top->addWidget(visible_);
+    top->addWidget(vertical_);
+    top->addWidget(font);
+    top->addStretch();
+    const TDialogButtons buttons = AddDialogButtons(*this, *top, 0);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addLayout(top);
+
+    edit_ = new QLineEdit(QString::fromStdString(state.text), this);
+    edit_->setObjectName("Edit");
+    edit_->setEnabled(state.textEnabled);
+    layout->addWidget(edit_);
+    layout->addSpacing(kBelowEdit);
+    QPalette colours = edit_->palette();
+    colours.setColor(QPalette::Text, ToQColor(state.font.colour));
+    edit_->setPalette(colours);
+    SetEditFont(ToQFont(state.font));
+}
+
+void TLabelDlg::SetEditFont(const QFont &font)
+{
+    edit_->setFont(font);
+    // Wide enough for the text in its font, as high as the font needs.
+    const QFontMetrics metrics(font);
+    edit_->setMinimumWidth(std::max(320, metrics.horizontalAdvance(edit_->text()) + 24));
+    edit_->setMinimumHeight(metrics.height() + 8);
+    layout()->activate();
+    resize(sizeHint());
+}
+
+void TLabelDlg::FontClick()
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, edit_->font(), this);
+    if (ok) {
+        fontChosen_ = true;
+        SetEditFont(chosen);
+    }
+}
+
+TLabelDialogState TLabelDlg::State() const
+{
+    TLabelDialogState state = state_;
+    state.text = edit_->text().toStdString();
+    if (fontChosen_)
+        state.font = ToFontSpec(edit_->font(), state_.font.colour);
+    state.visible = visible_->isChecked();
+    state.vertical = vertical_->isChecked();
+    return state;
+}
+
+std::optional<TLabelDialogState> TLabelDlg::Ask(const TLabelDialogState &state, QWidget *parent)
+{
+    TLabelDlg dialog(state, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.State();
+}
+
+bool TLabelDlg::EditMarkLabel(TSchemeEditor &editor, TPrimitive &primitive, int label,
+    const FontSpec &markFont, QWidget *parent)
+{
+    const auto state = Ask(MarkLabelDialogState(primitive, label, markFont), parent);
+    if (state)
+        AcceptMarkLabel(editor, primitive, label, *state);
+    return state.has_value();
+}
+
+bool TLabelDlg::EditInscription(TSchemeEditor &editor, TInscription &inscription, QWidget *parent)
+{
+    const auto state = Ask(InscriptionDialogState(inscription), parent);
+    if (state)
+        AcceptInscription(editor, inscription, *state);
+    return state.has_value();
+}
+
+} // namespace velmora

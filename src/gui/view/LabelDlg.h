@@ -1,0 +1,51 @@
+#pragma once
+
+#include "editor/LabelDialog.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace velmora {
+
+class TInscription;
+class TPrimitive;
+class TSchemeEditor;
+
+// The label dialog, for a mark label ("Метка": only whether it is shown and vertical) and for
+// an inscription ("Надпись": its text, font and direction). The text is shown in the label's
+// font, and the dialog grows or shrinks with it.
+class TLabelDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TLabelDlg(const TLabelDialogState &state, QWidget *parent = nullptr);
+
+    TLabelDialogState State() const;
+
+    // Shows the dialog modally: the state on OK, none on Cancel.
+    static std::optional<TLabelDialogState> Ask(const TLabelDialogState &state, QWidget *parent);
+    // The dialogs of a mark label and of an inscription, applied on OK; whether accepted.
+    static bool EditMarkLabel(TSchemeEditor &editor, TPrimitive &primitive, int label,
+        const FontSpec &markFont, QWidget *parent);
+    static bool EditInscription(TSchemeEditor &editor, TInscription &inscription, QWidget *parent);
+
+private:
+    void FontClick();
+    // The edit takes the font, and the dialog fits it.
+    void SetEditFont(const QFont &font);
+
+    TLabelDialogState state_;
+    // The font is read back only when the user chose one, so that an untouched font is kept
+    // exactly as it was stored.
+    bool fontChosen_ = false;
+    QLineEdit *edit_;
+    QCheckBox *visible_;
+    QCheckBox *vertical_;
+};
+
+} // namespace velmora

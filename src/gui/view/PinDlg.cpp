@@ -1,0 +1,67 @@
+#include "view/PinDlg.h"
+
+#include "view/DialogButtons.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+TPinDlg::TPinDlg(const TPinDialogState &state, QWidget *parent) : QDialog(parent)
+{
+    setObjectName("PinDlg");
+    setWindowTitle(QString::fromStdString(state.caption));
+    auto *layout = new QVBoxLayout(this);
+    auto *owner = new QLabel(QString::fromStdString(state.owner), this);
+    owner->setObjectName("OwnerLabel");
+    layout->addWidget(owner);
+
+    auto *group = new QGroupBox(QStringLiteral("Тип вывода"), this);
+    group->setObjectName("RadioGroup");
+    auto *items = new QVBoxLayout(group);
+    kinds_ = new QButtonGroup(this);
+    struct Kind
+    {
+        const char *name;
+        const char *caption;
+        bool enabled;
+    };
+    const Kind kinds[]
+        = {{"InputRB", "&Вход", state.inputEnabled}, {"OutputRB", "В&ыход", state.outputEnabled},
+            {"TransitRB", "&Транзит (выход сборки)", state.transitEnabled}};
+    for (int i = 0; i < 3; ++i) {
+        auto *item = new QRadioButton(QString::fromUtf8(kinds[i].caption), group);
+        item->setObjectName(kinds[i].name);
+        item->setEnabled(kinds[i].enabled);
+        kinds_->addButton(item, i);
+        items->addWidget(item);
+    }
+    kinds_->button(state.checked)->setChecked(true);
+    layout->addWidget(group);
+
+    auto *panel = new QHBoxLayout;
+    panel->addStretch();
+    const TDialogButtons buttons = AddDialogButtons(*this, *panel, 15);
+    buttons.ok->setEnabled(state.okEnabled);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addLayout(panel);
+}
+
+TPinDialogResult TPinDlg::Result(bool ok) const
+{
+    return {ok, kinds_->checkedId()};
+}
+
+TPinDialogResult TPinDlg::Ask(const TPinDialogState &state, QWidget *parent)
+{
+    TPinDlg dialog(state, parent);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    return dialog.Result(ok);
+}
+
+} // namespace velmora

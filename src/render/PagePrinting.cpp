@@ -1,0 +1,162 @@
+#include "PagePrinting.h"
+
+#include "ColourReduction.h"
+#include "QtFonts.h"
+#include "document/PictureDepth.h"
+
+#include <QImage>
+#include <QPagedPaintDevice>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+// A bitmap of a reduced colour depth is drawn at this resolution on paper at least, so that
+// its pixels do not show.
+constexpr double kBitmapDotsPerInch = 300;
+constexpr double kScreenDotsPerInch = 96;
+
+int ClampToInt(std::int64_t v)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
+}
+
+// The controls of the page drawn onto a painter whose coordinates are those of the page's
+// scheme rectangle from (0, 0).
+void DrawPageControls(QPainter &painter, const std::vector<TControl> &controls, const Rect &page,
+    const PaintLook &look, PictureCache &pictures)
+{
+    painter.setClipRect(QRect(0, 0, page.right - page.left, page.bottom - page.top));
+    painter.fillRect(QRect(0, 0, page.right - page.left, page.bottom - page.top), Qt::white);
+    painter.setFont(ToQFont(look.markFont));
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    SchemePainter schemePainter(painter, look, pictures);
+    PaintControls(painter, controls, 2, Point {page.left, page.top}, schemePainter);
+}
+
+// Maps the page's scheme rectangle onto a rectangle of the painter's device.
+void MapPageOnto(QPainter &painter, const QRectF &target, const Rect &page)
+{
+    painter.translate(target.topLeft());
+    painter.scale(
+        target.width() / (page.right - page.left), target.height() / (page.bottom - page.top));
+}
+
+} // namespace
+
+PrintableArea PrintableAreaOf(const QPaintDevice &device)
+{
+    return {device.widthMM(), device.heightMM(), device.width(), device.height()};
+}
+
+int ScreenPixelOn(const QPaintDevice &device)
+{
+    return std::max(1, static_cast<int>(std::lround(device.logicalDpiX() / kScreenDotsPerInch)));
+}
+
+void PaintPage(QPainter &painter, const QRect &area, const std::vector<TControl> &controls,
+    const Rect &page, const PaintLook &look, PictureCache &pictures, int colorDepth,
+    QSizeF bitmapScale)
+{
+    if (area.isEmpty() || page.right <= page.left || page.bottom <= page.top)
+        return;
+    PaintLook paperLook = look;
+    paperLook.unitPens = true;
+    if (colorDepth < 1 || colorDepth > 7) {
+        painter.save();
+        MapPageOnto(painter, area, page);
+        DrawPageControls(painter, controls, page, paperLook, pictures);
+        painter.restore();
+        return;
+    }
+    QImage bitmap(std::max(1, static_cast<int>(std::lround(area.width() * bitmapScale.width()))),
+        std::max(1, static_cast<int>(std::lround(area.height() * bitmapScale.height()))),
+        QImage::Format_RGB32);
+    if (bitmap.isNull())
+        return;
+    {
+        QPainter bitmapPainter(&bitmap);
+        MapPageOnto(bitmapPainter, QRectF(bitmap.rect()), page);
+        DrawPageControls(bitmapPainter, controls, page, paperLook, pictures);
+    }
+    painter.drawImage(QRectF(area), ReduceToDepth(bitmap, PictureDepthOfSetting(colorDepth)));
+}
+
+void PaintCutLine(QPainter &painter, const QRect &area, int dot)
+{
+    painter.save();
+    QPen pen(QColor(192, 192, 192), dot);
+    // The classic dotted pen: three pixels on, three off.
+    pen.setDashPattern({3, 3});
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    // The line's pixels lie just outside the area: from `dot` before its first pixel to `dot`
+    // past its last.
+    const double half = dot / 2.0;
+    painter.drawRect(
+        QRectF(area.left() - half, area.top() - half, area.width() + dot, area.height() + dot));
+    painter.restore();
+}
+
+PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor,
+    const std::vector<std::int64_t> &pages, PictureCache &pictures, const std::string &destination)
+{
+    UiHost &ui = editor.Ui();
+    const TSettings &settings = editor.Settings();
+    const PrintableArea area = PrintableAreaOf(device);
+    const std::optional<Rect> printed = PrintedArea(area, PageMarginsOf(settings));
+    const std::optional<PageGrid> grid
+        = PageGrid::Of(editor.SchemeExtent(), SchemePageSize(area, settings));
+    if (!printed || !grid) {
+        ui.Error(kMarginsTooLarge, MsgButtons::Ok, kPrintTitle);
+        return PrintOutcome::Refused;
+    }
+    BusyCursor busy(ui);
+    ui.ShowStatus("Подготовка к печати...");
+    editor.Selection().ClearSelection();
+    std::vector<std::int64_t> wanted;
+    std::copy_if(pages.begin(), pages.end(), std::back_inserter(wanted),
+        [&](std::int64_t page) { return page >= 1 && page <= grid->Count(); });
+
+    if (!wanted.empty()) {
+        const std::vector<TControl> controls = editor.Controls();
+        const PaintLook look = PaintLook::FromSettings(settings);
+        const QRect target(
+            QPoint(printed->left, printed->top), QPoint(printed->right - 1, printed->bottom - 1));
+        const QSizeF bitmapScale(
+            kBitmapDotsPerInch / device.logicalDpiX(), kBitmapDotsPerInch / device.logicalDpiY());
+        ProgressScope progress(ui, ClampToInt(wanted.front()), ClampToInt(wanted.back()));
+        QPainter painter;
+        bool done = painter.begin(&device);
+        for (size_t i = 0; done && i < wanted.size(); ++i) {
+            const std::int64_t page = wanted[i];
+            ui.ShowStatus("Печать страницы " + std::to_string(page) + "...");
+            painter.fillRect(QRect(0, 0, area.widthPx, area.heightPx), Qt::white);
+            if (settings.showPageMargins)
+                PaintCutLine(painter, target, ScreenPixelOn(device));
+            PaintPage(painter, target, controls, grid->PageRect(page), look, pictures,
+                settings.printColorDepth, bitmapScale);
+            if (i + 1 < wanted.size())
+                done = device.newPage();
+            progress.Step(ClampToInt(page));
+        }
+        done = painter.isActive() && painter.end() && done;
+        if (!done) {
+            ui.Error("Ошибка печати\r\n" + destination, MsgButtons::Ok, kPrintTitle);
+            ui.ShowStatusError("Ошибка печати");
+            return PrintOutcome::Failed;
+        }
+    }
+    ui.ShowStatus("Отправлено страниц на печать: " + std::to_string(wanted.size()));
+    return PrintOutcome::Printed;
+}
+
+} // namespace velmora

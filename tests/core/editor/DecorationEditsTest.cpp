@@ -1,0 +1,329 @@
+// What the decoration dialogs apply when the user accepts them, engine level on a shown scheme
+// window with fixed-width metrics: each change reaches the saved text, marks the scheme changed
+// and is one step of the history, so that one undo gives back the bytes before it. The table
+// dialog's kind and mask rules and the refusals (a picture that does not load, a mask too long
+// for the kind) change nothing.
+#include "editor/DecorationEdits.h"
+#include "core/decorations/DecorationFixture.h"
+#include "decorations/FramePrim.h"
+#include "decorations/ImagePrim.h"
+#include "decorations/Paragraph.h"
+#include "decorations/TablePrim.h"
+#include "editor/TableEdit.h"
+#include "support/EditorFixtures.h"
+
+#include <functional>
+
+namespace velmora::test {
+namespace {
+
+class DecorationEdits : public EditorFixture
+{
+protected:
+    DecorationEdits()
+    {
+        // Picture files are looked up beside the scheme.
+        editor.reset();
+        document = std::make_unique<TSchemeDocument>(host, library,
+            TDecorationServices {metrics, pictures, settings.inscrFont, "/schemes", {}, {}},
+            documentEvents);
+        editor = std::make_unique<TSchemeEditor>(*document, settings, editorHost, metrics);
+        editor->FormShow();
+        pictures.files["/schemes/logo.png"] = {64, 32};
+        pictures.files["/schemes/wide.svg"] = {300, 20};
+    }
+
+    template<class T>
+    T &PlaceDecoration(const char *entry, Point at = {40, 60})
+    {
+        ChooseDecoration(entry);
+        RightClick(at);
+        EXPECT_FALSE(Scheme().Decorations().empty()) << host.Dump();
+        auto *made = dynamic_cast<T *>(Scheme().Decorations().back().get());
+        EXPECT_NE(made, nullptr) << entry;
+        return *made;
+    }
+
+    static std::vector<std::string> Block(const TDecoration &decoration)
+    {
+        std::vector<std::string> lines;
+        decoration.WriteText(lines);
+        return lines;
+    }
+
+    FakeImageProbe pictures;
+};
+
+struct EditCase
+{
+    const char *name;
+    const char *entry;
+    std::function<void(TSchemeEditor &, TDecoration &)> accept;
+    std::vector<std::string> block; // the decoration's block afterwards
+};
+
+// The default inscription font as a block line: the style is a byte.
+const std::string kFontLine = "Arial Cyr|\x01|-15|8388608";
+
+const EditCase kEditCases[] = {
+    {"ParagraphOfTwoCentredLines", "абзац",
+        [](TSchemeEditor &editor, TDecoration &decoration) {
+            auto &paragraph = dynamic_cast<TParagraph &>(decoration);
+            TParagraphEdit edit = TParagraphEdit::Of(paragraph);
+            edit.lines = {"Щит 0,4 кВ", "ввод 1"};
+            edit.alignment = kAlignCenter;
+            edit.interval = 50;
+            edit.font = FontSpec {"Times New Roman", 2, -14, 255};
+            edit.Apply(editor, paragraph);
+        },
+        {"100", "100", "0", "50", "2", "Times New Roman|\x02|-14|255", "Щит 0,4 кВ", "ввод 1",
+            "#end#"}},
+    {"DottedBlueFrame", "рамка",
+        [](TSchemeEditor &editor, TDecoration &decoration) {
+            auto &frame = dynamic_cast<TFramePrim &>(decoration);
+            TFrameEdit edit = TFrameEdit::Of(frame);
+            EXPECT_EQ(edit.styleCode, 1) << "a new frame is dashed";
+            edit.styleCode = 2;
+            edit.colour = 16711680;
+            edit.Apply(editor, frame);
+        },
+        {"100", "100", "2", "16711680"}},
+    {"AutoSizedPictureBesideTheScheme", "рисунок",
+        [](TSchemeEditor &editor, TDecoration &decoration) {
+            auto &image = dynamic_cast<TImagePrim &>(decoration);
+            TImageEdit edit = TImageEdit::Of(image);
+            edit.fileName = "logo.png";
+            edit.autoSize = true;
+            edit.stretch = true;
+            EXPECT_TRUE(edit.Apply(editor, image));
+        },
+        // Auto-size comes before the picture, which then gives its size.
+        {"logo.png", std::string(1, '\x05'), "64", "32"}},
+    {"TableWithOtherLinesAndNoAutoSize", "таблица",
+        [](TSchemeEditor &editor, TDecoration &decoration) {
+            auto &table = dynamic_cast<TTablePrim &>(decoration);
+            TTableEdit edit = TTableEdit::Of(table, table.Scheme().Library());
+            edit.autoSize = false;
+            edit.vertLineWidth = 3;
+            edit.horzLineWidth = 0;
+            edit.interval = -50;
+            edit.alignment = kAlignRight;
+            edit.Apply(editor, table);
+        },
+        // Without auto-size the table keeps the size it had with its old lines.
+        {"", "", "45|45|45|45|", "184", "72", "-50", "0", "3", "0", "1", kFontLine}},
+};
+
+class EditingADecoration : public DecorationEdits, public ::testing::WithParamInterface<EditCase>
+{ };
+
+TEST_P(EditingADecoration, ChangesItsBlockAndOneUndoGivesBackTheBytes)
+{
+    const EditCase &c = GetParam();
+    TDecoration &decoration = PlaceDecoration<TDecoration>(c.entry);
+    editor->SetSaved(true);
+    const std::string before = SavedText();
+    const int records = editor->History().Count();
+    const int repaints = editorHost.repaints;
+
+    c.accept(*editor, decoration);
+    EXPECT_EQ(Block(decoration), c.block);
+    EXPECT_FALSE(editor->IsSaved());
+    EXPECT_GT(editorHost.repaints, repaints);
+    ASSERT_EQ(editor->History().Count(), records + 1);
+    EXPECT_EQ(editor->History().Record(records).kind, kActionProperties);
+    const std::string edited = SavedText();
+
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
+    editor->History().Replay(1);
+    EXPECT_EQ(SavedText(), edited);
+}
+
+INSTANTIATE_TEST_SUITE_P(DecorationDialogs, EditingADecoration, ::testing::ValuesIn(kEditCases),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct TextCase
+{
+    const char *text;
+    std::vector<std::string> lines;
+};
+
+// The text box's text and the paragraph's lines: a break ends a line, and only a break at the
+// very end opens none.
+TEST(ParagraphText, LinesAreTheTextBetweenBreaks)
+{
+    const TextCase cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"\n", {""}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\n\n", {"a", ""}},
+    };
+    for (const TextCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        TParagraphEdit edit;
+        edit.SetText(c.text);
+        EXPECT_EQ(edit.lines, c.lines);
+        TParagraphEdit again;
+        again.SetText(edit.Text());
+        EXPECT_EQ(again.lines, c.lines) << "the text of the lines gives them back";
+    }
+}
+
+TEST_F(DecorationEdits, FrameStyleCodesOutsideTheListDrawSolid)
+{
+    auto &frame = PlaceDecoration<TFramePrim>("рамка");
+    TFrameEdit edit = TFrameEdit::Of(frame);
+    edit.styleCode = 7;
+    edit.Apply(*editor, frame);
+    EXPECT_EQ(frame.PenStyle(), TPenStyle::Solid);
+}
+
+TEST_F(DecorationEdits, APictureThatDoesNotLoadLeavesTheOldOneAndRecordsNothing)
+{
+    auto &image = PlaceDecoration<TImagePrim>("рисунок");
+    TImageEdit shown = TImageEdit::Of(image);
+    shown.fileName = "logo.png";
+    ASSERT_TRUE(shown.Apply(*editor, image));
+    editor->SetSaved(true);
+    const std::string before = SavedText();
+    const int records = editor->History().Count();
+    host.Clear();
+
+    TImageEdit edit = TImageEdit::Of(image);
+    edit.fileName = "missing.bmp";
+    edit.center = true;
+    EXPECT_FALSE(edit.Apply(*editor, image));
+    EXPECT_EQ(
+        host.Messages(), (std::vector<std::string> {"Не могу загрузить рисунок\rmissing.bmp"}));
+    ASSERT_NE(host.LastMessage(), nullptr);
+    EXPECT_EQ(host.LastMessage()->kind, MsgKind::Error);
+    EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::OkHelp);
+    EXPECT_EQ(SavedText(), before);
+    EXPECT_FALSE(image.Center());
+    EXPECT_EQ(image.PicturePath(), "/schemes/logo.png");
+    EXPECT_EQ(editor->History().Count(), records);
+    EXPECT_TRUE(editor->IsSaved());
+}
+
+TEST_F(DecorationEdits, AnEmptyFileNameTakesThePictureAway)
+{
+    auto &image = PlaceDecoration<TImagePrim>("рисунок");
+    TImageEdit edit = TImageEdit::Of(image);
+    edit.fileName = "logo.png";
+    ASSERT_TRUE(edit.Apply(*editor, image));
+    edit.fileName.clear();
+    EXPECT_TRUE(edit.Apply(*editor, image));
+    EXPECT_EQ(Block(image).front(), "");
+    EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+}
+
+class TableEdits : public DecorationEdits
+{
+protected:
+    // A table of the breakers listing their names: two breakers, Q1 and Q2.
+    TTablePrim &BreakerTable()
+    {
+        Place("Q", {300, 100});
+        Place("Q", {400, 100});
+        auto &table = PlaceDecoration<TTablePrim>("таблица");
+        TTableEdit edit = TTableEdit::Of(table, library);
+        edit.SetKind(*Kind("Q"));
+        edit.TakeChosenMask("1");
+        edit.Apply(*editor, table);
+        host.Clear();
+        return table;
+    }
+
+    static std::vector<std::string> Column(const TTablePrim &table, int col)
+    {
+        std::vector<std::string> cells;
+        for (int row = 0; row < table.RowCount(); ++row) {
+            cells.push_back(table.Cell(col, row));
+        }
+        return cells;
+    }
+};
+
+TEST_F(TableEdits, ANewTableHasNoKindAndItsDialogSaysSo)
+{
+    auto &table = PlaceDecoration<TTablePrim>("таблица");
+    const TTableEdit edit = TTableEdit::Of(table, library);
+    EXPECT_EQ(edit.Kind(), nullptr);
+    EXPECT_EQ(edit.KindText(), "(не определен)");
+    EXPECT_EQ(edit.KindId(), "");
+    EXPECT_EQ(edit.font, settings.inscrFont);
+}
+
+TEST_F(TableEdits, AcceptingRebuildsTheTableFromTheSchemeAsItIsNow)
+{
+    TTablePrim &table = BreakerTable();
+    EXPECT_EQ(table.KindId(), "Q");
+    EXPECT_EQ(Column(table, 1), (std::vector<std::string> {"SN |Уникальное имя, ", "Q1", "Q2"}));
+
+    Place("Q", {500, 100});
+    TTableEdit edit = TTableEdit::Of(table, library);
+    EXPECT_EQ(edit.KindText(), "Выключатель");
+    edit.Apply(*editor, table);
+    EXPECT_EQ(Column(table, 1).back(), "Q3");
+}
+
+TEST_F(TableEdits, AKindMissingFromTheLibraryKeepsTheCellsAndIsDropped)
+{
+    TTablePrim &table = BreakerTable();
+    table.SetKindId("НЕТ");
+    const std::vector<std::string> cells = Column(table, 1);
+    TTableEdit edit = TTableEdit::Of(table, library);
+    EXPECT_EQ(edit.KindText(), "(не определен)");
+    edit.Apply(*editor, table);
+    EXPECT_EQ(Column(table, 1), cells);
+    EXPECT_EQ(table.KindId(), "");
+}
+
+TEST_F(TableEdits, AMaskTooLongForTheKindIsRefusedAndTheCellsStay)
+{
+    TTablePrim &table = BreakerTable();
+    const std::vector<std::string> cells = Column(table, 1);
+    TTableEdit edit = TTableEdit::Of(table, library);
+    // The breaker has three own parameters: 28 slots.
+    const std::string tooLong(29, '1');
+    edit.TakeChosenMask(tooLong);
+    edit.Apply(*editor, table);
+    EXPECT_EQ(host.Messages(),
+        (std::vector<std::string> {"Слишком много параметров ключа сводки [" + tooLong + "]"}));
+    EXPECT_EQ(table.ColCount(), 2);
+    EXPECT_EQ(Column(table, 1), cells);
+}
+
+struct MaskChoice
+{
+    bool withKind;
+    const char *chosen;
+    const char *expected;
+};
+
+TEST_F(TableEdits, TheChosenMaskReplacesTheOldOneOnlyForAKind)
+{
+    const MaskChoice choices[] = {
+        {true, "0101", "0101"},
+        {true, "", "11"}, // the chooser was cancelled
+        {false, "0101", ""}, // nothing to choose from
+        {false, "", ""},
+    };
+    auto &table = PlaceDecoration<TTablePrim>("таблица");
+    for (const MaskChoice &choice : choices) {
+        SCOPED_TRACE(std::string(choice.chosen) + (choice.withKind ? " with a kind" : ""));
+        TTableEdit edit = TTableEdit::Of(table, library);
+        if (choice.withKind) {
+            edit.SetKind(*Kind("Q"));
+            edit.TakeChosenMask("11");
+        }
+        edit.TakeChosenMask(choice.chosen);
+        EXPECT_EQ(edit.Mask(), choice.expected);
+    }
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,393 @@
+// The rules of the object dialogs without their windows, on the editor over the small model
+// library: what the parameter dialog shows and writes, what the marks and label dialogs change,
+// and building an assembly as one action of the history. Each change is checked on the saved
+// text, and one undo must give that text back byte for byte.
+#include "support/EditorFixtures.h"
+#include "support/ModelInvariants.h"
+
+#include "decorations/DecorationFactory.h"
+#include "decorations/Inscription.h"
+#include "editor/AssemblyBuild.h"
+#include "editor/ElemDialog.h"
+#include "editor/LabelDialog.h"
+
+namespace velmora::test {
+namespace {
+
+class ObjectDialogs : public EditorFixture
+{
+protected:
+    // A source feeding a breaker Q1 through a cable; the history is then forgotten.
+    void Build()
+    {
+        source = Place("Г", {100, 100});
+        q = Place("Q", {110, 250});
+        feeding = DrawWire("К", {120, 141}, {120, 249});
+        ASSERT_EQ(q->PinLink(1), feeding) << host.Dump();
+        records = editor->History().Count();
+        host.Clear();
+        editor->SetSaved(true);
+    }
+
+    int NewRecords() const { return editor->History().Count() - records; }
+
+    TElem *source = nullptr;
+    TElem *q = nullptr;
+    TWire *feeding = nullptr;
+    int records = 0;
+};
+
+TEST_F(ObjectDialogs, TheGridHoldsEverySlotAndOnlyNameAndOwnValuesAreEditable)
+{
+    Build();
+    const TElemDialogModel model(*editor, *q);
+    EXPECT_EQ(model.Caption(), "Параметры [Выключатель]");
+    // The name, U, МАРКА and Z, the 23 computed values and the type.
+    ASSERT_EQ(model.RowCount(), 3 + 25);
+    struct Expected
+    {
+        int slot;
+        const char *id;
+        const char *name;
+        const char *unit;
+        const char *value;
+        bool editable;
+    };
+    for (const Expected &row : {Expected {0, "SN", "Уникальное имя", "", "Q1", true},
+             Expected {1, "U", "Напряжение", "кВ", "0.4", true},
+             Expected {3, "Z", "Сопротивление", "Ом", "0", true},
+             Expected {4, "I1", "Расчетный 1", "А", "К1", false},
+             Expected {27, "PT", "Тип примитива", "", "Простой", false}}) {
+        SCOPED_TRACE(row.slot);
+        const TParamRow &shown = model.Row(row.slot);
+        EXPECT_EQ(shown.slot, std::to_string(row.slot));
+        EXPECT_EQ(shown.id, row.id);
+        EXPECT_EQ(shown.name, row.name);
+        EXPECT_EQ(shown.unit, row.unit);
+        EXPECT_EQ(shown.value, row.value);
+        EXPECT_EQ(shown.editable, row.editable);
+    }
+}
+
+TEST_F(ObjectDialogs, TheAssemblyButtonWorksOnlyForAnElementWithOneInput)
+{
+    Build();
+    struct Case
+    {
+        TPrimitive *prim;
+        bool marks;
+        bool twin;
+    };
+    TElem *combine = Place("КМ", {400, 100});
+    TElem *motor = Place("М", {400, 300});
+    // The editor does not place assemblies: they are built from an element.
+    TElem *assembly = Scheme().Elems().AddElem(Kind("СБ"), {600, 100});
+    for (const Case &c : {Case {q, true, true}, Case {source, true, false},
+             Case {feeding, true, false}, Case {combine, false, false}, Case {motor, false, true},
+             Case {assembly, false, false}}) {
+        SCOPED_TRACE(c.prim->Name());
+        const TElemDialogModel model(*editor, *c.prim);
+        EXPECT_EQ(model.MarksEnabled(), c.marks);
+        EXPECT_EQ(model.TwinEnabled(), c.twin);
+        EXPECT_FALSE(model.PatternEnabled()) << "the small library has no templates";
+    }
+}
+
+TEST_F(ObjectDialogs, OkWritesNameAndOwnValuesAsOneUndoableChange)
+{
+    Build();
+    const std::string before = SavedText();
+    TElemDialogModel model(*editor, *q);
+    model.SetValue(0, "QF7");
+    model.SetValue(1, "2.5k");
+    model.SetValue(2, "ВА-99");
+    model.SetValue(3, "1+j2");
+    // Computed values and the type are for reading only.
+    model.SetValue(8, "123");
+    model.SetValue(27, "Кабель");
+    ASSERT_TRUE(model.Accept()) << host.Dump();
+    EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+
+    EXPECT_EQ(q->Name(), "QF7");
+    EXPECT_EQ(q->Label(1).caption, "QF7 2500");
+    EXPECT_FALSE(editor->IsSaved());
+    ASSERT_EQ(NewRecords(), 1);
+    EXPECT_EQ(editor->History().Record(records).description, "Изменение свойств примитива");
+    // Shown with the parameter's digits the next time the dialog opens.
+    const TElemDialogModel reopened(*editor, *q);
+    EXPECT_EQ(reopened.Row(1).value, "2500");
+    EXPECT_EQ(reopened.Row(3).value, "1+j2");
+    EXPECT_EQ(reopened.Row(8).value, model.Row(8).value);
+    EXPECT_EQ(reopened.Row(27).value, "Простой");
+
+    const std::string after = SavedText();
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
+    editor->History().Replay(1);
+    EXPECT_EQ(SavedText(), after);
+}
+
+TEST_F(ObjectDialogs, ARefusedValueLeavesThePrimitiveAsItWas)
+{
+    Build();
+    const std::string before = SavedText();
+    TElemDialogModel model(*editor, *q);
+    model.SetValue(0, "QF7");
+    model.SetValue(1, "2.5 k");
+    EXPECT_FALSE(model.Accept());
+    EXPECT_EQ(host.Messages(),
+        (std::vector<std::string> {
+            "Ошибка оцифрения [2.5 ]\rУстановка вещественного параметра: 1"}));
+    EXPECT_EQ(model.RefusedRow(), 1);
+    EXPECT_EQ(model.Row(1).value, "0.4") << "the refused cell shows the old value again";
+    EXPECT_EQ(SavedText(), before) << "not even the name before it was written";
+    EXPECT_EQ(NewRecords(), 0);
+    EXPECT_TRUE(editor->IsSaved());
+
+    model.SetValue(1, "0.69");
+    EXPECT_TRUE(model.Accept());
+    EXPECT_EQ(q->Name(), "QF7");
+    EXPECT_EQ(q->GetText(1), "0.69");
+}
+
+TEST_F(ObjectDialogs, ANameTakenByAnotherElementGivesAGeneratedOne)
+{
+    Build();
+    TElem *other = Place("Q", {400, 250});
+    ASSERT_EQ(other->Name(), "Q2");
+    TElemDialogModel model(*editor, *other);
+    model.SetValue(0, "Q1");
+    ASSERT_TRUE(model.Accept());
+    EXPECT_EQ(q->Name(), "Q1");
+    EXPECT_NE(other->Name(), "Q1");
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
+TEST_F(ObjectDialogs, AChosenTemplateRowFillsTheValueColumnOnly)
+{
+    Build();
+    const std::string before = SavedText();
+    TElemDialogModel model(*editor, *q);
+    // An added row chosen unedited brings the word for an empty cell.
+    model.TakeValues({{1, "0.69"}, {2, "пусто"}, {9, "computed"}, {40, "beyond"}});
+    EXPECT_EQ(model.Row(1).value, "0.69");
+    EXPECT_EQ(model.Row(2).value, "пусто");
+    EXPECT_NE(model.Row(9).value, "computed");
+    EXPECT_EQ(SavedText(), before) << "nothing is applied before OK";
+    ASSERT_TRUE(model.Accept());
+    EXPECT_EQ(q->GetText(2), "пусто");
+}
+
+TEST_F(ObjectDialogs, MarksTakeTheirStatesAtOnceWithoutAHistoryRecord)
+{
+    Build();
+    const std::string before = SavedText();
+    TElemDialogModel model(*editor, *q);
+    std::vector<TMarkRow> rows = MarksDialogRows(*q);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].caption, "Q1 0.4");
+    // Columns 1 to 3 toggle; the number, the mask and the caption do not.
+    for (int column : {0, 1, 3, 4, 5}) {
+        ToggleMarkCell(rows[0], column);
+    }
+    EXPECT_EQ(rows[0].enabled, "");
+    EXPECT_EQ(rows[0].visible, "*");
+    EXPECT_EQ(rows[0].vertical, "*");
+    EXPECT_EQ(rows[0].mask, "SN+' '+U");
+    model.AcceptMarks(rows);
+    const TExtLabel &label = q->Label(1);
+    EXPECT_FALSE(label.enabled);
+    EXPECT_TRUE(label.visible);
+    EXPECT_TRUE(label.vertical);
+    EXPECT_EQ(NewRecords(), 0);
+    EXPECT_FALSE(editor->IsSaved()) << "the scheme file keeps the label states";
+
+    // Confirmed, the parameter dialog's one record takes the marks back as well.
+    ASSERT_TRUE(model.Accept());
+    ASSERT_EQ(NewRecords(), 1);
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
+}
+
+TEST_F(ObjectDialogs, AMarkLabelChangesOnlyItsVisibleAndVerticalStates)
+{
+    Build();
+    TLabelDialogState state = MarkLabelDialogState(*q, 1, settings.markFont);
+    EXPECT_EQ(state.caption, "Метка");
+    EXPECT_EQ(state.text, "Q1 0.4");
+    EXPECT_EQ(state.font, settings.markFont);
+    EXPECT_FALSE(state.textEnabled);
+    EXPECT_FALSE(state.fontEnabled);
+    EXPECT_TRUE(state.visibleEnabled);
+    state.text = "ignored";
+    state.visible = false;
+    state.vertical = true;
+    AcceptMarkLabel(*editor, *q, 1, state);
+    EXPECT_EQ(q->Label(1).caption, "Q1 0.4");
+    EXPECT_TRUE(q->Label(1).enabled);
+    EXPECT_FALSE(q->Label(1).visible);
+    EXPECT_TRUE(q->Label(1).vertical);
+    EXPECT_EQ(NewRecords(), 0);
+    EXPECT_FALSE(editor->IsSaved());
+}
+
+TEST_F(ObjectDialogs, AnInscriptionChangeIsOneUndoableChange)
+{
+    Build();
+    auto *inscription = static_cast<TInscription *>(Scheme().AddDecoration(
+        CreateDecoration("надпись", Scheme(), {300, 40}, document->Services())));
+    const std::string before = SavedText();
+    TLabelDialogState state = InscriptionDialogState(*inscription);
+    EXPECT_EQ(state.caption, "Надпись");
+    EXPECT_EQ(state.text, "Надпись");
+    EXPECT_TRUE(state.textEnabled);
+    EXPECT_TRUE(state.fontEnabled);
+    EXPECT_FALSE(state.visibleEnabled);
+    state.text = "Ввод 1";
+    state.font.height = -20;
+    state.vertical = true;
+    AcceptInscription(*editor, *inscription, state);
+    EXPECT_EQ(inscription->Text(), "Ввод 1");
+    EXPECT_EQ(inscription->Font().height, -20);
+    EXPECT_TRUE(inscription->IsVertical());
+    ASSERT_EQ(NewRecords(), 1);
+    EXPECT_FALSE(editor->IsSaved());
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
+}
+
+class AssemblyFromDialog : public ObjectDialogs
+{
+protected:
+    // Builds on Q1 with the answer given, remembering what the dialog proposed.
+    TElem *BuildOn(TElem &element, std::optional<TAssemblyRequest> answer)
+    {
+        proposed = 0;
+        return BuildAssemblyFromDialog(*editor, element, [&](int count) {
+            proposed = count;
+            return answer;
+        });
+    }
+
+    int proposed = 0;
+};
+
+TEST_F(AssemblyFromDialog, TheWholeBuildIsUndoneAndRedoneAsOneAction)
+{
+    Build();
+    // Something fed by the element, which the build leaves where it is.
+    TElem *motor = Place("М", {105, 400});
+    DrawWire("К", {120, 291}, {120, 399});
+    records = editor->History().Count();
+    editor->SetSaved(true);
+    const std::string before = SavedText();
+
+    TElem *assembly = BuildOn(*q, TAssemblyRequest {4, TAssemblyDirection::Right, -1});
+    ASSERT_NE(assembly, nullptr) << host.Dump();
+    EXPECT_EQ(proposed, 2) << "the input and Q1: one cell more is proposed";
+    EXPECT_EQ(assembly->PinCount(), 5);
+    EXPECT_EQ(feeding->EndElem(), assembly);
+    EXPECT_EQ(q->PinLink(1), assembly);
+    EXPECT_EQ(motor->PinLink(1)->AsWire()->StartElem(), q);
+    EXPECT_EQ(Scheme().Elems().Count(), 3 + 1 + 3);
+    EXPECT_FALSE(editor->IsSaved());
+    EXPECT_EQ(editorHost.elemsPanel, "7");
+    EXPECT_MODEL_SOUND(Scheme());
+    ASSERT_EQ(NewRecords(), 1);
+    EXPECT_EQ(editor->History().Record(records).description, "Создание нескольких примитивов");
+
+    const std::string built = SavedText();
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
+    EXPECT_MODEL_SOUND(Scheme());
+    editor->History().Replay(1);
+    EXPECT_EQ(SavedText(), built);
+    EXPECT_MODEL_SOUND(Scheme());
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
+}
+
+TEST_F(AssemblyFromDialog, BuildingAndConfirmingTheDialogAreTwoUndoSteps)
+{
+    Build();
+    const std::string before = SavedText();
+    TElemDialogModel model(*editor, *q);
+    ASSERT_NE(BuildOn(*q, TAssemblyRequest {3, TAssemblyDirection::Left, 10}), nullptr);
+    model.RefreshComputed();
+    EXPECT_EQ(model.Row(4).value, "СБ1") << "the feeder row follows the build";
+    const std::string built = SavedText();
+    model.SetValue(1, "10");
+    ASSERT_TRUE(model.Accept());
+    const std::string confirmed = SavedText();
+    ASSERT_EQ(NewRecords(), 2);
+
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), built);
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
+    editor->History().Replay(2);
+    EXPECT_EQ(SavedText(), confirmed);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
+TEST_F(AssemblyFromDialog, ACancelledCountKeepsTheNewAssemblyAsAnAction)
+{
+    Build();
+    const std::string before = SavedText();
+    ASSERT_NE(BuildOn(*q, std::nullopt), nullptr);
+    EXPECT_EQ(Scheme().Elems().Count(), 3);
+    ASSERT_EQ(NewRecords(), 1);
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
+}
+
+TEST_F(AssemblyFromDialog, AnExistingAssemblyGrowsByOneUndoableAction)
+{
+    Build();
+    TElem *assembly = BuildOn(*q, TAssemblyRequest {2, TAssemblyDirection::Down, 10});
+    ASSERT_NE(assembly, nullptr);
+    TElem &cell = Scheme().Elems().Elem(Scheme().Elems().Count() - 1);
+    const std::string once = SavedText();
+    editor->SetSaved(true);
+    records = editor->History().Count();
+
+    EXPECT_EQ(BuildOn(cell, TAssemblyRequest {4, TAssemblyDirection::Down, 10}), assembly);
+    EXPECT_EQ(proposed, 3);
+    EXPECT_EQ(assembly->PinCount(), 5);
+    ASSERT_EQ(NewRecords(), 1);
+    EXPECT_MODEL_SOUND(Scheme());
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), once);
+
+    // Cancelled on an existing assembly, nothing is added and nothing is recorded.
+    editor->SetSaved(true);
+    // Undo brought the assembly back as a new object.
+    EXPECT_EQ(BuildOn(cell, std::nullopt), cell.PinLink(1));
+    EXPECT_EQ(SavedText(), once);
+    EXPECT_TRUE(editor->IsSaved());
+    EXPECT_EQ(NewRecords(), 1);
+}
+
+TEST_F(AssemblyFromDialog, AnElementLinkedDirectlyAtItsInputIsRefused)
+{
+    Build();
+    TElem *direct = Place("Q", {400, 250});
+    direct->AddPin({10, 0});
+    direct->SetPinLink(1, source);
+    records = editor->History().Count();
+    const std::string before = SavedText();
+    bool asked = false;
+    EXPECT_EQ(BuildAssemblyFromDialog(*editor, *direct,
+                  [&](int) {
+                      asked = true;
+                      return std::optional<TAssemblyRequest>();
+                  }),
+        nullptr);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(host.Messages(), (std::vector<std::string> {"Не удалось создать сборку!"}));
+    EXPECT_EQ(SavedText(), before);
+    EXPECT_EQ(NewRecords(), 0);
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,487 @@
+// The decorations as the user meets them in the program, on the offscreen platform: placing
+// each of the five from the tool panel's group "Прочее" with a right click, and the dialogs of
+// the paragraph, frame, picture and table opened with the right button on them. Each case
+// compares the scheme's text, and one undo gives back the bytes before the change.
+#include "GuiTestSupport.h"
+#include "ModalDriver.h"
+
+#include "decorations/DecorationDialogs.h"
+#include "decorations/FontChoice.h"
+#include "decorations/ImageDlg.h"
+#include "decorations/TablePrim.h"
+#include "document/SchemeFile.h"
+#include "editor/ChildForm.h"
+#include "editor/QtImageProbe.h"
+#include "editor/SchemeCanvas.h"
+#include "help/Help.h"
+#include "reports/KindDlg.h"
+#include "reports/ParamsDlg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+class Decorations : public ::testing::Test
+{
+protected:
+    void NewScheme()
+    {
+        fixture.Form().Item("NewItem")->trigger();
+        child = fixture.Form().ActiveChild();
+    }
+
+    void OpenExample(const char *name)
+    {
+        fixture.Form().OpenHandedOver(fixture.CopyOfExample(name));
+        child = fixture.Form().ActiveChild();
+    }
+
+    // Chooses the decoration entry of the group "Прочее" with this text.
+    void Choose(const char *entry)
+    {
+        QComboBox *groups = fixture.Form().GroupComboBox();
+        groups->setCurrentIndex(groups->findText(QStringLiteral("Прочее")));
+        QComboBox *kinds = fixture.Form().ElemComboBox();
+        const int index = kinds->findText(QString::fromUtf8(entry));
+        ASSERT_GE(index, 0) << entry;
+        kinds->setCurrentIndex(index);
+    }
+
+    // A right click at a scheme point of the active window, through its canvas.
+    void RightClick(Point at)
+    {
+        const QPoint client = child->Canvas().SchemeToClient(at);
+        QTest::mouseClick(child->Canvas().viewport(), Qt::RightButton, {}, client);
+    }
+
+    // Places the entry's decoration at the point and gives it back.
+    template<class T = TDecoration>
+    T &Place(const char *entry, Point at)
+    {
+        Choose(entry);
+        RightClick(at);
+        auto *placed = dynamic_cast<T *>(Scheme().Decorations().back().get());
+        EXPECT_NE(placed, nullptr) << entry;
+        return *placed;
+    }
+
+    // Right-clicks the decoration and answers its dialog. The press is near the top edge, where
+    // a frame takes it too: inside an unselected frame it would go through to the scheme.
+    template<class Dialog>
+    void EditWith(const TDecoration &decoration, const std::function<void(Dialog &)> &answer)
+    {
+        const Point inside {decoration.GetPos().x + 20, decoration.GetPos().y + 2};
+        const int answered = AnswerModal<Dialog>(1, answer, [&] { RightClick(inside); });
+        EXPECT_EQ(answered, 1) << "the dialog did not open";
+    }
+
+    TScheme &Scheme() { return child->Document().Scheme(); }
+    std::string SavedText()
+    {
+        std::string text;
+        for (const std::string &line : SchemeFileLines(Scheme(), [](int) {}))
+            text += line + "\n";
+        return text;
+    }
+    std::vector<std::string> Block(const TDecoration &decoration)
+    {
+        std::vector<std::string> lines;
+        decoration.WriteText(lines);
+        return lines;
+    }
+    void Undo() { fixture.Form().Item("UndoItem")->trigger(); }
+
+    MainFormFixture fixture;
+    TChildForm *child = nullptr;
+};
+
+template<class Widget>
+Widget &Find(QWidget &dialog, const char *name)
+{
+    auto *widget = dialog.findChild<Widget *>(QString::fromLatin1(name));
+    if (!widget)
+        throw std::runtime_error(std::string("no ") + name);
+    return *widget;
+}
+
+void Click(QWidget &dialog, const char *button)
+{
+    Find<QAbstractButton>(dialog, button).click();
+}
+
+TEST_F(Decorations, EachEntryOfTheGroupPlacesItsDecorationAtTheRightClick)
+{
+    NewScheme();
+    const std::string empty = SavedText();
+    const char *const entries[] = {"надпись", "абзац", "рамка", "таблица", "рисунок"};
+    for (size_t i = 0; i < std::size(entries); ++i)
+        Place(entries[i], {20 + 200 * static_cast<int>(i), 30});
+    ASSERT_EQ(Scheme().Decorations().size(), 5u);
+    EXPECT_EQ(fixture.PanelText("SavedPanel"), "Изм");
+
+    // The default inscription font: "Arial Cyr", bold, 15 pixels, maroon. The table sizes
+    // itself to the font's rows.
+    const std::string font = "Arial Cyr|\x01|-15|8388608";
+    const auto &table = dynamic_cast<const TTablePrim &>(*Scheme().Decorations()[3]);
+    const std::string expected = "[примитивы]\n"
+                                 "20,30:надпись\nНадпись\nArial Cyr\n"
+        + std::string(1, '\0') + "\n\x01\n-15\n8388608\n" + "220,30:абзац\n100\n100\n0\n0\n0\n"
+        + font + "\nАбзац\nСтрока 1\nСтрока 2\n#end#\n" + "420,30:рамка\n100\n100\n1\n0\n"
+        + "620,30:таблица\n\n\n45|45|45|45|\n184\n" + std::to_string(table.GridHeight())
+        + "\n0\n1\n1\n1\n0\n" + font + "\n" + "820,30:рисунок\n\n" + std::string(1, '\0')
+        + "\n100\n100\n[ссылки]\n";
+    EXPECT_EQ(SavedText(), expected);
+
+    for (size_t i = 0; i < std::size(entries); ++i)
+        Undo();
+    EXPECT_EQ(SavedText(), empty);
+}
+
+TEST_F(Decorations, TheParagraphDialogSetsTextAlignmentIntervalAndFont)
+{
+    NewScheme();
+    auto &paragraph = Place("абзац", {40, 40});
+    const std::string before = SavedText();
+    EditWith<QDialog>(paragraph, [&](QDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Параграф");
+        auto &memo = Find<QTextEdit>(dialog, "TextMemo");
+        EXPECT_EQ(memo.toPlainText(), "Абзац\nСтрока 1\nСтрока 2");
+        EXPECT_FALSE(Find<QCheckBox>(dialog, "AutoSizeBox").isChecked());
+        memo.setPlainText("Щит 0,4 кВ\nввод 1\n");
+        for (QRadioButton *button : dialog.findChildren<QRadioButton *>())
+            if (button->text() == "По &центру")
+                button->click();
+        EXPECT_EQ(memo.document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
+        auto &interval = Find<QSpinBox>(dialog, "IntervalSpinEdit");
+        EXPECT_EQ(interval.minimum(), -100);
+        EXPECT_EQ(interval.maximum(), 5000);
+        interval.setValue(50);
+        AnswerModal<QFontDialog>(
+            1,
+            [](QFontDialog &fonts) {
+                QFont chosen(QStringLiteral("Liberation Serif"));
+                chosen.setPointSize(12);
+                chosen.setBold(true);
+                fonts.setCurrentFont(chosen);
+                fonts.accept();
+            },
+            [&] { Click(dialog, "FontBtn"); });
+        EXPECT_EQ(memo.font().pixelSize(), 16);
+        Click(dialog, "OKBtn");
+    });
+    const unsigned colour = fixture.Form().Settings().inscrFont.colour;
+    EXPECT_EQ(Block(paragraph),
+        (std::vector<std::string> {"100", "100", "0", "50", "2",
+            "Liberation Serif|\x01|-16|" + std::to_string(colour), "Щит 0,4 кВ", "ввод 1",
+            "#end#"}));
+    Undo();
+    EXPECT_EQ(SavedText(), before);
+}
+
+TEST_F(Decorations, CancelChangesNothing)
+{
+    NewScheme();
+    auto &paragraph = Place("абзац", {40, 40});
+    auto &frame = Place("рамка", {300, 40});
+    fixture.Form().ActiveChild()->Editor().SetSaved(true);
+    const std::string before = SavedText();
+    const int records = child->Editor().History().Count();
+    EditWith<QDialog>(paragraph, [](QDialog &dialog) {
+        Find<QTextEdit>(dialog, "TextMemo").setPlainText("другой");
+        Click(dialog, "CancelBtn");
+    });
+    EditWith<QDialog>(frame, [](QDialog &dialog) {
+        Find<QComboBox>(dialog, "PenStyleBox").setCurrentIndex(0);
+        Click(dialog, "CancelBtn");
+    });
+    EXPECT_EQ(SavedText(), before);
+    EXPECT_EQ(child->Editor().History().Count(), records);
+    EXPECT_EQ(fixture.PanelText("SavedPanel"), "");
+}
+
+TEST_F(Decorations, TheFrameDialogSetsTheLineStyleAndTheColour)
+{
+    NewScheme();
+    auto &frame = Place("рамка", {40, 40});
+    const std::string before = SavedText();
+    EditWith<QDialog>(frame, [](QDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Рамка");
+        auto &styles = Find<QComboBox>(dialog, "PenStyleBox");
+        ASSERT_EQ(styles.count(), 5);
+        EXPECT_EQ(styles.currentIndex(), 1) << "a new frame is dashed";
+        EXPECT_EQ(styles.itemData(2, Qt::AccessibleTextRole).toString(), "psDot");
+        styles.setCurrentIndex(2);
+        AnswerModal<QColorDialog>(
+            1,
+            [](QColorDialog &colours) {
+                colours.setCurrentColor(QColor(0, 0, 255));
+                colours.accept();
+            },
+            [&] { Click(dialog, "PenColorPanel"); });
+        Click(dialog, "OKBtn");
+    });
+    EXPECT_EQ(Block(frame), (std::vector<std::string> {"100", "100", "2", "16711680"}));
+    Undo();
+    EXPECT_EQ(SavedText(), before);
+}
+
+TEST_F(Decorations, ThePictureDialogLoadsAPictureBesideTheScheme)
+{
+    const QString scheme = QDir(fixture.Folder()).filePath("pictured.vlm");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(QDir(fixture.Folder()).filePath("logo.png")));
+    NewScheme();
+    ASSERT_TRUE(child->SaveFile(scheme));
+    auto &image = Place("рисунок", {40, 40});
+    const std::string before = SavedText();
+    EditWith<QDialog>(image, [](QDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Рисунок");
+        Find<QLineEdit>(dialog, "FileEdit").setText("logo.png");
+        Find<QCheckBox>(dialog, "AutoBox").setChecked(true);
+        Find<QCheckBox>(dialog, "CenterBox").setChecked(true);
+        Click(dialog, "OKBtn");
+    });
+    EXPECT_EQ(Block(image), (std::vector<std::string> {"logo.png", "\x03", "40", "30"}));
+    Undo();
+    EXPECT_EQ(SavedText(), before);
+}
+
+TEST_F(Decorations, ThePictureFileDialogGivesTheFullPath)
+{
+    const QString path = QDir(fixture.Folder()).filePath("plan.png");
+    QImage(10, 10, QImage::Format_RGB32).save(path);
+    NewScheme();
+    auto &image = Place("рисунок", {40, 40});
+    EditWith<QDialog>(image, [&](QDialog &dialog) {
+        AnswerModal<QFileDialog>(
+            1,
+            [&](QFileDialog &files) {
+                EXPECT_EQ(files.objectName(), "BmpOpenDialog");
+                EXPECT_EQ(files.nameFilters(), QStringList {TImageDlg::PictureFilter()});
+                files.setDirectory(fixture.Folder());
+                files.selectFile(QStringLiteral("plan.png"));
+                static_cast<QDialog &>(files).accept();
+            },
+            [&] { Click(dialog, "BrowseBtn"); });
+        EXPECT_EQ(Find<QLineEdit>(dialog, "FileEdit").text(), path);
+        Click(dialog, "CancelBtn");
+    });
+}
+
+TEST_F(Decorations, APictureThatCannotBeReadLeavesTheOldOne)
+{
+    const QString path = QDir(fixture.Folder()).filePath("logo.png");
+    QImage(12, 8, QImage::Format_RGB32).save(path);
+    QFile broken(QDir(fixture.Folder()).filePath("broken.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    NewScheme();
+    auto &image = Place("рисунок", {40, 40});
+    EditWith<QDialog>(image, [&](QDialog &dialog) {
+        Find<QLineEdit>(dialog, "FileEdit").setText(path);
+        Click(dialog, "OKBtn");
+    });
+    const std::string before = SavedText();
+    const int records = child->Editor().History().Count();
+
+    std::vector<AnsweredBox> boxes;
+    EditWith<QDialog>(image, [&](QDialog &dialog) {
+        Find<QLineEdit>(dialog, "FileEdit").setText(broken.fileName());
+        Find<QCheckBox>(dialog, "StretchBox").setChecked(true);
+        boxes = AnswerBoxes({QMessageBox::Ok}, [&] { Click(dialog, "OKBtn"); });
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open for another name";
+        Click(dialog, "CancelBtn");
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Не могу загрузить рисунок\n" + broken.fileName());
+    EXPECT_EQ(SavedText(), before);
+    EXPECT_EQ(child->Editor().History().Count(), records);
+}
+
+TEST_F(Decorations, PictureFilesAreThoseTheImageReadersRead)
+{
+    EXPECT_EQ(TImageDlg::PictureFilter(), "Рисунки (*.bmp *.png *.jpg *.jpeg *.ico *.svg)");
+    // A drawing in SVG loads with its own size.
+    QTemporaryDir folder;
+    QFile svg(folder.filePath("plan.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="45">)"
+              R"(<rect width="120" height="45" fill="blue"/></svg>)");
+    svg.close();
+    const auto size = QtImageProbe().Probe(svg.fileName().toStdString());
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(size->width, 120);
+    EXPECT_EQ(size->height, 45);
+}
+
+class TableDialog : public Decorations
+{
+protected:
+    // The cable table of the example with the columns name, mark, section and length: the
+    // chooser's preselection without the last own parameter.
+    TTablePrim &CableTable()
+    {
+        OpenExample("substation.vlm");
+        auto &table = Place<TTablePrim>("таблица", {900, 40});
+        EditWith<QDialog>(table, [](QDialog &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Таблица");
+            EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").text(), "(не определен)");
+            AnswerModal<TKindDlg>(
+                1,
+                [](TKindDlg &kinds) {
+                    auto &groups = Find<QComboBox>(kinds, "GroupBox");
+                    groups.setCurrentIndex(groups.findText("Соединители"));
+                    auto &entries = Find<QComboBox>(kinds, "ElemBox");
+                    entries.setCurrentIndex(entries.findText("Кабель"));
+                    Click(kinds, "OKBtn");
+                },
+                [&] { Click(dialog, "KindBtn"); });
+            EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").text(), "Кабель");
+            EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").toolTip(), "К");
+            AnswerModal<TParamsDlg>(
+                1,
+                [](TParamsDlg &columns) {
+                    auto &grid = Find<QTableView>(columns, "StringGrid");
+                    const QRect mark = grid.visualRect(grid.model()->index(4, 1));
+                    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, mark.center());
+                    Click(columns, "OKBtn");
+                },
+                [&] { Click(dialog, "MaskBtn"); });
+            EXPECT_EQ(
+                Find<QLineEdit>(dialog, "MaskEdit").text(), "1111" + QString(25, QLatin1Char('0')));
+            Click(dialog, "OKBtn");
+        });
+        return table;
+    }
+};
+
+TEST_F(TableDialog, OkRebuildsTheTableFromTheScheme)
+{
+    TTablePrim &table = CableTable();
+    std::vector<std::string> cables {"SN |Уникальное имя, "};
+    for (int i = 0; i < Scheme().Wires().Count(); ++i)
+        if (Scheme().Wires().Wire(i).Kind().Id() == "К")
+            cables.push_back(Scheme().Wires().Wire(i).Name());
+    ASSERT_GT(cables.size(), 1u);
+    EXPECT_EQ(table.KindId(), "К");
+    EXPECT_EQ(table.ColCount(), 5) << "row numbers and four columns";
+    std::vector<std::string> names;
+    for (int row = 0; row < table.RowCount(); ++row)
+        names.push_back(table.Cell(1, row));
+    EXPECT_EQ(names, cables);
+    EXPECT_EQ(table.Cell(2, 0), "МАРКА |Марка, ");
+    EXPECT_TRUE(table.AutoSize());
+    EXPECT_EQ(table.Width(), table.GridWidth());
+
+    const std::string before = SavedText();
+    EditWith<QDialog>(table, [](QDialog &dialog) {
+        Find<QCheckBox>(dialog, "AutoSizeBox").setChecked(false);
+        Find<QSpinBox>(dialog, "VertLineWidthSpinEdit").setValue(2);
+        Find<QSpinBox>(dialog, "HorzLineWidthSpinEdit").setValue(0);
+        Find<QSpinBox>(dialog, "IntervalSpinEdit").setValue(20);
+        for (QRadioButton *button : dialog.findChildren<QRadioButton *>())
+            if (button->text() == "В&право")
+                button->click();
+        EXPECT_TRUE(Find<QLabel>(dialog, "FontPanel").alignment() & Qt::AlignRight);
+        Click(dialog, "OKBtn");
+    });
+    const auto block = Block(table);
+    EXPECT_EQ(std::vector<std::string>(block.begin() + 5, block.begin() + 10),
+        (std::vector<std::string> {"20", "0", "2", "0", "1"}));
+    Undo();
+    EXPECT_EQ(SavedText(), before);
+}
+
+TEST_F(TableDialog, AKindMissingFromTheLibraryShowsAsUndefinedAndKeepsTheCells)
+{
+    TTablePrim &table = CableTable();
+    table.SetKindId("НЕТ");
+    std::vector<std::string> cells;
+    for (int row = 0; row < table.RowCount(); ++row)
+        cells.push_back(table.Cell(1, row));
+    EditWith<QDialog>(table, [](QDialog &dialog) {
+        EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").text(), "(не определен)");
+        EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").toolTip(), "");
+        // Without a kind there are no columns to choose: the mask empties.
+        Click(dialog, "MaskBtn");
+        EXPECT_EQ(Find<QLineEdit>(dialog, "MaskEdit").text(), "");
+        Click(dialog, "OKBtn");
+    });
+    for (int row = 0; row < table.RowCount(); ++row)
+        EXPECT_EQ(table.Cell(1, row), cells[static_cast<size_t>(row)]);
+    EXPECT_EQ(table.KindId(), "");
+}
+
+TEST_F(Decorations, EveryDialogsHelpButtonAsksForTheSchemeWindowsTopic)
+{
+    std::vector<int> topics;
+    const HelpTopicHandler previous
+        = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    NewScheme();
+    std::vector<TDecoration *> placed;
+    for (const char *entry : {"абзац", "рисунок", "таблица"})
+        placed.push_back(&Place(entry, {40 + 200 * static_cast<int>(placed.size()), 40}));
+    const auto help = [](QDialog &dialog) {
+        Click(dialog, "HelpBtn");
+        Click(dialog, "CancelBtn");
+    };
+    for (TDecoration *decoration : placed)
+        EditWith<QDialog>(*decoration, help);
+    EditWith<QDialog>(Place("рамка", {40, 300}), help);
+    ReplaceHelpTopicHandler(previous);
+    EXPECT_EQ(topics, (std::vector<int>(4, kDecorationHelpTopic)));
+}
+
+TEST(FontChoice, PointsOfTheDialogArePixelsOfTheSchemeAndASubstituteKeepsItsName)
+{
+    const FontSpec stored {"Arial Cyr", 0, -11, 255};
+    const QFont shown = DialogFontOf(stored);
+    EXPECT_DOUBLE_EQ(shown.pointSizeF(), 8.25);
+    EXPECT_EQ(FontSpecOf(shown, stored), stored) << "unchanged when nothing was chosen";
+
+    QFont chosen(QFontInfo(shown).family());
+    chosen.setPointSize(12);
+    chosen.setItalic(true);
+    chosen.setUnderline(true);
+    EXPECT_EQ(FontSpecOf(chosen, stored), (FontSpec {"Arial Cyr", 6, -16, 255}));
+    chosen.setFamily(QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(FontSpecOf(chosen, stored).name, "Liberation Mono");
+}
+
+TEST(FontChoice, AcceptingTheDialogAsItOpensKeepsTheFont)
+{
+    // Regular, bold italic, italic: the dialog must open on the stored style, not on the
+    // face's first one.
+    const FontSpec fonts[] = {{"Arial Cyr", 0, -11, 0}, {"Arial Cyr", 3, -15, 255},
+        {"Times New Roman", 2, -13, 0}, {"Liberation Mono", 1, -12, 0}};
+    for (const FontSpec &stored : fonts) {
+        SCOPED_TRACE(stored.name + " " + std::to_string(stored.style));
+        FontSpec font = stored;
+        AnswerModal<QFontDialog>(
+            1, [](QFontDialog &dialog) { dialog.accept(); }, [&] { ChooseFont(font, nullptr); });
+        EXPECT_EQ(FontToText(font), FontToText(stored));
+    }
+}
+
+} // namespace
+} // namespace velmora::test

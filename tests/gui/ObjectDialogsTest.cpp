@@ -1,0 +1,475 @@
+// The object dialogs as the user meets them, on the offscreen platform: each is opened the way
+// the scheme window opens it (mostly by a right click), driven through its widgets, and the
+// scheme's saved text is compared afterwards; one undo must give the text back byte for byte.
+// The main window has a library of its own, so that template files may be rewritten.
+#include "GuiTestSupport.h"
+
+#include "decorations/DecorationFactory.h"
+#include "decorations/Inscription.h"
+#include "document/SchemeFile.h"
+#include "editor/ChildForm.h"
+#include "help/Help.h"
+#include "model/ElemDlg.h"
+#include "model/MarksDlg.h"
+#include "model/PatternDlg.h"
+#include "model/Templates.h"
+#include "model/TwinDlg.h"
+#include "text/TextFile.h"
+#include "view/LabelDlg.h"
+#include "view/PinDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+template<class Widget = QPushButton>
+Widget *Find(QWidget &dialog, const char *name)
+{
+    auto *widget = dialog.findChild<Widget *>(QString::fromUtf8(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+void Click(QWidget &dialog, const char *button)
+{
+    Find(dialog, button)->click();
+}
+
+// The value cell of a slot in the parameter dialog's grid.
+QModelIndex ValueCell(TElemDlg &dialog, int slot)
+{
+    QAbstractItemModel *grid = Find<QTableView>(dialog, "StringGrid")->model();
+    return grid->index(slot, grid->columnCount() - 1);
+}
+
+class ObjectDialogWindows : public ::testing::Test
+{
+protected:
+    // A system feeding a transformer through a cable, as placed in the program: each element
+    // with its default template row.
+    ObjectDialogWindows() : app(true)
+    {
+        child = app.Form().NewChild();
+        source = Add("С", {100, 20});
+        transformer = Add("T", {100, 120});
+        feeding = Connect(*source, *transformer);
+        child->Editor().SetSaved(true);
+        child->RepaintScheme();
+        before = Saved();
+    }
+
+    TScheme &Scheme() { return child->Document().Scheme(); }
+    TSchemeEditor &Editor() { return child->Editor(); }
+
+    TElem *Add(const char *id, Point at)
+    {
+        TElem *elem = Scheme().Elems().AddElem(app.Form().Library().KindOfId(id), at);
+        EXPECT_NE(elem, nullptr) << id;
+        ApplyDefaultTemplateRow(*elem);
+        elem->RefreshMarks();
+        return elem;
+    }
+
+    TWire *Connect(TElem &from, TElem &to)
+    {
+        const int out = from.AddPin({from.PictureSize().x / 2, from.PictureSize().y});
+        to.AddPin({to.PictureSize().x / 2, 0});
+        TWire *wire
+            = Scheme().Wires().AddWire(app.Form().Library().KindOfId("К"), from.PinAbsPos(out));
+        wire->SetStartElem(&from);
+        from.SetPinLink(out, wire);
+        wire->InsertBit(0);
+        wire->MoveEnd(1, to.PinAbsPos(1));
+        to.SetPinLink(1, wire);
+        wire->SetEndElem(&to);
+        return wire;
+    }
+
+    std::string Saved() const
+    {
+        std::string text;
+        for (const std::string &line : SchemeFileLines(child->Document().Scheme(), [](int) {}))
+            text += line + "\n";
+        return text;
+    }
+
+    void RightClick(Point p)
+    {
+        Editor().MouseDown(MouseButton::Right, {}, p);
+        Editor().MouseUp(MouseButton::Right, {}, p);
+    }
+
+    void Undo() { app.Form().Item("UndoItem")->trigger(); }
+
+    int Slot(const TPrimitive &prim, const char *id) const
+    {
+        const TKind &kind = prim.Kind();
+        return kind.SlotOfParam(kind.Catalogue().IndexOfId(id));
+    }
+
+    MainFormFixture app;
+    TChildForm *child = nullptr;
+    TElem *source = nullptr;
+    TElem *transformer = nullptr;
+    TWire *feeding = nullptr;
+    std::string before;
+};
+
+TEST_F(ObjectDialogWindows, ATemplateRowAMarkAndAValueFromOneDialogAreOneUndo)
+{
+    const int brand = Slot(*transformer, "МАРКА");
+    const int ratio = Slot(*transformer, "K");
+    DialogScript()
+        .Then<TElemDlg>([&](TElemDlg &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Параметры [Трансформатор]");
+            EXPECT_EQ(dialog.focusWidget(), Find(dialog, "CancelBtn"));
+            for (const char *button : {"PatternBtn", "MarksBtn", "TwinBtn"})
+                EXPECT_TRUE(Find(dialog, button)->isEnabled()) << button;
+            Click(dialog, "PatternBtn");
+        })
+        .Then<TPatternDlg>([&](TPatternDlg &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Шаблон [Трансформатор]");
+            auto *grid = Find<QTableView>(dialog, "StringGrid1");
+            EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "Марка");
+            grid->setCurrentIndex(grid->model()->index(1, 0));
+            Click(dialog, "OKBtn");
+        })
+        .Then<TElemDlg>([&](TElemDlg &dialog) {
+            EXPECT_EQ(ValueCell(dialog, brand).data().toString(), "ТМГ-40/10");
+            Click(dialog, "MarksBtn");
+        })
+        .Then<TMarksDlg>([&](TMarksDlg &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Метки [Трансформатор]");
+            auto *grid = Find<QTableWidget>(dialog, "StringGrid1");
+            ASSERT_EQ(grid->rowCount(), 5);
+            EXPECT_EQ(grid->item(0, 5)->text(), "T1");
+            // Mark 5 is hidden at first: a press shows it.
+            QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
+                grid->visualItemRect(grid->item(4, 2)).center());
+            EXPECT_EQ(grid->item(4, 2)->text(), "*");
+            // Space turns the current cell, here mark 1 vertical.
+            grid->setCurrentCell(0, 3);
+            QTest::keyClick(grid, Qt::Key_Space);
+            EXPECT_EQ(grid->item(0, 3)->text(), "*");
+            Click(dialog, "OKBtn");
+        })
+        .Then<TElemDlg>([&](TElemDlg &dialog) {
+            QAbstractItemModel *grid = Find<QTableView>(dialog, "StringGrid")->model();
+            grid->setData(ValueCell(dialog, ratio), QStringLiteral("2.5k"));
+            Click(dialog, "OKBtn");
+        })
+        .Run([&] {
+            RightClick({118, 150});
+        });
+
+    EXPECT_EQ(transformer->GetText(brand), "ТМГ-40/10");
+    EXPECT_EQ(transformer->GetText(ratio), "2500");
+    EXPECT_TRUE(transformer->Label(5).visible);
+    EXPECT_TRUE(transformer->Label(1).vertical);
+    EXPECT_EQ(transformer->Label(2).caption, "ТМГ-40/10");
+    EXPECT_EQ(app.PanelText("SavedPanel"), "Изм");
+    ASSERT_TRUE(app.Enabled("UndoItem"));
+    Undo();
+    EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(ObjectDialogWindows, ARefusedValueKeepsTheDialogOpenWithTheOldValue)
+{
+    const int ratio = Slot(*transformer, "K");
+    DialogScript()
+        .Then<TElemDlg>([&](TElemDlg &dialog) {
+            QAbstractItemModel *grid = Find<QTableView>(dialog, "StringGrid")->model();
+            grid->setData(ValueCell(dialog, 0), QStringLiteral("T9"));
+            grid->setData(ValueCell(dialog, ratio), QStringLiteral("2.5 k"));
+            Click(dialog, "OKBtn");
+        })
+        .Then<QMessageBox>([&](QMessageBox &box) {
+            EXPECT_EQ(box.text(), "Ошибка оцифрения [2.5 ]\nУстановка вещественного параметра: 4");
+            box.button(QMessageBox::Ok)->click();
+        })
+        .Then<TElemDlg>([&](TElemDlg &dialog) {
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(ValueCell(dialog, ratio).data().toString(), "25");
+            EXPECT_EQ(
+                Find<QTableView>(dialog, "StringGrid")->currentIndex(), ValueCell(dialog, ratio));
+            Click(dialog, "CancelBtn");
+        })
+        .Run([&] {
+            RightClick({118, 150});
+        });
+    EXPECT_EQ(Saved(), before);
+    EXPECT_FALSE(app.Enabled("UndoItem"));
+    EXPECT_EQ(app.PanelText("SavedPanel"), "");
+}
+
+TEST_F(ObjectDialogWindows, ButtonsAndColumnsFollowTheObject)
+{
+    TElem *bus = Add("Ш", {40, 300});
+    TElem *transfer = Add("АВР", {400, 300});
+    struct Case
+    {
+        TPrimitive *prim;
+        const char *caption;
+        bool pattern;
+        bool marks;
+        bool twin;
+    };
+    const Case cases[] = {{transformer, "Параметры [Трансформатор]", true, true, true},
+        {source, "Параметры [Система]", true, true, false},
+        {feeding, "Параметры [Кабель]", true, true, false},
+        {bus, "Параметры [Шина]", false, true, true},
+        {transfer, "Параметры [АВР]", false, true, false}};
+    // Every parameter name of the library fits its column.
+    const TAllowParams &catalogue = app.Form().Library().Catalogue();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        TElemDlg dialog(Editor(), *c.prim, child);
+        EXPECT_EQ(dialog.windowTitle(), c.caption);
+        EXPECT_EQ(Find(dialog, "PatternBtn")->isEnabled(), c.pattern);
+        EXPECT_EQ(Find(dialog, "MarksBtn")->isEnabled(), c.marks);
+        EXPECT_EQ(Find(dialog, "TwinBtn")->isEnabled(), c.twin);
+        auto *grid = Find<QTableView>(dialog, "StringGrid");
+        const int own = c.prim->Kind().ParamCount();
+        ASSERT_EQ(grid->model()->rowCount(), own + 25);
+        EXPECT_FALSE(grid->model()->flags(ValueCell(dialog, own + 1)) & Qt::ItemIsEditable);
+        EXPECT_TRUE(grid->model()->flags(ValueCell(dialog, own)) & Qt::ItemIsEditable);
+        for (int index = 1; index <= catalogue.Count(); ++index) {
+            const QString name = QString::fromStdString(catalogue.ParamField(index, 4));
+            EXPECT_LT(grid->fontMetrics().horizontalAdvance(name), grid->columnWidth(1))
+                << name.toStdString();
+        }
+    }
+}
+
+TEST_F(ObjectDialogWindows, AnAssemblyOfFourCellsAppearsAtOnceAndIsOneUndo)
+{
+    const int feeder = transformer->Kind().ParamCount() + 1;
+    DialogScript()
+        .Then<TElemDlg>([&](TElemDlg &dialog) { Click(dialog, "TwinBtn"); })
+        .Then<TTwinDlg>([&](TTwinDlg &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Сборка");
+            auto *count = Find<QSpinBox>(dialog, "CountSpinEdit");
+            EXPECT_EQ(count->value(), 2);
+            EXPECT_EQ(count->minimum(), 2);
+            EXPECT_EQ(Find<QSpinBox>(dialog, "DistSpinEdit")->value(), -1);
+            EXPECT_TRUE(dialog.findChildren<QRadioButton *>().front()->isChecked());
+            count->setValue(4);
+            Click(dialog, "OKBtn");
+        })
+        .Then<TElemDlg>([&](TElemDlg &dialog) {
+            EXPECT_EQ(ValueCell(dialog, feeder).data().toString(), "СБ1");
+            Click(dialog, "CancelBtn");
+        })
+        .Run([&] {
+            RightClick({118, 150});
+        });
+    EXPECT_EQ(Scheme().Elems().Count(), 2 + 1 + 3);
+    EXPECT_EQ(app.PanelText("ElemsPanel"), "6");
+    EXPECT_EQ(app.PanelText("SavedPanel"), "Изм");
+    Undo();
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(app.PanelText("ElemsPanel"), "2");
+}
+
+TEST_F(ObjectDialogWindows, AnAddedRowChosenUneditedBringsEmptyCellsAndIsSavedOnYes)
+{
+    const int brand = Slot(*transformer, "МАРКА");
+    DialogScript()
+        .Then<TElemDlg>([&](TElemDlg &dialog) { Click(dialog, "PatternBtn"); })
+        .Then<TPatternDlg>([&](TPatternDlg &dialog) {
+            auto *grid = Find<QTableView>(dialog, "StringGrid1");
+            const int rows = grid->model()->rowCount();
+            Click(dialog, "AddBtn");
+            EXPECT_EQ(grid->model()->rowCount(), rows + 1);
+            EXPECT_EQ(grid->currentIndex().row(), 1);
+            EXPECT_EQ(grid->model()->headerData(1, Qt::Vertical).toInt(), 2);
+            Click(dialog, "OKBtn");
+        })
+        .Then<QMessageBox>([&](QMessageBox &box) {
+            EXPECT_TRUE(box.text().startsWith("Сохранить шаблон?\n(")) << box.text().toStdString();
+            box.button(QMessageBox::Yes)->click();
+        })
+        .Then<TElemDlg>([&](TElemDlg &dialog) {
+            EXPECT_EQ(ValueCell(dialog, brand).data().toString(), "пусто");
+            Click(dialog, "CancelBtn");
+        })
+        .Run([&] {
+            RightClick({118, 150});
+        });
+    EXPECT_EQ(Saved(), before);
+    const auto lines = ReadTextLines(app.Form().Library().Path() + "TRANS.TXT");
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_GE(lines->size(), 3u);
+    EXPECT_TRUE(lines->front().starts_with("Обозн\tМАРКА\t")) << "no comments are kept";
+    std::string empty = "пусто";
+    for (int i = 1; i < transformer->Kind().ParamCount(); ++i)
+        empty += "\tпусто";
+    EXPECT_EQ((*lines)[2], empty);
+}
+
+TEST_F(ObjectDialogWindows, DraggingATemplateRowByItsNumberMovesIt)
+{
+    const TKind &kind = transformer->Kind();
+    const auto opened = OpenTemplate(kind, app.Form().Library(), app.Form().Host());
+    ASSERT_TRUE(opened.has_value());
+    TTemplateTable table = ReadTemplateTable(kind, opened->lines);
+    const std::vector<std::string> first = table.Row(0);
+    TPatternDlg dialog(kind, table, child);
+    auto *grid = Find<QTableView>(dialog, "StringGrid1");
+    EXPECT_FALSE(Find(dialog, "DelBtn")->isEnabled() && table.RowCount() < 2);
+    grid->verticalHeader()->moveSection(0, 2);
+    EXPECT_EQ(table.Row(2), first);
+    EXPECT_EQ(grid->model()->index(2, 1).data().toString().toStdString(), first[1]);
+    EXPECT_EQ(grid->verticalHeader()->visualIndex(0), 0) << "numbers stay by position";
+    EXPECT_FALSE(table.Unchanged());
+}
+
+TEST_F(ObjectDialogWindows, APinMarkerOpensThePinDialog)
+{
+    transformer->SetSelected(true);
+    const Point input = transformer->PinAbsPos(1);
+    DialogScript()
+        .Then<TPinDlg>([&](TPinDlg &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Вывод [Трансформатор]");
+            EXPECT_EQ(Find<QLabel>(dialog, "OwnerLabel")->text(), "Владелец: T1");
+            auto *in = Find<QRadioButton>(dialog, "InputRB");
+            EXPECT_TRUE(in->isEnabled() && in->isChecked());
+            EXPECT_FALSE(Find<QRadioButton>(dialog, "OutputRB")->isEnabled());
+            EXPECT_FALSE(Find<QRadioButton>(dialog, "TransitRB")->isEnabled());
+            EXPECT_FALSE(Find(dialog, "OKBtn")->isEnabled());
+            Click(dialog, "CancelBtn");
+        })
+        .Run([&] { RightClick(input); });
+    EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(ObjectDialogWindows, AnOutputOfACellMayBecomeATransitPin)
+{
+    TPinDialogState state;
+    state.caption = "Вывод [Рубильник]";
+    state.outputEnabled = true;
+    state.transitEnabled = true;
+    state.okEnabled = true;
+    state.checked = kPinOutput;
+    DialogScript()
+        .Then<TPinDlg>([](TPinDlg &dialog) {
+            Find<QRadioButton>(dialog, "TransitRB")->setChecked(true);
+            Click(dialog, "OKBtn");
+        })
+        .Run([&] {
+            const TPinDialogResult result = TPinDlg::Ask(state, child);
+            EXPECT_TRUE(result.ok);
+            EXPECT_EQ(result.checked, kPinTransit);
+        });
+}
+
+TEST_F(ObjectDialogWindows, AMarkLabelDialogChangesOnlyTheTwoBoxes)
+{
+    const Point label = transformer->Label(1).pos;
+    DialogScript()
+        .Then<TLabelDlg>([](TLabelDlg &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Метка");
+            EXPECT_EQ(Find<QLineEdit>(dialog, "Edit")->text(), "T1");
+            EXPECT_FALSE(Find<QLineEdit>(dialog, "Edit")->isEnabled());
+            EXPECT_FALSE(Find(dialog, "FontBtn")->isEnabled());
+            EXPECT_TRUE(Find<QCheckBox>(dialog, "VisibleBox")->isEnabled());
+            Find<QCheckBox>(dialog, "VertBox")->setChecked(true);
+            Click(dialog, "OKBtn");
+        })
+        .Run([&] {
+            RightClick({label.x + 3, label.y + 3});
+        });
+    EXPECT_TRUE(transformer->Label(1).vertical);
+    EXPECT_EQ(app.PanelText("SavedPanel"), "Изм");
+    EXPECT_FALSE(app.Enabled("UndoItem")) << "a mark label's change is not recorded";
+}
+
+TEST_F(ObjectDialogWindows, AnInscriptionTakesTextAndFontFromTheLabelDialog)
+{
+    auto *inscription = static_cast<TInscription *>(Scheme().AddDecoration(
+        CreateDecoration("надпись", Scheme(), {300, 40}, child->Document().Services())));
+    before = Saved();
+    int shownPixels = 0;
+    DialogScript()
+        .Then<TLabelDlg>([](TLabelDlg &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Надпись");
+            EXPECT_FALSE(Find<QCheckBox>(dialog, "VisibleBox")->isEnabled());
+            Find<QLineEdit>(dialog, "Edit")->setText(QStringLiteral("Ввод 1"));
+            Click(dialog, "FontBtn");
+        })
+        .Then<QFontDialog>([](QFontDialog &fonts) {
+            QFont font(QStringLiteral("Liberation Serif"), 20);
+            font.setBold(true);
+            fonts.setCurrentFont(font);
+            fonts.accept();
+        })
+        .Then<TLabelDlg>([&](TLabelDlg &dialog) {
+            auto *edit = Find<QLineEdit>(dialog, "Edit");
+            EXPECT_EQ(edit->font().family(), "Liberation Serif");
+            shownPixels = QFontInfo(edit->font()).pixelSize();
+            EXPECT_GE(dialog.height(), edit->geometry().bottom() + 20)
+                << "the dialog fits the font";
+            Click(dialog, "OKBtn");
+        })
+        .Run([&] {
+            const Point at = inscription->GetPos();
+            RightClick({at.x + 3, at.y + 3});
+        });
+    EXPECT_EQ(inscription->Text(), "Ввод 1");
+    EXPECT_EQ(inscription->Font().name, "Liberation Serif");
+    EXPECT_EQ(inscription->Font().style, 1);
+    EXPECT_GT(shownPixels, 15);
+    EXPECT_EQ(inscription->Font().height, -shownPixels) << "stored as the pixels it was shown in";
+    Undo();
+    EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(ObjectDialogWindows, AKindWithoutMarksShowsOneEmptyRowThatCannotBeTurnedOn)
+{
+    TWire *jumper = Scheme().Wires().AddWire(app.Form().Library().KindOfId("П"), Point {500, 500});
+    ASSERT_EQ(jumper->LabelCount(), 0);
+    TMarksDlg dialog(*jumper, child);
+    auto *grid = Find<QTableWidget>(dialog, "StringGrid1");
+    ASSERT_EQ(grid->rowCount(), 1);
+    QTest::mousePress(
+        grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 1)).center());
+    for (int column = 0; column < grid->columnCount(); ++column)
+        EXPECT_EQ(grid->item(0, column)->text(), "") << column;
+    EXPECT_TRUE(dialog.Rows().empty());
+}
+
+TEST_F(ObjectDialogWindows, EveryHelpButtonOpensItsTopic)
+{
+    std::vector<int> topics;
+    const HelpTopicHandler previous
+        = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    TElemDlg params(Editor(), *transformer, child);
+    TMarksDlg marks(*transformer, child);
+    TTwinDlg twin(2, child);
+    TPinDlg pin(TPinDialogState {}, child);
+    for (QDialog *dialog : std::initializer_list<QDialog *> {&params, &marks, &twin, &pin})
+        Click(*dialog, "HelpBtn");
+    ReplaceHelpTopicHandler(previous);
+    EXPECT_EQ(topics, (std::vector<int> {20, 20, 20, 15}));
+    TLabelDlg label(TLabelDialogState {}, child);
+    EXPECT_EQ(label.findChild<QPushButton *>("HelpBtn"), nullptr);
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,240 @@
+// Printing from the program on the offscreen platform, where Qt's PDF output is the printer:
+// the print dialog's ranges, the refusal of margins that leave no room, the preview of the page
+// its spin box names, and the page setup dialog's OK. PDF files are read with pdfinfo.
+#include "GuiTestSupport.h"
+#include "ModalDriver.h"
+
+#include "app/PageLayout.h"
+#include "editor/ChildForm.h"
+#include "help/Help.h"
+#include "printing/PageSetupDlg.h"
+#include "printing/PreviewDlg.h"
+#include "text/TextFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+struct PdfInfo
+{
+    int pages = 0;
+    QString pageSize;
+};
+
+PdfInfo ReadPdfInfo(const QString &path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    if (!pdfinfo.waitForFinished(30000))
+        return {};
+    const QString text = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    PdfInfo info;
+    info.pages
+        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(text).captured(1).toInt();
+    info.pageSize
+        = QRegularExpression(QStringLiteral("Page size:\\s+([^\\n]*)")).match(text).captured(1);
+    return info;
+}
+
+// Black pixels inside the black outline of the sheet: the page's drawing.
+int DrawnPixels(const QImage &image)
+{
+    QRect sheet;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(0, 0, 0))
+                sheet |= QRect(x, y, 1, 1);
+    int drawn = 0;
+    const QRect inside = sheet.adjusted(1, 1, -1, -1);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            drawn += image.pixel(x, y) == qRgb(0, 0, 0);
+    return drawn;
+}
+
+class PrintingTest : public ::testing::Test
+{
+protected:
+    PrintingTest()
+    {
+        QPrinter &printer = form.Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    }
+
+    // A scheme of one 50 × 50 frame at (x, y), opened in a window.
+    TChildForm *OpenFrameAt(int x, int y)
+    {
+        const QString path = QDir(fixture.Folder()).filePath(QStringLiteral("frame.vlm"));
+        WriteTextLines(path.toStdString(),
+            {"[примитивы]", std::to_string(x) + "," + std::to_string(y) + ":рамка", "50", "50", "0",
+                "0", "[ссылки]"});
+        form.OpenHandedOver(path);
+        return form.ActiveChild();
+    }
+
+    std::int64_t PageCount(TChildForm &child)
+    {
+        const auto grid = PageGrid::Of(
+            child.Editor().SchemeExtent(), {form.PageSize().width(), form.PageSize().height()});
+        return grid ? grid->Count() : 0;
+    }
+
+    // Runs the menu item and hands the dialog it opens to `handle`, which closes it.
+    template<class Dialog>
+    void Open(const char *item, const std::function<void(Dialog &)> &handle)
+    {
+        EXPECT_EQ(AnswerModal<Dialog>(1, handle, [&] { form.Item(item)->trigger(); }), 1) << item;
+    }
+    void Print(const std::function<void(QPrintDialog &)> &choose)
+    {
+        Open<QPrintDialog>("PrintItem", choose);
+    }
+
+    MainFormFixture fixture;
+    TMainForm &form = fixture.Form();
+    const QString pdf = QDir(fixture.Folder()).filePath(QStringLiteral("scheme.pdf"));
+};
+
+TEST_F(PrintingTest, EveryPageOfTheGridPrintsOnASheetOfItsOwn)
+{
+    TChildForm *child = OpenFrameAt(400, 600);
+    ASSERT_TRUE(child);
+    ASSERT_EQ(PageCount(*child), 4) << "the frame should reach into the second column and row";
+    Print([](QPrintDialog &dialog) { dialog.accept(); });
+    const PdfInfo info = ReadPdfInfo(pdf);
+    EXPECT_EQ(info.pages, 4);
+    EXPECT_TRUE(info.pageSize.contains(QStringLiteral("(A4)"))) << info.pageSize.toStdString();
+    EXPECT_EQ(fixture.PanelText("MessagePanel"), QStringLiteral("Отправлено страниц на печать: 4"));
+}
+
+TEST_F(PrintingTest, TheSelectionIsThePageUnderTheInsertionPointAndARangeItsPages)
+{
+    TChildForm *child = OpenFrameAt(400, 600);
+    ASSERT_TRUE(child);
+    child->Editor().Target().PlaceAt({420, 620});
+    Print([](QPrintDialog &dialog) {
+        auto *selection = dialog.findChild<QRadioButton *>(QStringLiteral("printSelection"));
+        ASSERT_TRUE(selection);
+        ASSERT_TRUE(selection->isEnabled());
+        selection->click();
+        dialog.accept();
+    });
+    EXPECT_EQ(ReadPdfInfo(pdf).pages, 1);
+
+    Print([](QPrintDialog &dialog) {
+        dialog.findChild<QRadioButton *>(QStringLiteral("printRange"))->click();
+        dialog.findChild<QSpinBox *>(QStringLiteral("to"))->setValue(3);
+        dialog.findChild<QSpinBox *>(QStringLiteral("from"))->setValue(2);
+        dialog.accept();
+    });
+    EXPECT_EQ(ReadPdfInfo(pdf).pages, 2);
+
+    // Off the grid there is no page under it to offer.
+    child->Editor().Target().PlaceAt({5000, 10});
+    Print([](QPrintDialog &dialog) {
+        auto *selection = dialog.findChild<QRadioButton *>(QStringLiteral("printSelection"));
+        EXPECT_TRUE(!selection || !selection->isEnabled() || !selection->isVisible());
+        dialog.reject();
+    });
+}
+
+TEST_F(PrintingTest, MarginsLeavingNoRoomAreRefusedAndNothingIsWritten)
+{
+    ASSERT_TRUE(OpenFrameAt(10, 10));
+    form.Settings().pageMarginLeft = 300;
+    form.SetPageScale(100, 100);
+    const auto boxes = AnswerBoxes({QMessageBox::Ok}, [&] { form.Item("PrintItem")->trigger(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Печать"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Слишком большие поля страницы!"));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+TEST_F(PrintingTest, ThePreviewShowsThePageItsSpinBoxNames)
+{
+    // Two pages across: the frame lies on the second only.
+    TChildForm *child = OpenFrameAt(400, 50);
+    ASSERT_TRUE(child);
+    ASSERT_EQ(PageCount(*child), 2);
+    std::vector<int> drawn;
+    std::vector<int> topics;
+    const HelpTopicHandler previous
+        = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    Open<TPreviewDlg>("PreviewItem", [&](TPreviewDlg &dialog) {
+        EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("PageCountPanel"))->text(),
+            QStringLiteral("2"));
+        auto *spin = dialog.findChild<QSpinBox *>(QStringLiteral("PageSpinEdit"));
+        auto *image = dialog.findChild<QWidget *>(QStringLiteral("Image"));
+        for (int page : {1, 2}) {
+            spin->setValue(page);
+            drawn.push_back(DrawnPixels(image->grab().toImage()));
+        }
+        // Too small to show a sheet: nothing at all is drawn.
+        image->setFixedSize(25, 200);
+        EXPECT_EQ(DrawnPixels(image->grab().toImage()), 0);
+        dialog.findChild<QPushButton *>(QStringLiteral("HelpBtn"))->click();
+        dialog.findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+    });
+    ReplaceHelpTopicHandler(previous);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0], 0);
+    EXPECT_GT(drawn[1], 20);
+    EXPECT_EQ(topics, std::vector<int> {40});
+
+    // Margins as wide as the sheet leave no page: the bare sheet, one page to show.
+    form.Settings().pageMarginLeft = 300;
+    form.SetPageScale(100, 100);
+    Open<TPreviewDlg>("PreviewItem", [&](TPreviewDlg &dialog) {
+        EXPECT_EQ(dialog.PageCount(), 1);
+        auto *image = dialog.findChild<QWidget *>(QStringLiteral("Image"));
+        EXPECT_EQ(DrawnPixels(image->grab().toImage()), 0);
+        dialog.reject();
+    });
+}
+
+TEST_F(PrintingTest, PageSetupOkStoresTheValuesAndResizesThePages)
+{
+    ASSERT_TRUE(OpenFrameAt(10, 10));
+    const QSize before = form.PageSize();
+    std::vector<int> topics;
+    const HelpTopicHandler previous
+        = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    Open<TPageSetupDlg>("PageSetupItem", [&](TPageSetupDlg &dialog) {
+        auto *left = dialog.findChild<QLineEdit *>(QStringLiteral("LeftEdit"));
+        left->setText(QStringLiteral("3.5"));
+        emit left->editingFinished();
+        auto *right = dialog.findChild<QLineEdit *>(QStringLiteral("RightEdit"));
+        right->setText(QStringLiteral("40"));
+        emit right->editingFinished();
+        EXPECT_EQ(right->text(), QStringLiteral("1.0")) << "a margin past the sheet reverts";
+        dialog.findChild<QSpinBox *>(QStringLiteral("WidthScaleEdit"))->setValue(200);
+        dialog.findChild<QPushButton *>(QStringLiteral("HelpBtn"))->click();
+        dialog.findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+    });
+    ReplaceHelpTopicHandler(previous);
+    EXPECT_EQ(topics, std::vector<int> {45});
+    EXPECT_EQ(form.Settings().pageMarginLeft, 35);
+    EXPECT_EQ(form.Settings().pageMarginRight, 10);
+    EXPECT_EQ(form.Settings().pageScaleX, 200);
+    // 15 mm more margin at twice the scale: less than half as many scheme pixels across.
+    EXPECT_LT(form.PageSize().width(), before.width() / 2);
+    EXPECT_EQ(form.PageSize().height(), before.height());
+}
+
+} // namespace
+} // namespace velmora::test
