@@ -129,19 +129,4 @@ std::vector<AnsweredBox> AnswerBoxes(
     return boxes;
 }
 
-int AnswerModals(
-    const std::function<bool(QWidget &modal)> &handler, const std::function<void()> &action)
-{
-    int answered = 0;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && handler(*modal))
-            ++answered;
-    });
-    timer.start();
-    action();
-    return answered;
-}
-
 } // namespace velmora::test

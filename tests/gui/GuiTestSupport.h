@@ -89,11 +89,4 @@ private:
 std::vector<AnsweredBox> AnswerBoxes(
     std::vector<QMessageBox::StandardButton> answers, const std::function<void()> &action);
 
-// Runs `action` while every modal window that comes up is handed to `handler`, which answers
-// it (and returns true) or leaves it for a later look (false). A handler that opens a further
-// modal window must do so through the event loop (QTimer::singleShot), so that this one can be
-// answered too. Returns how many windows were answered.
-int AnswerModals(
-    const std::function<bool(QWidget &modal)> &handler, const std::function<void()> &action);
-
 } // namespace velmora::test

@@ -41,12 +41,9 @@
 namespace velmora::test {
 namespace {
 
-// Clicks a button of a modal window from the event loop, so that a window it opens in turn
-// can be answered as well.
-void ClickLater(QWidget &window, const char *button)
+void Click(QWidget &window, const char *button)
 {
-    QTimer::singleShot(
-        0, window.findChild<QPushButton *>(QString::fromLatin1(button)), &QPushButton::click);
+    window.findChild<QPushButton *>(QString::fromLatin1(button))->click();
 }
 
 QStringList VisibleWorkFileItems(const TMainForm &form)
@@ -167,20 +164,13 @@ TEST_F(MissingRecentFile, IsRemovedAndTheOfferNamesIt)
 TEST_F(MissingRecentFile, YesOffersTheOpenDialog)
 {
     bool offered = false;
-    AnswerModals(
-        [&](QWidget &modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(&modal)) {
-                box->button(QMessageBox::Yes)->click();
-                return true;
-            }
-            if (auto *dialog = qobject_cast<QFileDialog *>(&modal)) {
-                offered = dialog->fileMode() == QFileDialog::ExistingFiles;
-                dialog->reject();
-                return true;
-            }
-            return false;
-        },
-        [&] { WorkFileItem(fixture.Form(), 3)->trigger(); });
+    DialogScript()
+        .Then<QMessageBox>([](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); })
+        .Then<QFileDialog>([&](QFileDialog &dialog) {
+            offered = dialog.fileMode() == QFileDialog::ExistingFiles;
+            dialog.reject();
+        })
+        .Run([&] { WorkFileItem(fixture.Form(), 3)->trigger(); });
     EXPECT_TRUE(offered);
 }
 
@@ -193,55 +183,48 @@ struct EditorChoices
     QColor backColor {255, 255, 224};
 };
 
-// Answers the editor options dialog with `choices`: the boxes directly, the fonts and the
+// The editor options dialog answered with `choices`: the boxes directly, the fonts and the
 // colours through their own dialogs, then OK.
-bool AnswerEditorDialog(QWidget &modal, const EditorChoices &choices, int &step)
+DialogScript EditorScript(const EditorChoices &choices)
 {
-    if (auto *fonts = qobject_cast<QFontDialog *>(&modal)) {
-        fonts->setCurrentFont(choices.markFont);
-        fonts->accept();
-        return true;
-    }
-    if (auto *colours = qobject_cast<QColorDialog *>(&modal)) {
-        colours->setCurrentColor(step == 2 ? choices.kzColor : choices.backColor);
-        colours->accept();
-        return true;
-    }
-    auto *dialog = qobject_cast<TEditorDlg *>(&modal);
-    if (!dialog)
-        return false;
-    switch (step++) {
-    case 0:
-        dialog->findChild<QSpinBox *>("WireWidthSpinEdit")->setValue(choices.wireWidth);
-        dialog->findChild<QSpinBox *>("OxScaleSpinEdit")->setValue(12);
-        dialog->findChild<QSpinBox *>("OyScaleSpinEdit")->setValue(16);
-        dialog->findChild<QSpinBox *>("ElemWidthSpinEdit")->setValue(2);
-        dialog->findChild<QSpinBox *>("HistoryCountSpinEdit")->setValue(25);
-        dialog->findChild<QComboBox *>("ColorDepthComboBox")->setCurrentIndex(6);
-        for (const char *box :
-            {"ShowScaleBox", "MoveWithWireBox", "DelWithWireBox", "ShowPageGridBox"})
-            dialog->findChild<QCheckBox *>(box)->toggle();
-        ClickLater(*dialog, "MarkFontButton");
-        return false;
-    case 1:
-        ClickLater(*dialog, "KZPointColorPanel");
-        return false;
-    case 2:
-        ClickLater(*dialog, "BackColorPanel");
-        return false;
-    default:
-        ClickLater(*dialog, "OKBtn");
-        return true;
-    }
+    DialogScript script;
+    script
+        .Then<TEditorDlg>([](TEditorDlg &dialog) {
+            dialog.findChild<QSpinBox *>("OxScaleSpinEdit")->setValue(12);
+            dialog.findChild<QSpinBox *>("OyScaleSpinEdit")->setValue(16);
+            dialog.findChild<QSpinBox *>("ElemWidthSpinEdit")->setValue(2);
+            dialog.findChild<QSpinBox *>("HistoryCountSpinEdit")->setValue(25);
+            dialog.findChild<QComboBox *>("ColorDepthComboBox")->setCurrentIndex(6);
+            for (const char *box :
+                {"ShowScaleBox", "MoveWithWireBox", "DelWithWireBox", "ShowPageGridBox"})
+                dialog.findChild<QCheckBox *>(box)->toggle();
+            Click(dialog, "MarkFontButton");
+        })
+        .Then<QFontDialog>([choices](QFontDialog &fonts) {
+            fonts.setCurrentFont(choices.markFont);
+            fonts.accept();
+        })
+        .Then<TEditorDlg>([](TEditorDlg &dialog) { Click(dialog, "KZPointColorPanel"); })
+        .Then<QColorDialog>([choices](QColorDialog &colours) {
+            colours.setCurrentColor(choices.kzColor);
+            colours.accept();
+        })
+        .Then<TEditorDlg>([](TEditorDlg &dialog) { Click(dialog, "BackColorPanel"); })
+        .Then<QColorDialog>([choices](QColorDialog &colours) {
+            colours.setCurrentColor(choices.backColor);
+            colours.accept();
+        })
+        .Then<TEditorDlg>([choices](TEditorDlg &dialog) {
+            dialog.findChild<QSpinBox *>("WireWidthSpinEdit")->setValue(choices.wireWidth);
+            Click(dialog, "OKBtn");
+        });
+    return script;
 }
 
 TEST(EditorOptions, EveryChoiceIsKeptOverARestart)
 {
     MainFormFixture fixture;
-    const EditorChoices choices;
-    int step = 0;
-    AnswerModals([&](QWidget &modal) { return AnswerEditorDialog(modal, choices, step); },
-        [&] { fixture.Form().Item("EditorItem")->trigger(); });
+    EditorScript(EditorChoices {}).Run([&] { fixture.Form().Item("EditorItem")->trigger(); });
     fixture.Restart();
 
     const TSettings &s = fixture.Form().Settings();
@@ -267,16 +250,12 @@ TEST(EditorOptions, CancelChangesNothing)
 {
     MainFormFixture fixture;
     const TSettings before = fixture.Form().Settings();
-    AnswerModals(
-        [](QWidget &modal) {
-            auto *dialog = qobject_cast<TEditorDlg *>(&modal);
-            if (!dialog)
-                return false;
-            dialog->findChild<QSpinBox *>("WireWidthSpinEdit")->setValue(9);
-            ClickLater(*dialog, "CancelBtn");
-            return true;
-        },
-        [&] { fixture.Form().Item("EditorItem")->trigger(); });
+    DialogScript()
+        .Then<TEditorDlg>([](TEditorDlg &dialog) {
+            dialog.findChild<QSpinBox *>("WireWidthSpinEdit")->setValue(9);
+            Click(dialog, "CancelBtn");
+        })
+        .Run([&] { fixture.Form().Item("EditorItem")->trigger(); });
     EXPECT_EQ(fixture.Form().Settings(), before);
 }
 
@@ -303,9 +282,7 @@ TEST(EditorOptions, WireWidthAndMarkFontChangeEveryOpenSchemeAtOnce)
     EditorChoices choices;
     choices.wireWidth = 9;
     choices.markFont.setPixelSize(30);
-    int step = 0;
-    AnswerModals([&](QWidget &modal) { return AnswerEditorDialog(modal, choices, step); },
-        [&] { fixture.Form().Item("EditorItem")->trigger(); });
+    EditorScript(choices).Run([&] { fixture.Form().Item("EditorItem")->trigger(); });
 
     for (int i = 0; i < children.size(); ++i) {
         SCOPED_TRACE(children[i]->FilePath().toStdString());
@@ -326,19 +303,15 @@ TEST(EditorOptions, WireWidthAndMarkFontChangeEveryOpenSchemeAtOnce)
     EXPECT_EQ(fixture.PanelText("MessagePanel"), "");
 }
 
-// Answers the library options dialog: `fill` sets its controls, then OK.
-void AnswerLibraryDialog(TMainForm &form, const std::function<void(TLibraryDlg &)> &fill)
+// The library options dialog: `fill` sets its controls, then OK.
+DialogScript LibraryScript(const std::function<void(TLibraryDlg &)> &fill)
 {
-    AnswerModals(
-        [&](QWidget &modal) {
-            auto *dialog = qobject_cast<TLibraryDlg *>(&modal);
-            if (!dialog)
-                return false;
-            fill(*dialog);
-            ClickLater(*dialog, "OKBtn");
-            return true;
-        },
-        [&] { form.Item("LibraryItem")->trigger(); });
+    DialogScript script;
+    script.Then<TLibraryDlg>([fill](TLibraryDlg &dialog) {
+        fill(dialog);
+        Click(dialog, "OKBtn");
+    });
+    return script;
 }
 
 TEST(LibraryOptions, WithASchemeOpenTheReloadIsOffAndThePlaceIsKept)
@@ -348,11 +321,11 @@ TEST(LibraryOptions, WithASchemeOpenTheReloadIsOffAndThePlaceIsKept)
     const int groups = fixture.Form().GroupComboBox()->count();
     const QString folder = fixture.Folder() + "/Библиотека";
     bool rereadOffered = true;
-    AnswerLibraryDialog(fixture.Form(), [&](TLibraryDlg &dialog) {
+    LibraryScript([&](TLibraryDlg &dialog) {
         rereadOffered = dialog.findChild<QCheckBox *>("RereadLibBox")->isEnabled();
         dialog.findChild<QLineEdit *>("LibraryPathEdit")->setText(folder);
         dialog.findChild<QLineEdit *>("LibraryBaseFileEdit")->setText("ДРУГАЯ.INI");
-    });
+    }).Run([&] { fixture.Form().Item("LibraryItem")->trigger(); });
     EXPECT_FALSE(rereadOffered);
     EXPECT_EQ(fixture.Form().GroupComboBox()->count(), groups) << "nothing was reloaded";
     EXPECT_EQ(fixture.Form().Library().Path(), (folder + "/").toStdString());
@@ -367,19 +340,19 @@ TEST(LibraryOptions, TheReloadRefillsTheToolPanelAndReportsTheKinds)
     MainFormFixture fixture;
     const QString bundled = QString::fromStdString(fixture.Form().Library().Path());
     // An empty folder first: nothing but the decorations is left.
-    AnswerBoxes({QMessageBox::Ok}, [&] {
-        AnswerLibraryDialog(fixture.Form(), [&](TLibraryDlg &dialog) {
-            dialog.findChild<QCheckBox *>("RereadLibBox")->setChecked(true);
-            dialog.findChild<QLineEdit *>("LibraryPathEdit")->setText(fixture.Folder());
-        });
-    });
+    LibraryScript([&](TLibraryDlg &dialog) {
+        dialog.findChild<QCheckBox *>("RereadLibBox")->setChecked(true);
+        dialog.findChild<QLineEdit *>("LibraryPathEdit")->setText(fixture.Folder());
+    }).Then<QMessageBox>([](QMessageBox &missing) {
+          missing.button(QMessageBox::Ok)->click();
+      }).Run([&] { fixture.Form().Item("LibraryItem")->trigger(); });
     EXPECT_EQ(fixture.Form().GroupComboBox()->count(), 1);
     EXPECT_EQ(fixture.PanelText("MessagePanel"), "Определено видов: 0");
 
-    AnswerLibraryDialog(fixture.Form(), [&](TLibraryDlg &dialog) {
+    LibraryScript([&](TLibraryDlg &dialog) {
         dialog.findChild<QCheckBox *>("RereadLibBox")->setChecked(true);
         dialog.findChild<QLineEdit *>("LibraryPathEdit")->setText(bundled);
-    });
+    }).Run([&] { fixture.Form().Item("LibraryItem")->trigger(); });
     EXPECT_GT(fixture.Form().GroupComboBox()->count(), 1);
     EXPECT_GT(fixture.Form().ElemComboBox()->count(), 0);
     EXPECT_EQ(fixture.PanelText("MessagePanel"),
@@ -416,21 +389,18 @@ TEST(WindowList, TheViewMenuListsTheSchemesWithTheActiveOneChecked)
 QString OpenDialogFolder(TMainForm &form, const QString &choose = {})
 {
     QString folder;
-    AnswerModals(
-        [&](QWidget &modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(&modal);
-            if (!dialog)
-                return false;
-            folder = dialog->directory().absolutePath();
+    DialogScript()
+        .Then<QFileDialog>([&](QFileDialog &dialog) {
+            folder = dialog.directory().absolutePath();
             if (choose.isEmpty()) {
-                dialog->reject();
+                dialog.reject();
             } else {
-                dialog->selectFile(choose);
-                QMetaObject::invokeMethod(dialog, "accept");
+                // Typed as the user would: the dialog may not have listed the folder yet.
+                dialog.findChild<QLineEdit *>("fileNameEdit")->setText(choose);
+                QMetaObject::invokeMethod(&dialog, "accept");
             }
-            return true;
-        },
-        [&] { form.Item("OpenItem")->trigger(); });
+        })
+        .Run([&] { form.Item("OpenItem")->trigger(); });
     return folder;
 }
 
@@ -462,6 +432,7 @@ TEST(FileDialogs, WithoutASchemeOrAFolderUsedTheyStartInTheDocumentsElseTheHome)
 TEST(FileDialogs, StartInTheActiveSchemesFolderElseTheLastUsed)
 {
     MainFormFixture fixture;
+    const HomeFolder home(fixture.Folder());
 
     QDir(fixture.Folder()).mkdir("схемы");
     const QString scheme = fixture.Folder() + "/схемы/a.vlm";
@@ -560,19 +531,19 @@ TEST_F(Help, TheOptionDialogsAskForTheirTopics)
     std::vector<int> asked;
     const HelpTopicHandler previous
         = ReplaceHelpTopicHandler([&](int topic) { asked.push_back(topic); });
-    for (const char *item : {"EditorItem", "LibraryItem"})
-        AnswerModals(
-            [](QWidget &modal) {
-                if (!qobject_cast<TEditorDlg *>(&modal) && !qobject_cast<TLibraryDlg *>(&modal))
-                    return false;
-                modal.findChild<QPushButton *>("HelpBtn")->click();
-                // F1 reaches the dialog once it is the active window.
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&modal));
-                QTest::keyClick(&modal, Qt::Key_F1);
-                ClickLater(modal, "CancelBtn");
-                return true;
-            },
-            [&] { fixture.Form().Item(item)->trigger(); });
+    const auto askBothWays = [](QDialog &dialog) {
+        Click(dialog, "HelpBtn");
+        // F1 reaches the dialog once it is the active window.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        Click(dialog, "CancelBtn");
+    };
+    DialogScript().Then<TEditorDlg>(askBothWays).Run([&] {
+        fixture.Form().Item("EditorItem")->trigger();
+    });
+    DialogScript().Then<TLibraryDlg>(askBothWays).Run([&] {
+        fixture.Form().Item("LibraryItem")->trigger();
+    });
     fixture.Form().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.Form()));
     QTest::keyClick(&fixture.Form(), Qt::Key_F1);
@@ -583,18 +554,14 @@ TEST_F(Help, TheOptionDialogsAskForTheirTopics)
 TEST_F(Help, HelpAskedForInADialogIsNotBlockedByItAndOutlivesIt)
 {
     QPointer<THelpWindow> help;
-    AnswerModals(
-        [&](QWidget &modal) {
-            auto *dialog = qobject_cast<TEditorDlg *>(&modal);
-            if (!dialog)
-                return false;
-            dialog->findChild<QPushButton *>("HelpBtn")->click();
+    DialogScript()
+        .Then<TEditorDlg>([&](TEditorDlg &dialog) {
+            Click(dialog, "HelpBtn");
             help = &HelpWindow();
-            EXPECT_EQ(help->parentWidget(), dialog) << "a window of the dialog is not blocked";
-            ClickLater(*dialog, "CancelBtn");
-            return true;
-        },
-        [&] { fixture.Form().Item("EditorItem")->trigger(); });
+            EXPECT_EQ(help->parentWidget(), &dialog) << "a window of the dialog is not blocked";
+            Click(dialog, "CancelBtn");
+        })
+        .Run([&] { fixture.Form().Item("EditorItem")->trigger(); });
     ASSERT_TRUE(help);
     EXPECT_EQ(help->parentWidget(), &fixture.Form());
     EXPECT_TRUE(help->isVisible());

@@ -124,7 +124,10 @@ QString TMainForm::DialogFolder() const
 
 void TMainForm::RememberFolder(const QFileDialog &dialog)
 {
-    lastFolder_ = dialog.directory().absolutePath();
+    // The folder of the file chosen: a path typed in full may lie outside the folder shown.
+    const QStringList chosen = dialog.selectedFiles();
+    lastFolder_ = chosen.isEmpty() ? dialog.directory().absolutePath()
+                                   : QFileInfo(chosen.first()).absolutePath();
 }
 
 void TMainForm::EditorItemClick()
