@@ -2,7 +2,8 @@
 // crash, a hang or unbounded memory, and the scheme it gives must save and read back to the
 // same text (a scheme that changes on every save would lose the user's drawing bit by bit).
 // Names are kept as written, so a file may hold two primitives of one name; link records
-// reach only the first of them, and such a scheme settles after one more save. Reading is
+// reach only the first of them, and such a scheme settles after one more save. An element and
+// a wire of one name keep their links and save stably at once. Reading is
 // followed by the field refresh that opening a file runs: a table read before the primitives
 // it lists (only a hand-made file puts it there) shows them once the refresh has run.
 #include "document/FieldRefresh.h"

@@ -3,60 +3,133 @@
 #include "CliLibrary.h"
 #include "document/SchemeFile.h"
 #include "text/Strings.h"
+#include "text/TextFile.h"
 
+#ifdef VELMORA_CLI_EXPORT
+#include "QtFonts.h"
+#include "QtImageProbe.h"
+#include "QtTextMetrics.h"
+
+#include <QGuiApplication>
+#endif
+
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace velmora::cli {
 
-class CliSession::Metrics : public TextMetrics
+#ifdef VELMORA_CLI_EXPORT
+
+class CliSession::Toolkit
 {
 public:
+    Toolkit() : app_(StartOffscreen()) { }
+
+    const TextMetrics &Metrics() const { return metrics_; }
+    const ImageProbe &Images() const { return images_; }
+
+private:
+    // Fonts and images need the application object; without a display it runs offscreen.
+    static std::unique_ptr<QGuiApplication> StartOffscreen()
+    {
+        if (QGuiApplication::instance())
+            return nullptr;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "velmora-cli";
+        static char *argv[] = {name, nullptr};
+        // Standard error carries the tool's own messages, which scripts read line by line;
+        // the toolkit's notes about its environment are not among them.
+        qInstallMessageHandler(KeepOnlyFatalMessages);
+        auto app = std::make_unique<QGuiApplication>(argc, argv);
+        InstallFontSubstitutes();
+        return app;
+    }
+
+    static void KeepOnlyFatalMessages(
+        QtMsgType type, const QMessageLogContext & /*context*/, const QString &text)
+    {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "velmora-cli: %s\n", qPrintable(text));
+    }
+
+    // Declared first: the metrics hold fonts, which must go before the application object.
+    std::unique_ptr<QGuiApplication> app_;
+    QtTextMetrics metrics_;
+    QtImageProbe images_;
+};
+
+#else
+
+class CliSession::Toolkit
+{
+public:
+    const TextMetrics &Metrics() const { return metrics_; }
+    const ImageProbe &Images() const { return images_; }
+
+private:
     // A character is about six tenths of the font's pixel height wide; a line is the height
     // with a little leading.
-    TextSize Measure(const FontSpec &font, const std::string &utf8Text) const override
+    class EstimatedMetrics final : public TextMetrics
     {
-        const int pixels = std::abs(font.height);
-        return {static_cast<int>(CharCount(utf8Text)) * (pixels * 6 + 9) / 10, pixels + 3};
-    }
-};
-
-// Bitmaps only: their size is in the file header.
-class CliSession::Images : public ImageProbe
-{
-public:
-    std::optional<ImageSize> Probe(const std::string &path) const override
-    {
-        std::ifstream in(path, std::ios::binary);
-        unsigned char header[26] = {};
-        if (!in.read(reinterpret_cast<char *>(header), sizeof header) || header[0] != 'B'
-            || header[1] != 'M') {
-            return std::nullopt;
+    public:
+        TextSize Measure(const FontSpec &font, const std::string &utf8Text) const override
+        {
+            const int pixels = std::abs(font.height);
+            return {static_cast<int>(CharCount(utf8Text)) * (pixels * 6 + 9) / 10, pixels + 3};
         }
-        const auto le32 = [&](int at) {
-            return static_cast<std::int32_t>(static_cast<std::uint32_t>(header[at])
-                | static_cast<std::uint32_t>(header[at + 1]) << 8
-                | static_cast<std::uint32_t>(header[at + 2]) << 16
-                | static_cast<std::uint32_t>(header[at + 3]) << 24);
-        };
-        return ImageSize {std::abs(le32(18)), std::abs(le32(22))};
-    }
+    };
+
+    // Bitmaps only: their size is in the file header.
+    class BitmapProbe final : public ImageProbe
+    {
+    public:
+        std::optional<ImageSize> Probe(const std::string &path) const override
+        {
+            const auto bytes = ReadFileBytes(path, kPictureFileLimit);
+            if (!bytes || bytes->size() < 26 || bytes->compare(0, 2, "BM") != 0)
+                return std::nullopt;
+            const auto le32 = [&](size_t at) {
+                std::uint32_t value = 0;
+                for (size_t i = 0; i < 4; ++i)
+                    value
+                        |= static_cast<std::uint32_t>(static_cast<unsigned char>((*bytes)[at + i]))
+                        << (8 * i);
+                return static_cast<std::int32_t>(value);
+            };
+            return ImageSize {std::abs(le32(18)), std::abs(le32(22))};
+        }
+    };
+
+    EstimatedMetrics metrics_;
+    BitmapProbe images_;
 };
 
-CliSession::CliSession()
-    : metrics_(std::make_unique<Metrics>()), images_(std::make_unique<Images>())
-{ }
+#endif
+
+CliSession::CliSession() : toolkit_(std::make_unique<Toolkit>()) { }
 
 CliSession::~CliSession() = default;
+
+const TextMetrics &CliSession::Metrics() const
+{
+    return toolkit_->Metrics();
+}
+
+const ImageProbe &CliSession::Images() const
+{
+    return toolkit_->Images();
+}
 
 std::unique_ptr<TSchemeDocument> CliSession::NewDocument(CliHost &host)
 {
     const std::string programFolder
         = std::filesystem::path(BundledLibraryFile()).parent_path().parent_path().string();
     auto document = std::make_unique<TSchemeDocument>(host, library,
-        TDecorationServices {*metrics_, *images_, settings.inscrFont, {}, programFolder, {}},
+        TDecorationServices {Metrics(), Images(), settings.inscrFont, {}, programFolder, {}},
         events_);
     // Cable factors follow the settings' choice of the table or the formula.
     document->Scheme().Calc().analyticCable = settings.analiticCableCalc;
@@ -82,13 +155,12 @@ bool OpenCliSession(
     namespace fs = std::filesystem;
     session.settings
         = DefaultSettings(fs::path(BundledLibraryFile()).parent_path().parent_path().string());
-    if (!options.settingsFile.empty()) {
-        std::error_code ec;
-        if (!fs::is_regular_file(options.settingsFile, ec)) {
-            err << "velmora-cli: cannot open settings file " << options.settingsFile << '\n';
-            return false;
-        }
-        LoadSettings(options.settingsFile, session.settings, host);
+    FileError error;
+    if (!options.settingsFile.empty()
+        && !LoadSettings(options.settingsFile, session.settings, host, &error)) {
+        err << "velmora-cli: cannot open settings file " << options.settingsFile << ": "
+            << error.reason << '\n';
+        return false;
     }
     if (!LoadCliLibrary(options, session.library, host)) {
         err << "velmora-cli: cannot read library "

@@ -20,16 +20,20 @@ struct CliSession
     // A new empty scheme document over the session's library and settings.
     std::unique_ptr<TSchemeDocument> NewDocument(CliHost &host);
 
+    // How texts are measured and pictures read: as the program does, so that labels, tables
+    // and pictures take the same sizes and a scheme comes out of every command as the program
+    // would write it.
+    const TextMetrics &Metrics() const;
+    const ImageProbe &Images() const;
+
     TLibrary library;
     TSettings settings;
 
 private:
-    // Without a window there are no fonts and no pictures: texts are measured by an average
-    // character width and picture files are not opened.
-    class Metrics;
-    class Images;
-    std::unique_ptr<TextMetrics> metrics_;
-    std::unique_ptr<ImageProbe> images_;
+    // The program's fonts and image readers on the offscreen platform (no display is needed);
+    // in a build without the toolkit, an estimate of text widths and bitmap headers.
+    class Toolkit;
+    std::unique_ptr<Toolkit> toolkit_;
     TDocumentEvents events_;
 };
 

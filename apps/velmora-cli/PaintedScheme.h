@@ -8,19 +8,14 @@
 #include <ostream>
 #include <string>
 
-class QGuiApplication;
-
 namespace velmora::cli {
 
-// A scheme loaded to be drawn as the program draws it: offscreen (no display is needed), its
-// labels and inscriptions measured with the fonts they are drawn with and its pictures read
-// with the reader that draws them. Shared by the commands that write pictures and pages.
+// A scheme loaded to be drawn as the program draws it, with the session's fonts and image
+// readers (offscreen; no display is needed), and the editor that draws it. Shared by the
+// commands that write pictures and pages.
 class PaintedScheme
 {
 public:
-    PaintedScheme();
-    ~PaintedScheme();
-
     // Loads the session of the common options and the scheme; false after a line on err.
     bool Open(
         const CommonOptions &options, const std::string &path, CliHost &host, std::ostream &err);
@@ -31,13 +26,8 @@ public:
     TSchemeDocument &Document() { return *document_; }
 
 private:
-    class Images;
-
-    std::unique_ptr<QGuiApplication> app_;
+    // In this order: the editor refers to the document, the document to the session.
     CliSession session_;
-    std::unique_ptr<TextMetrics> metrics_;
-    std::unique_ptr<ImageProbe> images_;
-    TDocumentEvents events_;
     std::unique_ptr<TSchemeDocument> document_;
     TEditorHost editorHost_;
     std::unique_ptr<TSchemeEditor> editor_;

@@ -61,8 +61,13 @@ int main(int argc, char **argv)
     }
 
     velmora::SingleInstance instance;
-    if (!instance.Claim()) {
-        if (!instance.HandOff(path) && !path.isEmpty())
+    switch (instance.ClaimOrHandOff(path)) {
+    case velmora::SingleInstance::Start::Running:
+        break;
+    case velmora::SingleInstance::Start::HandedOver:
+        return 0;
+    case velmora::SingleInstance::Start::Failed:
+        if (!path.isEmpty())
             ShowEntryError(velmora::MessageBoxText("Главная форма не найдена.\r\nСхему "
                 + path.toStdString() + " не удалось загрузить"));
         return 0;
@@ -85,5 +90,7 @@ int main(int argc, char **argv)
     splash.finish(&form);
 
     form.OpenHandedOver(path);
+    // Schemes handed over while the window was being built are opened now, after this one.
+    instance.StartDelivery();
     return QApplication::exec();
 }

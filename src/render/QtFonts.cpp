@@ -1,6 +1,5 @@
 #include "QtFonts.h"
 
-#include <QFontInfo>
 #include <QString>
 #include <QStringList>
 
@@ -59,19 +58,6 @@ QFont ToQFont(const FontSpec &font)
     result.setHintingPreference(QFont::PreferFullHinting);
     result.setStyleStrategy(QFont::PreferDefault);
     return result;
-}
-
-FontSpec ToFontSpec(const QFont &font, unsigned colour)
-{
-    FontSpec spec;
-    spec.name = font.family().toStdString();
-    spec.style = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0)
-        | (font.strikeOut() ? 8 : 0);
-    // A font dialog answers in points; the scheme wants the pixels the font is drawn with.
-    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    spec.height = -std::max(1, pixels);
-    spec.colour = colour;
-    return spec;
 }
 
 } // namespace velmora

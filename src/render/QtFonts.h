@@ -21,8 +21,5 @@ unsigned StoredColour(const QColor &colour);
 // a positive one the height of the character cell; both become the pixel size, as the texts
 // are laid out in pixels of the scheme plane.
 QFont ToQFont(const FontSpec &font);
-// The description to store for a font the user chose: its family, style and character height
-// in pixels (stored negative). A font carries no colour, so the colour is given.
-FontSpec ToFontSpec(const QFont &font, unsigned colour);
 
 } // namespace velmora

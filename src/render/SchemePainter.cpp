@@ -1,6 +1,7 @@
 #include "SchemePainter.h"
 
 #include "QtFonts.h"
+#include "QtImageProbe.h"
 #include "decorations/FramePrim.h"
 #include "decorations/ImagePrim.h"
 #include "decorations/Inscription.h"
@@ -271,7 +272,7 @@ const QImage &PictureCache::Image(const std::string &path)
 {
     auto it = images_.find(path);
     if (it == images_.end())
-        it = images_.emplace(path, QImage(QString::fromStdString(path))).first;
+        it = images_.emplace(path, ReadPictureFile(path)).first;
     return it->second;
 }
 

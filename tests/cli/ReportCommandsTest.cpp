@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,7 +98,8 @@ TEST_F(ReportCommands, OutIntoAMissingFolderFailsWithTwo)
     const std::string file = (dir / "no" / "such" / "cables.txt").string();
     const CliRun run = Run({"cables", kScheme, "--out", file});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("error: Ошибка создания [" + file + "]\n"), std::string::npos)
+    EXPECT_NE(run.err.find("error: Ошибка создания [" + file + "] " + std::strerror(ENOENT) + "\n"),
+        std::string::npos)
         << run.err;
 }
 

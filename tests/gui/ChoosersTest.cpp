@@ -1,6 +1,6 @@
 // The kind chooser and the column chooser as a caller meets them: what each gives back on OK
 // and on cancel, and that a press on a row's mark or caption, or Space, marks its slot.
-#include "ModalDriver.h"
+#include "GuiTestSupport.h"
 #include "help/Help.h"
 #include "reports/KindDlg.h"
 #include "reports/ParamsDlg.h"
@@ -46,9 +46,8 @@ TEST_F(Choosers, ChooseParamsGivesTheMarkedSlotsOnOkAndNothingOnCancel)
     const TKind &source = *Kind("Г"); // U, S
     const std::string untouched = "111" + std::string(24, '0');
     std::string mask;
-    AnswerModal<TParamsDlg>(
-        1,
-        [&](TParamsDlg &dialog) {
+    DialogScript()
+        .Then<TParamsDlg>([&](TParamsDlg &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Параметры [Генератор]");
             auto *grid = dialog.findChild<QTableView *>("StringGrid");
             ASSERT_EQ(grid->model()->rowCount(), 27);
@@ -63,18 +62,18 @@ TEST_F(Choosers, ChooseParamsGivesTheMarkedSlotsOnOkAndNothingOnCancel)
             grid->setCurrentIndex(grid->model()->index(26, 2));
             QTest::keyClick(grid, Qt::Key_Space); // the type name on by the keyboard
             Click(dialog, "OKBtn");
-        },
-        [&] { mask = ChooseParams(source); });
+        })
+        .Run([&] { mask = ChooseParams(source); });
     EXPECT_EQ(mask, "0111" + std::string(22, '0') + "1");
 
-    AnswerModal<TParamsDlg>(
-        1, [](TParamsDlg &dialog) { Click(dialog, "OKBtn"); },
-        [&] { mask = ChooseParams(source); });
+    DialogScript().Then<TParamsDlg>([](TParamsDlg &dialog) { Click(dialog, "OKBtn"); }).Run([&] {
+        mask = ChooseParams(source);
+    });
     EXPECT_EQ(mask, untouched);
 
-    AnswerModal<TParamsDlg>(
-        1, [](TParamsDlg &dialog) { Click(dialog, "CancelBtn"); },
-        [&] { mask = ChooseParams(source); });
+    DialogScript()
+        .Then<TParamsDlg>([](TParamsDlg &dialog) { Click(dialog, "CancelBtn"); })
+        .Run([&] { mask = ChooseParams(source); });
     EXPECT_EQ(mask, "");
 }
 
@@ -111,9 +110,8 @@ TEST_F(Choosers, ChooseKindGivesTheChosenKindOnOkAndTheGivenOneOtherwise)
         SCOPED_TRACE(c.name);
         const TKind *start = c.start ? Kind(c.start) : nullptr;
         const TKind *result = nullptr;
-        AnswerModal<TKindDlg>(
-            1,
-            [&](TKindDlg &dialog) {
+        DialogScript()
+            .Then<TKindDlg>([&](TKindDlg &dialog) {
                 EXPECT_EQ(dialog.windowTitle(), "Вид");
                 auto *groups = dialog.findChild<QComboBox *>("GroupBox");
                 auto *kinds = dialog.findChild<QComboBox *>("ElemBox");
@@ -124,8 +122,8 @@ TEST_F(Choosers, ChooseKindGivesTheChosenKindOnOkAndTheGivenOneOtherwise)
                 if (c.entry >= 0)
                     kinds->setCurrentIndex(c.entry);
                 Click(dialog, c.button);
-            },
-            [&] { result = ChooseKind(library, start); });
+            })
+            .Run([&] { result = ChooseKind(library, start); });
         EXPECT_EQ(result, Kind(c.result));
     }
 }

@@ -3,19 +3,18 @@
 // the paragraph, frame, picture and table opened with the right button on them. Each case
 // compares the scheme's text, and one undo gives back the bytes before the change.
 #include "GuiTestSupport.h"
-#include "ModalDriver.h"
 
+#include "QtImageProbe.h"
 #include "decorations/DecorationDialogs.h"
-#include "decorations/FontChoice.h"
 #include "decorations/ImageDlg.h"
 #include "decorations/TablePrim.h"
 #include "document/SchemeFile.h"
 #include "editor/ChildForm.h"
-#include "editor/QtImageProbe.h"
 #include "editor/SchemeCanvas.h"
 #include "help/Help.h"
 #include "reports/KindDlg.h"
 #include "reports/ParamsDlg.h"
+#include "widgets/FontChoice.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -83,14 +82,18 @@ protected:
         return *placed;
     }
 
-    // Right-clicks the decoration and answers its dialog. The press is near the top edge, where
-    // a frame takes it too: inside an unselected frame it would go through to the scheme.
-    template<class Dialog>
-    void EditWith(const TDecoration &decoration, const std::function<void(Dialog &)> &answer)
+    // Right-clicks the decoration and drives its dialog and the windows it opens. The press is
+    // near the top edge, where a frame takes it too: inside an unselected frame it would go
+    // through to the scheme.
+    void EditWith(const TDecoration &decoration, DialogScript script)
     {
         const Point inside {decoration.GetPos().x + 20, decoration.GetPos().y + 2};
-        const int answered = AnswerModal<Dialog>(1, answer, [&] { RightClick(inside); });
-        EXPECT_EQ(answered, 1) << "the dialog did not open";
+        script.Run([&] { RightClick(inside); });
+    }
+    // The same for a dialog that is answered without opening another window.
+    void EditWith(const TDecoration &decoration, const std::function<void(QDialog &)> &answer)
+    {
+        EditWith(decoration, DialogScript().Then<QDialog>(answer));
     }
 
     TScheme &Scheme() { return child->Document().Scheme(); }
@@ -160,7 +163,8 @@ TEST_F(Decorations, TheParagraphDialogSetsTextAlignmentIntervalAndFont)
     NewScheme();
     auto &paragraph = Place("абзац", {40, 40});
     const std::string before = SavedText();
-    EditWith<QDialog>(paragraph, [&](QDialog &dialog) {
+    DialogScript script;
+    script.Then<QDialog>([](QDialog &dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Параграф");
         auto &memo = Find<QTextEdit>(dialog, "TextMemo");
         EXPECT_EQ(memo.toPlainText(), "Абзац\nСтрока 1\nСтрока 2");
@@ -174,19 +178,20 @@ TEST_F(Decorations, TheParagraphDialogSetsTextAlignmentIntervalAndFont)
         EXPECT_EQ(interval.minimum(), -100);
         EXPECT_EQ(interval.maximum(), 5000);
         interval.setValue(50);
-        AnswerModal<QFontDialog>(
-            1,
-            [](QFontDialog &fonts) {
-                QFont chosen(QStringLiteral("Liberation Serif"));
-                chosen.setPointSize(12);
-                chosen.setBold(true);
-                fonts.setCurrentFont(chosen);
-                fonts.accept();
-            },
-            [&] { Click(dialog, "FontBtn"); });
-        EXPECT_EQ(memo.font().pixelSize(), 16);
+        Click(dialog, "FontBtn");
+    });
+    script.Then<QFontDialog>([](QFontDialog &fonts) {
+        QFont chosen(QStringLiteral("Liberation Serif"));
+        chosen.setPointSize(12);
+        chosen.setBold(true);
+        fonts.setCurrentFont(chosen);
+        fonts.accept();
+    });
+    script.Then<QDialog>([](QDialog &dialog) {
+        EXPECT_EQ(Find<QTextEdit>(dialog, "TextMemo").font().pixelSize(), 16);
         Click(dialog, "OKBtn");
     });
+    EditWith(paragraph, script);
     const unsigned colour = fixture.Form().Settings().inscrFont.colour;
     EXPECT_EQ(Block(paragraph),
         (std::vector<std::string> {"100", "100", "0", "50", "2",
@@ -204,11 +209,11 @@ TEST_F(Decorations, CancelChangesNothing)
     fixture.Form().ActiveChild()->Editor().SetSaved(true);
     const std::string before = SavedText();
     const int records = child->Editor().History().Count();
-    EditWith<QDialog>(paragraph, [](QDialog &dialog) {
+    EditWith(paragraph, [](QDialog &dialog) {
         Find<QTextEdit>(dialog, "TextMemo").setPlainText("другой");
         Click(dialog, "CancelBtn");
     });
-    EditWith<QDialog>(frame, [](QDialog &dialog) {
+    EditWith(frame, [](QDialog &dialog) {
         Find<QComboBox>(dialog, "PenStyleBox").setCurrentIndex(0);
         Click(dialog, "CancelBtn");
     });
@@ -222,22 +227,22 @@ TEST_F(Decorations, TheFrameDialogSetsTheLineStyleAndTheColour)
     NewScheme();
     auto &frame = Place("рамка", {40, 40});
     const std::string before = SavedText();
-    EditWith<QDialog>(frame, [](QDialog &dialog) {
+    DialogScript script;
+    script.Then<QDialog>([](QDialog &dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Рамка");
         auto &styles = Find<QComboBox>(dialog, "PenStyleBox");
         ASSERT_EQ(styles.count(), 5);
         EXPECT_EQ(styles.currentIndex(), 1) << "a new frame is dashed";
         EXPECT_EQ(styles.itemData(2, Qt::AccessibleTextRole).toString(), "psDot");
         styles.setCurrentIndex(2);
-        AnswerModal<QColorDialog>(
-            1,
-            [](QColorDialog &colours) {
-                colours.setCurrentColor(QColor(0, 0, 255));
-                colours.accept();
-            },
-            [&] { Click(dialog, "PenColorPanel"); });
-        Click(dialog, "OKBtn");
+        Click(dialog, "PenColorPanel");
     });
+    script.Then<QColorDialog>([](QColorDialog &colours) {
+        colours.setCurrentColor(QColor(0, 0, 255));
+        colours.accept();
+    });
+    script.Then<QDialog>([](QDialog &dialog) { Click(dialog, "OKBtn"); });
+    EditWith(frame, script);
     EXPECT_EQ(Block(frame), (std::vector<std::string> {"100", "100", "2", "16711680"}));
     Undo();
     EXPECT_EQ(SavedText(), before);
@@ -253,7 +258,7 @@ TEST_F(Decorations, ThePictureDialogLoadsAPictureBesideTheScheme)
     ASSERT_TRUE(child->SaveFile(scheme));
     auto &image = Place("рисунок", {40, 40});
     const std::string before = SavedText();
-    EditWith<QDialog>(image, [](QDialog &dialog) {
+    EditWith(image, [](QDialog &dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Рисунок");
         Find<QLineEdit>(dialog, "FileEdit").setText("logo.png");
         Find<QCheckBox>(dialog, "AutoBox").setChecked(true);
@@ -271,20 +276,23 @@ TEST_F(Decorations, ThePictureFileDialogGivesTheFullPath)
     QImage(10, 10, QImage::Format_RGB32).save(path);
     NewScheme();
     auto &image = Place("рисунок", {40, 40});
-    EditWith<QDialog>(image, [&](QDialog &dialog) {
-        AnswerModal<QFileDialog>(
-            1,
-            [&](QFileDialog &files) {
+    EditWith(image,
+        DialogScript()
+            .Then<QDialog>([](QDialog &dialog) { Click(dialog, "BrowseBtn"); })
+            .Then<QFileDialog>([&](QFileDialog &files) {
                 EXPECT_EQ(files.objectName(), "BmpOpenDialog");
                 EXPECT_EQ(files.nameFilters(), QStringList {TImageDlg::PictureFilter()});
                 files.setDirectory(fixture.Folder());
-                files.selectFile(QStringLiteral("plan.png"));
+                // The name is typed into the name box, which has the focus by now.
+                auto *name = qobject_cast<QLineEdit *>(files.focusWidget());
+                ASSERT_NE(name, nullptr);
+                name->setText(QStringLiteral("plan.png"));
                 static_cast<QDialog &>(files).accept();
-            },
-            [&] { Click(dialog, "BrowseBtn"); });
-        EXPECT_EQ(Find<QLineEdit>(dialog, "FileEdit").text(), path);
-        Click(dialog, "CancelBtn");
-    });
+            })
+            .Then<QDialog>([&](QDialog &dialog) {
+                EXPECT_EQ(Find<QLineEdit>(dialog, "FileEdit").text(), path);
+                Click(dialog, "CancelBtn");
+            }));
 }
 
 TEST_F(Decorations, APictureThatCannotBeReadLeavesTheOldOne)
@@ -297,23 +305,28 @@ TEST_F(Decorations, APictureThatCannotBeReadLeavesTheOldOne)
     broken.close();
     NewScheme();
     auto &image = Place("рисунок", {40, 40});
-    EditWith<QDialog>(image, [&](QDialog &dialog) {
+    EditWith(image, [&](QDialog &dialog) {
         Find<QLineEdit>(dialog, "FileEdit").setText(path);
         Click(dialog, "OKBtn");
     });
     const std::string before = SavedText();
     const int records = child->Editor().History().Count();
 
-    std::vector<AnsweredBox> boxes;
-    EditWith<QDialog>(image, [&](QDialog &dialog) {
-        Find<QLineEdit>(dialog, "FileEdit").setText(broken.fileName());
-        Find<QCheckBox>(dialog, "StretchBox").setChecked(true);
-        boxes = AnswerBoxes({QMessageBox::Ok}, [&] { Click(dialog, "OKBtn"); });
-        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open for another name";
-        Click(dialog, "CancelBtn");
-    });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Не могу загрузить рисунок\n" + broken.fileName());
+    EditWith(image,
+        DialogScript()
+            .Then<QDialog>([&](QDialog &dialog) {
+                Find<QLineEdit>(dialog, "FileEdit").setText(broken.fileName());
+                Find<QCheckBox>(dialog, "StretchBox").setChecked(true);
+                Click(dialog, "OKBtn");
+            })
+            .Then<QMessageBox>([&](QMessageBox &box) {
+                EXPECT_EQ(box.text(), "Не могу загрузить рисунок\n" + broken.fileName());
+                box.button(QMessageBox::Ok)->click();
+            })
+            .Then<QDialog>([](QDialog &dialog) {
+                EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open for another name";
+                Click(dialog, "CancelBtn");
+            }));
     EXPECT_EQ(SavedText(), before);
     EXPECT_EQ(child->Editor().History().Count(), records);
 }
@@ -343,34 +356,36 @@ protected:
     {
         OpenExample("substation.vlm");
         auto &table = Place<TTablePrim>("таблица", {900, 40});
-        EditWith<QDialog>(table, [](QDialog &dialog) {
-            EXPECT_EQ(dialog.windowTitle(), "Таблица");
-            EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").text(), "(не определен)");
-            AnswerModal<TKindDlg>(
-                1,
-                [](TKindDlg &kinds) {
+        EditWith(table,
+            DialogScript()
+                .Then<QDialog>([](QDialog &dialog) {
+                    EXPECT_EQ(dialog.windowTitle(), "Таблица");
+                    EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").text(), "(не определен)");
+                    Click(dialog, "KindBtn");
+                })
+                .Then<TKindDlg>([](TKindDlg &kinds) {
                     auto &groups = Find<QComboBox>(kinds, "GroupBox");
                     groups.setCurrentIndex(groups.findText("Соединители"));
                     auto &entries = Find<QComboBox>(kinds, "ElemBox");
                     entries.setCurrentIndex(entries.findText("Кабель"));
                     Click(kinds, "OKBtn");
-                },
-                [&] { Click(dialog, "KindBtn"); });
-            EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").text(), "Кабель");
-            EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").toolTip(), "К");
-            AnswerModal<TParamsDlg>(
-                1,
-                [](TParamsDlg &columns) {
+                })
+                .Then<QDialog>([](QDialog &dialog) {
+                    EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").text(), "Кабель");
+                    EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").toolTip(), "К");
+                    Click(dialog, "MaskBtn");
+                })
+                .Then<TParamsDlg>([](TParamsDlg &columns) {
                     auto &grid = Find<QTableView>(columns, "StringGrid");
                     const QRect mark = grid.visualRect(grid.model()->index(4, 1));
                     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, mark.center());
                     Click(columns, "OKBtn");
-                },
-                [&] { Click(dialog, "MaskBtn"); });
-            EXPECT_EQ(
-                Find<QLineEdit>(dialog, "MaskEdit").text(), "1111" + QString(25, QLatin1Char('0')));
-            Click(dialog, "OKBtn");
-        });
+                })
+                .Then<QDialog>([](QDialog &dialog) {
+                    EXPECT_EQ(Find<QLineEdit>(dialog, "MaskEdit").text(),
+                        "1111" + QString(25, QLatin1Char('0')));
+                    Click(dialog, "OKBtn");
+                }));
         return table;
     }
 };
@@ -394,7 +409,7 @@ TEST_F(TableDialog, OkRebuildsTheTableFromTheScheme)
     EXPECT_EQ(table.Width(), table.GridWidth());
 
     const std::string before = SavedText();
-    EditWith<QDialog>(table, [](QDialog &dialog) {
+    EditWith(table, [](QDialog &dialog) {
         Find<QCheckBox>(dialog, "AutoSizeBox").setChecked(false);
         Find<QSpinBox>(dialog, "VertLineWidthSpinEdit").setValue(2);
         Find<QSpinBox>(dialog, "HorzLineWidthSpinEdit").setValue(0);
@@ -419,7 +434,7 @@ TEST_F(TableDialog, AKindMissingFromTheLibraryShowsAsUndefinedAndKeepsTheCells)
     std::vector<std::string> cells;
     for (int row = 0; row < table.RowCount(); ++row)
         cells.push_back(table.Cell(1, row));
-    EditWith<QDialog>(table, [](QDialog &dialog) {
+    EditWith(table, [](QDialog &dialog) {
         EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").text(), "(не определен)");
         EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").toolTip(), "");
         // Without a kind there are no columns to choose: the mask empties.
@@ -446,8 +461,8 @@ TEST_F(Decorations, EveryDialogsHelpButtonAsksForTheSchemeWindowsTopic)
         Click(dialog, "CancelBtn");
     };
     for (TDecoration *decoration : placed)
-        EditWith<QDialog>(*decoration, help);
-    EditWith<QDialog>(Place("рамка", {40, 300}), help);
+        EditWith(*decoration, help);
+    EditWith(Place("рамка", {40, 300}), help);
     ReplaceHelpTopicHandler(previous);
     EXPECT_EQ(topics, (std::vector<int>(4, kDecorationHelpTopic)));
 }
@@ -477,8 +492,9 @@ TEST(FontChoice, AcceptingTheDialogAsItOpensKeepsTheFont)
     for (const FontSpec &stored : fonts) {
         SCOPED_TRACE(stored.name + " " + std::to_string(stored.style));
         FontSpec font = stored;
-        AnswerModal<QFontDialog>(
-            1, [](QFontDialog &dialog) { dialog.accept(); }, [&] { ChooseFont(font, nullptr); });
+        DialogScript().Then<QFontDialog>([](QFontDialog &dialog) { dialog.accept(); }).Run([&] {
+            ChooseFont(font, nullptr);
+        });
         EXPECT_EQ(FontToText(font), FontToText(stored));
     }
 }

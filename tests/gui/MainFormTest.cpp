@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -215,6 +216,26 @@ TEST(StatusPanels, AnErrorIsMaroonAndBoldUntilTheNextMessage)
     EXPECT_EQ(status.MessagePanel()->text(), "Готово");
     EXPECT_FALSE(status.MessagePanel()->font().bold());
     EXPECT_EQ(status.MessagePanel()->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST(StatusPanels, ALongMessageIsElidedAndTheWindowKeepsItsSize)
+{
+    MainFormFixture fixture;
+    TMainForm &form = fixture.Form();
+    form.resize(800, 600);
+    QCoreApplication::processEvents();
+    // A path of 400 characters, and a hand-off of the largest length accepted.
+    for (const int length : {400, 64 * 1024}) {
+        const std::string message = "Ошибка открытия файла [/" + std::string(length, 'x') + "]";
+        form.Host().ShowStatusError(message);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.width(), 800) << length;
+        EXPECT_LE(form.minimumSizeHint().width(), 800) << length;
+        EXPECT_EQ(fixture.PanelText("MessagePanel").toStdString(), message)
+            << "the panel keeps the whole text";
+        const QImage shown = form.Status().MessagePanel()->grab().toImage();
+        EXPECT_LE(shown.width(), 800) << length;
+    }
 }
 
 TEST(StatusPanels, TheGaugeCoversTheCoordinatesAndHidesWithThemUnderAHint)

@@ -14,6 +14,7 @@
 #include "model/PatternDlg.h"
 #include "model/Templates.h"
 #include "model/TwinDlg.h"
+#include "support/ModelFixtures.h"
 #include "text/TextFile.h"
 #include "view/LabelDlg.h"
 #include "view/PinDlg.h"
@@ -90,15 +91,7 @@ protected:
     {
         const int out = from.AddPin({from.PictureSize().x / 2, from.PictureSize().y});
         to.AddPin({to.PictureSize().x / 2, 0});
-        TWire *wire
-            = Scheme().Wires().AddWire(app.Form().Library().KindOfId("К"), from.PinAbsPos(out));
-        wire->SetStartElem(&from);
-        from.SetPinLink(out, wire);
-        wire->InsertBit(0);
-        wire->MoveEnd(1, to.PinAbsPos(1));
-        to.SetPinLink(1, wire);
-        wire->SetEndElem(&to);
-        return wire;
+        return ConnectPins(Scheme(), app.Form().Library().KindOfId("К"), from, out, to, 1);
     }
 
     std::string Saved() const

@@ -2,7 +2,6 @@
 // the print dialog's ranges, the refusal of margins that leave no room, the preview of the page
 // its spin box names, and the page setup dialog's OK. PDF files are read with pdfinfo.
 #include "GuiTestSupport.h"
-#include "ModalDriver.h"
 
 #include "app/PageLayout.h"
 #include "editor/ChildForm.h"
@@ -98,7 +97,8 @@ protected:
     template<class Dialog>
     void Open(const char *item, const std::function<void(Dialog &)> &handle)
     {
-        EXPECT_EQ(AnswerModal<Dialog>(1, handle, [&] { form.Item(item)->trigger(); }), 1) << item;
+        SCOPED_TRACE(item);
+        DialogScript().Then<Dialog>(handle).Run([&] { form.Item(item)->trigger(); });
     }
     void Print(const std::function<void(QPrintDialog &)> &choose)
     {

@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <future>
 #include <string>
 
@@ -41,10 +45,12 @@ protected:
 
     // Starts this test program as another Velmora process.
     std::unique_ptr<QProcess> StartSecondProcess(const QString &mode,
-        const QString &path = QString(), const QString &workingFolder = QString()) const
+        const QString &path = QString(), const QString &workingFolder = QString(),
+        bool forwardOutput = true) const
     {
         auto process = std::make_unique<QProcess>();
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->setProcessChannelMode(
+            forwardOutput ? QProcess::ForwardedChannels : QProcess::ForwardedErrorChannel);
         if (!workingFolder.isEmpty())
             process->setWorkingDirectory(workingFolder);
         QStringList arguments {mode, QStringLiteral("velmora-test"), dir_.path()};
@@ -68,6 +74,7 @@ TEST_F(SingleInstanceTest, FirstClaimsAndASecondHandsItsPathOver)
 {
     auto first = Instance();
     ASSERT_TRUE(first->Claim());
+    first->StartDelivery();
     ASSERT_TRUE(first->IsListening());
     auto second = Instance();
     ASSERT_FALSE(second->Claim());
@@ -87,6 +94,7 @@ TEST_F(SingleInstanceTest, HandOffWithoutAPathOnlyActivates)
 {
     auto first = Instance();
     ASSERT_TRUE(first->Claim());
+    first->StartDelivery();
     auto second = Instance();
     QSignalSpy paths(first.get(), &SingleInstance::pathReceived);
     QSignalSpy activations(first.get(), &SingleInstance::activationRequested);
@@ -101,6 +109,7 @@ TEST_F(SingleInstanceTest, SecondProcessHandsOverAPathRelativeToItsFolder)
 {
     auto first = Instance();
     ASSERT_TRUE(first->Claim());
+    first->StartDelivery();
     QSignalSpy paths(first.get(), &SingleInstance::pathReceived);
     const QString work = dir_.filePath(QStringLiteral("рабочая папка"));
     ASSERT_TRUE(QDir().mkpath(work));
@@ -123,6 +132,7 @@ TEST_F(SingleInstanceTest, LockOfACrashedInstanceIsTakenOver)
 
     auto first = Instance();
     ASSERT_TRUE(first->Claim());
+    first->StartDelivery();
     ASSERT_TRUE(first->IsListening()) << "the crashed instance's socket file was not replaced";
     QSignalSpy paths(first.get(), &SingleInstance::pathReceived);
     auto second = Instance();
@@ -135,6 +145,7 @@ TEST_F(SingleInstanceTest, LockOfALongRunningInstanceIsNotTakenOver)
 {
     auto first = Instance();
     ASSERT_TRUE(first->Claim());
+    first->StartDelivery();
     QFile lock(dir_.filePath("velmora-test.lock"));
     ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
     ASSERT_TRUE(lock.setFileTime(
@@ -153,12 +164,147 @@ TEST_F(SingleInstanceTest, SocketOpensOnlyForItsUser)
 {
     auto first = Instance();
     ASSERT_TRUE(first->Claim());
+    first->StartDelivery();
     const QFileInfo socket(first->ServerName());
     ASSERT_TRUE(socket.exists());
     const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
         | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     EXPECT_FALSE(socket.permissions() & others)
         << "permissions " << QString::number(socket.permissions(), 16).toStdString();
+}
+
+TEST_F(SingleInstanceTest, HandOffsWaitUntilTheWindowCanTakeThem)
+{
+    auto first = Instance();
+    ASSERT_TRUE(first->Claim());
+    QSignalSpy paths(first.get(), &SingleInstance::pathReceived);
+    auto second = Instance();
+    auto third = Instance();
+    auto sentFirst = HandOffAsync(*second, QStringLiteral("/tmp/one.vlm"));
+    QTest::qWait(300);
+    auto sentSecond = HandOffAsync(*third, QStringLiteral("/tmp/two.vlm"));
+    QTest::qWait(300);
+    EXPECT_EQ(paths.size(), 0) << "nobody could open a path yet";
+    EXPECT_EQ(sentFirst.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+        << "a sender was answered before its path was taken";
+
+    first->StartDelivery();
+    EXPECT_TRUE(sentFirst.get());
+    EXPECT_TRUE(sentSecond.get());
+    ASSERT_EQ(paths.size(), 2);
+    EXPECT_EQ(paths.at(0).at(0).toString(), QStringLiteral("/tmp/one.vlm"));
+    EXPECT_EQ(paths.at(1).at(0).toString(), QStringLiteral("/tmp/two.vlm"));
+}
+
+TEST_F(SingleInstanceTest, TwoProgramsStartedTogetherBothGetTheirSchemesOpened)
+{
+    // The race is lost or won in milliseconds; a few rounds make a lost path show.
+    for (int round = 0; round < 4; ++round) {
+        const QString a = QStringLiteral("/schemes/a%1.vlm").arg(round);
+        const QString b = QStringLiteral("/schemes/b%1.vlm").arg(round);
+        auto one = StartSecondProcess(QStringLiteral("--start"), a, QString(), false);
+        auto other = StartSecondProcess(QStringLiteral("--start"), b, QString(), false);
+        ASSERT_TRUE(one->waitForFinished(60000));
+        ASSERT_TRUE(other->waitForFinished(60000));
+        EXPECT_EQ(one->exitCode(), 0) << "round " << round;
+        EXPECT_EQ(other->exitCode(), 0) << "round " << round;
+        const QString printed
+            = QString::fromUtf8(one->readAllStandardOutput() + other->readAllStandardOutput());
+        EXPECT_TRUE(printed.contains(QStringLiteral("opened ") + a))
+            << "round " << round << ": " << printed.toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("opened ") + b))
+            << "round " << round << ": " << printed.toStdString();
+    }
+}
+
+// Another local user must not be able to take the hand-off over: with a folder, lock or
+// socket of theirs the program runs on its own and hands nothing to them.
+TEST_F(SingleInstanceTest, FolderThatOthersCanWriteIsNotUsed)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0777), 0);
+    auto first = Instance();
+    EXPECT_TRUE(first->Claim()) << "the program still starts";
+    EXPECT_FALSE(first->IsListening());
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("velmora-test.lock")));
+    EXPECT_FALSE(Instance()->HandOff(QStringLiteral("/tmp/x.vlm"), 300));
+}
+
+class ForeignOwnerTest : public SingleInstanceTest
+{
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "only root can give a file to another user";
+    }
+    static constexpr uid_t kNobody = 65534;
+
+    static void GiveAway(const QString &path)
+    {
+        ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+    }
+};
+
+TEST_F(ForeignOwnerTest, FolderPlantedByAnotherUserIsNotUsed)
+{
+    const QString planted = dir_.filePath(QStringLiteral("planted"));
+    ASSERT_TRUE(QDir().mkdir(planted));
+    ASSERT_EQ(::chmod(QFile::encodeName(planted).constData(), 0700), 0);
+    GiveAway(planted);
+    SingleInstance first(QStringLiteral("velmora-test"), planted);
+    EXPECT_TRUE(first.Claim());
+    EXPECT_FALSE(first.IsListening());
+    EXPECT_FALSE(QFileInfo::exists(QDir(planted).filePath("velmora-test.lock")));
+    SingleInstance second(QStringLiteral("velmora-test"), planted);
+    EXPECT_FALSE(second.HandOff(QStringLiteral("/tmp/x.vlm"), 300));
+}
+
+TEST_F(ForeignOwnerTest, LockOrSocketOfAnotherUserIsNotUsed)
+{
+    auto first = Instance();
+    ASSERT_TRUE(first->Claim());
+    first->StartDelivery();
+    QSignalSpy paths(first.get(), &SingleInstance::pathReceived);
+    GiveAway(first->ServerName());
+    auto second = Instance();
+    EXPECT_FALSE(second->HandOff(QStringLiteral("/tmp/x.vlm"), 500))
+        << "a socket of another user was trusted";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paths.size(), 0);
+
+    first.reset();
+    const QString lock = dir_.filePath("velmora-test.lock");
+    QFile planted(lock);
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.close();
+    GiveAway(lock);
+    auto third = Instance();
+    EXPECT_TRUE(third->Claim()) << "the program still starts";
+    EXPECT_FALSE(third->IsListening()) << "a lock of another user was taken over";
+}
+
+TEST_F(ForeignOwnerTest, RuntimeFolderOfAnotherUserGivesWayToAPrivateOne)
+{
+    const QString runtime = dir_.filePath(QStringLiteral("runtime"));
+    ASSERT_TRUE(QDir().mkdir(runtime));
+    GiveAway(runtime);
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("cache"))));
+    const QString folder = SingleInstance::DefaultFolder();
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    qputenv("XDG_CACHE_HOME", oldCache);
+
+    EXPECT_TRUE(folder.startsWith(dir_.filePath(QStringLiteral("cache")))) << folder.toStdString();
+    SingleInstance instance(QStringLiteral("velmora-test"), folder);
+    ASSERT_TRUE(instance.Claim());
+    EXPECT_TRUE(instance.IsListening());
+    EXPECT_TRUE(SingleInstance::IsPrivateFolder(folder));
+    struct stat info
+    { };
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << "only its user may enter the folder";
 }
 
 // What a sender that is not a Velmora start, or a broken one, might write. None of it may
@@ -180,6 +326,7 @@ TEST_F(SingleInstanceTest, MalformedHandOffsAreDroppedAtOnce)
     };
     auto first = Instance();
     ASSERT_TRUE(first->Claim());
+    first->StartDelivery();
     first->SetReadTimeout(60000); // so that only the check can have dropped the connection
     QSignalSpy paths(first.get(), &SingleInstance::pathReceived);
     QSignalSpy activations(first.get(), &SingleInstance::activationRequested);
@@ -207,6 +354,7 @@ TEST_F(SingleInstanceTest, SenderThatStopsHalfWayIsDroppedAfterTheTimeout)
 {
     auto first = Instance();
     ASSERT_TRUE(first->Claim());
+    first->StartDelivery();
     first->SetReadTimeout(300);
     QSignalSpy paths(first.get(), &SingleInstance::pathReceived);
 
@@ -225,6 +373,7 @@ TEST_F(SingleInstanceTest, HandOffArrivingInPiecesIsAccepted)
 {
     auto first = Instance();
     ASSERT_TRUE(first->Claim());
+    first->StartDelivery();
     QSignalSpy paths(first.get(), &SingleInstance::pathReceived);
     QLocalSocket client;
     client.connectToServer(first->ServerName());

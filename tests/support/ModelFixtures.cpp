@@ -64,9 +64,13 @@ TWire *SchemeFixture::AddWire(std::string_view id, Point at)
     return wire;
 }
 
-TWire *SchemeFixture::Connect(TElem &from, int fromPin, TElem &to, int toPin, std::string_view id)
+TWire *ConnectPins(
+    TScheme &scheme, const TKind *kind, TElem &from, int fromPin, TElem &to, int toPin)
 {
-    TWire *wire = AddWire(id, from.PinAbsPos(fromPin));
+    TWire *wire = scheme.Wires().AddWire(kind, from.PinAbsPos(fromPin));
+    EXPECT_NE(wire, nullptr) << "no wire kind";
+    if (!wire)
+        return nullptr;
     wire->SetStartElem(&from);
     from.SetPinLink(fromPin, wire);
     wire->InsertBit(0);
@@ -74,6 +78,11 @@ TWire *SchemeFixture::Connect(TElem &from, int fromPin, TElem &to, int toPin, st
     to.SetPinLink(toPin, wire);
     wire->SetEndElem(&to);
     return wire;
+}
+
+TWire *SchemeFixture::Connect(TElem &from, int fromPin, TElem &to, int toPin, std::string_view id)
+{
+    return ConnectPins(*scheme, Kind(id), from, fromPin, to, toPin);
 }
 
 } // namespace velmora::test

@@ -26,6 +26,11 @@ namespace velmora::test {
 // COMPLEX Z, INTEGER КОЛ (default 3) and the untyped ZZ.
 std::vector<std::string> SmallLibraryLines();
 
+// A wire of the kind from pin fromPin of one element to pin toPin of another, drawn as the
+// editor draws it: a first vertical segment whose end is moved to the target pin.
+TWire *ConnectPins(
+    TScheme &scheme, const TKind *kind, TElem &from, int fromPin, TElem &to, int toPin);
+
 // A loaded small library, a recording host and an empty scheme over them.
 class SchemeFixture : public ::testing::Test
 {
@@ -35,8 +40,7 @@ protected:
     const TKind *Kind(std::string_view id) const;
     TElem *AddElem(std::string_view id, Point at);
     TWire *AddWire(std::string_view id, Point at);
-    // A wire of the kind from pin fromPin of one element to pin toPin of another, drawn as
-    // the editor draws it: a first vertical segment whose end is moved to the target pin.
+    // ConnectPins with a wire of the kind named.
     TWire *Connect(TElem &from, int fromPin, TElem &to, int toPin, std::string_view id = "К");
 
     RecordingHost host;

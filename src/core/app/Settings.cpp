@@ -172,10 +172,12 @@ std::string SettingsFilePath(const std::string &programPath)
     return StripExtension(programPath) + ".ini";
 }
 
-void LoadSettings(const std::string &path, TSettings &settings, UiHost &host)
+bool LoadSettings(const std::string &path, TSettings &settings, UiHost &host, FileError *error)
 {
-    if (const auto lines = ReadTextLines(path))
+    const auto lines = ReadTextLines(path, kSettingsFileLimit, error);
+    if (lines)
         ApplySettingsLines(*lines, path, settings, host);
+    return lines.has_value();
 }
 
 void ApplySettingsLines(const std::vector<std::string> &lines, const std::string &path,

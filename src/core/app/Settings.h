@@ -2,6 +2,7 @@
 
 #include "host/TextMetrics.h"
 #include "host/UiHost.h"
+#include "text/TextFile.h"
 
 #include <cstdint>
 #include <optional>
@@ -87,8 +88,10 @@ TSettings DefaultSettings(const std::string &programFolder);
 std::string SettingsFilePath(const std::string &programPath);
 
 // Reads the settings file over the values in `settings`. A missing or unreadable file changes
-// nothing, silently. Reading never stops at a faulty line; see ApplySettingsLines.
-void LoadSettings(const std::string &path, TSettings &settings, UiHost &host);
+// nothing, silently; the result says whether it was read (and error why not). Reading never
+// stops at a faulty line; see ApplySettingsLines.
+bool LoadSettings(
+    const std::string &path, TSettings &settings, UiHost &host, FileError *error = nullptr);
 
 // Applies the lines of a settings file ("key=value"; the value is everything after the first
 // "="). Lines without "=" and unknown keys are ignored, the last of repeated keys wins. An

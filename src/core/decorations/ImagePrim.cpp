@@ -53,13 +53,16 @@ void TImagePrim::LoadPicture(const std::string &fileName)
         fileName_.clear();
         return;
     }
+    fileName_ = fileName;
     const auto found = FindPicture(fileName);
     if (!found) {
+        // The name stays, so that a scheme opened without its pictures beside it does not lose
+        // them at its next save; until the file is there the outline stands in for it.
         Scheme().Host().Error(CannotLoadMessage(fileName), MsgButtons::OkHelp);
-        fileName_.clear();
+        picturePath_.clear();
+        pictureSize_.reset();
         return;
     }
-    fileName_ = fileName;
     picturePath_ = found->path;
     pictureSize_ = found->size;
     FitToPicture();

@@ -34,13 +34,13 @@ public:
     bool Stretch() const { return stretch_; }
     void SetStretch(bool on) { stretch_ = on; }
 
-    // The name as the user gave it; empty when no picture is loaded.
+    // The name as the user gave it; empty when no picture was named.
     const std::string &FileName() const { return fileName_; }
-    // Where the shown picture was found, and its size; none before the first successful load.
+    // Where the shown picture was found, and its size; none while the named file does not load.
     const std::string &PicturePath() const { return picturePath_; }
     const std::optional<ImageSize> &PictureSize() const { return pictureSize_; }
-    // Loads the picture of the file. A file that does not load is reported and its name is
-    // dropped, so that it is not saved again; the previous picture stays shown.
+    // Loads the picture of the file. A file that does not load is reported; its name is kept
+    // (and saved again) and the outline is drawn in the picture's place.
     void LoadPicture(const std::string &fileName);
     // Whether LoadPicture would find a picture in the file (no name means no picture and always
     // does), changing nothing; and the message a file that does not load is reported with.

@@ -18,7 +18,10 @@ TSchemeDocument::TSchemeDocument(
 void TSchemeDocument::SetFileName(const std::string &path)
 {
     fileName_ = path;
-    services_.schemeFolder = std::filesystem::path(path).parent_path().string();
+    // Absolute, so that a scheme opened by a bare file name still finds its pictures beside it.
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    services_.schemeFolder = (ec ? std::filesystem::path(path) : absolute).parent_path().string();
 }
 
 std::string TSchemeDocument::Caption() const

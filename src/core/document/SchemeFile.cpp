@@ -6,18 +6,11 @@
 #include "model/Decoration.h"
 #include "text/TextFile.h"
 
-#include <cerrno>
 #include <climits>
 
 namespace velmora {
 
 namespace {
-
-// The system's error number of the failure just met, or a generic one when it left none.
-int LastError()
-{
-    return errno != 0 ? errno : EIO;
-}
 
 int GaugeValue(size_t value)
 {
@@ -72,11 +65,10 @@ int SaveScheme(TSchemeDocument &document, const std::string &path)
             host, 0, GaugeValue(2 * static_cast<size_t>(records) + scheme.Decorations().size()));
         const std::vector<std::string> lines
             = SchemeFileLines(scheme, [&](int written) { gauge.Step(written); });
-        errno = 0;
         const TextWriteResult written = WriteTextLines(path, lines);
         if (!written.ok) {
-            result = LastError();
-            host.ShowStatusError("Ошибка создания " + path);
+            result = written.error.number;
+            host.ShowStatusError("Ошибка создания " + path + ": " + written.error.reason);
         } else {
             document.SetSaved(true);
             document.SetFileName(path);
@@ -105,12 +97,11 @@ void ReadSchemeLines(TSchemeDocument &document, std::vector<std::string> lines)
 int LoadScheme(TSchemeDocument &document, const std::string &path)
 {
     UiHost &host = document.Host();
-    errno = 0;
-    std::optional<std::vector<std::string>> lines = ReadTextLines(path);
+    FileError error;
+    std::optional<std::vector<std::string>> lines = ReadTextLines(path, kSchemeFileLimit, &error);
     if (!lines) {
-        const int error = LastError();
-        host.ShowStatusError("Ошибка открытия файла [" + path + "]");
-        return error;
+        host.ShowStatusError("Ошибка открытия файла [" + path + "]: " + error.reason);
+        return error.number;
     }
     {
         BusyCursor busy(host);

@@ -94,6 +94,7 @@ void TSchemeReader::Read(TLineSource &source)
         }
         Step(source);
     }
+    SettleSharedNames();
 }
 
 void TSchemeReader::Step(const TLineSource &source)
@@ -207,7 +208,12 @@ TPrimitive *TSchemeReader::FindOwner(const std::string &name)
     if (index_->SearchesMixed())
         return index_->Any(name);
     TPrimitive *prim = index_->Elem(name);
-    return prim != nullptr ? prim : index_->Wire(name);
+    TPrimitive *wire = index_->Wire(name);
+    // An element and a wire of one name (a file made by hand or by an older program): the
+    // elements' records come first, so a second record of the name is the wire's.
+    if (prim != nullptr && (wire == nullptr || ownersRead_.insert(prim).second))
+        return prim;
+    return wire != nullptr ? wire : prim;
 }
 
 TPrimitive *TSchemeReader::FindElemLink(const std::string &name)
@@ -216,6 +222,30 @@ TPrimitive *TSchemeReader::FindElemLink(const std::string &name)
         return index_->Any(name);
     TPrimitive *prim = index_->Wire(name);
     return prim != nullptr ? prim : index_->Elem(name);
+}
+
+void TSchemeReader::NoteSharedName(const std::string &name, TElem &elem, int pin, TPrimitive *link)
+{
+    if (link == nullptr || link->AsWire() == nullptr || index_->SearchesMixed())
+        return;
+    if (TPrimitive *namesake = index_->Elem(name))
+        sharedNamePins_.push_back({&elem, pin, namesake->AsElem()});
+}
+
+void TSchemeReader::SettleSharedNames()
+{
+    // A pin whose link named both a wire and an element was linked to the wire. A wire at a pin
+    // names the element at one of its ends (or as its short-circuit point); when the wire does
+    // not, the link was the element's.
+    for (const SharedNamePin &shared : sharedNamePins_) {
+        const TWire *wire = shared.elem->PinLink(shared.pin) != nullptr
+            ? shared.elem->PinLink(shared.pin)->AsWire()
+            : nullptr;
+        if (wire != nullptr && wire->StartElem() != shared.elem && wire->EndElem() != shared.elem
+            && wire->ShortPoint() != shared.elem)
+            shared.elem->SetPinLink(shared.pin, shared.namesake);
+    }
+    sharedNamePins_.clear();
 }
 
 TElem *TSchemeReader::FindElem(const std::string &name)
@@ -260,6 +290,7 @@ std::string TSchemeReader::ReadElemLinks(TElem &elem, TLineSource &source)
             }
         }
         elem.SetPinLink(pin, link);
+        NoteSharedName(line, elem, pin, link);
         line = source.Next();
     }
     return line;

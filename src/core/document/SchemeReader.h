@@ -5,6 +5,7 @@
 #include "model/LineSource.h"
 
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 namespace velmora {
@@ -62,6 +63,9 @@ private:
     TPrimitive *FindOwner(const std::string &name);
     TPrimitive *FindElemLink(const std::string &name);
     TElem *FindElem(const std::string &name);
+    // Links that named both a wire and an element, settled once every record is read.
+    void NoteSharedName(const std::string &name, TElem &elem, int pin, TPrimitive *link);
+    void SettleSharedNames();
 
     TSchemeDocument &document_;
     TScheme &scheme_;
@@ -73,6 +77,16 @@ private:
     Section section_ = Section::None;
     // Names are looked up once per link line; the indexes are built when the links are read.
     std::unique_ptr<NameIndex> index_;
+    // Elements whose link record has been read, and pins linked to a wire that shares its name
+    // with an element.
+    std::unordered_set<const TPrimitive *> ownersRead_;
+    struct SharedNamePin
+    {
+        TElem *elem;
+        int pin;
+        TElem *namesake;
+    };
+    std::vector<SharedNamePin> sharedNamePins_;
 };
 
 } // namespace velmora

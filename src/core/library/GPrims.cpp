@@ -78,31 +78,32 @@ std::unique_ptr<TGPrim> CreateShape(const std::string &keyword)
     return nullptr;
 }
 
-// Points of a polyline: "[x,y]" groups; text after the last "]" is ignored.
-void ReadPolylinePoints(std::string args, TPLineGP &pline, UiHost &host)
+// Points of a polyline: "[x,y]" groups; text after the last "]" is ignored. One pass over the
+// text, however many points a long outline has.
+void ReadPolylinePoints(std::string_view args, TPLineGP &pline, UiHost &host)
 {
-    for (auto close = args.find(']'); close != std::string::npos; close = args.find(']')) {
-        const std::string taken = args.substr(0, close);
-        args.erase(0, close + 1);
+    for (size_t start = 0, close = args.find(']'); close != std::string_view::npos;
+         start = close + 1, close = args.find(']', start)) {
+        const std::string_view taken = args.substr(start, close - start);
         const auto open = taken.find('[');
-        if (open == std::string::npos) {
-            host.Warning("PLine: Нет скобки [ в " + taken);
+        if (open == std::string_view::npos) {
+            host.Warning("PLine: Нет скобки [ в " + std::string(taken));
             continue;
         }
-        const std::string pair = taken.substr(open + 1);
+        const std::string_view pair = taken.substr(open + 1);
         const auto comma = pair.find(',');
-        if (comma == std::string::npos) {
-            host.Warning("PLine: Нет запятой , в " + pair);
+        if (comma == std::string_view::npos) {
+            host.Warning("PLine: Нет запятой , в " + std::string(pair));
             continue;
         }
-        const auto x = ParseInt(std::string_view(pair).substr(0, comma));
+        const auto x = ParseInt(pair.substr(0, comma));
         if (!x) {
-            host.Warning("PLine: Неверное число X: " + pair);
+            host.Warning("PLine: Неверное число X: " + std::string(pair));
             continue;
         }
-        const auto y = ParseInt(std::string_view(pair).substr(comma + 1));
+        const auto y = ParseInt(pair.substr(comma + 1));
         if (!y) {
-            host.Warning("PLine: Неверное число Y: " + pair);
+            host.Warning("PLine: Неверное число Y: " + std::string(pair));
             continue;
         }
         pline.AddPoint({*x, *y});

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <stdexcept>
 
 namespace velmora {
@@ -213,12 +214,16 @@ bool TLibrary::Load(UiHost &host)
 {
     host.ShowStatus("Загрузка библиотеки...");
     Clear();
-    const auto lines = ReadTextLines(path_ + baseFile_);
-    if (lines)
+    FileError error;
+    const auto lines = ReadTextLines(path_ + baseFile_, kLibraryFileLimit, &error);
+    if (lines) {
         ReadLines(*lines, host);
-    else
-        host.Error(
-            "Библиотека примитивов " + path_ + baseFile_ + "\rне найдена", MsgButtons::OkHelp);
+    } else {
+        // "Not found" says it all for a missing file; for any other failure the reason follows.
+        const std::string reason = error.number == ENOENT ? "" : "\r" + error.reason;
+        host.Error("Библиотека примитивов " + path_ + baseFile_ + "\rне найдена" + reason,
+            MsgButtons::OkHelp);
+    }
     Finish(host);
     return lines.has_value();
 }

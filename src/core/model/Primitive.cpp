@@ -76,7 +76,7 @@ void TPrimitive::MakeUniqueName()
     do {
         ++number_;
         name_ = id + std::to_string(number_);
-    } while (owner_->NameTaken(name_, nullptr));
+    } while (NameTaken(name_));
     owner_->SetFirstCandidate(id, number_);
     if (enlisted) {
         owner_->Enlist(*this);
@@ -85,11 +85,20 @@ void TPrimitive::MakeUniqueName()
 
 void TPrimitive::SetUniqueName(const std::string &text)
 {
-    if (owner_->NameTaken(text, this)) {
+    if (NameTaken(text)) {
         MakeUniqueName();
         return;
     }
     ForceName(text);
+}
+
+bool TPrimitive::NameTaken(std::string_view name) const
+{
+    const TScheme &scheme = Scheme();
+    const TPrimitives &elems = scheme.Elems();
+    const TPrimitives &other
+        = owner_ == &elems ? static_cast<const TPrimitives &>(scheme.Wires()) : elems;
+    return owner_->NameTaken(name, this) || other.NameTaken(name, nullptr);
 }
 
 void TPrimitive::ForceName(const std::string &text)

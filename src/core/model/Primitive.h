@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -51,10 +52,12 @@ public:
     // a decimal number (0 otherwise).
     const std::string &Name() const { return name_; }
     int Number() const { return number_; }
-    // The first free name "identifier + number", counting from 1.
+    // The first free name "identifier + number", counting from 1. Names are unique across the
+    // elements and the wires together: link records find their primitive by name, and a name
+    // shared by an element and a wire would send the wire's links to the element.
     void MakeUniqueName();
-    // Takes the text as the name when no other primitive of the collection has it; otherwise
-    // generates a name.
+    // Takes the text as the name when no other element or wire has it; otherwise generates a
+    // name.
     void SetUniqueName(const std::string &text);
     // The name exactly as given, without the uniqueness check: a scheme file keeps its names.
     void ForceName(const std::string &text);
@@ -117,6 +120,9 @@ protected:
 
 private:
     friend class TPrimitives;
+
+    // Whether another element or wire of the scheme has the name.
+    bool NameTaken(std::string_view name) const;
 
     // Places the labels at point + mark offsets with the states the mark flags give.
     void PlaceLabels(Point point);

@@ -13,8 +13,9 @@ namespace velmora {
 
 class TScheme;
 
-// A scheme's primitives of one sort, owned in creation order. Names are unique within one
-// collection; an element and a wire may share a name.
+// A scheme's primitives of one sort, owned in creation order. Generated and changed names are
+// unique across both collections of the scheme (see TPrimitive::MakeUniqueName); a file read
+// keeps its names as written.
 class TPrimitives
 {
 public:

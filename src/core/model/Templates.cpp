@@ -6,8 +6,6 @@
 #include "text/TextFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 namespace velmora {
@@ -17,22 +15,6 @@ namespace {
 bool IsComment(const std::string &trimmed)
 {
     return trimmed.empty() || trimmed.front() == ';';
-}
-
-// The operating system's error number for opening the file for reading, as the creation
-// question shows it.
-int OpenErrorNumber(const std::string &path)
-{
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        return EISDIR;
-    errno = 0;
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return errno != 0 ? errno : EIO;
-    std::fclose(file);
-    // It opens now but could not be read a moment ago.
-    return EIO;
 }
 
 // A cell that would vanish or split when read back: leading spaces and tabs are skipped
@@ -115,16 +97,28 @@ std::optional<TOpenedTemplate> OpenTemplate(
     if (kind.TemplateFile().empty())
         return std::nullopt;
     TOpenedTemplate opened {library.Path() + kind.TemplateFile(), {}};
-    if (auto lines = ReadTextLines(opened.path)) {
+    FileError error;
+    if (auto lines = ReadTextLines(opened.path, kTemplateFileLimit, &error)) {
         opened.lines = std::move(*lines);
         return opened;
     }
-    const std::string question = "Ошибка " + std::to_string(OpenErrorNumber(opened.path)) + "\r"
+    // Only a missing template is offered for creation. One that is there but cannot be read
+    // (a folder, a device, a FIFO, one far too large, one the user may not read) would be
+    // replaced by an empty one, and lost, for a "Yes".
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(opened.path, ec))) {
+        host.Error(
+            "Не могу открыть шаблон " + opened.path + "\r" + error.reason, MsgButtons::OkHelp);
+        return std::nullopt;
+    }
+    const std::string question = "Ошибка " + std::to_string(error.number) + "\r"
         + "Не могу открыть шаблон " + opened.path + "\r" + "Создать новый? ";
     if (host.Confirm(question, MsgButtons::YesNoHelp) != MsgAnswer::Yes)
         return std::nullopt;
-    if (!WriteTextLines(opened.path, {}).ok) {
-        host.Error("Не могу создать шаблон " + opened.path, MsgButtons::OkHelp);
+    const TextWriteResult created = WriteTextLines(opened.path, {});
+    if (!created.ok) {
+        host.Error("Не могу создать шаблон " + opened.path + "\r" + created.error.reason,
+            MsgButtons::OkHelp);
         return std::nullopt;
     }
     return opened;
@@ -262,9 +256,10 @@ std::vector<std::string> TemplateTableLines(const TKind &kind, const TTemplateTa
 bool SaveTemplateTable(
     const TKind &kind, const TTemplateTable &table, const std::string &path, UiHost &host)
 {
-    if (WriteTextLines(path, TemplateTableLines(kind, table)).ok)
+    const TextWriteResult written = WriteTextLines(path, TemplateTableLines(kind, table));
+    if (written.ok)
         return true;
-    host.Error("Не могу создать шаблон " + path, MsgButtons::OkHelp);
+    host.Error("Не могу создать шаблон " + path + "\r" + written.error.reason, MsgButtons::OkHelp);
     return false;
 }
 

@@ -51,7 +51,8 @@ struct TOpenedTemplate
 
 // The kind's template file: library path + its template file name. A missing file is offered
 // for creation; declining, or a file that cannot be created, gives nothing, and so does a kind
-// without a template file (quietly).
+// without a template file (quietly). A file that is there but cannot be read is reported with
+// the reason and left as it is.
 std::optional<TOpenedTemplate> OpenTemplate(
     const TKind &kind, const TLibrary &library, UiHost &host);
 

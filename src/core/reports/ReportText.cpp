@@ -54,7 +54,8 @@ bool SaveReportText(
         written = WriteTextLines(path, ReportTextLines(title, table));
     }
     if (!written.ok) {
-        host.Error("Ошибка создания [" + path + "]", MsgButtons::Ok, kSaveTitle);
+        host.Error("Ошибка создания [" + path + "]\r\n" + written.error.reason, MsgButtons::Ok,
+            kSaveTitle);
         return false;
     }
     if (written.lossy)

@@ -1,16 +1,18 @@
 #include "text/TextFile.h"
 
 #include "text/Cp1251.h"
+#include "text/Strings.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,23 +40,108 @@ std::vector<std::string> SplitCp1251Lines(const std::string &bytes)
     return lines;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string &path)
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> Fail(FileError *error, int number, std::string reason)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
+    if (error)
+        *error = {number, std::move(reason)};
+    return std::nullopt;
+}
+
+std::optional<std::string> FailWithErrno(FileError *error, int number)
+{
+    return Fail(error, number, std::strerror(number));
+}
+
+std::string TooLargeReason(size_t maxBytes)
+{
+    constexpr size_t kMegabyte = size_t {1} << 20;
+    if (maxBytes >= kMegabyte)
+        return "файл больше " + std::to_string(maxBytes / kMegabyte) + " МБ";
+    return "файл больше " + std::to_string(maxBytes) + " байт";
+}
+
+// Why a file that exists is still not read: only regular files hold a scheme, a library or a
+// picture; a device never ends and a FIFO waits for a writer.
+std::optional<std::string> RefuseKind(FileError *error, mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return FailWithErrno(error, EISDIR);
+    return Fail(error, EINVAL, "не обычный файл");
+}
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) { }
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+std::optional<std::string> ReadFileBytes(const std::string &path, size_t maxBytes, FileError *error)
+{
+    // Looked at before opening, so that no device is opened at all; looked at again once open,
+    // in case the name was swapped in between.
+    struct stat before
+    { };
+    if (::stat(path.c_str(), &before) != 0)
+        return FailWithErrno(error, errno);
+    if (!S_ISREG(before.st_mode))
+        return RefuseKind(error, before.st_mode);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer that may never come.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Get() < 0)
+        return FailWithErrno(error, errno);
+    struct stat opened
+    { };
+    if (::fstat(file.Get(), &opened) != 0)
+        return FailWithErrno(error, errno);
+    if (!S_ISREG(opened.st_mode))
+        return RefuseKind(error, opened.st_mode);
+    if (static_cast<unsigned long long>(opened.st_size) > maxBytes)
+        return Fail(error, EFBIG, TooLargeReason(maxBytes));
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return FailWithErrno(error, errno);
+
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(opened.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return FailWithErrno(error, errno);
+        }
+        if (n == 0)
+            break;
+        // Files of the system's own folders tell no size and may grow while read.
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes)
+            return Fail(error, EFBIG, TooLargeReason(maxBytes));
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
     return bytes;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string &path)
+std::optional<std::vector<std::string>> ReadTextLines(
+    const std::string &path, size_t maxBytes, FileError *error)
 {
-    auto bytes = ReadFileBytes(path);
+    auto bytes = ReadFileBytes(path, maxBytes, error);
     if (!bytes)
         return std::nullopt;
     return SplitCp1251Lines(*bytes);
@@ -62,12 +149,71 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string &path)
 
 namespace {
 
-std::string TemporaryNameBeside(const std::string &path)
+constexpr std::string_view kTemporaryMark = ".velmora-tmp.";
+
+bool SetError(FileError *error, int number)
+{
+    FailWithErrno(error, number);
+    return false;
+}
+
+// The file a path finally names. A symbolic link is followed to its target (which need not
+// exist yet), so that saving through a link changes the linked file and keeps the link.
+std::optional<fs::path> WriteTarget(const std::string &path, FileError *error)
+{
+    fs::path target = path;
+    // The system gives up on chains longer than this too.
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(target, ec))
+            return target;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) {
+            SetError(error, ec.value());
+            return std::nullopt;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    SetError(error, ELOOP);
+    return std::nullopt;
+}
+
+bool ProcessRuns(pid_t pid)
+{
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// A save killed between writing its temporary file and renaming it leaves that file behind,
+// possibly as large as the scheme. The next save of the same target removes such leftovers:
+// our own regular files of that name whose process no longer runs.
+void RemoveStaleTemporaries(const fs::path &target)
+{
+    const std::string prefix = target.filename().string() + std::string(kTemporaryMark);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string rest = name.substr(prefix.size());
+        const auto dot = rest.find('.');
+        const auto pid = ParseInt(rest.substr(0, dot));
+        if (dot == std::string::npos || !pid || *pid <= 0 || ProcessRuns(*pid))
+            continue;
+        struct stat info
+        { };
+        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode)
+            && info.st_uid == ::geteuid())
+            ::unlink(it->path().c_str());
+    }
+}
+
+std::string TemporaryNameFor(const fs::path &target)
 {
     static std::atomic<unsigned> counter {0};
     std::random_device rd;
-    return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(rd() % 100000) + "-"
-        + std::to_string(counter++);
+    return target.string() + std::string(kTemporaryMark) + std::to_string(::getpid()) + "."
+        + std::to_string(rd() % 100000) + "-" + std::to_string(counter++);
 }
 
 bool WriteAll(int fd, const std::string &bytes)
@@ -87,24 +233,40 @@ bool WriteAll(int fd, const std::string &bytes)
 
 } // namespace
 
-bool WriteFileAtomically(const std::string &path, const std::string &bytes)
+bool WriteFileAtomically(const std::string &path, const std::string &bytes, FileError *error)
 {
-    const std::string temp = TemporaryNameBeside(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
+    const std::optional<fs::path> target = WriteTarget(path, error);
+    if (!target)
         return false;
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    // Keep the permissions of a file we replace, as an editor saving in place would.
+    RemoveStaleTemporaries(*target);
+
+    // A file we replace keeps its permissions, as an editor saving in place would, and its new
+    // content is never readable by more users than the old one was: the temporary file has
+    // those permissions before anything is written into it.
     struct stat old
     { };
-    if (ok && ::stat(path.c_str(), &old) == 0)
-        ::chmod(temp.c_str(), old.st_mode & 07777);
-    if (ok)
-        ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
+    const bool replacing = ::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const mode_t mode = replacing ? (old.st_mode & 07777) : 0666;
+    const std::string temp = TemporaryNameFor(*target);
+    const int fd
+        = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0777);
+    if (fd < 0)
+        return SetError(error, errno);
+    bool ok = (!replacing || ::fchmod(fd, mode) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int failure = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (ok && std::rename(temp.c_str(), target->c_str()) != 0) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
         std::remove(temp.c_str());
-    return ok;
+        return SetError(error, failure != 0 ? failure : EIO);
+    }
+    return true;
 }
 
 std::string EncodeTextLines(const std::vector<std::string> &lines, bool *lossy)
@@ -125,7 +287,7 @@ TextWriteResult WriteTextLines(const std::string &path, const std::vector<std::s
 {
     TextWriteResult result;
     const std::string bytes = EncodeTextLines(lines, &result.lossy);
-    result.ok = WriteFileAtomically(path, bytes);
+    result.ok = WriteFileAtomically(path, bytes, &result.error);
     return result;
 }
 

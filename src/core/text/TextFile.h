@@ -1,31 +1,60 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace velmora {
 
+// The largest file each reader accepts. Every file the program reads is opened whole into
+// memory, so a device, a runaway log or a wrong pick in the file dialog must not take all of
+// it: each kind gets a limit far above any real file of that kind.
+inline constexpr size_t kSchemeFileLimit = size_t {256} << 20; // a million primitives fit
+inline constexpr size_t kLibraryFileLimit = size_t {32} << 20; // long PLINE pictures included
+inline constexpr size_t kTemplateFileLimit = size_t {32} << 20;
+inline constexpr size_t kPictureFileLimit = size_t {64} << 20;
+inline constexpr size_t kSettingsFileLimit = size_t {1} << 20; // 45 short lines
+
+// Why a file could not be read or written: the system's error number and its description
+// (or our own, for the refusals below).
+struct FileError
+{
+    int number = 0;
+    std::string reason;
+};
+
 // Splits file bytes into lines. A line ends at CR LF, at a lone LF or at a lone CR; a last line
 // without an end is still a line. Lines are returned in UTF-8.
 std::vector<std::string> SplitCp1251Lines(const std::string &bytes);
 
-// Reads a whole file; nothing when it cannot be opened or read.
-std::optional<std::string> ReadFileBytes(const std::string &path);
+// Reads a whole regular file of at most maxBytes; nothing (and why, in error) when it cannot
+// be opened or read. Devices, FIFOs, sockets and folders are refused without blocking on
+// them, and so is a file beyond the limit, also one that grows past it while being read.
+std::optional<std::string> ReadFileBytes(
+    const std::string &path, size_t maxBytes = kSchemeFileLimit, FileError *error = nullptr);
 
-// Reads a code page 1251 text file as UTF-8 lines; nothing when it cannot be opened.
-std::optional<std::vector<std::string>> ReadTextLines(const std::string &path);
+// Reads a code page 1251 text file as UTF-8 lines, as ReadFileBytes reads it.
+std::optional<std::vector<std::string>> ReadTextLines(
+    const std::string &path, size_t maxBytes = kSchemeFileLimit, FileError *error = nullptr);
 
 // Writes bytes so that a failure never destroys the previous file: the bytes go to a temporary
 // file in the same folder, which is flushed to disk and then renamed over the target.
-// Returns false (and leaves the target untouched) on any failure.
-bool WriteFileAtomically(const std::string &path, const std::string &bytes);
+// The temporary file is named after the target ("<name>.velmora-tmp.<process>.<n>") and has
+// the target's permissions from its creation on; temporaries that an earlier save of the same
+// target left behind (killed before its rename) are removed. A symbolic link is written
+// through: its target gets the new content and the link stays. Returns false (and leaves the
+// target untouched, the reason in error) on any failure.
+bool WriteFileAtomically(
+    const std::string &path, const std::string &bytes, FileError *error = nullptr);
 
 struct TextWriteResult
 {
     bool ok = false;
     // Some character could not be written in code page 1251 and became "?".
     bool lossy = false;
+    // Why the file could not be written, when it could not.
+    FileError error;
 };
 
 // Joins UTF-8 lines with CR LF after each line, converts them to code page 1251 and writes

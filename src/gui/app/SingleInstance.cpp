@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -10,9 +11,14 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -62,6 +68,55 @@ Parse ParseHandOff(const QByteArray &bytes, QString *path)
     return decoder.hasError() ? Parse::Rejected : Parse::Complete;
 }
 
+#ifdef Q_OS_UNIX
+// Neither group nor others may write: they could replace what is there.
+constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
+
+// Whether the file at the path is of the given type, this user's, and writable by nobody
+// else. Links are not followed: a link planted in place of the file is refused too.
+bool IsOwnFile(const QString &path, mode_t type)
+{
+    struct stat info
+    { };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0
+        && (info.st_mode & S_IFMT) == type && info.st_uid == ::geteuid()
+        && (info.st_mode & kWritableByOthers) == 0;
+}
+
+bool PathExists(const QString &path)
+{
+    struct stat info
+    { };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// Whether the other end of a local connection runs as this user.
+bool PeerIsThisUser(qintptr descriptor)
+{
+#ifdef SO_PEERCRED
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+        && peer.uid == ::geteuid();
+#else
+    uid_t uid = 0;
+    gid_t gid = 0;
+    return ::getpeereid(static_cast<int>(descriptor), &uid, &gid) == 0 && uid == ::geteuid();
+#endif
+}
+
+// Creates the folder (only its user may enter it) unless it exists; then it must be private.
+bool MakePrivateFolder(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno == ENOENT) {
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        ::mkdir(path.constData(), 0700);
+    }
+    return SingleInstance::IsPrivateFolder(folder);
+}
+#endif
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &name, const QString &folder, QObject *parent)
@@ -84,8 +139,26 @@ QString SingleInstance::DefaultName()
 
 QString SingleInstance::DefaultFolder()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    // The session's runtime folder, when the toolkit accepts it as the user's own and closed to
+    // others. Without one the toolkit would fall back to a folder in the shared temporary
+    // folder, where another user can plant whatever they like first.
+    const QString declared = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!declared.isEmpty()) {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty() && QDir(runtime) == QDir(declared) && IsPrivateFolder(runtime))
+            return runtime;
+    }
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/velmora-instance");
+}
+
+bool SingleInstance::IsPrivateFolder(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    return !folder.isEmpty() && IsOwnFile(folder, S_IFDIR);
+#else
+    return !folder.isEmpty();
+#endif
 }
 
 QString SingleInstance::ServerName() const
@@ -100,8 +173,19 @@ QString SingleInstance::AbsoluteSchemePath(const QString &path)
 
 bool SingleInstance::Claim()
 {
+#ifdef Q_OS_UNIX
+    // A folder, lock or socket that may be someone else's cannot be trusted either way: this
+    // process then runs on its own rather than not at all, and leaves them alone.
+    if (!MakePrivateFolder(folder_))
+        return true;
+    const QString lockPath = QDir(folder_).filePath(name_ + QStringLiteral(".lock"));
+    if (PathExists(lockPath) && !IsOwnFile(lockPath, S_IFREG))
+        return true;
+#else
     QDir().mkpath(folder_);
-    lock_ = std::make_unique<QLockFile>(QDir(folder_).filePath(name_ + QStringLiteral(".lock")));
+    const QString lockPath = QDir(folder_).filePath(name_ + QStringLiteral(".lock"));
+#endif
+    lock_ = std::make_unique<QLockFile>(lockPath);
     // Only a lock whose process has ended is stale; a long-running instance keeps its lock.
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0)) {
@@ -117,14 +201,75 @@ bool SingleInstance::Claim()
     return true;
 }
 
+SingleInstance::Start SingleInstance::ClaimOrHandOff(const QString &path, int timeoutMs)
+{
+    const QByteArray bytes = AbsoluteSchemePath(path).toUtf8();
+    if (bytes.size() > static_cast<qsizetype>(kMaxPathBytes))
+        return Start::Failed;
+    const QByteArray message = HandOffMessage(bytes);
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        if (Claim())
+            return Start::Running;
+        // The running instance takes its lock before it listens, and it may also be closing:
+        // then its lock goes soon and the next round claims it.
+        switch (TryHandOff(message, deadline)) {
+        case Attempt::Answered:
+            return Start::HandedOver;
+        case Attempt::NoAnswer:
+            // The path reached an instance that did not answer in time; handing it over again
+            // could open it twice.
+            return Start::Failed;
+        case Attempt::NotConnected:
+            break;
+        }
+        if (deadline.hasExpired())
+            return Start::Failed;
+        QThread::msleep(20);
+    }
+}
+
+void SingleInstance::StartDelivery()
+{
+    delivering_ = true;
+    std::vector<Waiting> waiting;
+    waiting.swap(waiting_);
+    for (const Waiting &w : waiting) {
+        // A sender that gave up meanwhile tries again or tells its user.
+        if (w.socket && w.socket->state() == QLocalSocket::ConnectedState)
+            Deliver(w.socket, w.path);
+    }
+}
+
+void SingleInstance::Deliver(QLocalSocket *socket, const QString &path)
+{
+    // Answered first: opening the scheme may show message boxes that wait for the user, and the
+    // sender must not take that for a running instance that does not answer.
+    socket->write(&kAnswer, 1);
+    socket->flush();
+    socket->disconnectFromServer();
+    emit activationRequested();
+    if (!path.isEmpty())
+        emit pathReceived(path);
+}
+
 void SingleInstance::Accept()
 {
     while (QLocalSocket *socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+#ifdef Q_OS_UNIX
+        if (!PeerIsThisUser(socket->socketDescriptor())) {
+            socket->abort();
+            continue;
+        }
+#endif
         // A sender that stops half-way must not keep its connection for ever.
-        QTimer::singleShot(readTimeoutMs_, socket, [socket] { socket->abort(); });
+        auto *timeout = new QTimer(socket);
+        timeout->setSingleShot(true);
+        connect(timeout, &QTimer::timeout, socket, [socket] { socket->abort(); });
+        timeout->start(readTimeoutMs_);
         auto received = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, received] {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, received, timeout] {
             received->append(socket->readAll());
             QString path;
             switch (ParseHandOff(*received, &path)) {
@@ -137,12 +282,11 @@ void SingleInstance::Accept()
                 break;
             }
             disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-            socket->write(&kAnswer, 1);
-            socket->flush();
-            socket->disconnectFromServer();
-            emit activationRequested();
-            if (!path.isEmpty())
-                emit pathReceived(path);
+            timeout->stop();
+            if (delivering_)
+                Deliver(socket, path);
+            else
+                waiting_.push_back({socket, path});
         });
     }
 }
@@ -152,28 +296,52 @@ bool SingleInstance::HandOff(const QString &path, int timeoutMs) const
     const QByteArray bytes = AbsoluteSchemePath(path).toUtf8();
     if (bytes.size() > static_cast<qsizetype>(kMaxPathBytes))
         return false;
+    const QByteArray message = HandOffMessage(bytes);
     const QDeadlineTimer deadline(timeoutMs);
-    QLocalSocket socket;
     // The running instance takes its lock before it listens, so it may not answer yet.
     for (;;) {
-        socket.connectToServer(ServerName());
-        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
+        switch (TryHandOff(message, deadline)) {
+        case Attempt::Answered:
+            return true;
+        case Attempt::NoAnswer:
+            return false;
+        case Attempt::NotConnected:
             break;
+        }
         if (deadline.hasExpired())
             return false;
         QThread::msleep(20);
     }
-    socket.write(HandOffMessage(bytes));
+}
+
+SingleInstance::Attempt SingleInstance::TryHandOff(
+    const QByteArray &message, const QDeadlineTimer &deadline) const
+{
+#ifdef Q_OS_UNIX
+    // Only a socket of this user, in a folder of this user, leads to this user's instance.
+    if (!IsPrivateFolder(folder_) || !IsOwnFile(ServerName(), S_IFSOCK))
+        return Attempt::NotConnected;
+#endif
+    QLocalSocket socket;
+    socket.connectToServer(ServerName());
+    if (!socket.waitForConnected(
+            static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1000))))
+        return Attempt::NotConnected;
+#ifdef Q_OS_UNIX
+    if (!PeerIsThisUser(socket.socketDescriptor()))
+        return Attempt::NotConnected;
+#endif
+    socket.write(message);
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
-            return false;
+            return Attempt::NoAnswer;
     }
     char answer = 0;
     while (socket.bytesAvailable() < 1) {
         if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-            return false;
+            return Attempt::NoAnswer;
     }
-    return socket.getChar(&answer) && answer == kAnswer;
+    return socket.getChar(&answer) && answer == kAnswer ? Attempt::Answered : Attempt::NoAnswer;
 }
 
 } // namespace velmora

@@ -4,9 +4,14 @@
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
+#include <vector>
+
+class QDeadlineTimer;
+class QLocalSocket;
 
 namespace velmora {
 
@@ -14,10 +19,16 @@ namespace velmora {
 // a local socket that only its user can open; a later start hands its scheme path to it there
 // and ends. A lock left by a crashed instance is taken over (its process no longer runs).
 //
+// Lock and socket live in a folder that only the user can reach: another user on the machine
+// must not be able to plant a lock (so that the program never starts) or a socket of their own
+// (so that the user's scheme paths go to them). A folder, lock or socket that someone else owns
+// or may write is refused, and so is a connection to a process of another user.
+//
 // A hand-off is: the tag 1978 and the length of the path as unsigned 32-bit little-endian
 // numbers, then the path in UTF-8 without a terminating zero. A zero length only brings the
-// running window to the front. The running instance answers one byte once it has handled the
-// hand-off, so that the sender ends only after its scheme has been passed on.
+// running window to the front. The running instance answers one byte once its window has taken
+// the path, so that the sender ends only after its scheme has been passed on; hand-offs that
+// arrive while the window is still being built wait for it (see StartDelivery).
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -27,6 +38,15 @@ public:
     // Longer than any path a file system accepts; a larger length is not a hand-off.
     static constexpr quint32 kMaxPathBytes = 64 * 1024;
 
+    // How a start went: this process is the running instance, or it has handed its path to the
+    // running one, or neither could be done in time.
+    enum class Start
+    {
+        Running,
+        HandedOver,
+        Failed,
+    };
+
     // `name` and `folder` tell instances apart; the defaults are this program for this user.
     explicit SingleInstance(const QString &name = DefaultName(),
         const QString &folder = DefaultFolder(), QObject *parent = nullptr);
@@ -34,11 +54,16 @@ public:
 
     // "velmora-" and the user's id.
     static QString DefaultName();
-    // The user's private runtime folder.
+    // The user's private runtime folder when the toolkit accepts it; otherwise (no runtime
+    // folder in su sessions, cron jobs, some X setups) a folder in the user's cache folder
+    // that only the user can enter. Never a folder shared with other users.
     static QString DefaultFolder();
+    // Whether a folder is a real folder of this user that nobody else may write to.
+    static bool IsPrivateFolder(const QString &folder);
 
     // Tries to become the running instance. False when another one runs; true also when the
-    // lock cannot be made at all (no writable folder), so that the program still starts.
+    // lock cannot be made at all or its folder cannot be trusted, so that the program still
+    // starts (on its own, without listening).
     bool Claim();
     bool IsListening() const { return server_.isListening(); }
     QString ServerName() const;
@@ -47,6 +72,16 @@ public:
     // relative path is made absolute first: the receiver has another current folder. False
     // when no instance answered in time.
     bool HandOff(const QString &path, int timeoutMs = 5000) const;
+
+    // The program entry: claims, or hands the path to the running instance. Two starts at the
+    // same moment race for the lock; the loser keeps trying, claiming again when the winner's
+    // lock goes and handing over as soon as its socket listens, until the time is up.
+    Start ClaimOrHandOff(const QString &path, int timeoutMs = 10000);
+
+    // Until this is called, received hand-offs wait unanswered (the window that opens them
+    // does not exist yet); then the waiting ones are passed on in the order they came, and
+    // every later one as it arrives.
+    void StartDelivery();
 
     // How long a started hand-off may take to arrive before the connection is dropped.
     void SetReadTimeout(int ms) { readTimeoutMs_ = ms; }
@@ -58,13 +93,29 @@ signals:
     void pathReceived(const QString &path);
 
 private:
+    enum class Attempt
+    {
+        NotConnected,
+        NoAnswer,
+        Answered,
+    };
+    Attempt TryHandOff(const QByteArray &message, const QDeadlineTimer &deadline) const;
     void Accept();
+    void Deliver(QLocalSocket *socket, const QString &path);
+
+    struct Waiting
+    {
+        QPointer<QLocalSocket> socket;
+        QString path;
+    };
 
     QString name_;
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer server_;
     int readTimeoutMs_ = 3000;
+    bool delivering_ = false;
+    std::vector<Waiting> waiting_;
 };
 
 } // namespace velmora

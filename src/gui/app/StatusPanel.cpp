@@ -1,6 +1,8 @@
 #include "app/StatusPanel.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -16,21 +18,49 @@ int ScaledWidth(const QWidget *widget, int classicWidth)
     return std::max(classicWidth, classicWidth * average / classicAverage);
 }
 
+// A message can be longer than any window is wide (a long path, a hand-off of many kilobytes).
+// The message panel takes the width the status bar gives it and elides the rest, instead of
+// widening the main window; its text stays whole for whoever reads it, and shows whole as the
+// panel's tool tip.
+class MessageLabel final : public QLabel
+{
+public:
+    explicit MessageLabel(QWidget *parent) : QLabel(parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, sizePolicy().verticalPolicy());
+    }
+
+protected:
+    void paintEvent(QPaintEvent * /*event*/) override
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        // Cut in the middle: the start says what happened, the end (a file name, the
+        // system's reason) says to what and why.
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width());
+        setToolTip(shown == text() ? QString() : text());
+        style()->drawItemText(&painter, area,
+            static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+            isEnabled(), shown, foregroundRole());
+    }
+};
+
 } // namespace
 
 TStatusPanel::TStatusPanel(QWidget *parent) : QStatusBar(parent)
 {
     setObjectName("StatusPanel");
     setSizeGripEnabled(true);
-    saved_ = AddPanel(32, 0);
+    saved_ = AddPanel(new QLabel(this), 32, 0);
     saved_->setObjectName("SavedPanel");
-    coord_ = AddPanel(76, 0);
+    coord_ = AddPanel(new QLabel(this), 76, 0);
     coord_->setObjectName("CoordPanel");
-    elems_ = AddPanel(40, 0);
+    elems_ = AddPanel(new QLabel(this), 40, 0);
     elems_->setObjectName("ElemsPanel");
-    wires_ = AddPanel(40, 0);
+    wires_ = AddPanel(new QLabel(this), 40, 0);
     wires_->setObjectName("WiresPanel");
-    message_ = AddPanel(0, 1);
+    message_ = AddPanel(new MessageLabel(this), 0, 1);
     message_->setObjectName("MessagePanel");
     message_->setText(QStringLiteral("Бибилотека примитивов не подключена"));
 
@@ -39,9 +69,8 @@ TStatusPanel::TStatusPanel(QWidget *parent) : QStatusBar(parent)
     gauge_->hide();
 }
 
-QLabel *TStatusPanel::AddPanel(int width, int stretch)
+QLabel *TStatusPanel::AddPanel(QLabel *panel, int width, int stretch)
 {
-    auto *panel = new QLabel(this);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     if (width > 0)

@@ -42,7 +42,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QLabel *AddPanel(int width, int stretch);
+    QLabel *AddPanel(QLabel *panel, int width, int stretch);
 
     QLabel *saved_;
     QLabel *coord_;

@@ -3,7 +3,6 @@
 #include "QtFonts.h"
 #include "SchemePainter.h"
 #include "decorations/DecorationDialogs.h"
-#include "decorations/DialogButtons.h"
 #include "decorations/FramePrim.h"
 
 #include <QColorDialog>
@@ -66,7 +65,7 @@ TFrameDlg::TFrameDlg(TSchemeEditor &editor, TFramePrim &frame, QWidget *parent)
     SetColour(edit.colour);
     layout->addLayout(form);
 
-    layout->addLayout(new TDialogButtons(*this, kDecorationHelpTopic));
+    AddDecorationButtons(*this, *layout);
 }
 
 void TFrameDlg::SetColour(unsigned colour)

@@ -1,7 +1,6 @@
 #include "decorations/ImageDlg.h"
 
 #include "decorations/DecorationDialogs.h"
-#include "decorations/DialogButtons.h"
 #include "decorations/ImagePrim.h"
 #include "editor/SchemeEditor.h"
 
@@ -70,7 +69,7 @@ TImageDlg::TImageDlg(TSchemeEditor &editor, TImagePrim &image, QWidget *parent)
         switches->addWidget(box);
     layout->addWidget(viewBox);
 
-    layout->addLayout(new TDialogButtons(*this, kDecorationHelpTopic));
+    AddDecorationButtons(*this, *layout);
 }
 
 void TImageDlg::BrowseBtnClick()

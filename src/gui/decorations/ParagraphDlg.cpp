@@ -4,9 +4,8 @@
 #include "SchemePainter.h"
 #include "decorations/AlignmentGroup.h"
 #include "decorations/DecorationDialogs.h"
-#include "decorations/DialogButtons.h"
-#include "decorations/FontChoice.h"
 #include "decorations/Paragraph.h"
+#include "widgets/FontChoice.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -69,7 +68,7 @@ TParagraphDlg::TParagraphDlg(TSchemeEditor &editor, TParagraph &paragraph, QWidg
     row->addWidget(fontBtn);
     layout->addLayout(row);
 
-    layout->addLayout(new TDialogButtons(*this, kDecorationHelpTopic));
+    AddDecorationButtons(*this, *layout);
     ShowFont();
     ShowAlignment(alignment_);
     resize(420, 320);

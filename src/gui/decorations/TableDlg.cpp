@@ -4,13 +4,12 @@
 #include "SchemePainter.h"
 #include "decorations/AlignmentGroup.h"
 #include "decorations/DecorationDialogs.h"
-#include "decorations/DialogButtons.h"
-#include "decorations/FontChoice.h"
 #include "decorations/TablePrim.h"
 #include "editor/DecorationEdits.h"
 #include "editor/SchemeEditor.h"
 #include "reports/KindDlg.h"
 #include "reports/ParamsDlg.h"
+#include "widgets/FontChoice.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -119,7 +118,7 @@ TTableDlg::TTableDlg(TSchemeEditor &editor, TTablePrim &table, QWidget *parent)
     columns->addLayout(left);
     columns->addLayout(right, 1);
     layout->addLayout(columns);
-    layout->addLayout(new TDialogButtons(*this, kDecorationHelpTopic));
+    AddDecorationButtons(*this, *layout);
     ShowFont();
     ShowSummary();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "QtImageProbe.h"
 #include "document/DocumentEvents.h"
 #include "document/SchemeDocument.h"
 #include "editor/EditorHost.h"
-#include "editor/QtImageProbe.h"
 #include "editor/SchemeEditor.h"
 
 #include <QMdiSubWindow>

@@ -7,7 +7,8 @@
 #include "model/PatternDlg.h"
 #include "model/Primitive.h"
 #include "model/TwinDlg.h"
-#include "view/DialogButtons.h"
+#include "widgets/DialogButtons.h"
+#include "widgets/GridColumns.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
@@ -150,15 +151,10 @@ void TElemDlg::SizeColumns()
     const TAllowParams &catalogue = model_.Primitive().Kind().Catalogue();
     const QFontMetrics metrics = grid_->fontMetrics();
     auto widest = [&](int column, int field) {
-        int width = metrics.horizontalAdvance(QString::fromUtf8(kColumns[column].header));
-        for (int i = 0; i < model_.RowCount(); ++i)
-            width = std::max(
-                width, metrics.horizontalAdvance(gridModel_->index(i, column).data().toString()));
-        for (int index = 1; field > 0 && index <= catalogue.Count(); ++index)
-            width = std::max(width,
-                metrics.horizontalAdvance(
-                    QString::fromStdString(catalogue.ParamField(index, field))));
-        return std::max(kColumns[column].width, width + kCellPadding);
+        QStringList fields;
+        for (int index = 1; index <= catalogue.Count(); ++index)
+            fields.append(QString::fromStdString(catalogue.ParamField(index, field)));
+        return FittingColumnWidth(*grid_, column, kColumns[column].width, fields);
     };
     const int widths[] = {widest(0, 1), widest(1, 4), widest(2, 3), kColumns[kValueColumn].width};
     int total = 0;

@@ -1,6 +1,6 @@
 #include "model/MarksDlg.h"
 
-#include "view/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

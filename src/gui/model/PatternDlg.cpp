@@ -2,7 +2,8 @@
 
 #include "model/Primitive.h"
 #include "model/Scheme.h"
-#include "view/DialogButtons.h"
+#include "widgets/DialogButtons.h"
+#include "widgets/GridColumns.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kNumberColumnWidth = 20;
 constexpr int kMinColumnWidth = 64;
-constexpr int kCellPadding = 12;
 
 } // namespace
 
@@ -130,16 +130,10 @@ TPatternDlg::TPatternDlg(const TKind &kind, TTemplateTable &table, QWidget *pare
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex &current) { table_.SetCurrent(current.row()); });
 
-    const QFontMetrics metrics = grid_->fontMetrics();
     int total = numbers->minimumWidth() + grid_->verticalScrollBar()->sizeHint().width()
         + 2 * grid_->frameWidth();
     for (int column = 0; column < gridModel_->columnCount(); ++column) {
-        int width = metrics.horizontalAdvance(
-            gridModel_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-        for (int row = 0; row < table_.RowCount(); ++row)
-            width = std::max(
-                width, metrics.horizontalAdvance(gridModel_->index(row, column).data().toString()));
-        grid_->setColumnWidth(column, std::max(kMinColumnWidth, width + kCellPadding));
+        grid_->setColumnWidth(column, FittingColumnWidth(*grid_, column, kMinColumnWidth));
         total += grid_->columnWidth(column);
     }
     resize(std::clamp(total + 24, 420, 1000), 360);

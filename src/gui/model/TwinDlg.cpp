@@ -1,6 +1,6 @@
 #include "model/TwinDlg.h"
 
-#include "view/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

@@ -1,11 +1,10 @@
 #include "view/LabelDlg.h"
 
 #include "QtFonts.h"
-#include "view/DialogButtons.h"
+#include "widgets/DialogButtons.h"
+#include "widgets/FontChoice.h"
 
 #include <QCheckBox>
-#include <QFontDialog>
-#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +20,7 @@ constexpr int kBelowEdit = 20;
 } // namespace
 
 TLabelDlg::TLabelDlg(const TLabelDialogState &state, QWidget *parent)
-    : QDialog(parent), state_(state)
+    : QDialog(parent), state_(state), font_(state.font)
 {
     setObjectName("LabelDlg");
     setWindowTitle(QString::fromStdString(state.caption));
@@ -71,20 +70,15 @@ void TLabelDlg::SetEditFont(const QFont &font)
 
 void TLabelDlg::FontClick()
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, edit_->font(), this);
-    if (ok) {
-        fontChosen_ = true;
-        SetEditFont(chosen);
-    }
+    if (ChooseFont(font_, this))
+        SetEditFont(ToQFont(font_));
 }
 
 TLabelDialogState TLabelDlg::State() const
 {
     TLabelDialogState state = state_;
     state.text = edit_->text().toStdString();
-    if (fontChosen_)
-        state.font = ToFontSpec(edit_->font(), state_.font.colour);
+    state.font = font_;
     state.visible = visible_->isChecked();
     state.vertical = vertical_->isChecked();
     return state;

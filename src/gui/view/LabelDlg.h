@@ -40,9 +40,8 @@ private:
     void SetEditFont(const QFont &font);
 
     TLabelDialogState state_;
-    // The font is read back only when the user chose one, so that an untouched font is kept
-    // exactly as it was stored.
-    bool fontChosen_ = false;
+    // The font as stored; the font dialog changes it only as far as the user did.
+    FontSpec font_;
     QLineEdit *edit_;
     QCheckBox *visible_;
     QCheckBox *vertical_;

@@ -1,6 +1,6 @@
 #include "view/PinDlg.h"
 
-#include "view/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

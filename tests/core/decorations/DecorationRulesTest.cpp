@@ -305,7 +305,7 @@ TEST_F(PictureFiles, AbsoluteNameIsTakenAsItIs)
     EXPECT_EQ(picture->FileName(), "/elsewhere/a.bmp");
 }
 
-TEST_F(PictureFiles, MissingFileIsReportedAndItsNameDropped)
+TEST_F(PictureFiles, MissingFileIsReportedAndItsNameKept)
 {
     images.files["/schemes/old.bmp"] = {40, 30};
     auto picture = Make<TImagePrim>("рисунок");
@@ -317,12 +317,12 @@ TEST_F(PictureFiles, MissingFileIsReportedAndItsNameDropped)
     EXPECT_EQ(message.kind, MsgKind::Error);
     EXPECT_EQ(message.buttons, MsgButtons::OkHelp);
     EXPECT_EQ(message.text, "Не могу загрузить рисунок\rgone.bmp");
-    EXPECT_EQ(picture->FileName(), "");
-    // The picture shown before stays, and auto-size takes its size.
-    EXPECT_EQ(picture->PicturePath(), "/schemes/old.bmp");
-    EXPECT_EQ(picture->Width(), 40);
-    EXPECT_EQ(picture->Height(), 30);
-    EXPECT_EQ(Block(*picture)[0], "");
+    // The name is saved again (a scheme copied without its pictures keeps them); only the
+    // outline is drawn in the picture's place.
+    EXPECT_EQ(picture->FileName(), "gone.bmp");
+    EXPECT_EQ(picture->PicturePath(), "");
+    EXPECT_FALSE(picture->PictureSize());
+    EXPECT_EQ(Block(*picture)[0], "gone.bmp");
 }
 
 TEST_F(PictureFiles, AutoSizedPictureTakesThePictureSizeAndCannotBeDragged)

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -151,8 +153,9 @@ TEST_F(SchemeFile, FileThatCannotBeOpenedLeavesTheDocumentEmpty)
 {
     const std::string path = folder.PathOf("missing.vlm");
     EXPECT_NE(LoadScheme(*document, path), 0);
-    EXPECT_EQ(
-        host.StatusErrors(), std::vector<std::string> {"Ошибка открытия файла [" + path + "]"});
+    EXPECT_EQ(host.StatusErrors(),
+        std::vector<std::string> {
+            "Ошибка открытия файла [" + path + "]: " + std::strerror(ENOENT)});
     EXPECT_TRUE(Scheme().IsEmpty());
     EXPECT_EQ(document->FileName(), "noname.vlm");
     EXPECT_TRUE(events.recentFiles.empty());
@@ -172,7 +175,9 @@ TEST_F(SchemeFile, FailedSaveKeepsTheOldFileAndTheUnsavedState)
     EXPECT_EQ(ReadFileBytes(path), "old contents");
     EXPECT_FALSE(document->IsSaved());
     EXPECT_EQ(document->FileName(), "noname.vlm");
-    EXPECT_EQ(host.StatusErrors(), std::vector<std::string> {"Ошибка создания " + path});
+    EXPECT_EQ(host.StatusErrors(),
+        std::vector<std::string> {"Ошибка создания " + path + ": " + std::strerror(ENAMETOOLONG)})
+        << "the system's reason follows the path";
     EXPECT_TRUE(events.recentFiles.empty());
     EXPECT_FALSE(host.gaugeVisible);
     EXPECT_EQ(host.busyDepth, 0);
@@ -238,6 +243,33 @@ TEST_F(SchemeFile, NamesAreKeptAsWrittenAndLinksReachTheFirstOfEqualNames)
     EXPECT_EQ(Scheme().Elems().Elem(0).PinLink(1), &Scheme().Wires().Wire(0));
     EXPECT_EQ(Scheme().Elems().Elem(1).PinCount(), 0);
     EXPECT_EQ(Scheme().Wires().Wire(0).StartElem(), &Scheme().Elems().Elem(0));
+}
+
+TEST_F(SchemeFile, AnElementAndAWireOfOneNameKeepTheirLinks)
+{
+    // Made by hand: the breaker X feeds Q2 through the cable X, and the short-circuit point
+    // КЗ1 sits on the breaker Y while an unlinked cable is named Y too.
+    const std::vector<std::string> lines = {"[примитивы]", "0,0:Q:X", "20,0|20,40|", "0,200:Q:Q2",
+        "20,0|", "300,0:Q:Y", "0,0|", "300,100:КЗ:КЗ1", "5,0|", "20,40:К:X", "V160|", "500,0:К:Y",
+        "V10|", "[ссылки]", "X:", "-", "X", "Q2:", "X", "Y:", "КЗ1", "КЗ1:", "Y", "X:", "X", "Q2",
+        "-", "Y:", "-", "-", "-"};
+    ReadLines(lines);
+    const TElem &x = Scheme().Elems().Elem(0);
+    const TElem &q2 = Scheme().Elems().Elem(1);
+    const TElem &y = Scheme().Elems().Elem(2);
+    const TElem &point = Scheme().Elems().Elem(3);
+    const TWire &cable = Scheme().Wires().Wire(0);
+    EXPECT_EQ(x.PinCount(), 2) << "the cable's record landed on the breaker";
+    EXPECT_EQ(x.PinLink(2), &cable);
+    EXPECT_EQ(cable.StartElem(), &x);
+    EXPECT_EQ(cable.EndElem(), &q2);
+    EXPECT_EQ(point.PinLink(1), &y) << "the point's link went to the cable of the same name";
+    EXPECT_EQ(y.PinLink(1), &point);
+
+    const std::vector<std::string> saved = SavedLines();
+    document = NewDocument();
+    ReadLines(saved);
+    EXPECT_EQ(SavedLines(), saved) << "the file changed on its second save";
 }
 
 TEST_F(SchemeFile, PinsMissingFromTheBlockComeFromTheLinksAtTheNearerWireEnd)

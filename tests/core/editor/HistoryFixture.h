@@ -41,14 +41,7 @@ protected:
         if (to.PinCount() == 0) {
             to.AddPin({to.PictureSize().x / 2, 0});
         }
-        TWire *wire = Scheme().Wires().AddWire(library.KindOfId(id), from.PinAbsPos(out));
-        wire->SetStartElem(&from);
-        from.SetPinLink(out, wire);
-        wire->InsertBit(0);
-        wire->MoveEnd(1, to.PinAbsPos(1));
-        to.SetPinLink(1, wire);
-        wire->SetEndElem(&to);
-        return wire;
+        return ConnectPins(Scheme(), library.KindOfId(id), from, out, to, 1);
     }
 
     std::string Saved() const

@@ -163,6 +163,29 @@ TEST_F(ObjectDialogs, ANameTakenByAnotherElementGivesAGeneratedOne)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
+// Names are one namespace for elements and wires: a link record names its wire or element by
+// name alone, so a shared name would move links at the next load.
+TEST_F(ObjectDialogs, ANameTakenAcrossElementsAndWiresGivesAGeneratedOne)
+{
+    Build();
+    struct Case
+    {
+        TPrimitive *renamed;
+        const TPrimitive *owner;
+    };
+    for (const Case &c : {Case {feeding, q}, Case {q, feeding}}) {
+        SCOPED_TRACE(c.owner->Name());
+        const std::string taken = c.owner->Name();
+        TElemDialogModel model(*editor, *c.renamed);
+        model.SetValue(0, taken);
+        ASSERT_TRUE(model.Accept());
+        EXPECT_EQ(c.owner->Name(), taken);
+        EXPECT_NE(c.renamed->Name(), taken);
+        EXPECT_FALSE(c.renamed->Name().empty());
+        EXPECT_MODEL_SOUND(Scheme());
+    }
+}
+
 TEST_F(ObjectDialogs, AChosenTemplateRowFillsTheValueColumnOnly)
 {
     Build();

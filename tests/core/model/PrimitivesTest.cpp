@@ -67,8 +67,6 @@ TEST_F(Primitives, GeneratedNamesReuseTheLowestFreeNumber)
     scheme->Elems().Delete(first);
     EXPECT_MODEL_SOUND(*scheme);
     EXPECT_EQ(AddElem("Q", {0, 0})->Name(), "Q1");
-    // Elements and wires are separate collections: a wire of kind identifier "Q" could share a
-    // name with an element, here the cable simply starts its own count.
     EXPECT_EQ(AddWire("К", {0, 0})->Name(), "К1");
     EXPECT_EQ(scheme->Elems().PrimOfName("Q2"), second);
     EXPECT_EQ(scheme->Elems().PrimOfName("q2"), nullptr);
@@ -101,6 +99,24 @@ TEST_F(Primitives, SetUniqueNameTakesFreeNamesAndReadsTheirNumber)
     // A name is free when only the primitive itself carries it.
     wire->SetUniqueName("К1");
     EXPECT_EQ(wire->Name(), "К1");
+}
+
+TEST_F(Primitives, NamesAreUniqueAcrossElementsAndWires)
+{
+    // Link records find their primitive by name: a wire named like an element would have its
+    // links land on the element.
+    TWire *cable = AddWire("К", {0, 0});
+    cable->SetUniqueName("Q1");
+    EXPECT_EQ(AddElem("Q", {0, 0})->Name(), "Q2") << "a generated name skips a wire's name";
+    TElem *breaker = AddElem("Q", {50, 0});
+    EXPECT_EQ(breaker->Name(), "Q3");
+    breaker->SetUniqueName("Q1");
+    EXPECT_EQ(breaker->Name(), "Q3") << "a wire's name is not free for an element";
+    cable->SetUniqueName("Q2");
+    EXPECT_EQ(cable->Name(), "К1") << "an element's name is not free for a wire";
+    cable->SetUniqueName("Q1");
+    EXPECT_EQ(cable->Name(), "Q1") << "what only the wire itself carries stays free for it";
+    EXPECT_MODEL_SOUND(*scheme);
 }
 
 TEST_F(Primitives, InputCountAndPinKindsFollowTheType)

@@ -9,8 +9,13 @@
 #include "support/ModelInvariants.h"
 #include "text/TextFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
+
+#include <sys/stat.h>
 
 namespace velmora::test {
 namespace {
@@ -127,13 +132,43 @@ TEST_F(Templates, AMissingTemplateIsOfferedForCreation)
     EXPECT_TRUE(host.Messages().empty()) << host.Dump();
 }
 
+TEST_F(Templates, ATemplateThatIsThereButCannotBeReadIsNotReplacedByAnEmptyOne)
+{
+    // Answering "Yes" to a new template would replace whatever the user keeps under that name;
+    // a FIFO would besides block the program.
+    struct Case
+    {
+        const char *what;
+        std::function<void()> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "не обычный файл"},
+        {"a folder", [&] { fs::create_directory(path); }, std::strerror(EISDIR)},
+    };
+    for (const Case &c : cases) {
+        c.make();
+        host.Clear();
+        host.Script({MsgAnswer::Yes});
+        EXPECT_FALSE(OpenTemplate(Q(), library, host)) << c.what;
+        ASSERT_EQ(host.Messages(), Cells {"Не могу открыть шаблон " + path + "\r" + c.reason})
+            << c.what;
+        EXPECT_EQ(host.LastMessage()->kind, MsgKind::Error);
+        EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::OkHelp);
+        EXPECT_FALSE(fs::is_regular_file(path)) << c.what << " was replaced";
+        fs::remove(path);
+    }
+}
+
 TEST_F(Templates, ATemplateThatCannotBeCreatedIsReported)
 {
     library.SetPath((folder / "no such folder").string());
     path = library.Path() + "Q.TXT";
     host.Script({MsgAnswer::Yes});
     EXPECT_FALSE(OpenTemplate(Q(), library, host));
-    ASSERT_EQ(host.Messages(), (Cells {MissingQuestion(), "Не могу создать шаблон " + path}));
+    ASSERT_EQ(host.Messages(),
+        (Cells {
+            MissingQuestion(), "Не могу создать шаблон " + path + "\r" + std::strerror(ENOENT)}));
     EXPECT_EQ(host.LastMessage()->kind, MsgKind::Error);
     EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::OkHelp);
 }
@@ -336,7 +371,8 @@ TEST_F(Templates, AFailedSaveIsReported)
     const TTemplateTable table = ReadTemplateTable(Q(), {"U", "6.3"});
     const std::string badPath = (folder / "no such folder" / "Q.TXT").string();
     EXPECT_FALSE(SaveTemplateTable(Q(), table, badPath, host));
-    EXPECT_EQ(host.Messages(), Cells {"Не могу создать шаблон " + badPath});
+    EXPECT_EQ(host.Messages(),
+        Cells {"Не могу создать шаблон " + badPath + "\r" + std::strerror(ENOENT)});
     EXPECT_EQ(host.LastMessage()->kind, MsgKind::Error);
     EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::OkHelp);
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -78,13 +80,16 @@ TEST_F(ReportTextFile, FailedSaveSaysSoAndLeavesTheTargetAsItWas)
     const std::string taken = folder.PathOf("taken.txt");
     fs::create_directory(taken);
     const std::string missingFolder = folder.PathOf("no/such/folder.txt");
-    for (const std::string &path : {taken, missingFolder}) {
+    const std::pair<std::string, int> cases[] = {{taken, EISDIR}, {missingFolder, ENOENT}};
+    for (const auto &[path, reason] : cases) {
         host.Clear();
         EXPECT_FALSE(SaveReportText(path, "Сводка", kTwoCables, host));
         ASSERT_NE(host.LastMessage(), nullptr);
         EXPECT_EQ(host.LastMessage()->kind, MsgKind::Error);
         EXPECT_EQ(host.LastMessage()->title, "Сохранение");
-        EXPECT_EQ(host.Messages(), (std::vector<std::string> {"Ошибка создания [" + path + "]"}));
+        EXPECT_EQ(host.Messages(),
+            (std::vector<std::string> {
+                "Ошибка создания [" + path + "]\r\n" + std::strerror(reason)}));
         EXPECT_EQ(host.busyDepth, 0);
     }
     EXPECT_TRUE(fs::is_directory(taken));

@@ -1,4 +1,4 @@
-#include "decorations/FontChoice.h"
+#include "widgets/FontChoice.h"
 
 #include "QtFonts.h"
 

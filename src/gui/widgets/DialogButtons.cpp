@@ -1,4 +1,4 @@
-#include "view/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include "help/Help.h"
 
@@ -8,10 +8,11 @@
 
 namespace velmora {
 
-TDialogButtons AddDialogButtons(QDialog &dialog, QBoxLayout &layout, int helpTopic)
+TDialogButtons AddDialogButtons(
+    QDialog &dialog, QBoxLayout &layout, int helpTopic, const QString &okText)
 {
     TDialogButtons buttons;
-    buttons.ok = new QPushButton(QStringLiteral("О&К"), &dialog);
+    buttons.ok = new QPushButton(okText, &dialog);
     buttons.ok->setObjectName("OKBtn");
     buttons.cancel = new QPushButton(QStringLiteral("&Отмена"), &dialog);
     buttons.cancel->setObjectName("CancelBtn");
@@ -22,9 +23,8 @@ TDialogButtons AddDialogButtons(QDialog &dialog, QBoxLayout &layout, int helpTop
         buttons.help = new QPushButton(QStringLiteral("&Помощь"), &dialog);
         buttons.help->setObjectName("HelpBtn");
         layout.addWidget(buttons.help);
-    }
-    if (helpTopic > 0)
         ConnectHelp(dialog, buttons.help, helpTopic);
+    }
     return buttons;
 }
 

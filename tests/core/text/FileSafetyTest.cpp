@@ -1,0 +1,163 @@
+// Reading any path and saving over any target, at the file boundary: what is refused and why,
+// what a killed save leaves and what the next save cleans up, the permissions a new content
+// has from its first byte on, and saving through symbolic links. Real files in a temporary
+// folder; no host.
+#include "support/TempFolder.h"
+#include "text/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> NamesIn(const fs::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class FileSafety : public ::testing::Test
+{
+protected:
+    std::string Write(const std::string &name, const std::string &bytes) const
+    {
+        const std::string path = folder_.PathOf(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    test::TempFolder folder_;
+};
+
+TEST_F(FileSafety, OnlyRegularFilesWithinTheLimitAreRead)
+{
+    const std::string fifo = folder_.PathOf("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case
+    {
+        const char *what;
+        std::string path;
+        int number;
+    };
+    const Case cases[] = {
+        // Opening a FIFO nobody writes to would wait for ever.
+        {"a FIFO", fifo, EINVAL},
+        // Reading would never end.
+        {"a device", "/dev/zero", EINVAL},
+        {"a folder", folder_.Path().string(), EISDIR},
+        {"a missing file", folder_.PathOf("missing"), ENOENT},
+        // The system says it is a regular file of no size; reading it fails.
+        {"a file whose reading fails", "/proc/self/mem", EIO},
+        {"a file beyond the limit", Write("big", std::string(2000, 'x')), EFBIG},
+    };
+    for (const Case &c : cases) {
+        FileError error;
+        EXPECT_FALSE(ReadFileBytes(c.path, 1000, &error)) << c.what;
+        EXPECT_EQ(error.number, c.number) << c.what;
+        EXPECT_FALSE(error.reason.empty()) << c.what;
+    }
+    FileError tooLarge;
+    ReadFileBytes(folder_.PathOf("big"), 1000, &tooLarge);
+    EXPECT_EQ(tooLarge.reason, "файл больше 1000 байт");
+    EXPECT_EQ(ReadFileBytes(folder_.PathOf("big"), 2000), std::string(2000, 'x'))
+        << "a file of exactly the limit is read";
+}
+
+TEST_F(FileSafety, AFileThatGrowsPastTheLimitWhileReadIsRefused)
+{
+    // Files of the system's own folders tell no size: only the bytes read count.
+    FileError error;
+    EXPECT_FALSE(ReadFileBytes("/proc/self/maps", 16, &error));
+    EXPECT_EQ(error.number, EFBIG);
+    EXPECT_TRUE(ReadFileBytes("/proc/self/maps", 1 << 24));
+}
+
+TEST_F(FileSafety, ASaveRemovesTheLeftoversOfAKilledSaveOfTheSameTarget)
+{
+    const std::string target = Write("a.vlm", "old");
+    // A process id that no process has: the saving process is gone.
+    const std::string dead = "a.vlm.velmora-tmp.999999999.1-0";
+    const std::string live = "a.vlm.velmora-tmp." + std::to_string(::getpid()) + ".2-0";
+    Write(dead, "half a scheme");
+    Write(live, "a save still running");
+    Write("b.vlm.velmora-tmp.999999999.1-0", "another target's");
+    Write("a.vlm.velmora-tmp.notes", "not ours");
+
+    ASSERT_TRUE(WriteFileAtomically(target, "new"));
+    EXPECT_EQ(ReadFileBytes(target), "new");
+    EXPECT_EQ(NamesIn(folder_.Path()),
+        (std::vector<std::string> {"a.vlm",
+            "a.vlm.velmora-tmp." + std::to_string(::getpid()) + ".2-0", "a.vlm.velmora-tmp.notes",
+            "b.vlm.velmora-tmp.999999999.1-0"}));
+}
+
+TEST_F(FileSafety, ASavedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes)
+{
+    const std::string secret = Write("secret.vlm", "old");
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    ASSERT_TRUE(WriteFileAtomically(secret, "new"));
+    struct stat info
+    { };
+    ASSERT_EQ(::stat(secret.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(WriteFileAtomically(folder_.PathOf("fresh.vlm"), "x"));
+    ::umask(mask);
+    ASSERT_EQ(::stat(folder_.PathOf("fresh.vlm").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
+TEST_F(FileSafety, SavingThroughASymbolicLinkChangesItsTargetAndKeepsTheLink)
+{
+    fs::create_directories(folder_.Path() / "real");
+    const std::string real = Write("real/a.vlm", "old");
+    const fs::path relative = folder_.Path() / "relative.vlm";
+    const fs::path chained = folder_.Path() / "chained.vlm";
+    const fs::path dangling = folder_.Path() / "dangling.vlm";
+    fs::create_symlink("real/a.vlm", relative);
+    fs::create_symlink(relative, chained);
+    fs::create_symlink("real/b.vlm", dangling);
+
+    ASSERT_TRUE(WriteFileAtomically(chained.string(), "through two links"));
+    EXPECT_TRUE(fs::is_symlink(chained));
+    EXPECT_TRUE(fs::is_symlink(relative));
+    EXPECT_EQ(ReadFileBytes(real), "through two links");
+    EXPECT_EQ(NamesIn(folder_.Path() / "real"), std::vector<std::string> {"a.vlm"})
+        << "the temporary file goes beside the target";
+
+    ASSERT_TRUE(WriteFileAtomically(dangling.string(), "created"));
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(ReadFileBytes(folder_.PathOf("real/b.vlm")), "created");
+}
+
+TEST_F(FileSafety, ALoopOfLinksIsRefused)
+{
+    const fs::path a = folder_.Path() / "a.vlm";
+    const fs::path b = folder_.Path() / "b.vlm";
+    fs::create_symlink(b, a);
+    fs::create_symlink(a, b);
+    FileError error;
+    EXPECT_FALSE(WriteFileAtomically(a.string(), "x", &error));
+    EXPECT_EQ(error.number, ELOOP);
+    EXPECT_TRUE(fs::is_symlink(a));
+}
+
+} // namespace
+} // namespace velmora

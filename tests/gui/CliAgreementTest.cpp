@@ -1,0 +1,81 @@
+// The program and velmora-cli give one set of answers: a scheme the program wrote comes out of
+// the command-line tool byte for byte the same, also when its texts size themselves with the
+// fonts (an auto-sized table) and its pictures are read by the toolkit (a PNG picture), and
+// when the tool is given the scheme by a bare file name in the scheme's folder.
+#include "GuiTestSupport.h"
+
+#include "QtFonts.h"
+#include "editor/ChildForm.h"
+#include "text/Cp1251.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The decorations example with its table sizing itself and its picture a PNG.
+QByteArray WithAutoSizedTableAndPngPicture(const QByteArray &scheme)
+{
+    QList<QByteArray> lines = scheme.split('\n');
+    const QByteArray table = QByteArray::fromStdString(Utf8ToCp1251(":таблица\r"));
+    const QByteArray picture = QByteArray::fromStdString(Utf8ToCp1251(":рисунок\r"));
+    for (qsizetype i = 0; i + 9 < lines.size(); ++i) {
+        if (lines[i].endsWith(table))
+            lines[i + 9] = "1\r"; // the auto-size flag
+        if (lines[i].endsWith(picture)) {
+            lines[i + 1] = "logo.png\r";
+            lines[i + 2] = "\x01\r"; // auto-size: the picture's own size
+        }
+    }
+    return lines.join('\n');
+}
+
+TEST(CliAgreement, AProgramSavedSchemeRoundTripsByteForByteThroughTheCli)
+{
+    // The fonts the program draws and measures with (its entry installs them).
+    InstallFontSubstitutes();
+    MainFormFixture fixture;
+    const QString example = fixture.CopyOfExample("decorations.vlm");
+    const QString folder = fixture.Folder();
+    ASSERT_TRUE(QImage(QStringLiteral(VELMORA_EXAMPLES_DIR "/logo.bmp"))
+                    .save(folder + QStringLiteral("/logo.png"), "PNG"));
+    QFile edited(example);
+    const QByteArray original = ReadBytes(example);
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    edited.write(WithAutoSizedTableAndPngPicture(original));
+    edited.close();
+
+    const QString saved = folder + QStringLiteral("/saved.vlm");
+    fixture.Form().OpenHandedOver(example);
+    TChildForm *child = fixture.Form().ActiveChild();
+    ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(child->SaveFile(saved));
+    const QByteArray programWrote = ReadBytes(saved);
+    ASSERT_TRUE(programWrote.contains("logo.png\r\n\x01\r\n")) << programWrote.toStdString();
+
+    // Bare names, run in the scheme's folder: the picture is found beside the scheme.
+    QProcess cli;
+    cli.setWorkingDirectory(folder);
+    cli.start(QStringLiteral(VELMORA_CLI_PATH),
+        {QStringLiteral("roundtrip"), QStringLiteral("saved.vlm"), QStringLiteral("out.vlm")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    const QByteArray err = cli.readAllStandardError();
+    EXPECT_EQ(cli.exitCode(), 0) << err.toStdString();
+    EXPECT_FALSE(err.contains("error:")) << err.toStdString();
+    EXPECT_EQ(
+        ReadBytes(folder + QStringLiteral("/out.vlm")).toStdString(), programWrote.toStdString())
+        << "the tool measured or read differently from the program";
+}
+
+} // namespace
+} // namespace velmora::test
