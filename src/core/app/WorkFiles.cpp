@@ -48,7 +48,8 @@ void TWorkFiles::SetMaxCount(int maxCount)
 void TWorkFiles::ReadList()
 {
     files_.clear();
-    auto lines = ReadTextLines(listFile_);
+    // A list of five paths: anything larger is not a list file.
+    auto lines = ReadTextLines(listFile_, kSettingsFileLimit);
     if (!lines)
         return;
     if (lines->size() > static_cast<size_t>(maxCount_))
@@ -56,11 +57,14 @@ void TWorkFiles::ReadList()
     files_ = std::move(*lines);
 }
 
-bool TWorkFiles::WriteList() const
+bool TWorkFiles::WriteList(FileError *error) const
 {
     std::vector<std::string> lines;
     std::copy_if(files_.begin(), files_.end(), std::back_inserter(lines), FitsCodePage);
-    return WriteTextLines(listFile_, lines).ok;
+    const TextWriteResult result = WriteTextLines(listFile_, lines);
+    if (!result.ok && error != nullptr)
+        *error = result.error;
+    return result.ok;
 }
 
 int TWorkFiles::IndexOfFile(const std::string &path) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextFile.h"
+
 #include <string>
 #include <vector>
 
@@ -33,8 +35,9 @@ public:
     // unreadable file gives an empty list, silently.
     void ReadList();
     // Rewrites the list file completely, also when the list is empty. A path that the code page
-    // cannot hold is left out rather than written wrong. False when the file cannot be written.
-    bool WriteList() const;
+    // cannot hold is left out rather than written wrong. False (and why, in error) when the file
+    // cannot be written.
+    bool WriteList(FileError *error = nullptr) const;
 
     // Position of the entry naming the same file, -1 for none. Latin letters match in either
     // case (a scheme saved as A.VLM and opened as a.vlm is one entry); other letters must match

@@ -1,8 +1,8 @@
 #include "app/EditorDlg.h"
 
 #include "QtFonts.h"
-#include "decorations/FontChoice.h"
-#include "help/Help.h"
+#include "widgets/DialogButtons.h"
+#include "widgets/FontChoice.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -150,18 +150,6 @@ TEditorDlg::TEditorDlg(const TEditorOptions &options, QWidget *parent)
     general->addRow(
         BuddyLabel("&Глубина цвета сохраняемого рисунка", colorDepth_, this), colorDepth_);
 
-    auto *ok = new QPushButton(QStringLiteral("О&К"), this);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("&Отмена"), this);
-    cancel->setObjectName("CancelBtn");
-    auto *help = new QPushButton(QStringLiteral("&Помощь"), this);
-    help->setObjectName("HelpBtn");
-    help->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    ConnectHelp(*this, help, kEditorHelpTopic);
-
     auto *grid = new QGridLayout;
     grid->addWidget(wireGroup, 0, 0);
     grid->addWidget(scaleBox, 0, 1, 2, 1);
@@ -170,9 +158,9 @@ TEditorDlg::TEditorDlg(const TEditorOptions &options, QWidget *parent)
     grid->addLayout(general, 3, 0);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    const TDialogButtons row = AddDialogButtons(*this, *buttons, kEditorHelpTopic);
+    row.ok->setDefault(true);
+    connect(row.ok, &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

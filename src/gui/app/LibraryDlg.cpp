@@ -1,6 +1,6 @@
 #include "app/LibraryDlg.h"
 
-#include "help/Help.h"
+#include "widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -45,18 +45,6 @@ TLibraryDlg::TLibraryDlg(const TLibraryOptions &options, QWidget *parent) : QDia
     auto *baseLabel = new QLabel(QStringLiteral("&Базовый библиотечный файл"), this);
     baseLabel->setBuddy(baseFile_);
 
-    auto *ok = new QPushButton(QStringLiteral("О&К"), this);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("&Отмена"), this);
-    cancel->setObjectName("CancelBtn");
-    auto *help = new QPushButton(QStringLiteral("&Помощь"), this);
-    help->setObjectName("HelpBtn");
-    help->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    ConnectHelp(*this, help, kLibraryHelpTopic);
-
     auto *grid = new QGridLayout;
     grid->addWidget(pathLabel, 0, 0, 1, 2);
     grid->addWidget(libraryPath_, 1, 0, 1, 2);
@@ -66,9 +54,9 @@ TLibraryDlg::TLibraryDlg(const TLibraryOptions &options, QWidget *parent) : QDia
     grid->addWidget(reread_, 4, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    const TDialogButtons row = AddDialogButtons(*this, *buttons, kLibraryHelpTopic);
+    row.ok->setDefault(true);
+    connect(row.ok, &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

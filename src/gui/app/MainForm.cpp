@@ -570,9 +570,9 @@ void TMainForm::closeEvent(QCloseEvent *event)
     settings_.statusPanel = Item("StatusItem")->isChecked();
     settings_.formMaximized = isMaximized();
     SaveSettings(files_.SettingsFile().toStdString(), settings_);
-    if (!workFiles_.WriteList())
+    if (FileError error; !workFiles_.WriteList(&error))
         host_->Error("Не удалось записать список последних файлов "
-            + files_.RecentFilesFile().toStdString());
+            + files_.RecentFilesFile().toStdString() + "\r\n" + error.reason);
     event->accept();
 }
 

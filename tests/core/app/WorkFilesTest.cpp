@@ -124,7 +124,9 @@ TEST_F(WorkFilesTest, AListFileThatCannotBeWrittenIsReported)
 {
     TWorkFiles list(folder_.PathOf("no/such/folder/velmora.wrk"));
     list.AddFile("/a.vlm");
-    EXPECT_FALSE(list.WriteList());
+    FileError error;
+    EXPECT_FALSE(list.WriteList(&error));
+    EXPECT_FALSE(error.reason.empty()) << "the user is told why";
 }
 
 TEST_F(WorkFilesTest, MenuEntriesAreNumberedWithTheFileNameAndHintedWithThePath)
