@@ -1,6 +1,6 @@
-// Painting a generated drawing of 10 000 elements: one full viewport of 1600 x 1000 pixels
-// painted from the window's controls list of that viewport; building that list, and the whole
-// scheme's (as a picture export does); the scheme's extent, which the window keeps its scroll
+// Painting generated drawings of 10 000 and 100 000 elements: one full viewport of 1600 x 1000
+// pixels painted from the window's controls list of that viewport; building that list, and the
+// whole scheme's (as a picture export does); the scheme's extent, which the window keeps its scroll
 // range by; and one step of dragging 1 000 selected elements in it (the move, the viewport's
 // list built anew and the viewport repainted), alone and with the extent, as the window does
 // it on a mouse move.
@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
@@ -57,13 +58,13 @@ constexpr int kViewHeight = 1000;
 // drawing's lowest rows, where the consumers and their labels are densest.
 struct Bed
 {
-    Bed()
+    explicit Bed(int elements)
     {
         library.SetPath(std::string(VELMORA_DATA_DIR) + "/LIBRARY");
         library.Load(host);
         document = std::make_unique<TSchemeDocument>(host, library,
             TDecorationServices {metrics, images, settings.inscrFont, {}, {}, {}}, events);
-        BuildSyntheticDrawing(document->Scheme(), {10000, 0});
+        BuildSyntheticDrawing(document->Scheme(), {elements, 0});
         RefreshFields(document->Scheme());
         editor = std::make_unique<TSchemeEditor>(*document, settings, editorHost, metrics);
         const Point extent = editor->SchemeExtent();
@@ -116,15 +117,20 @@ struct Bed
     Point origin;
 };
 
-Bed &TheBed()
+// One drawing per size, built when a benchmark first asks for it.
+Bed &TheBed(const benchmark::State &state)
 {
-    static Bed bed;
-    return bed;
+    static std::map<int, std::unique_ptr<Bed>> beds;
+    const int elements = static_cast<int>(state.range(0));
+    auto &bed = beds[elements];
+    if (!bed)
+        bed = std::make_unique<Bed>(elements);
+    return *bed;
 }
 
 void BM_PaintViewport(benchmark::State &state)
 {
-    Bed &bed = TheBed();
+    Bed &bed = TheBed(state);
     bed.document->Scheme().Selection().ClearSelection();
     QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
     const std::vector<TControl> controls = bed.editor->Controls(bed.Viewport());
@@ -134,38 +140,38 @@ void BM_PaintViewport(benchmark::State &state)
     }
     state.counters["controls"] = static_cast<double>(controls.size());
 }
-BENCHMARK(BM_PaintViewport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintViewport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_ViewportControls(benchmark::State &state)
 {
-    Bed &bed = TheBed();
+    Bed &bed = TheBed(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(bed.editor->Controls(bed.Viewport()));
 }
-BENCHMARK(BM_ViewportControls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewportControls)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_AllControls(benchmark::State &state)
 {
-    Bed &bed = TheBed();
+    Bed &bed = TheBed(state);
     std::size_t count = 0;
     for (auto _ : state)
         count = bed.editor->Controls().size();
     state.counters["controls"] = static_cast<double>(count);
 }
-BENCHMARK(BM_AllControls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllControls)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SchemeExtent(benchmark::State &state)
 {
-    Bed &bed = TheBed();
+    Bed &bed = TheBed(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(bed.editor->SchemeExtent());
 }
-BENCHMARK(BM_SchemeExtent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchemeExtent)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The scroll range is kept on every mouse event: `withExtent` measures the whole mouse move.
 void DragSelectionStep(benchmark::State &state, bool withExtent)
 {
-    Bed &bed = TheBed();
+    Bed &bed = TheBed(state);
     bed.document->Scheme().Selection().ClearSelection();
     bed.SelectNearCentre(1000);
     QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
@@ -181,8 +187,14 @@ void DragSelectionStep(benchmark::State &state, bool withExtent)
     state.counters["selected"] = bed.document->Scheme().Selection().Count();
     bed.document->Scheme().Selection().ClearSelection();
 }
-BENCHMARK_CAPTURE(DragSelectionStep, Repaint, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DragSelectionStep, WithExtent, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DragSelectionStep, Repaint, false)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DragSelectionStep, WithExtent, true)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

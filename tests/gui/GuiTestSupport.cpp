@@ -25,10 +25,22 @@ MainFormFixture::MainFormFixture(bool ownLibrary) : startFolder_(QDir::currentPa
             QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         }
     }
+    Start();
+}
+
+void MainFormFixture::Start()
+{
     const QString program = folder_.filePath(QStringLiteral("velmora"));
     form_ = std::make_unique<TMainForm>(
         TProgramFiles(program, folder_.filePath(QStringLiteral("config"))));
     form_->show();
+}
+
+void MainFormFixture::Shutdown()
+{
+    form_->close();
+    form_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 MainFormFixture::~MainFormFixture()

@@ -24,6 +24,15 @@ public:
     ~MainFormFixture();
 
     TMainForm &Form() { return *form_; }
+    // Ends the program as the user would (its files are written at shutdown), and starts it
+    // again from the same folder, reading them back.
+    void Shutdown();
+    void Start();
+    void Restart()
+    {
+        Shutdown();
+        Start();
+    }
     QString Folder() const { return folder_.path(); }
     // An example scheme copied into the test folder, safe to change and save.
     QString CopyOfExample(const char *name) const;

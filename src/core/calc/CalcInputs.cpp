@@ -123,28 +123,44 @@ const TPrimitive *Feeder(const TPrimitive &prim, int side)
     return elem->PinLink(side == 2 && prim.TypeCode() == kTypeCombine ? 2 : 1);
 }
 
-TFeedPath TraceFeeders(const TPrimitive &start, int side)
+TFeedPath TraceFeeders(TCalcMemo &memo, const TPrimitive &start, int side)
 {
     // A path without repeats visits every primitive at most once; a longer one runs in a
     // loop that does not pass through the start.
-    const int bound = PrimitiveCount(start);
-    TFeedPath path;
-    const TPrimitive *prim = &start;
-    while (true) {
-        const TPrimitive *feeder = StepTowardsSource(path, *prim, side);
-        if (feeder == nullptr) {
-            return path;
+    const size_t bound = static_cast<size_t>(PrimitiveCount(start));
+    const TCalcMemo::Number first = memo.NumberOf(start);
+    std::vector<TCalcMemo::Number> &chain = memo.Scratch();
+    chain.clear();
+    TCalcMemo::Trace rest;
+    for (TCalcMemo::Number on = first;;) {
+        if (const std::optional<TCalcMemo::Trace> known = memo.KnownTrace(on, side)) {
+            rest = *known;
+            break;
         }
-        if (feeder == &start) {
-            path.end = TFeedEnd::Loop;
-            path.loopAt = &start;
-            return path;
+        chain.push_back(on);
+        if (memo.IsSource(on)) {
+            rest = {0, TFeedEnd::Source, on};
+            break;
         }
-        if (path.length >= bound) {
+        const TCalcMemo::Number feeder = memo.FeederOf(on, side);
+        if (feeder == TCalcMemo::kNoPrimitive) {
+            rest = {0, TFeedEnd::Open, on};
+            break;
+        }
+        if (feeder == first) {
+            return {static_cast<int>(chain.size()), TFeedEnd::Loop, &memo.PrimAt(on), &start};
+        }
+        if (chain.size() >= bound) {
             return TraceWithSeen(start, side);
         }
-        prim = feeder;
+        on = feeder;
     }
+    // Every primitive met on the way has the rest of the path after it.
+    for (size_t i = chain.size(); i-- > 0;) {
+        rest.length += 1;
+        memo.StoreTrace(chain[i], side, rest);
+    }
+    return {rest.length, rest.end, &memo.PrimAt(rest.last), nullptr};
 }
 
 void TWalkPath::Push(const TPrimitive *prim)

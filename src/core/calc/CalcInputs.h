@@ -1,5 +1,8 @@
 #pragma once
 
+#include "calc/CalcPass.h"
+#include "library/Complex.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,14 +49,6 @@ std::optional<double> RequiredReal(const TPrimitive &prim, int position, const s
 // of an element. Walks that follow a side take pin 2 of a "Комбайн" for side 2.
 const TPrimitive *Feeder(const TPrimitive &prim, int side = 1);
 
-// How a walk towards the source ended.
-enum class TFeedEnd
-{
-    Source, // at a source, the last primitive of the path
-    Open, // at a primitive without a feeder
-    Loop, // at a primitive met again
-};
-
 struct TFeedPath
 {
     // Primitives on the path, the start and (at a source) the source included.
@@ -64,21 +59,38 @@ struct TFeedPath
     const TPrimitive *loopAt = nullptr;
 };
 
-// Follows the feeders from start until a source, a primitive without feeder or a loop.
-TFeedPath TraceFeeders(const TPrimitive &start, int side);
+// Follows the feeders from start until a source, a primitive without feeder or a loop. A path
+// that ends without a loop is kept in the pass for every primitive on it, so the path of a
+// primitive whose feeder was traced before costs one step.
+TFeedPath TraceFeeders(TCalcMemo &memo, const TPrimitive &start, int side);
 
-// Visits the primitives of the feeding path in order, start first, each once, and tells how
-// the path ended. Tracing first keeps the visits free of repeats on any graph.
+// Visits the numbered primitives of the feeding path in order, start first, each once, and
+// tells how the path ended. Tracing first keeps the visits free of repeats on any graph.
 template<class Visit>
-TFeedPath WalkFeeders(const TPrimitive &start, int side, Visit visit)
+TFeedPath WalkFeeders(TCalcMemo &memo, const TPrimitive &start, int side, Visit visit)
 {
-    const TFeedPath path = TraceFeeders(start, side);
-    const TPrimitive *prim = &start;
+    const TFeedPath path = TraceFeeders(memo, start, side);
+    TCalcMemo::Number on = memo.NumberOf(start);
     for (int i = 0; i < path.length; ++i) {
-        visit(*prim);
-        prim = Feeder(*prim, side);
+        visit(on);
+        on = memo.FeederOf(on, side);
     }
     return path;
+}
+
+// Adds a term of a path sum referred to the start: divided by what the ratios met before it
+// give, unless they multiply to 0. A term of exactly 0 that the division leaves 0 changes
+// nothing and is skipped (most primitives on a path have no impedance of their own), and so is
+// a division by exactly 1 (no ratio met yet): the sum stays what it would be bit for bit.
+inline void AddReferred(TComplex &sum, TComplex term, double ratios, double divisor)
+{
+    if (term == TComplex() && (ratios == 0 || (divisor == divisor && divisor != 0))) {
+        return;
+    }
+    if (ratios != 0 && divisor != 1) {
+        term /= divisor;
+    }
+    sum += term;
 }
 
 // The primitives a walk through the fed primitives is inside of, from the start down: one

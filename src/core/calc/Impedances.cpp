@@ -241,7 +241,9 @@ double ReducedLength(const TPrimitive &prim)
     return CableFactor(prim) * *length;
 }
 
-TComplex OwnImpedance(const TPrimitive &prim, int mode)
+namespace {
+
+TComplex OwnImpedanceOf(const TPrimitive &prim, int mode)
 {
     switch (prim.TypeCode()) {
     case kTypeSource:
@@ -249,29 +251,51 @@ TComplex OwnImpedance(const TPrimitive &prim, int mode)
     case kTypeTransformer:
         return TransformerImpedance(prim, mode);
     case kTypeCable:
-        // Feeding paths meet the same cables again and again.
-        return Memoised(prim, TCalcQuantity::OwnImpedance, mode, 1, Context(prim),
-            [&] { return CableImpedance(prim, mode); });
+        return CableImpedance(prim, mode);
     default:
         return {};
     }
 }
 
+std::uint32_t OwnImpedanceWhat(int mode, const TCalcContext &context)
+{
+    return TCalcMemo::What(TCalcQuantity::OwnImpedance, mode, 1, context);
+}
+
+// Without a ratio of its own a primitive multiplies nothing into its feeder's ratio product,
+// so its output voltage is its feeder's, bit for bit, with the same faults.
+bool InheritsVoltage(TCalcMemo &memo, TCalcMemo::Number on)
+{
+    return !memo.IsSource(on) && memo.FeederOf(on, 1) != TCalcMemo::kNoPrimitive
+        && !Carries(memo.PrimAt(on), pos::kRatio);
+}
+
+} // namespace
+
+TComplex OwnImpedance(const TPrimitive &prim, int mode)
+{
+    // Feeding paths meet the same cables again and again.
+    if (prim.TypeCode() == kTypeCable) {
+        return Memoised(prim, TCalcQuantity::OwnImpedance, mode, 1, Context(prim),
+            [&] { return OwnImpedanceOf(prim, mode); });
+    }
+    return OwnImpedanceOf(prim, mode);
+}
+
 TComplex PathImpedance(const TPrimitive &prim, int mode)
 {
+    const TCalcPass pass(prim.Scheme());
+    TCalcMemo &memo = pass.Memo();
     const TCalcContext &context = Context(prim);
     return Memoised(prim, TCalcQuantity::PathImpedance, mode, context.side, context, [&] {
         TComplex sum;
         double ratios = 1;
-        const TFeedPath path = WalkFeeders(prim, context.side, [&](const TPrimitive &on) {
-            TComplex z = OwnImpedance(on, mode);
-            if (ratios != 0) {
-                z /= ratios * ratios;
-            }
-            sum += z;
-            if (const std::optional<double> k = Ratio(on)) {
-                ratios *= *k;
-            }
+        const std::uint32_t own = OwnImpedanceWhat(mode, context);
+        const TFeedPath path = WalkFeeders(memo, prim, context.side, [&](TCalcMemo::Number on) {
+            const TComplex z
+                = memo.Serve({on, own}, [&] { return OwnImpedanceOf(memo.PrimAt(on), mode); });
+            AddReferred(sum, z, ratios, ratios * ratios);
+            memo.ApplyRatio(on, ratios);
         });
         if (path.end == TFeedEnd::Loop) {
             LoopError("Z", *path.loopAt);
@@ -282,15 +306,32 @@ TComplex PathImpedance(const TPrimitive &prim, int mode)
 
 double OutputVoltage(const TPrimitive &prim)
 {
+    const TCalcPass pass(prim.Scheme());
+    TCalcMemo &memo = pass.Memo();
     const TCalcContext &context = Context(prim);
+    const std::uint32_t what = TCalcMemo::What(TCalcQuantity::OutputVoltage, 0, 1, context);
     return Memoised(prim, TCalcQuantity::OutputVoltage, 0, 1, context, [&] {
-        double ratios = 1;
-        const TFeedPath path = WalkFeeders(prim, 1, [&](const TPrimitive &on) {
-            if (on.TypeCode() == kTypeSource) {
-                return;
+        const TFeedPath path = TraceFeeders(memo, prim, 1);
+        const TCalcMemo::Number self = memo.NumberOf(prim);
+        if (path.end != TFeedEnd::Loop && InheritsVoltage(memo, self)) {
+            // The voltage comes down unchanged to here from the first primitive up the path
+            // that is known, is a source or has a ratio; the primitives between get it too.
+            std::vector<TCalcMemo::Number> between;
+            TCalcMemo::Number from = memo.FeederOf(self, 1);
+            while (!memo.Find({from, what}) && InheritsVoltage(memo, from)) {
+                between.push_back(from);
+                from = memo.FeederOf(from, 1);
             }
-            if (const std::optional<double> k = Ratio(on)) {
-                ratios *= *k;
+            const TComplex u(OutputVoltage(memo.PrimAt(from)));
+            for (const TCalcMemo::Number on : between) {
+                memo.StoreAs({on, what}, {from, what});
+            }
+            return u;
+        }
+        double ratios = 1;
+        WalkFeeders(memo, prim, 1, [&](TCalcMemo::Number on) {
+            if (!memo.IsSource(on)) {
+                memo.ApplyRatio(on, ratios);
             }
         });
         if (path.end == TFeedEnd::Loop) {

@@ -127,7 +127,7 @@ private:
 
     TCalcMemo::Key Key(const TPrimitive &prim, int side) const
     {
-        return TCalcMemo::MakeKey(prim, TCalcQuantity::TotalLoad, 0, side, Context(prim));
+        return memo_->MakeKey(prim, TCalcQuantity::TotalLoad, 0, side, Context(prim));
     }
 
     void Enter(const TPrimitive &prim, int side)
@@ -159,8 +159,8 @@ private:
             return;
         }
         if (memo_ != nullptr) {
-            const TCalcMemo::Entry *entry = memo_->Find(Key(fed, side));
-            if (entry != nullptr && entry->errors == 0) {
+            const std::optional<TCalcMemo::Entry> entry = memo_->Find(Key(fed, side));
+            if (entry && entry->errors == 0) {
                 stack_.back().total += entry->value;
                 return;
             }
@@ -198,14 +198,19 @@ TComplex LoadCurrentOn(const TPrimitive &prim, int side)
     });
 }
 
+// The own drop on the side the primitive's values follow.
+TComplex OwnVoltageDropOf(const TPrimitive &prim, int side)
+{
+    const TComplex drop = CMul(OwnImpedance(prim, kFaultThreePhase), LoadCurrentOn(prim, side));
+    return TComplex(drop.real() * kSqrt3, drop.imag() * kSqrt3);
+}
+
 TComplex OwnVoltageDropOn(const TPrimitive &prim, int side)
 {
     const TCalcContext &context = Context(prim);
     side = SideOf(prim, side);
-    return Memoised(prim, TCalcQuantity::OwnVoltageDrop, 0, side, context, [&] {
-        const TComplex drop = CMul(OwnImpedance(prim, kFaultThreePhase), LoadCurrentOn(prim, side));
-        return TComplex(drop.real() * kSqrt3, drop.imag() * kSqrt3);
-    });
+    return Memoised(prim, TCalcQuantity::OwnVoltageDrop, 0, side, context,
+        [&] { return OwnVoltageDropOf(prim, side); });
 }
 
 } // namespace
@@ -245,18 +250,21 @@ TComplex PathVoltageDrop(const TPrimitive &prim)
 {
     const TCalcContext &context = Context(prim);
     const int side = context.side;
+    const TCalcPass pass(prim.Scheme());
+    TCalcMemo &memo = pass.Memo();
     return Memoised(prim, TCalcQuantity::PathVoltageDrop, 0, side, context, [&] {
         TComplex sum;
         double ratios = 1;
-        const TFeedPath path = WalkFeeders(prim, side, [&](const TPrimitive &on) {
-            TComplex drop = OwnVoltageDropOn(on, side);
-            if (ratios != 0) {
-                drop /= ratios;
-            }
-            sum += drop;
-            if (const std::optional<double> k = InputReal(on, pos::kRatio)) {
-                ratios *= *k;
-            }
+        // The own drop of a primitive on the path, as OwnVoltageDropOn keeps it.
+        const std::uint32_t ownWhat[2]
+            = {TCalcMemo::What(TCalcQuantity::OwnVoltageDrop, 0, 1, context),
+                TCalcMemo::What(TCalcQuantity::OwnVoltageDrop, 0, 2, context)};
+        const TFeedPath path = WalkFeeders(memo, prim, side, [&](TCalcMemo::Number on) {
+            const bool second = side == 2 && memo.IsCombine(on);
+            const TComplex drop = memo.Serve({on, ownWhat[second ? 1 : 0]},
+                [&] { return OwnVoltageDropOf(memo.PrimAt(on), second ? 2 : 1); });
+            AddReferred(sum, drop, ratios, ratios);
+            memo.ApplyRatio(on, ratios);
         });
         if (path.end == TFeedEnd::Loop) {
             LoopError("dU", *path.loopAt);

@@ -18,7 +18,7 @@ FieldsRead ReadFieldLines(TLineSource &source, std::initializer_list<LineField> 
         if (source.Exhausted()) {
             return {false, {}};
         }
-        std::string line = source.Next();
+        std::string line(source.Next());
         if (!field(line)) {
             return {false, std::move(line)};
         }
@@ -28,7 +28,7 @@ FieldsRead ReadFieldLines(TLineSource &source, std::initializer_list<LineField> 
 
 std::string LookAheadAfter(const FieldsRead &read, TLineSource &source)
 {
-    return read.complete ? source.Next() : read.stopLine;
+    return read.complete ? std::string(source.Next()) : read.stopLine;
 }
 
 int ByteOfLine(const std::string &line)

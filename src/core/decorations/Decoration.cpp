@@ -65,10 +65,17 @@ void TDecoration::DragEdges(EdgeFlags edges, Point schemePoint)
     SetSize(bounds.right - bounds.left, bounds.bottom - bounds.top);
 }
 
+void TDecoration::SetPos(Point pos)
+{
+    pos_ = pos;
+    scheme_->ObjectChanged(*this);
+}
+
 void TDecoration::SetSize(int width, int height)
 {
     width_ = width;
     height_ = height;
+    scheme_->ObjectChanged(*this);
 }
 
 } // namespace velmora

@@ -105,7 +105,7 @@ std::string TImagePrim::ReadText(TLineSource &source)
     SetCenter((switches & kCenterBit) != 0);
     SetStretch((switches & kStretchBit) != 0);
     LoadPicture(fileName);
-    return source.Next();
+    return std::string(source.Next());
 }
 
 } // namespace velmora

@@ -47,9 +47,9 @@ std::string TParagraph::ReadText(TLineSource &source)
     }
     lines.clear();
     while (!source.Exhausted()) {
-        std::string line = source.Next();
+        std::string line(source.Next());
         if (line == kEndLine) {
-            return source.Next();
+            return std::string(source.Next());
         }
         lines.push_back(std::move(line));
     }

@@ -27,6 +27,9 @@ public:
     const TScheme &Scheme() const { return scheme_; }
     UiHost &Host() const { return scheme_.Host(); }
     const TDecorationServices &Services() const { return services_; }
+    // The font inscriptions, paragraphs and tables placed from now on start with; those
+    // already placed keep theirs.
+    void SetInscriptionFont(const FontSpec &font) { services_.inscriptionFont = font; }
     TDocumentEvents &Events() const { return *events_; }
 
     const std::string &FileName() const { return fileName_; }

@@ -83,23 +83,32 @@ int SaveScheme(TSchemeDocument &document, const std::string &path)
     return result;
 }
 
-void ReadSchemeLines(TSchemeDocument &document, std::vector<std::string> lines)
+namespace {
+
+void ReadSchemeSource(TSchemeDocument &document, TLineSource &source)
 {
     UiHost &host = document.Host();
     host.ShowStatus("Открытие файла...");
-    ProgressScope gauge(host, 0, GaugeValue(lines.size()));
-    TLineSource source(std::move(lines));
+    ProgressScope gauge(host, 0, GaugeValue(source.Count()));
     TSchemeReader reader(document, TReadMode::File);
     reader.SetProgress([&](size_t taken) { gauge.Step(GaugeValue(taken)); });
     reader.Read(source);
+}
+
+} // namespace
+
+void ReadSchemeLines(TSchemeDocument &document, std::vector<std::string> lines)
+{
+    TLineSource source(std::move(lines));
+    ReadSchemeSource(document, source);
 }
 
 int LoadScheme(TSchemeDocument &document, const std::string &path)
 {
     UiHost &host = document.Host();
     FileError error;
-    std::optional<std::vector<std::string>> lines = ReadTextLines(path, kSchemeFileLimit, &error);
-    if (!lines) {
+    std::optional<std::string> text = ReadText(path, kSchemeFileLimit, &error);
+    if (!text) {
         host.ShowStatusError("Ошибка открытия файла [" + path + "]: " + error.reason);
         return error.number;
     }
@@ -107,7 +116,10 @@ int LoadScheme(TSchemeDocument &document, const std::string &path)
         BusyCursor busy(host);
         // Relative picture names are found beside the scheme's file while it is read.
         document.SetFileName(path);
-        ReadSchemeLines(document, std::move(*lines));
+        {
+            TLineSource source = TLineSource::OfText(std::move(*text));
+            ReadSchemeSource(document, source);
+        }
         document.SetSaved(true);
         RefreshFields(document.Scheme());
         document.Events().AddRecentFile(path);

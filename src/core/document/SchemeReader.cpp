@@ -6,63 +6,104 @@
 #include "model/Elem.h"
 #include "model/Wire.h"
 
+#include <bit>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace velmora {
 
+namespace {
+
+// The first of the primitives added under each of their names. A large scheme has hundreds of
+// thousands of names, so they are kept in one flat table of hash codes and primitives: a
+// search mostly looks at one slot and compares a name only where the hash code matches.
+class TFirstOfName
+{
+public:
+    explicit TFirstOfName(size_t count) : slots_(std::bit_ceil(2 * count + 16)) { }
+
+    void Add(TPrimitive *prim)
+    {
+        const size_t hash = Hash(prim->Name());
+        size_t i = hash & Mask();
+        for (; slots_[i].prim != nullptr; i = (i + 1) & Mask()) {
+            if (slots_[i].hash == hash && slots_[i].prim->Name() == prim->Name())
+                return;
+        }
+        slots_[i] = {hash, prim};
+    }
+
+    TPrimitive *Find(std::string_view name) const
+    {
+        const size_t hash = Hash(name);
+        for (size_t i = hash & Mask(); slots_[i].prim != nullptr; i = (i + 1) & Mask()) {
+            if (slots_[i].hash == hash && slots_[i].prim->Name() == name)
+                return slots_[i].prim;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Slot
+    {
+        size_t hash = 0;
+        TPrimitive *prim = nullptr;
+    };
+    static size_t Hash(std::string_view name) { return std::hash<std::string_view> {}(name); }
+    size_t Mask() const { return slots_.size() - 1; }
+
+    std::vector<Slot> slots_;
+};
+
+} // namespace
+
 // The first primitive of each name, in the order the reader must search: elements and wires of
 // the scheme in creation order, or, for a paste, the selection in selection order (which then
-// holds exactly the pasted objects).
+// holds exactly the pasted objects). The names are the primitives' own: nothing renames them
+// while links are read.
 class TSchemeReader::NameIndex
 {
 public:
     NameIndex(const TScheme &scheme, bool selectionOnly)
+        : firstOfAny_(selectionOnly),
+          elems_(selectionOnly ? scheme.Selection().Items().size()
+                               : static_cast<size_t>(scheme.Elems().Count())),
+          wires_(selectionOnly ? scheme.Selection().Items().size()
+                               : static_cast<size_t>(scheme.Wires().Count())),
+          any_(selectionOnly ? scheme.Selection().Items().size() : 0)
     {
         if (selectionOnly) {
             for (TSchemeObject *object : scheme.Selection().Items()) {
-                if (auto *prim = dynamic_cast<TPrimitive *>(object))
-                    Add(prim->AsElem() != nullptr ? elems_ : wires_, prim);
+                if (auto *prim = dynamic_cast<TPrimitive *>(object)) {
+                    (prim->AsElem() != nullptr ? elems_ : wires_).Add(prim);
+                    any_.Add(prim);
+                }
             }
             return;
         }
         for (const auto &prim : scheme.Elems().Items())
-            Add(elems_, prim.get());
+            elems_.Add(prim.get());
         for (const auto &prim : scheme.Wires().Items())
-            Add(wires_, prim.get());
-        firstOfAny_ = false;
+            wires_.Add(prim.get());
     }
 
-    TPrimitive *Elem(const std::string &name) const { return Find(elems_, name); }
-    TPrimitive *Wire(const std::string &name) const { return Find(wires_, name); }
+    TPrimitive *Elem(std::string_view name) const { return elems_.Find(name); }
+    TPrimitive *Wire(std::string_view name) const { return wires_.Find(name); }
     // The first primitive of the name, element or wire, where the order of the search has no
     // sort first (the selection); otherwise none.
     bool SearchesMixed() const { return firstOfAny_; }
-    TPrimitive *Any(const std::string &name) const { return Find(any_, name); }
+    TPrimitive *Any(std::string_view name) const { return any_.Find(name); }
 
 private:
-    using Map = std::unordered_map<std::string, TPrimitive *>;
-
-    void Add(Map &map, TPrimitive *prim)
-    {
-        map.emplace(prim->Name(), prim);
-        any_.emplace(prim->Name(), prim);
-    }
-    static TPrimitive *Find(const Map &map, const std::string &name)
-    {
-        const auto found = map.find(name);
-        return found != map.end() ? found->second : nullptr;
-    }
-
-    Map elems_;
-    Map wires_;
-    Map any_;
-    bool firstOfAny_ = true;
+    bool firstOfAny_;
+    TFirstOfName elems_;
+    TFirstOfName wires_;
+    TFirstOfName any_;
 };
 
 namespace {
 
-bool EndsWithColon(const std::string &line)
+bool EndsWithColon(std::string_view line)
 {
     return !line.empty() && line.back() == ':';
 }
@@ -77,7 +118,7 @@ TSchemeReader::~TSchemeReader() = default;
 
 void TSchemeReader::Read(TLineSource &source)
 {
-    std::string line = source.Next();
+    std::string line(source.Next());
     while (!source.Exhausted()) {
         EnterSection(line);
         line = source.Next();
@@ -168,7 +209,10 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
     const bool wireKind = dynamic_cast<const TWireKind *>(&kind) != nullptr;
     TPrimitives &collection
         = wireKind ? static_cast<TPrimitives &>(scheme_.Wires()) : scheme_.Elems();
-    TPrimitive *prim = collection.AddPrimitive(&kind, at);
+    // A file and a paste keep the names as written (a paste renames its group afterwards); a
+    // restored object takes its old name only where it is still free.
+    const bool restore = mode_ == TReadMode::Restore;
+    TPrimitive *prim = collection.AddPrimitive(&kind, at, restore ? std::string_view {} : name);
     if (prim == nullptr) {
         if (mode_ == TReadMode::File) {
             host_.ShowStatusError(
@@ -182,12 +226,8 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
     }
     std::string next = prim->ReadText(source, mode_ == TReadMode::Paste);
     // A record without a name keeps the one the primitive was created with.
-    if (!name.empty()) {
-        if (mode_ == TReadMode::Restore)
-            prim->SetUniqueName(name);
-        else
-            prim->ForceName(name);
-    }
+    if (restore && !name.empty())
+        prim->SetUniqueName(name);
     if (mode_ == TReadMode::Paste)
         prim->SetSelected(true);
     Created(*prim);
@@ -216,7 +256,7 @@ TPrimitive *TSchemeReader::FindOwner(const std::string &name)
     return wire != nullptr ? wire : prim;
 }
 
-TPrimitive *TSchemeReader::FindElemLink(const std::string &name)
+TPrimitive *TSchemeReader::FindElemLink(std::string_view name)
 {
     if (index_->SearchesMixed())
         return index_->Any(name);
@@ -224,7 +264,7 @@ TPrimitive *TSchemeReader::FindElemLink(const std::string &name)
     return prim != nullptr ? prim : index_->Elem(name);
 }
 
-void TSchemeReader::NoteSharedName(const std::string &name, TElem &elem, int pin, TPrimitive *link)
+void TSchemeReader::NoteSharedName(std::string_view name, TElem &elem, int pin, TPrimitive *link)
 {
     if (link == nullptr || link->AsWire() == nullptr || index_->SearchesMixed())
         return;
@@ -248,7 +288,7 @@ void TSchemeReader::SettleSharedNames()
     sharedNamePins_.clear();
 }
 
-TElem *TSchemeReader::FindElem(const std::string &name)
+TElem *TSchemeReader::FindElem(std::string_view name)
 {
     TPrimitive *prim = index_->Elem(name);
     return prim != nullptr ? prim->AsElem() : nullptr;
@@ -272,7 +312,7 @@ std::string TSchemeReader::ReadLinkRecord(const std::string &line, TLineSource &
 
 std::string TSchemeReader::ReadElemLinks(TElem &elem, TLineSource &source)
 {
-    std::string line = source.Next();
+    std::string_view line = source.Next();
     for (int i = 1; !line.empty() && !EndsWithColon(line); ++i) {
         TPrimitive *link = line == kNoLink ? nullptr : FindElemLink(line);
         int pin = i;
@@ -293,12 +333,12 @@ std::string TSchemeReader::ReadElemLinks(TElem &elem, TLineSource &source)
         NoteSharedName(line, elem, pin, link);
         line = source.Next();
     }
-    return line;
+    return std::string(line);
 }
 
 std::string TSchemeReader::ReadWireLinks(TWire &wire, TLineSource &source)
 {
-    std::string line = source.Next();
+    std::string_view line = source.Next();
     for (int i = 1; !line.empty() && !EndsWithColon(line); ++i) {
         TElem *elem = line == kNoLink ? nullptr : FindElem(line);
         if (i == 1)
@@ -309,7 +349,7 @@ std::string TSchemeReader::ReadWireLinks(TWire &wire, TLineSource &source)
             wire.SetShortPoint(elem);
         line = source.Next();
     }
-    return line;
+    return std::string(line);
 }
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "model/LineSource.h"
 
 #include <functional>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -61,10 +62,10 @@ private:
     void Step(const TLineSource &source);
 
     TPrimitive *FindOwner(const std::string &name);
-    TPrimitive *FindElemLink(const std::string &name);
-    TElem *FindElem(const std::string &name);
+    TPrimitive *FindElemLink(std::string_view name);
+    TElem *FindElem(std::string_view name);
     // Links that named both a wire and an element, settled once every record is read.
-    void NoteSharedName(const std::string &name, TElem &elem, int pin, TPrimitive *link);
+    void NoteSharedName(std::string_view name, TElem &elem, int pin, TPrimitive *link);
     void SettleSharedNames();
 
     TSchemeDocument &document_;

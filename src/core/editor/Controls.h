@@ -91,32 +91,15 @@ struct TControl
     friend bool operator==(const TControl &, const TControl &) = default;
 };
 
-// The sizes of the mark labels kept from one build of the controls to the next: the window
-// lays out the labels on every repaint and every update of its scroll range, far more often
-// than captions change. A size is kept by the label's place among all the scheme's labels in
-// stacking order, with the caption it was measured for, and is measured again when the caption
-// found there differs, so nothing needs to say that the scheme has changed.
-class TLabelSizes
+// Where the measured sizes of mark labels come from when they are kept between builds of the
+// controls: the window lays out its labels on every repaint and every mouse event, far more
+// often than captions change.
+class TLabelSizer
 {
 public:
-    // Starts a build with the labels' font and metrics: sizes measured with others go.
-    void MeasureWith(const FontSpec &font, const TextMetrics &metrics);
-    // The measured size (not turned for a vertical label) of the label at that place.
-    TextSize Of(std::size_t place, const std::string &caption);
-    // Forgets the places from `count` on: the scheme has no more labels.
-    void KeepFirst(std::size_t count);
-
-private:
-    struct Kept
-    {
-        std::string caption;
-        TextSize size;
-        bool measured = false;
-    };
-
-    FontSpec font_;
-    const TextMetrics *metrics_ = nullptr;
-    std::vector<Kept> kept_;
+    virtual ~TLabelSizer() = default;
+    // The measured size (not turned for a vertical label) of label i of the primitive.
+    virtual TextSize SizeOf(const TPrimitive &prim, int i, const TExtLabel &label) = 0;
 };
 
 // What the size of the controls depends on besides the model.
@@ -126,7 +109,7 @@ struct TControlsLook
     FontSpec markFont;
     const TextMetrics *metrics = nullptr;
     // Label sizes from earlier builds; without them every label is measured.
-    TLabelSizes *labelSizes = nullptr;
+    TLabelSizer *labelSizes = nullptr;
 };
 
 // A wire segment is a bar of the wire width centred on the line between its points and
@@ -156,8 +139,6 @@ bool Touches(const Rect &area, const Rect &viewport);
 // touch the viewport; the pin frame and the cross cursor always.
 std::vector<TControl> SchemeControls(const TScheme &scheme, const TFrame &frame,
     const TTarget &target, const TControlsLook &look, const Rect &viewport = kWholePlane);
-// The farthest right and bottom edges of the objects' controls; {0, 0} for none.
-Point ObjectControlsExtent(const TScheme &scheme, const TControlsLook &look);
 
 // The control that takes a press at the point: the topmost visible and enabled one holding it.
 // The pin frame and the cross cursor never take it: their presses reach the scheme surface.

@@ -9,8 +9,9 @@ namespace velmora {
 TSchemeEditor::TSchemeEditor(TSchemeDocument &document, const TSettings &settings,
     TEditorHost &host, const TextMetrics &metrics)
     : document_(&document), settings_(&settings), host_(&host), metrics_(&metrics),
-      history_(
-          std::make_unique<TActionList>(document, settings, static_cast<TActionListEvents *>(this)))
+      history_(std::make_unique<TActionList>(
+          document, settings, static_cast<TActionListEvents *>(this))),
+      controls_(std::make_unique<TControlIndex>(document.Scheme()))
 {
     Selection().SetEvents(this);
 }
@@ -162,11 +163,14 @@ void TSchemeEditor::SetFrameMarker(Point schemePoint)
 TElem *TSchemeEditor::NearestElemImage(Point schemePoint) const
 {
     TElem *nearest = nullptr;
-    // Only pictures closer than 1000 pixels are framed.
-    double best = 1000.0 * 1000.0;
-    const TElems &elems = Scheme().Elems();
-    for (int i = 0; i < elems.Count(); ++i) {
-        TElem &elem = elems.Elem(i);
+    // Only pictures closer than 1000 pixels are framed, so only pictures touching the square
+    // of 1000 pixels around the point are looked at.
+    constexpr int kReach = 1000;
+    double best = double {kReach} * kReach;
+    const Point low = ClampedSum(schemePoint, {-kReach, -kReach});
+    const Point high = ClampedSum(schemePoint, {kReach, kReach});
+    for (TElem *candidate : controls_->ElemsNear(Look(), {low.x, low.y, high.x, high.y})) {
+        TElem &elem = *candidate;
         if (elem.TypeCode() == kTypeShortCircuit) {
             continue;
         }
@@ -183,12 +187,12 @@ TElem *TSchemeEditor::NearestElemImage(Point schemePoint) const
 
 bool TSchemeEditor::IsEmpty() const
 {
-    return Controls().size() < 3;
+    return !controls_->HasControls(Look());
 }
 
 Point TSchemeEditor::SchemeExtent() const
 {
-    return ObjectControlsExtent(Scheme(), Look());
+    return controls_->Extent(Look());
 }
 
 void TSchemeEditor::RefreshElemCount()
@@ -203,12 +207,12 @@ void TSchemeEditor::RefreshWireCount()
 
 TControlsLook TSchemeEditor::Look() const
 {
-    return {settings_->wireWidth, settings_->markFont, metrics_, &labelSizes_};
+    return {settings_->wireWidth, settings_->markFont, metrics_};
 }
 
 std::vector<TControl> TSchemeEditor::Controls(const Rect &viewport) const
 {
-    return SchemeControls(Scheme(), frame_, target_, Look(), viewport);
+    return controls_->Controls(frame_, target_, Look(), viewport);
 }
 
 std::vector<TControl> TSchemeEditor::ControlsAt(Point schemePoint) const

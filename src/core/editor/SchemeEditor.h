@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "document/SchemeDocument.h"
 #include "editor/ActionList.h"
+#include "editor/ControlIndex.h"
 #include "editor/Controls.h"
 #include "editor/EditorHost.h"
 #include "editor/FramedControls.h"
@@ -192,9 +193,9 @@ private:
     Point pendingMove_;
     TTarget target_;
     TFrame frame_;
-    // Label sizes kept from one build of the controls to the next; keeping them changes
-    // nothing the window shows.
-    mutable TLabelSizes labelSizes_;
+    // The objects by where their controls lie, with their label sizes: a mouse event or a
+    // repaint reaches only the controls near it. It changes nothing the window shows.
+    std::unique_ptr<TControlIndex> controls_;
     EditorCursor cursor_ = EditorCursor::Cross;
 
     // The control that holds the mouse from its press to the release.

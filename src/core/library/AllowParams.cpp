@@ -25,12 +25,24 @@ int PresetType(int index)
 
 } // namespace
 
+TAllowParams::Entry::Entry(int type, std::string_view definition)
+    : type(type), fields(SplitAll(definition, '|'))
+{ }
+
 TAllowParams::TAllowParams()
 {
     entries_.reserve(PresetParamCount);
     for (int k = 1; k <= PresetParamCount; ++k)
-        entries_.push_back(
-            {PresetType(k), k <= ComputedParamCount ? kComputedPlaceholder : kStoredPlaceholder});
+        entries_.emplace_back(
+            PresetType(k), k <= ComputedParamCount ? kComputedPlaceholder : kStoredPlaceholder);
+    IndexEntries();
+}
+
+void TAllowParams::IndexEntries()
+{
+    indexOfId_.clear();
+    for (int k = 1; k <= Count(); ++k)
+        indexOfId_.emplace(ParamId(k), k);
 }
 
 void TAllowParams::AddLine(const std::string &line)
@@ -42,16 +54,20 @@ void TAllowParams::AddLine(const std::string &line)
     // The preset positions have fixed types: the line is the definition alone, even if it
     // looks like "TYPE:...".
     if (n <= PresetParamCount) {
-        entries_[static_cast<size_t>(n - 1)].definition = line;
+        Entry &entry = entries_[static_cast<size_t>(n - 1)];
+        entry = Entry(entry.type, line);
+        // A renamed preset may have been, or may now be, the first of an identifier.
+        IndexEntries();
         return;
     }
     const auto colon = line.find(':');
     if (colon == std::string::npos) {
-        entries_.push_back({kParamEmpty, line});
-        return;
+        entries_.emplace_back(kParamEmpty, line);
+    } else {
+        entries_.emplace_back(TypeOfName(std::string_view(line).substr(0, colon)),
+            std::string_view(line).substr(colon + 1));
     }
-    entries_.push_back(
-        {TypeOfName(std::string_view(line).substr(0, colon)), line.substr(colon + 1)});
+    indexOfId_.emplace(ParamId(Count()), Count());
 }
 
 int TAllowParams::TypeOfName(std::string_view name)
@@ -73,11 +89,8 @@ const TAllowParams::Entry *TAllowParams::EntryAt(int index) const
 
 int TAllowParams::IndexOfId(std::string_view id) const
 {
-    for (int k = 1; k <= Count(); ++k) {
-        if (ParamId(k) == id)
-            return k;
-    }
-    return -1;
+    const auto found = indexOfId_.find(id);
+    return found != indexOfId_.end() ? found->second : -1;
 }
 
 int TAllowParams::ParamType(int index) const
@@ -86,26 +99,18 @@ int TAllowParams::ParamType(int index) const
     return e ? e->type : kParamEmpty;
 }
 
-std::string TAllowParams::ParamId(int index) const
+const std::string &TAllowParams::ParamId(int index) const
 {
     return ParamField(index, 1);
 }
 
-std::string TAllowParams::ParamField(int index, int field) const
+const std::string &TAllowParams::ParamField(int index, int field) const
 {
+    static const std::string none;
     const Entry *e = EntryAt(index);
-    if (!e || field < 1)
-        return {};
-    const std::string &text = e->definition;
-    size_t start = 0;
-    for (int n = 1; n < field; ++n) {
-        const auto bar = text.find('|', start);
-        if (bar == std::string::npos)
-            return {};
-        start = bar + 1;
-    }
-    const auto end = text.find('|', start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!e || field < 1 || static_cast<size_t>(field) > e->fields.size())
+        return none;
+    return e->fields[static_cast<size_t>(field - 1)];
 }
 
 int TAllowParams::ParamDigits(int index, UiHost &host) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/UiHost.h"
+#include "text/Strings.h"
 
 #include <array>
 #include <string>
@@ -51,9 +52,9 @@ public:
 
     // Lookups by index; an index outside 1..Count() gives type 0 and empty texts.
     int ParamType(int index) const;
-    std::string ParamId(int index) const;
+    const std::string &ParamId(int index) const;
     // Field n (1 identifier, 2 digits, 3 unit, 4 name, 5 default).
-    std::string ParamField(int index, int field) const;
+    const std::string &ParamField(int index, int field) const;
     // The digits field as a decimal integer; otherwise a warning and kFallbackDigits.
     int ParamDigits(int index, UiHost &host) const;
 
@@ -62,14 +63,20 @@ public:
     int LineCount() const { return lineCount_; }
 
 private:
+    // A definition is split into its fields once: every primitive created and every value
+    // read from a file asks for them.
     struct Entry
     {
+        Entry(int type, std::string_view definition);
         int type = kParamEmpty;
-        std::string definition;
+        std::vector<std::string> fields;
     };
     const Entry *EntryAt(int index) const;
+    void IndexEntries();
 
     std::vector<Entry> entries_;
+    // The first index of every identifier.
+    TextMap<int> indexOfId_;
     int lineCount_ = 0;
 };
 

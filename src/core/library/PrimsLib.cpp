@@ -16,7 +16,32 @@ namespace velmora {
 
 TKind::TKind(const TAllowParams &catalogue, int typeCode)
     : catalogue_(&catalogue), typeCode_(typeCode)
-{ }
+{
+    SetName({});
+}
+
+namespace {
+
+std::uint64_t idChanges = 0;
+
+} // namespace
+
+void TKind::SetId(std::string id)
+{
+    id_ = std::move(id);
+    ++idChanges;
+}
+
+std::uint64_t TKind::IdChanges()
+{
+    return idChanges;
+}
+
+void TKind::SetName(std::string name)
+{
+    name_ = std::move(name);
+    markHint_ = "метка [" + name_ + "]";
+}
 
 void TKind::AddParam(int index, UiHost &host)
 {
@@ -40,6 +65,9 @@ void TKind::AddParam(int index, UiHost &host)
         return;
     }
     params_.push_back(index);
+    if (slotOfIndex_.size() <= static_cast<size_t>(index))
+        slotOfIndex_.resize(static_cast<size_t>(index) + 1);
+    slotOfIndex_[static_cast<size_t>(index)] = ParamCount();
 }
 
 void TKind::AddMark(Point offset, std::uint8_t flags, const std::string &mask, UiHost &host)
@@ -99,9 +127,9 @@ int TKind::SlotOfParam(int index) const
 {
     if (index <= 0)
         return 0;
-    const auto own = std::find(params_.begin(), params_.end(), index);
-    if (own != params_.end())
-        return static_cast<int>(own - params_.begin()) + 1;
+    if (static_cast<size_t>(index) < slotOfIndex_.size()
+        && slotOfIndex_[static_cast<size_t>(index)] > 0)
+        return slotOfIndex_[static_cast<size_t>(index)];
     if (index <= ComputedParamCount)
         return index + ParamCount();
     return -1;
@@ -192,9 +220,15 @@ void TLibrary::AddTypeAlias(const std::string &line, UiHost &host)
 
 const TKind *TLibrary::KindOfId(std::string_view id) const
 {
-    const auto found = std::find_if(
-        kinds_.begin(), kinds_.end(), [&](const auto &kind) { return kind->Id() == id; });
-    return found == kinds_.end() ? nullptr : found->get();
+    if (kindsIndexedAt_ != TKind::IdChanges() || kindsIndexed_ != kinds_.size()) {
+        kindOfId_.clear();
+        for (const auto &kind : kinds_)
+            kindOfId_.emplace(kind->Id(), kind.get());
+        kindsIndexedAt_ = TKind::IdChanges();
+        kindsIndexed_ = kinds_.size();
+    }
+    const auto found = kindOfId_.find(id);
+    return found == kindOfId_.end() ? nullptr : found->second;
 }
 
 void TLibrary::Clear()

@@ -4,6 +4,7 @@
 #include "library/AllowParams.h"
 #include "library/GPrims.h"
 #include "library/Geometry.h"
+#include "text/Strings.h"
 
 #include <cstdint>
 #include <memory>
@@ -65,8 +66,13 @@ public:
 
     const std::string &Id() const { return id_; }
     const std::string &Name() const { return name_; }
-    void SetId(std::string id) { id_ = std::move(id); }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetId(std::string id);
+    // Counts the identifier changes of all kinds, so that an index of identifiers knows when
+    // it has to be built again.
+    static std::uint64_t IdChanges();
+    void SetName(std::string name);
+    // The hint of its primitives' mark labels, "метка [name]": one text that all of them show.
+    const std::string &MarkHint() const { return markHint_; }
 
     // Own parameters, numbered from 1; Param(i) is a catalogue index.
     int ParamCount() const { return static_cast<int>(params_.size()); }
@@ -106,7 +112,11 @@ private:
     int typeCode_;
     std::string id_;
     std::string name_;
+    std::string markHint_;
     std::vector<int> params_;
+    // The own slot of each catalogue index the kind carries (0 for the others), since the
+    // calculations ask for the slots of their inputs at every step.
+    std::vector<int> slotOfIndex_;
     std::vector<TMarkDef> marks_;
     std::string templateFile_;
     int defaultRow_ = 0;
@@ -217,6 +227,11 @@ private:
     // Kept by value so that its address, which kinds hold, survives a reload.
     TAllowParams catalogue_;
     std::vector<std::unique_ptr<TKind>> kinds_;
+    // The first kind of every identifier: schemes look a kind up for every record they read.
+    // Built when it is first needed after the kinds or their identifiers changed.
+    mutable TextMap<const TKind *> kindOfId_;
+    mutable std::uint64_t kindsIndexedAt_ = 0;
+    mutable size_t kindsIndexed_ = 0;
     std::vector<TKindGroup> groups_;
 };
 

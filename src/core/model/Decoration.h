@@ -60,7 +60,7 @@ public:
 
     // Scheme position of the top-left corner.
     Point GetPos() const { return pos_; }
-    void SetPos(Point pos) { pos_ = pos; }
+    void SetPos(Point pos);
     int Width() const { return width_; }
     int Height() const { return height_; }
     // Its area in scheme coordinates.

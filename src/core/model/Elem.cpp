@@ -40,6 +40,7 @@ int TElem::AddPin(Point relative)
 {
     hasPinList_ = true;
     pins_.push_back({relative, nullptr});
+    Changed();
     return PinCount();
 }
 
@@ -49,6 +50,7 @@ void TElem::DeletePin(int n)
         return;
     }
     pins_.erase(pins_.begin() + (n - 1));
+    Changed();
 }
 
 TPrimitive *TElem::PinLink(int n) const
@@ -81,6 +83,7 @@ void TElem::SetPinPos(int n, Point relative)
         return;
     }
     pins_[static_cast<size_t>(n - 1)].pos = relative;
+    Changed();
     // A short-circuit point sits on its wire and does not drag it.
     TPrimitive *link = PinLink(n);
     TWire *wire = link != nullptr ? link->AsWire() : nullptr;
@@ -207,15 +210,13 @@ std::string TElem::ReadText(TLineSource &source, bool relative)
     if (line.find('|') == std::string::npos || line.find(':') != std::string::npos) {
         return line;
     }
-    for (const std::string &item : SplitAll(line, '|')) {
+    ForEachPart(line, '|', [&](std::string_view item) {
         const size_t comma = item.find(',');
-        if (comma == std::string::npos) {
-            continue;
+        if (comma != std::string_view::npos) {
+            AddPin({LeadingInt(item.substr(0, comma)), LeadingInt(item.substr(comma + 1))});
         }
-        const std::string_view text(item);
-        AddPin({LeadingInt(text.substr(0, comma)), LeadingInt(text.substr(comma + 1))});
-    }
-    return source.Next();
+    });
+    return std::string(source.Next());
 }
 
 void TElem::Unlink()

@@ -1,15 +1,61 @@
 #include "model/LineSource.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace velmora {
 
-std::string TLineSource::Next()
+namespace {
+
+// Where the line starting at `from` ends: at the first CR or LF, or at the end of the text.
+size_t LineEnd(std::string_view text, size_t from)
 {
-    if (index_ >= lines_.size()) {
+    const char *start = text.data() + from;
+    const size_t rest = text.size() - from;
+    const void *lf = std::memchr(start, '\n', rest);
+    const size_t beforeLf
+        = lf != nullptr ? static_cast<size_t>(static_cast<const char *>(lf) - start) : rest;
+    const void *cr = std::memchr(start, '\r', beforeLf);
+    return from
+        + (cr != nullptr ? static_cast<size_t>(static_cast<const char *>(cr) - start) : beforeLf);
+}
+
+// Past the line end at `end`: CR LF counts as one.
+size_t NextLineStart(std::string_view text, size_t end)
+{
+    if (end >= text.size())
+        return end;
+    return end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+}
+
+} // namespace
+
+TLineSource TLineSource::OfText(std::string text)
+{
+    TLineSource source;
+    source.fromText_ = true;
+    source.text_ = std::move(text);
+    const std::string_view t = source.text_;
+    for (size_t start = 0; start < t.size(); start = NextLineStart(t, LineEnd(t, start)))
+        ++source.count_;
+    return source;
+}
+
+std::string_view TLineSource::Next()
+{
+    if (taken_ >= Count()) {
         return {};
     }
-    return lines_[index_++];
+    ++taken_;
+    if (!fromText_) {
+        return lines_[taken_ - 1];
+    }
+    const std::string_view text = text_;
+    const size_t start = next_;
+    const size_t end = LineEnd(text, start);
+    next_ = NextLineStart(text, end);
+    return text.substr(start, end - start);
 }
 
 std::int32_t LeadingInt(std::string_view s)

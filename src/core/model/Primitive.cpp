@@ -42,15 +42,37 @@ std::string RealContext(int slot)
     return "Установка вещественного параметра: " + std::to_string(slot);
 }
 
+// Whether a STRING parameter of the kind starts as the name the primitive is created with.
+bool PresetsTheName(const TKind &kind)
+{
+    const TAllowParams &catalogue = kind.Catalogue();
+    for (int slot = 1; slot <= kind.ParamCount(); ++slot) {
+        const int index = kind.Param(slot);
+        if (catalogue.ParamType(index) == kParamString
+            && catalogue.ParamField(index, 5) == kUniqueNameId) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-TPrimitive::TPrimitive(TPrimitives &owner, const TKind &kind) : owner_(&owner), kind_(&kind)
+TPrimitive::TPrimitive(TPrimitives &owner, const TKind &kind, std::string_view storedName)
+    : owner_(&owner), kind_(&kind)
 {
-    MakeUniqueName();
+    // A stored name is taken as it is; the generated name is needed only where a value starts
+    // as the name the primitive is created with.
+    if (storedName.empty() || PresetsTheName(kind)) {
+        MakeUniqueName();
+    }
     CreateValues();
+    if (!storedName.empty()) {
+        ForceName(std::string(storedName));
+    }
     labels_.resize(static_cast<size_t>(kind.MarkCount()));
     for (TExtLabel &label : labels_) {
-        label.hint = "метка [" + kind.Name() + "]";
+        label.hint = kind.MarkHint();
     }
 }
 
@@ -122,7 +144,7 @@ void TPrimitive::CreateValues()
     values_.resize(static_cast<size_t>(OwnParamCount()));
     for (int slot = 1; slot <= OwnParamCount(); ++slot) {
         int index = kind_->Param(slot);
-        std::string preset = catalogue.ParamField(index, 5);
+        const std::string &preset = catalogue.ParamField(index, 5);
         std::optional<TParamValue> &holder = values_[static_cast<size_t>(slot - 1)];
         switch (catalogue.ParamType(index)) {
         case kParamString:
@@ -373,12 +395,32 @@ bool TPrimitive::SetStoredReal(int position, double value)
     return true;
 }
 
+TExtLabel &TPrimitive::Label(int i)
+{
+    TExtLabel &label = labels_.at(static_cast<size_t>(i - 1));
+    Changed();
+    return label;
+}
+
+void TPrimitive::StorePos(Point point)
+{
+    pos_ = point;
+    Changed();
+}
+
+void TPrimitive::Changed() const
+{
+    Scheme().ObjectChanged(*this);
+}
+
 void TPrimitive::SetSelected(bool selected)
 {
     if (selected == IsSelected()) {
         return;
     }
     StoreSelected(selected);
+    // Selected elements show their pin markers.
+    Changed();
     if (selected) {
         Scheme().Selection().AddControl(this);
     } else {
@@ -399,6 +441,7 @@ void TPrimitive::MoveTo(Point point)
     for (TExtLabel &label : labels_) {
         label.pos = Shifted(label.pos, offset);
     }
+    Changed();
 }
 
 void TPrimitive::PlaceLabels(Point point)
@@ -452,26 +495,26 @@ void TPrimitive::WriteCommonText(std::vector<std::string> &lines, bool relative)
 
 std::string TPrimitive::ReadCommonText(TLineSource &source, bool relative)
 {
-    std::string line = source.Next();
-    while (line.find('=') != std::string::npos && !source.Exhausted()) {
+    std::string_view line = source.Next();
+    while (line.find('=') != std::string_view::npos && !source.Exhausted()) {
         const size_t eq = line.find('=');
-        const int index = kind_->Catalogue().IndexOfId(std::string_view(line).substr(0, eq));
+        const int index = kind_->Catalogue().IndexOfId(line.substr(0, eq));
         // Identifiers the catalogue or the kind does not have are skipped.
         const int slot = kind_->SlotOfParam(index);
         if (slot > 0) {
-            SetParam(slot, line.substr(eq + 1));
+            SetParam(slot, std::string(line.substr(eq + 1)));
         }
         line = source.Next();
     }
     const Point origin = relative ? pos_ : Point {};
     // A mark line never holds ":"; a header line always does, and a name may contain "/".
-    const auto isMarkLine = [](const std::string &text) {
-        return text.find('/') != std::string::npos && text.find(':') == std::string::npos;
+    const auto isMarkLine = [](std::string_view text) {
+        return text.find('/') != std::string_view::npos && text.find(':') == std::string_view::npos;
     };
     for (int mark = 1; isMarkLine(line) && !source.Exhausted(); ++mark) {
         if (mark <= LabelCount()) {
             const size_t slash = line.find('/');
-            const std::string_view point = std::string_view(line).substr(0, slash);
+            const std::string_view point = line.substr(0, slash);
             const size_t comma = point.find(',');
             const Point p {LeadingInt(point.substr(0, comma)),
                 comma == std::string_view::npos ? 0 : LeadingInt(point.substr(comma + 1))};
@@ -484,7 +527,7 @@ std::string TPrimitive::ReadCommonText(TLineSource &source, bool relative)
         }
         line = source.Next();
     }
-    return line;
+    return std::string(line);
 }
 
 } // namespace velmora

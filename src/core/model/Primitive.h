@@ -81,6 +81,15 @@ public:
     // Replaces a stored REAL value; false when there is none at that position.
     bool SetStoredReal(int position, double value);
 
+    // The primitive's number in the calculation pass that last met it: passes keep their
+    // values in arrays by these numbers.
+    struct TPassNumber
+    {
+        std::uint64_t pass = 0;
+        std::uint32_t number = 0;
+    };
+    TPassNumber &PassNumber() const { return passNumber_; }
+
     // Adds to or removes from the scheme's selection when the state changes.
     void SetSelected(bool selected) override;
     // Stores the position; mark labels move by the same offset.
@@ -88,7 +97,8 @@ public:
 
     // Mark labels, numbered from 1 like the kind's marks.
     int LabelCount() const { return static_cast<int>(labels_.size()); }
-    TExtLabel &Label(int i) { return labels_.at(static_cast<size_t>(i - 1)); }
+    // Taking a label to change it tells the scheme's views that the primitive changed.
+    TExtLabel &Label(int i);
     const TExtLabel &Label(int i) const { return labels_.at(static_cast<size_t>(i - 1)); }
     // Sets the states the marks dialog changes; an index outside the labels is ignored.
     void SetMarkStates(int i, bool enabled, bool visible, bool vertical);
@@ -105,7 +115,8 @@ public:
     virtual std::string ReadText(TLineSource &source, bool relative);
 
 protected:
-    TPrimitive(TPrimitives &owner, const TKind &kind);
+    // Named as stored, or with a generated name when none is given.
+    TPrimitive(TPrimitives &owner, const TKind &kind, std::string_view storedName);
 
     // Parameter lines and mark lines: steps shared by elements and wires.
     void WriteCommonText(std::vector<std::string> &lines, bool relative) const;
@@ -116,7 +127,9 @@ protected:
     virtual void Unlink() = 0;
     // Leaves the selection without the look changes of SetSelected.
     void LeaveSelection();
-    void StorePos(Point point) { pos_ = point; }
+    void StorePos(Point point);
+    // Tells the scheme's views that the place, size or look of the primitive changed.
+    void Changed() const;
 
 private:
     friend class TPrimitives;
@@ -146,6 +159,7 @@ private:
     std::vector<TExtLabel> labels_;
     // Index i is slot i + 1; an empty holder is a parameter whose type has no storage.
     std::vector<std::optional<TParamValue>> values_;
+    mutable TPassNumber passNumber_;
 };
 
 } // namespace velmora

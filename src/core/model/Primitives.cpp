@@ -8,12 +8,12 @@ namespace velmora {
 
 TPrimitives::~TPrimitives() = default;
 
-TPrimitive *TPrimitives::AddPrimitive(const TKind *kind, Point point)
+TPrimitive *TPrimitives::AddPrimitive(const TKind *kind, Point point, std::string_view storedName)
 {
     if (kind == nullptr) {
         return nullptr;
     }
-    std::unique_ptr<TPrimitive> created = Create(*kind);
+    std::unique_ptr<TPrimitive> created = Create(*kind, storedName);
     if (!created) {
         return nullptr;
     }
@@ -23,6 +23,7 @@ TPrimitive *TPrimitives::AddPrimitive(const TKind *kind, Point point)
     prim->StorePos(point);
     prim->PlaceLabels(point);
     prim->MoveTo(point);
+    Scheme().ObjectAdded(*prim);
     CountChanged();
     return prim;
 }
@@ -39,7 +40,7 @@ TPrimitive *TPrimitives::PrimOfName(std::string_view name) const
 
 bool TPrimitives::NameTaken(std::string_view name, const TPrimitive *except) const
 {
-    const auto found = nameCounts_.find(std::string(name));
+    const auto found = nameCounts_.find(name);
     int count = found != nameCounts_.end() ? found->second : 0;
     if (except != nullptr && except->enlisted_ && except->Name() == name) {
         --count;
@@ -75,7 +76,7 @@ void TPrimitives::Withdraw(TPrimitive &prim)
                 suffix.begin(), suffix.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             continue;
         }
-        const auto hint = firstCandidate_.find(name.substr(0, split));
+        const auto hint = firstCandidate_.find(std::string_view(name).substr(0, split));
         if (hint != firstCandidate_.end()) {
             hint->second = std::min(hint->second, std::stoi(std::string(suffix)));
         }
@@ -105,6 +106,7 @@ void TPrimitives::MoveToIndex(TPrimitive *prim, int index)
     items_.erase(found);
     const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), items_.size());
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+    Scheme().OrderChanged();
 }
 
 void TPrimitives::Delete(TPrimitive *prim)
@@ -114,6 +116,7 @@ void TPrimitives::Delete(TPrimitive *prim)
     }
     prim->Unlink();
     Withdraw(*prim);
+    Scheme().ObjectRemoved(*prim);
     // Unlinking may destroy other primitives (a wire takes its short-circuit point along),
     // so the primitive is looked up again.
     auto found = std::find_if(
@@ -126,6 +129,9 @@ void TPrimitives::Delete(TPrimitive *prim)
 
 void TPrimitives::DestroyAll()
 {
+    for (const auto &item : items_) {
+        Scheme().ObjectRemoved(*item);
+    }
     items_.clear();
     nameCounts_.clear();
     firstCandidate_.clear();
@@ -150,12 +156,12 @@ TElem *TElems::AddElem(const TKind *kind, Point point)
     return prim != nullptr ? prim->AsElem() : nullptr;
 }
 
-std::unique_ptr<TPrimitive> TElems::Create(const TKind &kind)
+std::unique_ptr<TPrimitive> TElems::Create(const TKind &kind, std::string_view storedName)
 {
     if (dynamic_cast<const TElemKind *>(&kind) == nullptr) {
         return nullptr;
     }
-    return std::unique_ptr<TPrimitive>(new TElem(*this, kind));
+    return std::unique_ptr<TPrimitive>(new TElem(*this, kind, storedName));
 }
 
 void TElems::CountChanged()
@@ -174,12 +180,12 @@ TWire *TWires::AddWire(const TKind *kind, Point point)
     return prim != nullptr ? prim->AsWire() : nullptr;
 }
 
-std::unique_ptr<TPrimitive> TWires::Create(const TKind &kind)
+std::unique_ptr<TPrimitive> TWires::Create(const TKind &kind, std::string_view storedName)
 {
     if (dynamic_cast<const TWireKind *>(&kind) == nullptr) {
         return nullptr;
     }
-    return std::unique_ptr<TPrimitive>(new TWire(*this, kind));
+    return std::unique_ptr<TPrimitive>(new TWire(*this, kind, storedName));
 }
 
 void TWires::CountChanged()

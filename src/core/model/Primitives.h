@@ -28,8 +28,10 @@ public:
 
     // A new primitive of the kind at the point, its labels placed by the mark offsets; none
     // for a kind this collection does not hold (elements hold element kinds, wires wire
-    // kinds). The caller applies the default template row and refreshes the marks.
-    TPrimitive *AddPrimitive(const TKind *kind, Point point);
+    // kinds). The caller applies the default template row and refreshes the marks. A stored
+    // name is taken exactly as given (a scheme file keeps its names); without one the
+    // primitive gets the first free generated name.
+    TPrimitive *AddPrimitive(const TKind *kind, Point point, std::string_view storedName = {});
     // The first primitive, in creation order, with exactly that name.
     TPrimitive *PrimOfName(std::string_view name) const;
     // Whether another primitive than except has the name.
@@ -55,7 +57,7 @@ public:
     const std::vector<std::unique_ptr<TPrimitive>> &Items() const { return items_; }
 
 protected:
-    virtual std::unique_ptr<TPrimitive> Create(const TKind &kind) = 0;
+    virtual std::unique_ptr<TPrimitive> Create(const TKind &kind, std::string_view storedName) = 0;
     virtual void CountChanged() = 0;
 
 private:
@@ -71,8 +73,8 @@ private:
 
     TScheme *scheme_;
     std::vector<std::unique_ptr<TPrimitive>> items_;
-    std::unordered_map<std::string, int> nameCounts_;
-    std::unordered_map<std::string, int> firstCandidate_;
+    TextMap<int> nameCounts_;
+    TextMap<int> firstCandidate_;
 };
 
 class TElems final : public TPrimitives
@@ -85,7 +87,7 @@ public:
     TElem &Elem(int i) const { return *At(i).AsElem(); }
 
 protected:
-    std::unique_ptr<TPrimitive> Create(const TKind &kind) override;
+    std::unique_ptr<TPrimitive> Create(const TKind &kind, std::string_view storedName) override;
     void CountChanged() override;
 };
 
@@ -99,7 +101,7 @@ public:
     TWire &Wire(int i) const { return *At(i).AsWire(); }
 
 protected:
-    std::unique_ptr<TPrimitive> Create(const TKind &kind) override;
+    std::unique_ptr<TPrimitive> Create(const TKind &kind, std::string_view storedName) override;
     void CountChanged() override;
 };
 

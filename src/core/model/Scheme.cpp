@@ -23,6 +23,7 @@ TDecoration *TScheme::AddDecoration(std::unique_ptr<TDecoration> decoration)
 {
     decoration->SetSerial(++lastDecorationSerial_);
     decorations_.push_back(std::move(decoration));
+    ObjectAdded(*decorations_.back());
     return decorations_.back().get();
 }
 
@@ -37,6 +38,7 @@ void TScheme::MoveDecorationToIndex(TDecoration *decoration, int index)
     decorations_.erase(found);
     const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), decorations_.size());
     decorations_.insert(decorations_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+    OrderChanged();
 }
 
 void TScheme::DeleteDecoration(TDecoration *decoration)
@@ -47,7 +49,41 @@ void TScheme::DeleteDecoration(TDecoration *decoration)
         return;
     }
     selection_.RemoveControl(decoration);
+    ObjectRemoved(*decoration);
     decorations_.erase(found);
+}
+
+void TScheme::StopWatching(TSchemeWatcher *watcher)
+{
+    watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), watcher), watchers_.end());
+}
+
+void TScheme::ObjectAdded(TSchemeObject &object) const
+{
+    for (TSchemeWatcher *watcher : watchers_) {
+        watcher->ObjectAdded(object);
+    }
+}
+
+void TScheme::ObjectChanged(const TSchemeObject &object) const
+{
+    for (TSchemeWatcher *watcher : watchers_) {
+        watcher->ObjectChanged(object);
+    }
+}
+
+void TScheme::ObjectRemoved(const TSchemeObject &object) const
+{
+    for (TSchemeWatcher *watcher : watchers_) {
+        watcher->ObjectRemoved(object);
+    }
+}
+
+void TScheme::OrderChanged() const
+{
+    for (TSchemeWatcher *watcher : watchers_) {
+        watcher->OrderChanged();
+    }
 }
 
 bool TScheme::IsEmpty() const

@@ -16,6 +16,19 @@ namespace velmora {
 // elements, the wires and the decorations (in creation order), and keeps the selection, the
 // calculation context of computed values, and counters the window reads to refresh its
 // element and wire counts. All positions are scheme coordinates.
+// A view of the scheme that keeps something about its objects up to date: it is told of every
+// object that comes, goes or changes its place, size or look, and when the order of the
+// objects changes.
+class TSchemeWatcher
+{
+public:
+    virtual ~TSchemeWatcher() = default;
+    virtual void ObjectAdded(TSchemeObject &object) = 0;
+    virtual void ObjectChanged(const TSchemeObject &object) = 0;
+    virtual void ObjectRemoved(const TSchemeObject &object) = 0;
+    virtual void OrderChanged() = 0;
+};
+
 class TScheme
 {
 public:
@@ -48,6 +61,15 @@ public:
     // Nothing is in it: no primitive, no decoration.
     bool IsEmpty() const;
 
+    // Watchers are told of every change of the objects until they stop watching.
+    void Watch(TSchemeWatcher *watcher) { watchers_.push_back(watcher); }
+    void StopWatching(TSchemeWatcher *watcher);
+    // The objects' own reports, passed on to the watchers.
+    void ObjectAdded(TSchemeObject &object) const;
+    void ObjectChanged(const TSchemeObject &object) const;
+    void ObjectRemoved(const TSchemeObject &object) const;
+    void OrderChanged() const;
+
     // Called whenever elements or wires are created or destroyed; the window compares the
     // counters with the ones it last showed.
     void RefreshElemCount() { ++elemCountChanges_; }
@@ -58,6 +80,8 @@ public:
 private:
     UiHost *host_;
     const TLibrary *library_;
+    // Declared before the objects: watchers are told while the objects are destroyed.
+    std::vector<TSchemeWatcher *> watchers_;
     mutable TCalcContext calc_;
     // Declared before the primitives so that it outlives them: a primitive leaves the
     // selection when it is destroyed.

@@ -48,11 +48,13 @@ void TWire::InsertBit(int i)
     const Point at = PointAt(i);
     auto bit = std::make_unique<TWireBit>(TWireBit {orientation, at, at, IsSelected()});
     bits_.insert(bits_.begin() + i, std::move(bit));
+    Changed();
 }
 
 void TWire::AppendBit(TBitOrientation orientation, Point start, Point end)
 {
     bits_.push_back(std::make_unique<TWireBit>(TWireBit {orientation, start, end, IsSelected()}));
+    Changed();
 }
 
 void TWire::DeleteBit(int n)
@@ -61,6 +63,7 @@ void TWire::DeleteBit(int n)
         return;
     }
     bits_.erase(bits_.begin() + (n - 1));
+    Changed();
     // The segments that met the removed one now meet each other; in one line they become one.
     if (n >= 2 && n <= BitCount()) {
         TWireBit &before = *bits_[static_cast<size_t>(n - 2)];
@@ -93,6 +96,7 @@ void TWire::MoveStart(int n, Point p)
         bit->end.y = p.y;
     }
     bit->start = p;
+    Changed();
     if (n == 1) {
         StorePos(p);
     }
@@ -119,6 +123,7 @@ void TWire::MoveEnd(int n, Point p)
         bit->start.y = p.y;
     }
     bit->end = p;
+    Changed();
     if (startMoves) {
         MoveEnd(n - 1, bit->start);
     } else if (bit->start == bit->end && BitCount() > 1) {
@@ -139,6 +144,7 @@ bool TWire::DragBit(int n, Point offset)
     }
     bit.start = Shifted(bit.start, across);
     bit.end = Shifted(bit.end, across);
+    Changed();
     const Point start = bit.start;
     MoveStart(n + 1, bit.end);
     MoveEnd(n - 1, start);
@@ -187,12 +193,12 @@ std::string TWire::ReadText(TLineSource &source, bool relative)
         return line;
     }
     Point at = PointAt(BitCount());
-    for (const std::string &item : SplitAll(line, '|')) {
+    ForEachPart(line, '|', [&](std::string_view item) {
         if (item.empty()) {
-            continue;
+            return;
         }
         const bool horizontal = item[0] == 'H';
-        const std::int32_t length = LeadingInt(std::string_view(item).substr(1));
+        const std::int32_t length = LeadingInt(item.substr(1));
         // A chain of long segments stays on the scheme plane.
         const auto along = [length](std::int32_t from) {
             return static_cast<std::int32_t>(std::clamp<std::int64_t>(
@@ -201,8 +207,8 @@ std::string TWire::ReadText(TLineSource &source, bool relative)
         const Point end = horizontal ? Point {along(at.x), at.y} : Point {at.x, along(at.y)};
         AppendBit(horizontal ? TBitOrientation::Horizontal : TBitOrientation::Vertical, at, end);
         at = end;
-    }
-    return source.Next();
+    });
+    return std::string(source.Next());
 }
 
 void TWire::Unlink()

@@ -1,5 +1,6 @@
 #include "text/Cp1251.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <unordered_map>
@@ -94,10 +95,39 @@ bool DecodeUtf8(std::string_view s, size_t &pos, char32_t &cp)
 
 std::string Cp1251ToUtf8(std::string_view bytes)
 {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
+    // Whole files go through here: every byte's UTF-8 form is looked up in a table, and the
+    // size is counted first, so the text is allocated once.
+    struct Encoded
+    {
+        std::uint8_t length = 0;
+        std::array<char, 3> bytes {};
+    };
+    static const std::array<Encoded, 256> table = [] {
+        std::array<Encoded, 256> encoded {};
+        for (int b = 0; b < 256; ++b) {
+            std::string utf8;
+            AppendUtf8(utf8, ByteToCodePoint(static_cast<unsigned char>(b)));
+            Encoded &e = encoded[static_cast<size_t>(b)];
+            e.length = static_cast<std::uint8_t>(utf8.size());
+            std::copy(utf8.begin(), utf8.end(), e.bytes.begin());
+        }
+        return encoded;
+    }();
+    size_t size = 0;
     for (char c : bytes)
-        AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(c)));
+        size += table[static_cast<unsigned char>(c)].length;
+    // Each byte writes three, of which the next byte's form overwrites those beyond its own:
+    // two spare bytes at the end take the last ones.
+    std::string out(size + 2, '\0');
+    char *next = out.data();
+    for (char c : bytes) {
+        const Encoded &e = table[static_cast<unsigned char>(c)];
+        next[0] = e.bytes[0];
+        next[1] = e.bytes[1];
+        next[2] = e.bytes[2];
+        next += e.length;
+    }
+    out.resize(size);
     return out;
 }
 

@@ -162,13 +162,7 @@ std::optional<double> ParseReal(std::string_view s)
 std::vector<std::string> SplitAll(std::string_view s, char separator)
 {
     std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= s.size(); ++i) {
-        if (i == s.size() || s[i] == separator) {
-            parts.emplace_back(s.substr(start, i - start));
-            start = i + 1;
-        }
-    }
+    ForEachPart(s, separator, [&](std::string_view part) { parts.emplace_back(part); });
     return parts;
 }
 

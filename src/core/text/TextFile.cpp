@@ -138,6 +138,14 @@ std::optional<std::string> ReadFileBytes(const std::string &path, size_t maxByte
     return bytes;
 }
 
+std::optional<std::string> ReadText(const std::string &path, size_t maxBytes, FileError *error)
+{
+    auto bytes = ReadFileBytes(path, maxBytes, error);
+    if (!bytes)
+        return std::nullopt;
+    return Cp1251ToUtf8(*bytes);
+}
+
 std::optional<std::vector<std::string>> ReadTextLines(
     const std::string &path, size_t maxBytes, FileError *error)
 {

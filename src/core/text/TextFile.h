@@ -34,6 +34,10 @@ std::vector<std::string> SplitCp1251Lines(const std::string &bytes);
 std::optional<std::string> ReadFileBytes(
     const std::string &path, size_t maxBytes = kSchemeFileLimit, FileError *error = nullptr);
 
+// Reads a whole code page 1251 text file as one UTF-8 text, as ReadFileBytes reads it.
+std::optional<std::string> ReadText(
+    const std::string &path, size_t maxBytes = kSchemeFileLimit, FileError *error = nullptr);
+
 // Reads a code page 1251 text file as UTF-8 lines, as ReadFileBytes reads it.
 std::optional<std::vector<std::string>> ReadTextLines(
     const std::string &path, size_t maxBytes = kSchemeFileLimit, FileError *error = nullptr);

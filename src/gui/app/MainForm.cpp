@@ -13,6 +13,7 @@
 #include "editor/Deletion.h"
 #include "editor/EditCommands.h"
 #include "editor/SchemeCanvas.h"
+#include "help/Help.h"
 #include "printing/PrintCommands.h"
 
 #include <QAction>
@@ -24,10 +25,11 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
-#include <QStandardPaths>
+#include <QShortcut>
 #include <QStatusTipEvent>
 #include <QToolBar>
 
@@ -46,6 +48,11 @@ constexpr const char *kSchemeItems[] = {"SaveItem", "SaveAsItem", "CloseItem", "
 constexpr const char *kUndoItems[] = {"UndoItem", "RedoItem", "HistoryItem"};
 constexpr const char *kSelectionItems[] = {"CutItem", "CopyItem", "DeleteItem"};
 
+// Help topics of the main window, of scheme files and of saving.
+constexpr int kMainHelpTopic = 10;
+constexpr int kSchemeHelpTopic = 15;
+constexpr int kSaveHelpTopic = 35;
+
 QString SchemeFilter()
 {
     return QStringLiteral("Схемы (*.%1)").arg(QString::fromUtf8(kSchemeExtension));
@@ -59,7 +66,8 @@ QString PictureFilter()
 } // namespace
 
 TMainForm::TMainForm(TProgramFiles files, QWidget *parent)
-    : QMainWindow(parent), files_(std::move(files))
+    : QMainWindow(parent), files_(std::move(files)),
+      workFiles_(files_.RecentFilesFile().toStdString())
 {
     setObjectName("MainForm");
     setWindowTitle(QString::fromUtf8(kAppTitle));
@@ -78,6 +86,9 @@ TMainForm::TMainForm(TProgramFiles files, QWidget *parent)
         setWindowState(windowState() | Qt::WindowMaximized);
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     SetPageScale(settings_.pageScaleX, settings_.pageScaleY);
+    workFiles_.SetMaxCount(settings_.workFilesMaxCount);
+    workFiles_.ReadList();
+    UpdateWorkFilesMenu();
 
     toolsPanel_->setVisible(settings_.toolsPanel);
     status_->setVisible(settings_.statusPanel);
@@ -136,6 +147,7 @@ void TMainForm::CreateComponents()
     setStatusBar(status_);
 
     BuildMainMenu(*menuBar(), *this);
+    CreateWorkFilesMenu();
     Item("ToolsItem")->setCheckable(true);
     Item("StatusItem")->setCheckable(true);
     ConnectCommands();
@@ -206,8 +218,21 @@ void TMainForm::ConnectCommands()
         if (TChildForm *child = ActiveChild())
             child->RefreshLabels();
     });
+    OnCommand("EditorItem", [this] { EditorItemClick(); });
+    OnCommand("LibraryItem", [this] { LibraryItemClick(); });
+    OnCommand("ContentsItem", [] { ShowHelpContents(); });
+    OnCommand("ContextItem", [] { ShowHelpSearch(); });
     OnCommand("AboutItem", [this] { ShowAbout(); });
     new TAnalysisCommands(*this);
+    connect(
+        findChild<QMenu *>("ViewItem"), &QMenu::aboutToShow, this, &TMainForm::UpdateWindowMenu);
+    // F1 asks for the topic of the window at hand: a scheme window's or the main window's.
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] {
+        TChildForm *child = ActiveChild();
+        ShowHelp(child && child->isAncestorOf(QApplication::focusWidget()) ? kSchemeHelpTopic
+                                                                           : kMainHelpTopic);
+    });
 
     for (const char *name : kSchemeItems)
         Item(name)->setEnabled(false);
@@ -383,12 +408,11 @@ void TMainForm::OpenItemClick()
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setNameFilter(SchemeFilter());
     dialog.setDefaultSuffix(QString::fromUtf8(kSchemeExtension));
-    if (TChildForm *child = ActiveChild(); child && !child->IsNew())
-        dialog.setDirectory(QFileInfo(child->FilePath()).absolutePath());
-    else
-        dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.setDirectory(DialogFolder());
+    ConnectHelp(dialog, nullptr, kSchemeHelpTopic);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    RememberFolder(dialog);
     CloseEmptyActiveChild();
     for (const QString &path : dialog.selectedFiles())
         OpenScheme(path);
@@ -420,12 +444,12 @@ void TMainForm::SaveAsItemClick()
     });
     dialog.setDefaultSuffix(QString::fromUtf8(kSchemeExtension));
     const QFileInfo current(child->FilePath());
-    dialog.setDirectory(child->IsNew()
-            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-            : current.absolutePath());
+    dialog.setDirectory(DialogFolder());
     dialog.selectFile(QString::fromStdString(StripExtension(current.fileName().toStdString())));
+    ConnectHelp(dialog, nullptr, kSaveHelpTopic);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    RememberFolder(dialog);
     if (dialog.selectedNameFilter() == PictureFilter()) {
         PictureCache pictures;
         SavePicture(child->Editor(), dialog.selectedFiles().first().toStdString(), pictures);
@@ -548,6 +572,9 @@ void TMainForm::closeEvent(QCloseEvent *event)
     settings_.statusPanel = Item("StatusItem")->isChecked();
     settings_.formMaximized = isMaximized();
     SaveSettings(files_.SettingsFile().toStdString(), settings_);
+    if (FileError error; !workFiles_.WriteList(&error))
+        host_->Error("Не удалось записать список последних файлов "
+            + files_.RecentFilesFile().toStdString() + "\r\n" + error.reason);
     event->accept();
 }
 

@@ -5,6 +5,7 @@
 #include "app/GuiHost.h"
 #include "app/ProgramFiles.h"
 #include "app/Settings.h"
+#include "app/WorkFiles.h"
 #include "library/PrimsLib.h"
 
 #include <QMainWindow>
@@ -15,7 +16,9 @@
 #include <memory>
 
 class QAction;
+class QActionGroup;
 class QComboBox;
+class QFileDialog;
 class QMdiArea;
 class QMdiSubWindow;
 class QPrinter;
@@ -85,6 +88,16 @@ public:
     void SaveItemClick();
     void SaveAsItemClick();
 
+    // The recent-files list: a scheme opened or saved goes on top.
+    const TWorkFiles &WorkFiles() const { return workFiles_; }
+    void AddRecentFile(const std::string &path);
+    // Opens the file of the entry at a position of the list; an entry whose file cannot be
+    // opened is removed, with the offer to look for the file.
+    void WorkFileItemClick(int index);
+    // The option dialogs of the "&Опции" menu.
+    void EditorItemClick();
+    void LibraryItemClick();
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -103,6 +116,16 @@ private:
     void ArrangeIcons();
     void ShowAbout();
     void SubWindowActivated(QMdiSubWindow *window);
+    void CreateWorkFilesMenu();
+    void UpdateWorkFilesMenu();
+    // The "&Вид" menu lists the open scheme windows after its own items.
+    void UpdateWindowMenu();
+    // Open and save dialogs start in the folder of the active scheme, else in the folder last
+    // used, else in the user's documents.
+    QString DialogFolder() const;
+    void RememberFolder(const QFileDialog &dialog);
+    // Shows changed editor options in every open scheme at once.
+    void ApplyEditorOptions();
     // Runs an Edit command on the active scheme window and shows what it changed.
     void OnEditCommand(const char *name, std::function<void(TSchemeEditor &)> command);
     // Every menu command but New clears a hint left from the menu before it runs.
@@ -115,6 +138,12 @@ private:
     TLibrary library_;
     QtTextMetrics metrics_;
     TClipboard clipboard_;
+    TWorkFiles workFiles_;
+    // The separator and the numbered entries of the list at the end of the "&Файл" menu.
+    QAction *workFilesSeparator_ = nullptr;
+    QList<QAction *> workFileItems_;
+    QActionGroup *windowItems_ = nullptr;
+    QString lastFolder_;
     QMdiArea *mdi_ = nullptr;
     QToolBar *toolsPanel_ = nullptr;
     QComboBox *groupBox_ = nullptr;

@@ -107,14 +107,15 @@ void TChildForm::FormDeactivate()
     canvas_->RefreshView();
 }
 
-void TChildForm::LoadFile(const QString &path)
+bool TChildForm::LoadFile(const QString &path)
 {
-    LoadScheme(document_, path.toStdString());
+    const int error = LoadScheme(document_, path.toStdString());
     editor_->SetSaved(document_.IsSaved());
     editor_->RefreshElemCount();
     editor_->RefreshWireCount();
     ShowCaption();
     canvas_->RefreshView();
+    return error == 0;
 }
 
 bool TChildForm::SaveFile(const QString &path)
@@ -295,6 +296,11 @@ std::optional<int> TChildForm::ChooseFromHistory(
     const std::vector<std::string> &descriptions, int undoneCount)
 {
     return THistoryDlg::Choose(descriptions, undoneCount, main_);
+}
+
+void TChildForm::AddRecentFile(const std::string &path)
+{
+    main_->AddRecentFile(path);
 }
 
 void TChildForm::RefreshPanels()

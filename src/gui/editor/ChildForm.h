@@ -41,7 +41,8 @@ public:
     void FormActivate();
     void FormDeactivate();
 
-    void LoadFile(const QString &path);
+    // Reads the scheme file; false when it cannot be opened.
+    bool LoadFile(const QString &path);
     // Saves to the path and gives the window that name; false when it failed.
     bool SaveFile(const QString &path);
     // May the window close? A changed scheme asks whether to save it first.
@@ -81,6 +82,7 @@ private:
     std::optional<int> ChooseFromHistory(
         const std::vector<std::string> &descriptions, int undoneCount) override;
     // TDocumentEvents
+    void AddRecentFile(const std::string &path) override;
     void RefreshPanels() override;
 
     void ShowCaption();

@@ -1,7 +1,12 @@
 #include "help/Help.h"
 
+#include "help/HelpWindow.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeySequence>
+#include <QMainWindow>
+#include <QPointer>
 #include <QShortcut>
 #include <QWidget>
 
@@ -17,18 +22,53 @@ HelpTopicHandler &TopicHandler()
     return handler;
 }
 
+QMainWindow *MainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *main = qobject_cast<QMainWindow *>(widget))
+            return main;
+    return nullptr;
+}
+
+// One help window for the program; it goes with the main window.
+THelpWindow &Window()
+{
+    static QPointer<THelpWindow> window;
+    QWidget *main = MainWindow();
+    if (!window)
+        window = new THelpWindow(main ? main : QApplication::activeWindow());
+    // Help asked for from a modal dialog must not be blocked by it.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != window)
+        window->BelongTo(modal);
+    else
+        window->BelongTo(main);
+    return *window;
+}
+
 } // namespace
 
-// The help window itself comes with the user guide; until then a topic opens nothing.
 void ShowHelp(int topic)
 {
     if (TopicHandler())
         TopicHandler()(topic);
+    else
+        Window().ShowTopic(topic);
 }
 
-void ShowHelpContents() { }
+void ShowHelpContents()
+{
+    Window().ShowContents();
+}
 
-void ShowHelpSearch() { }
+void ShowHelpSearch()
+{
+    Window().ShowSearch();
+}
+
+THelpWindow &HelpWindow()
+{
+    return Window();
+}
 
 void ConnectHelp(QWidget &dialog, QAbstractButton *button, int topic)
 {

@@ -258,6 +258,86 @@ TEST_F(ControlsOfAScheme, KeptLabelSizesFollowCaptionsFontsAndDeletedPrimitives)
     }
 }
 
+// The editor keeps its controls between mouse events and brings up to date only what changed:
+// after every sort of change its controls, near a point and in a window, and the extent are
+// those laid out afresh.
+TEST_F(ControlsOfAScheme, EveryChangeOfTheModelReachesTheKeptControls)
+{
+    TWire *wire = &Scheme().Wires().Wire(0);
+    TDecoration *frame = Scheme().Decorations().front().get();
+    struct Case
+    {
+        const char *name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"an element moved while not selected",
+            [&] {
+                source->MoveTo({600, 700});
+            }},
+        {"a wire moved",
+            [&] {
+                wire->MoveTo({640, 40});
+            }},
+        {"an inner segment dragged",
+            [&] {
+                wire->InsertBit(1);
+                wire->InsertBit(1);
+                wire->DragBit(2, {30, 30});
+            }},
+        {"a pin added to a selected element",
+            [&] {
+                breaker->AddPin({20, 40});
+            }},
+        {"a pin moved",
+            [&] {
+                breaker->SetPinPos(1, {0, 45});
+            }},
+        {"pin markers gone with the selection", [&] { breaker->SetSelected(false); }},
+        {"a label dragged far out",
+            [&] {
+                breaker->Label(1).pos = {900, 1200};
+            }},
+        {"a decoration resized",
+            [&] {
+                frame->DragEdges({true, true}, {1500, 1400});
+            }},
+        {"a decoration moved back",
+            [&] {
+                frame->SetPos({-40, -40});
+            }},
+        {"a new element",
+            [&] {
+                Place("Q", {1300, 100});
+            }},
+        {"the first element put last",
+            [&] { Scheme().Elems().MoveToIndex(source, Scheme().Elems().Count()); }},
+        {"a wire destroyed", [&] { Scheme().Wires().Delete(wire); }},
+        {"the farthest decoration destroyed", [&] { Scheme().DeleteDecoration(frame); }},
+        {"a wider wire", [&] { settings.wireWidth = 7; }},
+    };
+    const TControlsLook look {settings.wireWidth, settings.markFont, &metrics};
+    for (const Case &c : cases) {
+        c.change();
+        TControlsLook now = look;
+        now.wireWidth = settings.wireWidth;
+        const std::vector<TControl> all
+            = SchemeControls(Scheme(), editor->Frame(), editor->Target(), now);
+        EXPECT_EQ(editor->Controls(), all) << c.name;
+        Point extent;
+        for (size_t i = 2; i < all.size(); ++i) {
+            extent
+                = {std::max(extent.x, all[i].rect.right), std::max(extent.y, all[i].rect.bottom)};
+        }
+        EXPECT_EQ(editor->SchemeExtent(), extent) << c.name;
+        for (const Rect &window : {Rect {580, 0, 700, 800}, Rect {110, 330, 110, 330}}) {
+            EXPECT_EQ(editor->Controls(window),
+                SchemeControls(Scheme(), editor->Frame(), editor->Target(), now, window))
+                << c.name;
+        }
+    }
+}
+
 TEST_F(Controls, AWindowWithOnlyTheFrameAndTheTargetIsEmpty)
 {
     EXPECT_TRUE(editor->IsEmpty());

@@ -1,5 +1,6 @@
 #include "EditSessionFixture.h"
 
+#include "document/Coordinates.h"
 #include "document/SchemeFile.h"
 
 #include <algorithm>
@@ -158,6 +159,49 @@ protected:
         }
     }
 
+    // The window's controls as the editor keeps them between edits, against the scheme's
+    // controls laid out afresh: the whole list, a few windows and points, and the extent.
+    void ExpectControlsAsLaidOutAfresh(int edit)
+    {
+        const TControlsLook look {settings.wireWidth, settings.markFont, &metrics};
+        const auto afresh = [&](const Rect &viewport) {
+            return SchemeControls(
+                document->Scheme(), editor->Frame(), editor->Target(), look, viewport);
+        };
+        const std::vector<TControl> all = afresh(kWholePlane);
+        Point extent;
+        for (size_t i = 2; i < all.size(); ++i) {
+            extent
+                = {std::max(extent.x, all[i].rect.right), std::max(extent.y, all[i].rect.bottom)};
+        }
+        EXPECT_EQ(editor->SchemeExtent(), extent) << "edit " << edit;
+        EXPECT_EQ(editor->IsEmpty(), all.size() < 3) << "edit " << edit;
+        EXPECT_EQ(editor->Controls(), all) << "edit " << edit;
+        const Rect windows[] = {{0, 0, 450, 450}, {300, 200, 1400, 900}, {-50, 500, 200, 520},
+            {120, 120, 120, 120}, {455, 310, 455, 310}};
+        for (const Rect &window : windows) {
+            EXPECT_EQ(editor->Controls(window), afresh(window))
+                << "edit " << edit << " at " << window.left << "," << window.top;
+        }
+        // The element framed for a wire is the first of those whose picture centre is nearest,
+        // below 1000 pixels away.
+        for (const Point p :
+            {Point {100, 100}, Point {455, 310}, Point {900, 900}, Point {-1500, 40}}) {
+            const TElem *nearest = nullptr;
+            double best = 1000.0 * 1000.0;
+            for (const auto &prim : document->Scheme().Elems().Items()) {
+                const Rect r = prim->AsElem()->PictureRect();
+                const double d = SquaredDistance(
+                    {r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2}, p);
+                if (prim->TypeCode() != kTypeShortCircuit && d < best) {
+                    best = d;
+                    nearest = prim->AsElem();
+                }
+            }
+            EXPECT_EQ(editor->NearestElemImage(p), nearest) << "edit " << edit;
+        }
+    }
+
     RecordingHost host;
     FixedMetrics metrics;
     NoPictureFiles images;
@@ -184,6 +228,7 @@ TEST_F(RandomEditTest, UndoingEverythingGivesBackTheSchemeAndRedoingTheEdits)
             for (int i = 0; i < 80 && !HasFailure(); ++i) {
                 Edit();
                 ASSERT_EQ(ModelViolations(document->Scheme()), "") << "edit " << i;
+                ExpectControlsAsLaidOutAfresh(i);
             }
             document->Scheme().Selection().ClearSelection();
             const std::string edited = Saved();
@@ -191,9 +236,11 @@ TEST_F(RandomEditTest, UndoingEverythingGivesBackTheSchemeAndRedoingTheEdits)
             editor->History().Replay(-records);
             EXPECT_EQ(Saved(), original);
             EXPECT_MODEL_SOUND(document->Scheme());
+            ExpectControlsAsLaidOutAfresh(-records);
             editor->History().Replay(records);
             EXPECT_EQ(Saved(), edited);
             EXPECT_MODEL_SOUND(document->Scheme());
+            ExpectControlsAsLaidOutAfresh(records);
             if (HasFailure()) {
                 return;
             }

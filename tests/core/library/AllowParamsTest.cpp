@@ -57,6 +57,10 @@ TEST(AllowParams, PresetLinesCarryNoTypeAndDashSkipsAPosition)
     EXPECT_EQ(params.ParamId(26), "REAL:X");
     EXPECT_EQ(params.IndexOfId("REAL:X"), 26);
     EXPECT_EQ(params.IndexOfId("X"), -1);
+    // A defined preset no longer answers to its placeholder; the skipped one still does.
+    EXPECT_EQ(params.IndexOfId("I7"), 7);
+    EXPECT_EQ(params.IndexOfId("XX1"), -1);
+    EXPECT_EQ(params.IndexOfId("XX2"), 24);
 }
 
 class AllowParamsAppend : public ::testing::Test

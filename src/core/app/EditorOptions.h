@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/Settings.h"
+
+#include <array>
+
+namespace velmora {
+
+// What the editor options dialog edits: a copy of the editor's settings that the dialog's
+// controls show and change, and that OK stores back into the settings. Cancel simply drops it.
+struct TEditorOptions
+{
+    unsigned kzPointColor = 0;
+    unsigned backColor = 0;
+    int pictureColorDepth = 0;
+    bool showScale = false;
+    bool delWithWire = false;
+    bool moveWithWire = false;
+    bool showPageGrid = false;
+    int wireWidth = 0;
+    int elemWidth = 0;
+    int historyCount = 0;
+    int oxScale = 1;
+    int oyScale = 1;
+    FontSpec markFont;
+    FontSpec inscrFont;
+
+    static TEditorOptions From(const TSettings &settings);
+    // Stores every value, each held in its box's range. The caller then shows the change in
+    // every open scheme: background, wire width, mark font, grid and page lines at once.
+    void ApplyTo(TSettings &settings) const;
+
+    friend bool operator==(const TEditorOptions &, const TEditorOptions &) = default;
+};
+
+struct TOptionRange
+{
+    int minimum;
+    int maximum;
+};
+
+// The line widths and the undo depth are bytes. The grid steps are bytes as well, so their
+// boxes stop at 255 too: a larger step would be stored as its low byte, 256 as no step at all.
+inline constexpr TOptionRange kWidthRange {0, 255};
+inline constexpr TOptionRange kHistoryCountRange {0, 255};
+inline constexpr TOptionRange kGridStepRange {1, 255};
+
+// The colour depths of a saved picture, by the "PictureColorDepth" code 0 to 7.
+inline constexpr std::array<const char *, 8> kColorDepthNames {"(цвета экрана)", "1 бит (2 цвета)",
+    "4 бита (16 цветов)", "8 бит (256 цветов)", "15 бит", "16 бит", "24 бит", "32 бит"};
+
+} // namespace velmora

@@ -1,0 +1,418 @@
+#include "editor/ControlIndex.h"
+
+#include "editor/ObjectControls.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// Cells of 256 pixels hold a few dozen controls of a dense drawing; a window of 1600 x 1000
+// pixels looks into about 40 of them.
+constexpr std::int64_t kCellSize = 256;
+// An area over more cells than this (a frame around the drawing, a long wire) is kept in a
+// short list that every search looks through.
+constexpr std::int64_t kMaxCellsPerArea = 64;
+// A viewport over more cells than this is answered from the whole list.
+constexpr std::int64_t kMaxCellsPerSearch = 4096;
+
+enum Sort
+{
+    kElems,
+    kWires,
+    kDecorations,
+};
+
+std::int64_t CellOf(std::int32_t coordinate)
+{
+    const std::int64_t c = coordinate;
+    return (c >= 0 ? c : c - (kCellSize - 1)) / kCellSize;
+}
+
+std::uint64_t CellKey(std::int64_t x, std::int64_t y)
+{
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32
+        | static_cast<std::uint32_t>(y);
+}
+
+struct CellRange
+{
+    std::int64_t left, top, right, bottom;
+
+    // The cells under an area or a viewport, its edges taken in either order.
+    explicit CellRange(const Rect &r)
+        : left(CellOf(std::min(r.left, r.right))), top(CellOf(std::min(r.top, r.bottom))),
+          right(CellOf(std::max(r.left, r.right))), bottom(CellOf(std::max(r.top, r.bottom)))
+    { }
+    std::int64_t Count() const { return (right - left + 1) * (bottom - top + 1); }
+    template<typename Visit>
+    void ForEach(const Visit &visit) const
+    {
+        for (std::int64_t x = left; x <= right; ++x) {
+            for (std::int64_t y = top; y <= bottom; ++y) {
+                visit(CellKey(x, y));
+            }
+        }
+    }
+};
+
+Rect Union(const Rect &a, const Rect &b)
+{
+    return {std::min({a.left, b.left, b.right}), std::min({a.top, b.top, b.bottom}),
+        std::max({a.right, b.left, b.right}), std::max({a.bottom, b.top, b.bottom})};
+}
+
+} // namespace
+
+TControlIndex::TControlIndex(TScheme &scheme) : scheme_(scheme)
+{
+    for (const auto &prim : scheme.Elems().Items()) {
+        Add(*prim, kElems);
+    }
+    for (const auto &prim : scheme.Wires().Items()) {
+        Add(*prim, kWires);
+    }
+    for (const auto &decoration : scheme.Decorations()) {
+        Add(*decoration, kDecorations);
+    }
+    scheme_.Watch(this);
+}
+
+TControlIndex::~TControlIndex()
+{
+    scheme_.StopWatching(this);
+}
+
+void TControlIndex::Add(TSchemeObject &object, int sort)
+{
+    Id id = static_cast<Id>(records_.size());
+    if (free_.empty()) {
+        records_.emplace_back();
+    } else {
+        id = free_.back();
+        free_.pop_back();
+    }
+    Record &record = records_[id];
+    record = Record {};
+    record.object = &object;
+    record.sort = sort;
+    record.order = nextOrder_++;
+    ids_[&object] = id;
+    dirty_.push_back(id);
+}
+
+void TControlIndex::ObjectAdded(TSchemeObject &object)
+{
+    const auto *prim = dynamic_cast<const TPrimitive *>(&object);
+    Add(object, prim == nullptr ? kDecorations : prim->AsElem() != nullptr ? kElems : kWires);
+}
+
+void TControlIndex::ObjectChanged(const TSchemeObject &object)
+{
+    const auto found = ids_.find(&object);
+    if (found == ids_.end()) {
+        return;
+    }
+    Record &record = records_[found->second];
+    if (!record.dirty) {
+        record.dirty = true;
+        dirty_.push_back(found->second);
+    }
+}
+
+void TControlIndex::ObjectRemoved(const TSchemeObject &object)
+{
+    const auto found = ids_.find(&object);
+    if (found == ids_.end()) {
+        return;
+    }
+    const Id id = found->second;
+    ids_.erase(found);
+    Unfile(id);
+    Record &record = records_[id];
+    if (record.hasArea) {
+        --withArea_;
+        extentStale_ = extentStale_ || record.reach.x == extent_.x || record.reach.y == extent_.y;
+    }
+    record = Record {};
+    free_.push_back(id);
+}
+
+void TControlIndex::OrderChanged()
+{
+    orderStale_ = true;
+}
+
+void TControlIndex::Renumber()
+{
+    const auto renumber = [&](const TSchemeObject &object) {
+        if (const auto found = ids_.find(&object); found != ids_.end()) {
+            records_[found->second].order = nextOrder_++;
+        }
+    };
+    for (const auto &prim : scheme_.Elems().Items()) {
+        renumber(*prim);
+    }
+    for (const auto &prim : scheme_.Wires().Items()) {
+        renumber(*prim);
+    }
+    for (const auto &decoration : scheme_.Decorations()) {
+        renumber(*decoration);
+    }
+}
+
+TextSize TControlIndex::KeptSize(Record &record, int i, const TExtLabel &label)
+{
+    if (record.labels.size() < static_cast<size_t>(i)) {
+        record.labels.resize(static_cast<size_t>(i));
+    }
+    KeptLabel &kept = record.labels[static_cast<size_t>(i - 1)];
+    if (!kept.measured || kept.caption != label.caption) {
+        kept = {label.caption, metrics_->Measure(markFont_, label.caption), true};
+    }
+    return kept.size;
+}
+
+TextSize TControlIndex::SizeOf(const TPrimitive &prim, int i, const TExtLabel &label)
+{
+    const auto found = ids_.find(&prim);
+    if (found == ids_.end()) {
+        return metrics_->Measure(markFont_, label.caption);
+    }
+    return KeptSize(records_[found->second], i, label);
+}
+
+template<typename Take>
+void TControlIndex::ControlsOf(Record &record, const Take &take)
+{
+    const auto sizeOf = [&](const TPrimitive &, int i, const TExtLabel &label) {
+        return KeptSize(record, i, label);
+    };
+    switch (record.sort) {
+    case kElems:
+        ElemControls(*static_cast<TPrimitive *>(record.object)->AsElem(), sizeOf, take);
+        break;
+    case kWires:
+        WireControls(*static_cast<TPrimitive *>(record.object)->AsWire(), wireWidth_, sizeOf, take);
+        break;
+    default:
+        take(DecorationControl(*static_cast<TDecoration *>(record.object)),
+            TControlLayer::Decorations);
+        break;
+    }
+}
+
+void TControlIndex::Refresh(const TControlsLook &look)
+{
+    if (orderStale_) {
+        Renumber();
+        orderStale_ = false;
+    }
+    if (look.wireWidth != wireWidth_ || !(look.markFont == markFont_) || look.metrics != metrics_) {
+        wireWidth_ = look.wireWidth;
+        markFont_ = look.markFont;
+        metrics_ = look.metrics;
+        dirty_.clear();
+        for (Id id = 0; id < records_.size(); ++id) {
+            Record &record = records_[id];
+            if (record.object != nullptr) {
+                record.labels.clear();
+                record.dirty = true;
+                dirty_.push_back(id);
+            }
+        }
+    }
+    for (const Id id : dirty_) {
+        if (records_[id].object != nullptr && records_[id].dirty) {
+            Measure(id);
+        }
+    }
+    dirty_.clear();
+}
+
+void TControlIndex::Measure(Id id)
+{
+    Record &record = records_[id];
+    const bool had = record.hasArea;
+    const Point oldReach = record.reach;
+    Rect area;
+    Point reach;
+    bool hasArea = false;
+    ControlsOf(record, [&](const TControl &control, TControlLayer) {
+        const Rect &r = control.rect;
+        area = hasArea ? Union(area, r) : Union(r, r);
+        reach = hasArea ? Point {std::max(reach.x, r.right), std::max(reach.y, r.bottom)}
+                        : Point {r.right, r.bottom};
+        hasArea = true;
+    });
+    Unfile(id);
+    record.area = area;
+    record.reach = reach;
+    record.hasArea = hasArea;
+    record.dirty = false;
+    if (had) {
+        // An area on the edge of the extent that moved in may leave the extent smaller.
+        extentStale_ = extentStale_
+            || (oldReach.x == extent_.x && (!hasArea || reach.x < oldReach.x))
+            || (oldReach.y == extent_.y && (!hasArea || reach.y < oldReach.y));
+        --withArea_;
+    }
+    if (hasArea) {
+        ++withArea_;
+        extent_ = {std::max(extent_.x, reach.x), std::max(extent_.y, reach.y)};
+        File(id);
+    }
+}
+
+void TControlIndex::File(Id id)
+{
+    Record &record = records_[id];
+    const CellRange cells(record.area);
+    record.filed = true;
+    record.large = cells.Count() > kMaxCellsPerArea;
+    if (record.large) {
+        large_.push_back(id);
+        return;
+    }
+    record.cellLeft = cells.left;
+    record.cellTop = cells.top;
+    record.cellRight = cells.right;
+    record.cellBottom = cells.bottom;
+    cells.ForEach([&](std::uint64_t key) { cells_[key].push_back(id); });
+}
+
+void TControlIndex::Unfile(Id id)
+{
+    Record &record = records_[id];
+    if (!record.filed) {
+        return;
+    }
+    record.filed = false;
+    const auto drop = [id](std::vector<Id> &ids) {
+        const auto found = std::find(ids.begin(), ids.end(), id);
+        if (found != ids.end()) {
+            *found = ids.back();
+            ids.pop_back();
+        }
+    };
+    if (record.large) {
+        drop(large_);
+        return;
+    }
+    for (std::int64_t x = record.cellLeft; x <= record.cellRight; ++x) {
+        for (std::int64_t y = record.cellTop; y <= record.cellBottom; ++y) {
+            const auto cell = cells_.find(CellKey(x, y));
+            if (cell == cells_.end()) {
+                continue;
+            }
+            drop(cell->second);
+            if (cell->second.empty()) {
+                cells_.erase(cell);
+            }
+        }
+    }
+}
+
+std::vector<TControl> TControlIndex::Controls(
+    const TFrame &frame, const TTarget &target, const TControlsLook &look, const Rect &viewport)
+{
+    Refresh(look);
+    Sorted found;
+    if (!Find(viewport, found)) {
+        TControlsLook kept = look;
+        kept.labelSizes = this;
+        return SchemeControls(scheme_, frame, target, kept, viewport);
+    }
+    std::vector<TControl> controls;
+    controls.push_back({ControlType::PinFrame, frame.BoundsRect(), frame.IsVisible()});
+    controls.push_back({ControlType::Target, target.BoundsRect(), target.IsVisible()});
+    std::vector<TControl> later[kControlLayers];
+    const auto take = [&](const TControl &control, TControlLayer layer) {
+        if (!Touches(control.rect, viewport)) {
+            return;
+        }
+        if (layer == TControlLayer::Base) {
+            controls.push_back(control);
+        } else {
+            later[static_cast<size_t>(layer)].push_back(control);
+        }
+    };
+    for (const std::vector<Id> &ids : found) {
+        for (const Id id : ids) {
+            ControlsOf(records_[id], take);
+        }
+    }
+    for (const std::vector<TControl> &layer : later) {
+        controls.insert(controls.end(), layer.begin(), layer.end());
+    }
+    return controls;
+}
+
+bool TControlIndex::Find(const Rect &viewport, Sorted &found)
+{
+    const CellRange cells(viewport);
+    if (cells.Count() > kMaxCellsPerSearch) {
+        return false;
+    }
+    ++query_;
+    const auto offer = [&](Id id) {
+        Record &record = records_[id];
+        if (record.seen != query_) {
+            record.seen = query_;
+            found[record.sort].push_back(id);
+        }
+    };
+    cells.ForEach([&](std::uint64_t key) {
+        if (const auto cell = cells_.find(key); cell != cells_.end()) {
+            std::for_each(cell->second.begin(), cell->second.end(), offer);
+        }
+    });
+    std::for_each(large_.begin(), large_.end(), offer);
+    for (std::vector<Id> &ids : found) {
+        std::sort(ids.begin(), ids.end(),
+            [&](Id a, Id b) { return records_[a].order < records_[b].order; });
+    }
+    return true;
+}
+
+std::vector<TElem *> TControlIndex::ElemsNear(const TControlsLook &look, const Rect &area)
+{
+    Refresh(look);
+    std::vector<TElem *> elems;
+    Sorted found;
+    if (!Find(area, found)) {
+        for (const auto &prim : scheme_.Elems().Items()) {
+            elems.push_back(prim->AsElem());
+        }
+        return elems;
+    }
+    for (const Id id : found[kElems]) {
+        elems.push_back(static_cast<TPrimitive *>(records_[id].object)->AsElem());
+    }
+    return elems;
+}
+
+Point TControlIndex::Extent(const TControlsLook &look)
+{
+    Refresh(look);
+    if (extentStale_) {
+        extent_ = {};
+        for (const Record &record : records_) {
+            if (record.object != nullptr && record.hasArea) {
+                extent_
+                    = {std::max(extent_.x, record.reach.x), std::max(extent_.y, record.reach.y)};
+            }
+        }
+        extentStale_ = false;
+    }
+    return extent_;
+}
+
+bool TControlIndex::HasControls(const TControlsLook &look)
+{
+    Refresh(look);
+    return withArea_ > 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "editor/Controls.h"
+#include "model/Decoration.h"
+#include "model/Elem.h"
+#include "model/Wire.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace velmora {
+
+// The layers of the stacking order that the objects' controls go into, lowest first: pictures
+// and segments, pin markers, labels of elements, labels of wires, decorations. Within a layer
+// the objects keep their creation order.
+enum class TControlLayer : std::uint8_t
+{
+    Base,
+    PinMarkers,
+    ElemLabels,
+    WireLabels,
+    Decorations,
+};
+inline constexpr size_t kControlLayers = 5;
+
+// A label's area for its measured size (not yet turned for a vertical label).
+Rect LabelArea(const TExtLabel &label, TextSize size);
+
+// Hands `take` every control of one object with the layer it stacks in; `sizeOf` gives the
+// measured size of label i of a primitive.
+template<typename SizeOf, typename Take>
+void LabelControls(TPrimitive &prim, TControlLayer layer, const SizeOf &sizeOf, const Take &take)
+{
+    const TPrimitive &shown = prim;
+    for (int i = 1; i <= shown.LabelCount(); ++i) {
+        const TExtLabel &label = shown.Label(i);
+        TControl control {ControlType::MarkLabel, LabelArea(label, sizeOf(prim, i, label)),
+            label.visible, label.enabled};
+        control.prim = &prim;
+        control.index = i;
+        take(control, layer);
+    }
+}
+
+template<typename SizeOf, typename Take>
+void ElemControls(TElem &elem, const SizeOf &sizeOf, const Take &take)
+{
+    TControl picture {ControlType::ElemImage, elem.PictureRect()};
+    picture.prim = &elem;
+    take(picture, TControlLayer::Base);
+    if (elem.HasPinMarkers()) {
+        for (int n = 1; n <= elem.PinCount(); ++n) {
+            TControl marker {ControlType::PinMarker, elem.PinMarkerRect(n)};
+            marker.prim = &elem;
+            marker.index = n;
+            take(marker, TControlLayer::PinMarkers);
+        }
+    }
+    LabelControls(elem, TControlLayer::ElemLabels, sizeOf, take);
+}
+
+template<typename SizeOf, typename Take>
+void WireControls(TWire &wire, int wireWidth, const SizeOf &sizeOf, const Take &take)
+{
+    for (int n = 1; n <= wire.BitCount(); ++n) {
+        TControl segment {ControlType::WireBit, WireBitRect(*wire.Bit(n), wireWidth)};
+        segment.prim = &wire;
+        segment.index = n;
+        take(segment, TControlLayer::Base);
+    }
+    LabelControls(wire, TControlLayer::WireLabels, sizeOf, take);
+}
+
+inline TControl DecorationControl(TDecoration &decoration)
+{
+    TControl control {ControlType::Decoration, decoration.BoundsRect()};
+    control.decoration = &decoration;
+    return control;
+}
+
+} // namespace velmora

@@ -1,0 +1,213 @@
+#include "app/EditorDlg.h"
+
+#include "QtFonts.h"
+#include "widgets/DialogButtons.h"
+#include "widgets/FontChoice.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kEditorHelpTopic = 30;
+
+QSpinBox *NumberBox(const char *name, TOptionRange range, int value, QWidget *parent)
+{
+    auto *box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(range.minimum, range.maximum);
+    box->setValue(value);
+    box->setMaximumWidth(80);
+    return box;
+}
+
+QCheckBox *CheckBox(const char *name, const char *caption, bool checked, QWidget *parent)
+{
+    auto *box = new QCheckBox(QString::fromUtf8(caption), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setChecked(checked);
+    return box;
+}
+
+// A label with an accelerator that gives the keyboard to its box.
+QLabel *BuddyLabel(const char *caption, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QPushButton *ColorSwatch(const char *name, QWidget *parent)
+{
+    auto *swatch = new QPushButton(parent);
+    swatch->setObjectName(QString::fromLatin1(name));
+    swatch->setFixedSize(48, 22);
+    swatch->setAutoDefault(false);
+    return swatch;
+}
+
+void ShowColour(QPushButton *swatch, unsigned colour)
+{
+    swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
+                              .arg(ToQColor(colour).name()));
+}
+
+} // namespace
+
+TEditorDlg::TEditorDlg(const TEditorOptions &options, QWidget *parent)
+    : QDialog(parent), options_(options)
+{
+    setObjectName("EditorDlg");
+    setWindowTitle(QStringLiteral("Редактор"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+
+    auto *wireGroup = new QGroupBox(QStringLiteral("Соединитель"), this);
+    wireGroup->setObjectName("WireGroup");
+    wireWidth_ = NumberBox("WireWidthSpinEdit", kWidthRange, options.wireWidth, wireGroup);
+    auto *wireLayout = new QFormLayout(wireGroup);
+    wireLayout->addRow(BuddyLabel("&Толщина линии", wireWidth_, wireGroup), wireWidth_);
+
+    auto *scaleBox = new QGroupBox(QStringLiteral("Сетка"), this);
+    scaleBox->setObjectName("ScaleBox");
+    oxScale_ = NumberBox("OxScaleSpinEdit", kGridStepRange, options.oxScale, scaleBox);
+    oyScale_ = NumberBox("OyScaleSpinEdit", kGridStepRange, options.oyScale, scaleBox);
+    showScale_ = CheckBox("ShowScaleBox", "Пока&зывать", options.showScale, scaleBox);
+    auto *scaleLayout = new QFormLayout(scaleBox);
+    scaleLayout->addRow(BuddyLabel("O&x", oxScale_, scaleBox), oxScale_);
+    scaleLayout->addRow(BuddyLabel("O&y", oyScale_, scaleBox), oyScale_);
+    scaleLayout->addRow(showScale_);
+
+    auto *elemGroup = new QGroupBox(QStringLiteral("Элемент"), this);
+    elemGroup->setObjectName("ElemGroup");
+    elemWidth_ = NumberBox("ElemWidthSpinEdit", kWidthRange, options.elemWidth, elemGroup);
+    moveWithWire_
+        = CheckBox("MoveWithWireBox", "Т&аскать с соединителями", options.moveWithWire, elemGroup);
+    delWithWire_
+        = CheckBox("DelWithWireBox", "&Удалять с соединителями", options.delWithWire, elemGroup);
+    auto *elemLayout = new QFormLayout(elemGroup);
+    elemLayout->addRow(BuddyLabel("Т&олщина линии", elemWidth_, elemGroup), elemWidth_);
+    elemLayout->addRow(moveWithWire_);
+    elemLayout->addRow(delWithWire_);
+
+    auto *fontGroup = new QGroupBox(QStringLiteral("Шрифты"), this);
+    auto *markFontButton = new QPushButton(QStringLiteral("&Метки..."), fontGroup);
+    markFontButton->setObjectName("MarkFontButton");
+    markFontButton->setAutoDefault(false);
+    auto *inscrFontButton = new QPushButton(QStringLiteral("&Надписи..."), fontGroup);
+    inscrFontButton->setObjectName("InscrFontButton");
+    inscrFontButton->setAutoDefault(false);
+    markFontLabel_ = new QLabel(fontGroup);
+    markFontLabel_->setObjectName("AMarkFontLabel");
+    inscrFontLabel_ = new QLabel(fontGroup);
+    inscrFontLabel_->setObjectName("AnInscrFontLabel");
+    for (QLabel *sample : {markFontLabel_, inscrFontLabel_}) {
+        sample->setMinimumWidth(170);
+        sample->setMinimumHeight(28);
+    }
+    auto *fontLayout = new QGridLayout(fontGroup);
+    fontLayout->addWidget(markFontButton, 0, 0);
+    fontLayout->addWidget(markFontLabel_, 0, 1);
+    fontLayout->addWidget(inscrFontButton, 1, 0);
+    fontLayout->addWidget(inscrFontLabel_, 1, 1);
+    fontLayout->setColumnStretch(1, 1);
+    connect(markFontButton, &QPushButton::clicked, this,
+        [this] { FontButtonClick(options_.markFont); });
+    connect(inscrFontButton, &QPushButton::clicked, this,
+        [this] { FontButtonClick(options_.inscrFont); });
+
+    showPageGrid_
+        = CheckBox("ShowPageGridBox", "По&казать разбивку страниц", options.showPageGrid, this);
+    historyCount_
+        = NumberBox("HistoryCountSpinEdit", kHistoryCountRange, options.historyCount, this);
+    kzPointColor_ = ColorSwatch("KZPointColorPanel", this);
+    backColor_ = ColorSwatch("BackColorPanel", this);
+    connect(kzPointColor_, &QPushButton::clicked, this,
+        [this] { ColorPanelClick(options_.kzPointColor, kzPointColor_); });
+    connect(backColor_, &QPushButton::clicked, this,
+        [this] { ColorPanelClick(options_.backColor, backColor_); });
+    colorDepth_ = new QComboBox(this);
+    colorDepth_->setObjectName("ColorDepthComboBox");
+    for (const char *name : kColorDepthNames)
+        colorDepth_->addItem(QString::fromUtf8(name));
+    colorDepth_->setCurrentIndex(options.pictureColorDepth);
+
+    auto *general = new QFormLayout;
+    general->addRow(showPageGrid_);
+    general->addRow(BuddyLabel("&История команд", historyCount_, this), historyCount_);
+    general->addRow(new QLabel(QStringLiteral("Цвет точек КЗ"), this), kzPointColor_);
+    general->addRow(new QLabel(QStringLiteral("Цвет фона"), this), backColor_);
+    general->addRow(
+        BuddyLabel("&Глубина цвета сохраняемого рисунка", colorDepth_, this), colorDepth_);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(wireGroup, 0, 0);
+    grid->addWidget(scaleBox, 0, 1, 2, 1);
+    grid->addWidget(elemGroup, 1, 0, 2, 1);
+    grid->addWidget(fontGroup, 2, 1, 2, 1);
+    grid->addLayout(general, 3, 0);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const TDialogButtons row = AddDialogButtons(*this, *buttons, kEditorHelpTopic);
+    row.ok->setDefault(true);
+    connect(row.ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    ShowColour(kzPointColor_, options.kzPointColor);
+    ShowColour(backColor_, options.backColor);
+    ShowSamples();
+}
+
+void TEditorDlg::ShowSamples()
+{
+    markFontLabel_->setFont(ToQFont(options_.markFont));
+    markFontLabel_->setText(QString::fromStdString(options_.markFont.name));
+    inscrFontLabel_->setFont(ToQFont(options_.inscrFont));
+    inscrFontLabel_->setText(QString::fromStdString(options_.inscrFont.name));
+}
+
+void TEditorDlg::FontButtonClick(FontSpec &font)
+{
+    if (ChooseFont(font, this))
+        ShowSamples();
+}
+
+void TEditorDlg::ColorPanelClick(unsigned &colour, QPushButton *swatch)
+{
+    const QColor picked = QColorDialog::getColor(ToQColor(colour), this);
+    if (!picked.isValid())
+        return;
+    colour = StoredColour(picked);
+    ShowColour(swatch, colour);
+}
+
+TEditorOptions TEditorDlg::Options() const
+{
+    TEditorOptions options = options_;
+    options.pictureColorDepth = colorDepth_->currentIndex();
+    options.showScale = showScale_->isChecked();
+    options.delWithWire = delWithWire_->isChecked();
+    options.moveWithWire = moveWithWire_->isChecked();
+    options.showPageGrid = showPageGrid_->isChecked();
+    options.wireWidth = wireWidth_->value();
+    options.elemWidth = elemWidth_->value();
+    options.historyCount = historyCount_->value();
+    options.oxScale = oxScale_->value();
+    options.oyScale = oyScale_->value();
+    return options;
+}
+
+} // namespace velmora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/EditorOptions.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace velmora {
+
+// The editor options dialog: wire and element line widths, the grid, moving and deleting with
+// wires, the fonts of marks and inscriptions, the page lines, the undo depth, the colours of
+// short-circuit points and of the background, and the colour depth of saved pictures.
+class TEditorDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TEditorDlg(const TEditorOptions &options, QWidget *parent = nullptr);
+
+    // What the controls show now.
+    TEditorOptions Options() const;
+
+private:
+    // Both font buttons: the mark font or the inscription font becomes the one chosen in the
+    // font dialog, and both samples show their fonts again.
+    void FontButtonClick(FontSpec &font);
+    // Both colour swatches: the swatch takes the colour chosen in the colour dialog.
+    void ColorPanelClick(unsigned &colour, QPushButton *swatch);
+    void ShowSamples();
+
+    TEditorOptions options_;
+    QSpinBox *wireWidth_;
+    QSpinBox *oxScale_;
+    QSpinBox *oyScale_;
+    QCheckBox *showScale_;
+    QSpinBox *elemWidth_;
+    QCheckBox *moveWithWire_;
+    QCheckBox *delWithWire_;
+    QLabel *markFontLabel_;
+    QLabel *inscrFontLabel_;
+    QCheckBox *showPageGrid_;
+    QSpinBox *historyCount_;
+    QPushButton *kzPointColor_;
+    QPushButton *backColor_;
+    QComboBox *colorDepth_;
+};
+
+} // namespace velmora

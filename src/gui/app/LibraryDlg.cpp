@@ -1,0 +1,86 @@
+#include "app/LibraryDlg.h"
+
+#include "widgets/DialogButtons.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kLibraryHelpTopic = 20;
+
+} // namespace
+
+TLibraryDlg::TLibraryDlg(const TLibraryOptions &options, QWidget *parent) : QDialog(parent)
+{
+    setObjectName("LibraryDlg");
+    setWindowTitle(QStringLiteral("Библиотека"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+
+    libraryPath_ = new QLineEdit(QString::fromStdString(options.path), this);
+    libraryPath_->setObjectName("LibraryPathEdit");
+    libraryPath_->setMinimumWidth(360);
+    baseFile_ = new QLineEdit(QString::fromStdString(options.baseFile), this);
+    baseFile_->setObjectName("LibraryBaseFileEdit");
+    auto *choose = new QPushButton(QStringLiteral("Выбрать..."), this);
+    choose->setObjectName("BaseFileButton");
+    choose->setAutoDefault(false);
+    connect(choose, &QPushButton::clicked, this, &TLibraryDlg::BaseFileButtonClick);
+    reread_ = new QCheckBox(QStringLiteral("П&еречитать"), this);
+    reread_->setObjectName("RereadLibBox");
+    reread_->setChecked(options.reread);
+    reread_->setEnabled(options.rereadEnabled);
+
+    auto *pathLabel = new QLabel(QStringLiteral("П&уть к шаблонам и ББФ"), this);
+    pathLabel->setBuddy(libraryPath_);
+    auto *baseLabel = new QLabel(QStringLiteral("&Базовый библиотечный файл"), this);
+    baseLabel->setBuddy(baseFile_);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(pathLabel, 0, 0, 1, 2);
+    grid->addWidget(libraryPath_, 1, 0, 1, 2);
+    grid->addWidget(baseLabel, 2, 0, 1, 2);
+    grid->addWidget(baseFile_, 3, 0);
+    grid->addWidget(choose, 3, 1);
+    grid->addWidget(reread_, 4, 0, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const TDialogButtons row = AddDialogButtons(*this, *buttons, kLibraryHelpTopic);
+    row.ok->setDefault(true);
+    connect(row.ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TLibraryDlg::BaseFileButtonClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Базовый библиотечный файл"));
+    dialog.setObjectName("OpenDialog");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // "*" rather than "*.*": here a file name need not contain a dot.
+    dialog.setNameFilters({QStringLiteral("ББФ (*.ini)"), QStringLiteral("ББФ (*)")});
+    dialog.setDirectory(libraryPath_->text());
+    dialog.selectFile(baseFile_->text());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    baseFile_->setText(QFileInfo(dialog.selectedFiles().first()).fileName());
+}
+
+TLibraryOptions TLibraryDlg::Options() const
+{
+    return {libraryPath_->text().toStdString(), baseFile_->text().toStdString(),
+        reread_->isChecked(), reread_->isEnabled()};
+}
+
+} // namespace velmora

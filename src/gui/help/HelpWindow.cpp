@@ -1,0 +1,283 @@
+#include "help/HelpWindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+// The guide as the build compiled it, and the page its contents start with.
+const char *const kCompiledGuide = ":/velmora/help/velmora.qch";
+const char *const kGuideRoot = "qthelp://org.velmora.velmora/guide/";
+const char *const kContentsPage = "index.html";
+
+// The help engine's own widgets (search fields, buttons) speak Russian with the rest.
+void InstallHelpTranslation()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    auto *translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qt_help"),
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+// The help engine keeps its collection and search index in a database beside the guide, so
+// both go into a folder the program may write.
+QString UnpackGuide(const QTemporaryDir &folder)
+{
+    const QString guide = folder.filePath(QStringLiteral("velmora.qch"));
+    if (!folder.isValid() || !QFile::copy(QString::fromLatin1(kCompiledGuide), guide))
+        return {};
+    QFile::setPermissions(guide, QFile::ReadOwner | QFile::WriteOwner);
+    return guide;
+}
+
+QToolButton *NavigationButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+THelpBrowser::THelpBrowser(QHelpEngine &engine, QWidget *parent)
+    : QTextBrowser(parent), engine_(&engine)
+{
+    setObjectName("HelpBrowser");
+}
+
+QVariant THelpBrowser::loadResource(int type, const QUrl &name)
+{
+    if (name.scheme() == QLatin1String("qthelp"))
+        return engine_->fileData(name);
+    return QTextBrowser::loadResource(type, name);
+}
+
+THelpWindow::THelpWindow(QWidget *owner)
+    : QWidget(owner, Qt::Window),
+      engine_(new QHelpEngine(folder_.filePath(QStringLiteral("velmora.qhc")), this)),
+      mainOwner_(owner)
+{
+    setObjectName("HelpWindow");
+    setWindowTitle(QStringLiteral("Справка Velmora"));
+    InstallHelpTranslation();
+
+    engine_->setReadOnly(false);
+    const QString guide = UnpackGuide(folder_);
+    const bool ready
+        = !guide.isEmpty() && engine_->setupData() && engine_->registerDocumentation(guide);
+
+    browser_ = new THelpBrowser(*engine_, this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("HelpTabs");
+    tabs_->addTab(engine_->contentWidget(), QStringLiteral("Содержание"));
+    tabs_->addTab(CreateIndexTab(), QStringLiteral("Указатель"));
+    tabs_->addTab(CreateSearchTab(), QStringLiteral("Поиск"));
+    connect(
+        engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, &THelpWindow::ShowPage);
+    // The guide is small: its whole contents are open from the start.
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
+        engine_->contentWidget()->expandAll();
+        ShowPage(browser_->source());
+    });
+
+    auto *back = NavigationButton(QStringLiteral("< Назад"), this);
+    auto *forward = NavigationButton(QStringLiteral("Вперед >"), this);
+    auto *home = NavigationButton(QStringLiteral("Содержание"), this);
+    connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(home, &QToolButton::clicked, this, [this] { ShowPage(ContentsPage()); });
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QToolButton::setEnabled);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+
+    auto *pagePane = new QWidget(this);
+    auto *pageLayout = new QVBoxLayout(pagePane);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    auto *navigation = new QHBoxLayout;
+    navigation->addWidget(back);
+    navigation->addWidget(forward);
+    navigation->addWidget(home);
+    navigation->addStretch();
+    pageLayout->addLayout(navigation);
+    pageLayout->addWidget(browser_);
+
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(tabs_);
+    splitter->addWidget(pagePane);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 620});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+    resize(900, 640);
+
+    if (!ready) {
+        browser_->setHtml(QStringLiteral("<p>Справка недоступна: ")
+            + engine_->error().toHtmlEscaped() + QStringLiteral("</p>"));
+        return;
+    }
+    engine_->contentModel()->createContents(QString());
+    engine_->indexModel()->createIndex(QString());
+    // The search engine indexes the guide by itself once it is registered; a search made
+    // before it finishes would find nothing.
+    QHelpSearchEngine *search = engine_->searchEngine();
+    connect(search, &QHelpSearchEngine::indexingStarted, this, [this] {
+        searchTab_->setEnabled(false);
+        indexed_ = false;
+    });
+    connect(search, &QHelpSearchEngine::indexingFinished, this, [this] {
+        searchTab_->setEnabled(true);
+        indexed_ = true;
+        emit indexed();
+    });
+}
+
+QWidget *THelpWindow::CreateIndexTab()
+{
+    auto *tab = new QWidget(this);
+    auto *layout = new QVBoxLayout(tab);
+    auto *label = new QLabel(QStringLiteral("&Ключевое слово:"), tab);
+    keywordEdit_ = new QLineEdit(tab);
+    keywordEdit_->setObjectName("KeywordEdit");
+    label->setBuddy(keywordEdit_);
+    QHelpIndexWidget *index = engine_->indexWidget();
+    connect(keywordEdit_, &QLineEdit::textChanged, index,
+        [index](const QString &text) { index->filterIndices(text); });
+    connect(keywordEdit_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+        [this](const QHelpLink &document) { ShowPage(document.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, this,
+        [this](const QList<QHelpLink> &documents) {
+            if (!documents.isEmpty())
+                ShowPage(documents.first().url);
+        });
+    layout->addWidget(label);
+    layout->addWidget(keywordEdit_);
+    layout->addWidget(index);
+    return tab;
+}
+
+QWidget *THelpWindow::CreateSearchTab()
+{
+    searchTab_ = new QWidget(this);
+    auto *layout = new QVBoxLayout(searchTab_);
+    QHelpSearchEngine *search = engine_->searchEngine();
+    layout->addWidget(search->queryWidget());
+    layout->addWidget(search->resultWidget(), 1);
+    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &THelpWindow::Search);
+    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
+        &THelpWindow::ShowPage);
+    return searchTab_;
+}
+
+void THelpWindow::Search()
+{
+    QHelpSearchEngine *search = engine_->searchEngine();
+    search->search(search->queryWidget()->searchInput());
+}
+
+QUrl THelpWindow::TopicPage(int topic) const
+{
+    const QList<QHelpLink> pages
+        = engine_->documentsForIdentifier(QStringLiteral("topic%1").arg(topic));
+    return pages.isEmpty() ? QUrl() : pages.first().url;
+}
+
+QUrl THelpWindow::ContentsPage() const
+{
+    return QUrl(QString::fromLatin1(kGuideRoot) + QString::fromLatin1(kContentsPage));
+}
+
+void THelpWindow::ShowPage(const QUrl &page)
+{
+    if (page.isEmpty())
+        return;
+    if (page != browser_->source())
+        browser_->setSource(page);
+    QHelpContentWidget *contents = engine_->contentWidget();
+    if (const QModelIndex entry = contents->indexOf(page); entry.isValid())
+        contents->setCurrentIndex(entry);
+}
+
+void THelpWindow::Present()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void THelpWindow::ShowTopic(int topic)
+{
+    const QUrl page = TopicPage(topic);
+    ShowPage(page.isEmpty() ? ContentsPage() : page);
+    Present();
+}
+
+void THelpWindow::ShowContents()
+{
+    tabs_->setCurrentIndex(0);
+    ShowPage(ContentsPage());
+    Present();
+}
+
+void THelpWindow::ShowSearch()
+{
+    tabs_->setCurrentIndex(1);
+    keywordEdit_->clear();
+    if (browser_->source().isEmpty())
+        ShowPage(ContentsPage());
+    Present();
+    keywordEdit_->setFocus();
+}
+
+void THelpWindow::BelongTo(QWidget *owner)
+{
+    if (!owner || owner == parentWidget())
+        return;
+    if (QWidget *previous = parentWidget(); previous && previous != mainOwner_)
+        previous->removeEventFilter(this);
+    const bool shown = isVisible();
+    const QRect place = geometry();
+    setParent(owner, windowFlags());
+    if (owner != mainOwner_)
+        owner->installEventFilter(this);
+    setGeometry(place);
+    if (shown)
+        show();
+}
+
+bool THelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && watched != mainOwner_ && event->type() == QEvent::Hide)
+        BelongTo(mainOwner_);
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace velmora

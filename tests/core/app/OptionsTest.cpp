@@ -1,0 +1,129 @@
+// The two option dialogs' rules, without their windows: what the editor options take from and
+// store into the settings, within the ranges of their boxes, and when the library options load
+// the library again. Runs on settings values, a temporary library folder and the recording host.
+#include "app/EditorOptions.h"
+#include "app/LibraryOptions.h"
+#include "support/RecordingHost.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+TEST(EditorOptions, EverySettingGoesBackAsChanged)
+{
+    TEditorOptions options = TEditorOptions::From(TSettings {});
+    options.kzPointColor = 65280;
+    options.backColor = 16777215;
+    options.pictureColorDepth = 6;
+    options.showScale = true;
+    options.delWithWire = false;
+    options.moveWithWire = false;
+    options.showPageGrid = false;
+    options.wireWidth = 5;
+    options.elemWidth = 2;
+    options.historyCount = 30;
+    options.oxScale = 12;
+    options.oyScale = 16;
+    options.markFont = {"Times New Roman Cyr", 2, -13, 128};
+    options.inscrFont = {"Courier New", 0, -20, 255};
+
+    TSettings settings;
+    options.ApplyTo(settings);
+    EXPECT_EQ(TEditorOptions::From(settings), options);
+
+    // Settings of other dialogs stay as they were.
+    EXPECT_EQ(settings.voltLoss, TSettings {}.voltLoss);
+    EXPECT_EQ(settings.printColorDepth, TSettings {}.printColorDepth);
+}
+
+TEST(EditorOptions, ValuesAreHeldWithinTheBoxesRanges)
+{
+    struct Case
+    {
+        const char *what;
+        int TEditorOptions::*option;
+        int value;
+        std::uint8_t TSettings::*setting;
+        int stored;
+    };
+    const Case cases[] = {
+        {"a wire width past a byte", &TEditorOptions::wireWidth, 300, &TSettings::wireWidth, 255},
+        {"a negative line width", &TEditorOptions::elemWidth, -1, &TSettings::elemWidth, 0},
+        {"a grid step of 256 would be kept as no step", &TEditorOptions::oxScale, 256,
+            &TSettings::oxScale, 255},
+        {"a grid step of 0 leaves no grid to draw", &TEditorOptions::oyScale, 0,
+            &TSettings::oyScale, 1},
+        {"a colour depth past the list", &TEditorOptions::pictureColorDepth, 8,
+            &TSettings::pictureColorDepth, 7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TEditorOptions options = TEditorOptions::From(TSettings {});
+        options.*c.option = c.value;
+        TSettings settings;
+        options.ApplyTo(settings);
+        EXPECT_EQ(settings.*c.setting, c.stored);
+    }
+}
+
+class LibraryOptionsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        library_.SetPath(folder_.Path().string());
+        library_.SetBaseFile("MISSING.INI");
+    }
+
+    test::TempFolder folder_;
+    test::RecordingHost host_;
+    TLibrary library_;
+    TSettings settings_;
+};
+
+TEST_F(LibraryOptionsTest, WithASchemeOpenTheReloadIsOffAndOKOnlyStoresThePlace)
+{
+    TLibraryOptions options = TLibraryOptions::From(library_, true);
+    EXPECT_FALSE(options.rereadEnabled);
+    options.reread = true;
+    options.path = "/elsewhere";
+    options.baseFile = "OTHER.INI";
+    EXPECT_FALSE(options.Apply(library_, settings_, host_));
+    EXPECT_EQ(library_.Path(), "/elsewhere/");
+    EXPECT_EQ(settings_.libraryPath, "/elsewhere/");
+    EXPECT_EQ(settings_.libraryBaseFile, "OTHER.INI");
+    EXPECT_TRUE(host_.events.empty()) << "nothing was loaded";
+}
+
+TEST_F(LibraryOptionsTest, TheReloadReadsTheNewPlaceAndReportsItsKinds)
+{
+    TLibraryOptions options = TLibraryOptions::From(library_, false);
+    ASSERT_TRUE(options.rereadEnabled);
+    EXPECT_FALSE(options.reread) << "the box starts unticked";
+    options.reread = true;
+    options.path = VELMORA_DATA_DIR "/LIBRARY";
+    options.baseFile = "LIBRARY.INI";
+    EXPECT_TRUE(options.Apply(library_, settings_, host_));
+    EXPECT_NE(library_.KindOfId("К"), nullptr);
+    EXPECT_EQ(settings_.libraryPath, VELMORA_DATA_DIR "/LIBRARY/");
+    const auto status = host_.StatusTexts();
+    ASSERT_GE(status.size(), 2u);
+    EXPECT_EQ(status.front(), "Виды не определены");
+    EXPECT_EQ(status.back().rfind("Определено видов: ", 0), 0u) << status.back();
+    EXPECT_TRUE(host_.Messages().empty());
+}
+
+TEST_F(LibraryOptionsTest, AnEmptyFolderAndFileAreStoredEmpty)
+{
+    TLibraryOptions options = TLibraryOptions::From(library_, true);
+    options.path.clear();
+    options.baseFile.clear();
+    options.Apply(library_, settings_, host_);
+    EXPECT_EQ(settings_.libraryPath, "");
+    EXPECT_EQ(settings_.libraryBaseFile, "");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,572 @@
+// The shell of the program as its user meets it, on the offscreen platform: the recent-files
+// entries of "&Файл" across a restart, the missing-file offer, the two option dialogs of
+// "&Опции" applied to every open scheme and kept over a restart, the window list of "&Вид",
+// the folders the file dialogs start in, and the help with a page for every topic a window
+// asks for.
+#include "GuiTestSupport.h"
+
+#include "app/EditorDlg.h"
+#include "app/LibraryDlg.h"
+#include "app/StatusPanel.h"
+#include "decorations/Inscription.h"
+#include "editor/ChildForm.h"
+#include "editor/Controls.h"
+#include "help/Help.h"
+#include "help/HelpWindow.h"
+#include "text/TextFile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QHelpEngine>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+void Click(QWidget &window, const char *button)
+{
+    window.findChild<QPushButton *>(QString::fromLatin1(button))->click();
+}
+
+QStringList VisibleWorkFileItems(const TMainForm &form)
+{
+    QStringList captions;
+    for (int i = 1; i <= 5; ++i) {
+        const QAction *item = form.findChild<QAction *>(QStringLiteral("WorkFileItem%1").arg(i));
+        if (item && item->isVisible())
+            captions << item->text();
+    }
+    return captions;
+}
+
+QAction *WorkFileItem(const TMainForm &form, int number)
+{
+    return form.findChild<QAction *>(QStringLiteral("WorkFileItem%1").arg(number));
+}
+
+std::vector<TControl> ControlsOf(TChildForm &child, ControlType type)
+{
+    std::vector<TControl> found;
+    for (const TControl &control : child.Editor().Controls({0, 0, 100000, 100000}))
+        if (control.type == type)
+            found.push_back(control);
+    return found;
+}
+
+// A wire segment is as thick as the wire width across its run.
+int Thickness(const Rect &r)
+{
+    return std::min(r.right - r.left, r.bottom - r.top);
+}
+
+TEST(RecentFiles, OpenedSchemesComeBackInTheFileMenuAfterARestart)
+{
+    MainFormFixture fixture;
+    const QString first = fixture.CopyOfExample("substation.vlm");
+    const QString second = fixture.CopyOfExample("two-inputs.vlm");
+    const QString third = fixture.CopyOfExample("decorations.vlm");
+    fixture.CopyOfExample("logo.bmp");
+    for (const QString &path : {first, second, third})
+        fixture.Form().OpenHandedOver(path);
+    const QStringList expected {"&1 decorations.vlm", "&2 two-inputs.vlm", "&3 substation.vlm"};
+    EXPECT_EQ(VisibleWorkFileItems(fixture.Form()), expected);
+    EXPECT_EQ(WorkFileItem(fixture.Form(), 1)->statusTip(), "Открывает " + third);
+
+    AnswerBoxes({}, [&] { fixture.Restart(); });
+    EXPECT_EQ(VisibleWorkFileItems(fixture.Form()), expected);
+    ASSERT_TRUE(fixture.Form().Children().isEmpty());
+
+    WorkFileItem(fixture.Form(), 3)->trigger();
+    ASSERT_EQ(fixture.Form().Children().size(), 1);
+    EXPECT_EQ(fixture.Form().ActiveChild()->FilePath(), first);
+    EXPECT_EQ(VisibleWorkFileItems(fixture.Form()),
+        QStringList({"&1 substation.vlm", "&2 decorations.vlm", "&3 two-inputs.vlm"}));
+
+    // A saved scheme goes on top as well.
+    fixture.Form().OpenHandedOver(second);
+    fixture.Form().ActivateChild(fixture.Form().Children().first());
+    fixture.Form().SaveItemClick();
+    EXPECT_EQ(VisibleWorkFileItems(fixture.Form()).first(), "&1 substation.vlm");
+}
+
+TEST(RecentFiles, TheSettingsLimitTheEntriesAndTheirFile)
+{
+    MainFormFixture fixture;
+    fixture.Shutdown();
+    const QString folder = fixture.Folder() + "/";
+    ASSERT_TRUE(WriteTextLines((folder + "velmora.ini").toStdString(), {"WorkFilesMaxCount=3"}).ok);
+    ASSERT_TRUE(WriteTextLines((folder + "velmora.wrk").toStdString(),
+        {"/s/a.vlm", "/s/b.vlm", "/s/c.vlm", "/s/d.vlm", "/s/e.vlm"})
+                    .ok);
+    fixture.Start();
+    EXPECT_EQ(
+        VisibleWorkFileItems(fixture.Form()), QStringList({"&1 a.vlm", "&2 b.vlm", "&3 c.vlm"}));
+    fixture.Shutdown();
+    EXPECT_EQ(ReadTextLines((folder + "velmora.wrk").toStdString()),
+        std::vector<std::string>({"/s/a.vlm", "/s/b.vlm", "/s/c.vlm"}));
+    EXPECT_EQ(ReadTextLines((folder + "velmora.ini").toStdString())->at(10), "WorkFilesMaxCount=3");
+    fixture.Start();
+}
+
+class MissingRecentFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fixture.Shutdown();
+        existing = fixture.CopyOfExample("substation.vlm");
+        missing = fixture.Folder() + "/moved.vlm";
+        ASSERT_TRUE(WriteTextLines((fixture.Folder() + "/velmora.wrk").toStdString(),
+            {"/s/1.vlm", "/s/2.vlm", missing.toStdString(), "/s/4.vlm", existing.toStdString()})
+                        .ok);
+        fixture.Start();
+    }
+
+    MainFormFixture fixture;
+    QString existing;
+    QString missing;
+};
+
+TEST_F(MissingRecentFile, IsRemovedAndTheOfferNamesIt)
+{
+    const auto boxes
+        = AnswerBoxes({QMessageBox::No}, [&] { WorkFileItem(fixture.Form(), 3)->trigger(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Открытие старого файла");
+    EXPECT_EQ(boxes[0].text,
+        "Не могу открыть " + missing
+            + ".\nВозможно файл перемещен. Хотите его найти самостоятельно?");
+    EXPECT_EQ(VisibleWorkFileItems(fixture.Form()),
+        QStringList({"&1 1.vlm", "&2 2.vlm", "&3 4.vlm", "&4 substation.vlm"}));
+    EXPECT_FALSE(WorkFileItem(fixture.Form(), 5)->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fixture.Form().Children().isEmpty()) << "the window made for it goes again";
+}
+
+TEST_F(MissingRecentFile, YesOffersTheOpenDialog)
+{
+    bool offered = false;
+    DialogScript()
+        .Then<QMessageBox>([](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); })
+        .Then<QFileDialog>([&](QFileDialog &dialog) {
+            offered = dialog.fileMode() == QFileDialog::ExistingFiles;
+            dialog.reject();
+        })
+        .Run([&] { WorkFileItem(fixture.Form(), 3)->trigger(); });
+    EXPECT_TRUE(offered);
+}
+
+// Every control of the editor options set away from its default, through the dialog.
+struct EditorChoices
+{
+    int wireWidth = 7;
+    QFont markFont {QStringLiteral("Liberation Serif")};
+    QColor kzColor {0, 128, 0};
+    QColor backColor {255, 255, 224};
+};
+
+// The editor options dialog answered with `choices`: the boxes directly, the fonts and the
+// colours through their own dialogs, then OK.
+DialogScript EditorScript(const EditorChoices &choices)
+{
+    DialogScript script;
+    script
+        .Then<TEditorDlg>([](TEditorDlg &dialog) {
+            dialog.findChild<QSpinBox *>("OxScaleSpinEdit")->setValue(12);
+            dialog.findChild<QSpinBox *>("OyScaleSpinEdit")->setValue(16);
+            dialog.findChild<QSpinBox *>("ElemWidthSpinEdit")->setValue(2);
+            dialog.findChild<QSpinBox *>("HistoryCountSpinEdit")->setValue(25);
+            dialog.findChild<QComboBox *>("ColorDepthComboBox")->setCurrentIndex(6);
+            for (const char *box :
+                {"ShowScaleBox", "MoveWithWireBox", "DelWithWireBox", "ShowPageGridBox"})
+                dialog.findChild<QCheckBox *>(box)->toggle();
+            Click(dialog, "MarkFontButton");
+        })
+        .Then<QFontDialog>([choices](QFontDialog &fonts) {
+            fonts.setCurrentFont(choices.markFont);
+            fonts.accept();
+        })
+        .Then<TEditorDlg>([](TEditorDlg &dialog) { Click(dialog, "KZPointColorPanel"); })
+        .Then<QColorDialog>([choices](QColorDialog &colours) {
+            colours.setCurrentColor(choices.kzColor);
+            colours.accept();
+        })
+        .Then<TEditorDlg>([](TEditorDlg &dialog) { Click(dialog, "BackColorPanel"); })
+        .Then<QColorDialog>([choices](QColorDialog &colours) {
+            colours.setCurrentColor(choices.backColor);
+            colours.accept();
+        })
+        .Then<TEditorDlg>([choices](TEditorDlg &dialog) {
+            dialog.findChild<QSpinBox *>("WireWidthSpinEdit")->setValue(choices.wireWidth);
+            Click(dialog, "OKBtn");
+        });
+    return script;
+}
+
+TEST(EditorOptions, EveryChoiceIsKeptOverARestart)
+{
+    MainFormFixture fixture;
+    EditorScript(EditorChoices {}).Run([&] { fixture.Form().Item("EditorItem")->trigger(); });
+    fixture.Restart();
+
+    const TSettings &s = fixture.Form().Settings();
+    const TSettings defaults;
+    EXPECT_EQ(s.wireWidth, 7);
+    EXPECT_EQ(s.oxScale, 12);
+    EXPECT_EQ(s.oyScale, 16);
+    EXPECT_EQ(s.elemWidth, 2);
+    EXPECT_EQ(s.historyCount, 25);
+    EXPECT_EQ(s.pictureColorDepth, 6);
+    EXPECT_EQ(s.showScale, !defaults.showScale);
+    EXPECT_EQ(s.moveWithWire, !defaults.moveWithWire);
+    EXPECT_EQ(s.delWithWire, !defaults.delWithWire);
+    EXPECT_EQ(s.showPageGrid, !defaults.showPageGrid);
+    EXPECT_EQ(s.markFont.name, "Liberation Serif");
+    EXPECT_EQ(s.markFont.colour, defaults.markFont.colour) << "the font dialog picks no colour";
+    EXPECT_EQ(s.kzPointColor, 128u * 256u);
+    EXPECT_EQ(s.backColor, 255u + 255u * 256u + 224u * 65536u);
+    EXPECT_EQ(s.inscrFont, defaults.inscrFont);
+}
+
+TEST(EditorOptions, CancelChangesNothing)
+{
+    MainFormFixture fixture;
+    const TSettings before = fixture.Form().Settings();
+    DialogScript()
+        .Then<TEditorDlg>([](TEditorDlg &dialog) {
+            dialog.findChild<QSpinBox *>("WireWidthSpinEdit")->setValue(9);
+            Click(dialog, "CancelBtn");
+        })
+        .Run([&] { fixture.Form().Item("EditorItem")->trigger(); });
+    EXPECT_EQ(fixture.Form().Settings(), before);
+}
+
+TEST(EditorOptions, WireWidthAndMarkFontChangeEveryOpenSchemeAtOnce)
+{
+    MainFormFixture fixture;
+    fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm"));
+    fixture.CopyOfExample("logo.bmp");
+    fixture.Form().OpenHandedOver(fixture.CopyOfExample("decorations.vlm"));
+    const QList<TChildForm *> children = fixture.Form().Children();
+    ASSERT_EQ(children.size(), 2);
+    std::vector<int> labelHeights;
+    std::vector<FontSpec> inscriptionFonts;
+    for (TChildForm *child : children) {
+        ASSERT_FALSE(ControlsOf(*child, ControlType::WireBit).empty());
+        ASSERT_FALSE(ControlsOf(*child, ControlType::MarkLabel).empty());
+        const Rect label = ControlsOf(*child, ControlType::MarkLabel).front().rect;
+        labelHeights.push_back(label.bottom - label.top);
+        for (const auto &decoration : child->Document().Scheme().Decorations())
+            if (auto *inscription = dynamic_cast<const TInscription *>(decoration.get()))
+                inscriptionFonts.push_back(inscription->Font());
+    }
+
+    EditorChoices choices;
+    choices.wireWidth = 9;
+    choices.markFont.setPixelSize(30);
+    EditorScript(choices).Run([&] { fixture.Form().Item("EditorItem")->trigger(); });
+
+    for (int i = 0; i < children.size(); ++i) {
+        SCOPED_TRACE(children[i]->FilePath().toStdString());
+        for (const TControl &bit : ControlsOf(*children[i], ControlType::WireBit))
+            EXPECT_EQ(Thickness(bit.rect), 9);
+        const Rect label = ControlsOf(*children[i], ControlType::MarkLabel).front().rect;
+        EXPECT_GT(label.bottom - label.top, labelHeights[static_cast<size_t>(i)]);
+    }
+    size_t next = 0;
+    for (TChildForm *child : children) {
+        for (const auto &decoration : child->Document().Scheme().Decorations()) {
+            if (auto *inscription = dynamic_cast<const TInscription *>(decoration.get())) {
+                EXPECT_EQ(inscription->Font(), inscriptionFonts[next++])
+                    << "placed inscriptions keep their font";
+            }
+        }
+    }
+    EXPECT_EQ(fixture.PanelText("MessagePanel"), "");
+}
+
+// The library options dialog: `fill` sets its controls, then OK.
+DialogScript LibraryScript(const std::function<void(TLibraryDlg &)> &fill)
+{
+    DialogScript script;
+    script.Then<TLibraryDlg>([fill](TLibraryDlg &dialog) {
+        fill(dialog);
+        Click(dialog, "OKBtn");
+    });
+    return script;
+}
+
+TEST(LibraryOptions, WithASchemeOpenTheReloadIsOffAndThePlaceIsKept)
+{
+    MainFormFixture fixture;
+    fixture.Form().Item("NewItem")->trigger();
+    const int groups = fixture.Form().GroupComboBox()->count();
+    const QString folder = fixture.Folder() + "/Библиотека";
+    bool rereadOffered = true;
+    LibraryScript([&](TLibraryDlg &dialog) {
+        rereadOffered = dialog.findChild<QCheckBox *>("RereadLibBox")->isEnabled();
+        dialog.findChild<QLineEdit *>("LibraryPathEdit")->setText(folder);
+        dialog.findChild<QLineEdit *>("LibraryBaseFileEdit")->setText("ДРУГАЯ.INI");
+    }).Run([&] { fixture.Form().Item("LibraryItem")->trigger(); });
+    EXPECT_FALSE(rereadOffered);
+    EXPECT_EQ(fixture.Form().GroupComboBox()->count(), groups) << "nothing was reloaded";
+    EXPECT_EQ(fixture.Form().Library().Path(), (folder + "/").toStdString());
+
+    AnswerBoxes({}, [&] { fixture.Restart(); });
+    EXPECT_EQ(fixture.Form().Settings().libraryPath, (folder + "/").toStdString());
+    EXPECT_EQ(fixture.Form().Settings().libraryBaseFile, "ДРУГАЯ.INI");
+}
+
+TEST(LibraryOptions, TheReloadRefillsTheToolPanelAndReportsTheKinds)
+{
+    MainFormFixture fixture;
+    const QString bundled = QString::fromStdString(fixture.Form().Library().Path());
+    // An empty folder first: nothing but the decorations is left.
+    LibraryScript([&](TLibraryDlg &dialog) {
+        dialog.findChild<QCheckBox *>("RereadLibBox")->setChecked(true);
+        dialog.findChild<QLineEdit *>("LibraryPathEdit")->setText(fixture.Folder());
+    }).Then<QMessageBox>([](QMessageBox &missing) {
+          missing.button(QMessageBox::Ok)->click();
+      }).Run([&] { fixture.Form().Item("LibraryItem")->trigger(); });
+    EXPECT_EQ(fixture.Form().GroupComboBox()->count(), 1);
+    EXPECT_EQ(fixture.PanelText("MessagePanel"), "Определено видов: 0");
+
+    LibraryScript([&](TLibraryDlg &dialog) {
+        dialog.findChild<QCheckBox *>("RereadLibBox")->setChecked(true);
+        dialog.findChild<QLineEdit *>("LibraryPathEdit")->setText(bundled);
+    }).Run([&] { fixture.Form().Item("LibraryItem")->trigger(); });
+    EXPECT_GT(fixture.Form().GroupComboBox()->count(), 1);
+    EXPECT_GT(fixture.Form().ElemComboBox()->count(), 0);
+    EXPECT_EQ(fixture.PanelText("MessagePanel"),
+        QStringLiteral("Определено видов: %1").arg(fixture.Form().Library().Kinds().size()));
+}
+
+TEST(WindowList, TheViewMenuListsTheSchemesWithTheActiveOneChecked)
+{
+    MainFormFixture fixture;
+    fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm"));
+    fixture.Form().OpenHandedOver(fixture.CopyOfExample("two-inputs.vlm"));
+    auto *view = fixture.Form().findChild<QMenu *>("ViewItem");
+    emit view->aboutToShow();
+    auto *first = fixture.Form().findChild<QAction *>("WindowItem1");
+    auto *second = fixture.Form().findChild<QAction *>("WindowItem2");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(view->actions().last(), second) << "after the menu's own items";
+    EXPECT_EQ(first->text(), "&1 substation.vlm");
+    EXPECT_FALSE(first->isChecked());
+    EXPECT_TRUE(second->isChecked());
+
+    first->trigger();
+    EXPECT_EQ(fixture.Form().ActiveChild()->FilePath().section('/', -1), "substation.vlm");
+    emit view->aboutToShow();
+    EXPECT_TRUE(fixture.Form().findChild<QAction *>("WindowItem1")->isChecked());
+
+    AnswerBoxes({}, [&] { fixture.Form().Item("CloseItem")->trigger(); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    emit view->aboutToShow();
+    EXPECT_EQ(fixture.Form().findChild<QAction *>("WindowItem2"), nullptr);
+}
+
+// The folder the next file dialog starts in.
+QString OpenDialogFolder(TMainForm &form, const QString &choose = {})
+{
+    QString folder;
+    DialogScript()
+        .Then<QFileDialog>([&](QFileDialog &dialog) {
+            folder = dialog.directory().absolutePath();
+            if (choose.isEmpty()) {
+                dialog.reject();
+            } else {
+                // Typed as the user would: the dialog may not have listed the folder yet.
+                dialog.findChild<QLineEdit *>("fileNameEdit")->setText(choose);
+                QMetaObject::invokeMethod(&dialog, "accept");
+            }
+        })
+        .Run([&] { form.Item("OpenItem")->trigger(); });
+    return folder;
+}
+
+// The user's home for the life of a test.
+class HomeFolder
+{
+public:
+    explicit HomeFolder(const QString &home) : previous_(qgetenv("HOME"))
+    {
+        qputenv("HOME", home.toUtf8());
+    }
+    ~HomeFolder() { qputenv("HOME", previous_); }
+
+private:
+    QByteArray previous_;
+};
+
+TEST(FileDialogs, WithoutASchemeOrAFolderUsedTheyStartInTheDocumentsElseTheHome)
+{
+    MainFormFixture fixture;
+    const HomeFolder home(fixture.Folder() + "/home");
+    QDir(fixture.Folder()).mkdir("home");
+    EXPECT_EQ(OpenDialogFolder(fixture.Form()), fixture.Folder() + "/home")
+        << "never the program's folder";
+    QDir(fixture.Folder()).mkpath("home/Documents");
+    EXPECT_EQ(OpenDialogFolder(fixture.Form()), fixture.Folder() + "/home/Documents");
+}
+
+TEST(FileDialogs, StartInTheActiveSchemesFolderElseTheLastUsed)
+{
+    MainFormFixture fixture;
+    const HomeFolder home(fixture.Folder());
+
+    QDir(fixture.Folder()).mkdir("схемы");
+    const QString scheme = fixture.Folder() + "/схемы/a.vlm";
+    QFile::copy(fixture.CopyOfExample("substation.vlm"), scheme);
+    OpenDialogFolder(fixture.Form(), scheme);
+    ASSERT_EQ(fixture.Form().Children().size(), 1);
+    fixture.Form().Item("NewItem")->trigger();
+    EXPECT_EQ(OpenDialogFolder(fixture.Form()), fixture.Folder() + "/схемы")
+        << "a new scheme has no folder: the last one used";
+
+    fixture.Form().OpenHandedOver(fixture.CopyOfExample("two-inputs.vlm"));
+    EXPECT_EQ(OpenDialogFolder(fixture.Form()), QDir(fixture.Folder()).absolutePath());
+}
+
+class Help : public ::testing::Test
+{
+protected:
+    MainFormFixture fixture;
+};
+
+TEST_F(Help, EveryTopicTheWindowsAskForOpensAPageOfItsOwn)
+{
+    // The topics of the main window, files, library and parameters, analysis, editor options,
+    // saving, printing and page setup.
+    const int topics[] = {10, 15, 20, 25, 30, 35, 40, 45};
+    QSet<QUrl> pages;
+    for (int topic : topics) {
+        SCOPED_TRACE(topic);
+        ShowHelp(topic);
+        THelpWindow &help = HelpWindow();
+        EXPECT_TRUE(help.isVisible());
+        const QUrl page = help.TopicPage(topic);
+        ASSERT_FALSE(page.isEmpty());
+        EXPECT_EQ(help.CurrentPage(), page);
+        EXPECT_FALSE(help.CurrentTitle().isEmpty());
+        EXPECT_FALSE(help.Engine().fileData(page).isEmpty());
+        pages.insert(page);
+    }
+    EXPECT_EQ(pages.size(), static_cast<qsizetype>(std::size(topics)));
+
+    ShowHelp(99);
+    EXPECT_EQ(HelpWindow().CurrentPage(), HelpWindow().ContentsPage()) << "never nowhere";
+}
+
+TEST_F(Help, EveryLinkOfTheGuideLeadsToAPage)
+{
+    THelpWindow &help = HelpWindow();
+    const QUrl contents = help.ContentsPage();
+    const QString index = QString::fromUtf8(help.Engine().fileData(contents));
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
+    QSet<QString> pages;
+    for (const auto &match : link.globalMatch(index))
+        pages.insert(match.captured(1));
+    ASSERT_GT(pages.size(), 20) << "the contents page lists the guide";
+    for (const QString &page : QSet<QString>(pages)) {
+        const QString text = QString::fromUtf8(help.Engine().fileData(contents.resolved(page)));
+        for (const auto &match : link.globalMatch(text))
+            pages.insert(match.captured(1));
+    }
+    for (const QString &page : pages)
+        EXPECT_FALSE(help.Engine().fileData(contents.resolved(page)).isEmpty())
+            << page.toStdString();
+}
+
+TEST_F(Help, TheMenuOpensTheContentsAndTheKeywordIndex)
+{
+    fixture.Form().Item("ContentsItem")->trigger();
+    THelpWindow &help = HelpWindow();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.CurrentPage(), help.ContentsPage());
+    EXPECT_FALSE(help.Engine().fileData(help.ContentsPage()).isEmpty());
+
+    fixture.Form().Item("ContextItem")->trigger();
+    auto *tabs = help.findChild<QTabWidget *>("HelpTabs");
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Указатель");
+    EXPECT_EQ(help.findChild<QLineEdit *>("KeywordEdit")->text(), "");
+}
+
+TEST_F(Help, ASearchForCableFindsPages)
+{
+    THelpWindow &help = HelpWindow();
+    if (!help.IsIndexed()) {
+        QSignalSpy indexed(&help, &THelpWindow::indexed);
+        ASSERT_TRUE(indexed.wait(30000));
+    }
+    QHelpSearchEngine *search = help.Engine().searchEngine();
+    QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
+    search->queryWidget()->setSearchInput(QStringLiteral("кабель"));
+    emit search->queryWidget()->search();
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_GE(search->searchResultCount(), 2);
+}
+
+TEST_F(Help, TheOptionDialogsAskForTheirTopics)
+{
+    std::vector<int> asked;
+    const HelpTopicHandler previous
+        = ReplaceHelpTopicHandler([&](int topic) { asked.push_back(topic); });
+    const auto askBothWays = [](QDialog &dialog) {
+        Click(dialog, "HelpBtn");
+        // F1 reaches the dialog once it is the active window.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        Click(dialog, "CancelBtn");
+    };
+    DialogScript().Then<TEditorDlg>(askBothWays).Run([&] {
+        fixture.Form().Item("EditorItem")->trigger();
+    });
+    DialogScript().Then<TLibraryDlg>(askBothWays).Run([&] {
+        fixture.Form().Item("LibraryItem")->trigger();
+    });
+    fixture.Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.Form()));
+    QTest::keyClick(&fixture.Form(), Qt::Key_F1);
+    ReplaceHelpTopicHandler(previous);
+    EXPECT_EQ(asked, std::vector<int>({30, 30, 20, 20, 10}));
+}
+
+TEST_F(Help, HelpAskedForInADialogIsNotBlockedByItAndOutlivesIt)
+{
+    QPointer<THelpWindow> help;
+    DialogScript()
+        .Then<TEditorDlg>([&](TEditorDlg &dialog) {
+            Click(dialog, "HelpBtn");
+            help = &HelpWindow();
+            EXPECT_EQ(help->parentWidget(), &dialog) << "a window of the dialog is not blocked";
+            Click(dialog, "CancelBtn");
+        })
+        .Run([&] { fixture.Form().Item("EditorItem")->trigger(); });
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->parentWidget(), &fixture.Form());
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->CurrentPage(), help->TopicPage(30));
+}
+
+} // namespace
+} // namespace velmora::test
