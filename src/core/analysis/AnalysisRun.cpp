@@ -10,15 +10,32 @@ namespace velmora {
 
 namespace {
 
-// The link check writes its own result; the window shows its lines and counters the same way.
+// The link check writes its own result; the window follows it line by line and primitive by
+// primitive, with the window's gauge, as it does the other checks.
+class TLogProgress final : public TLinkCheckProgress
+{
+public:
+    explicit TLogProgress(TAnalysisLog &log) : log_(log) { }
+
+    void LineAdded(const std::string &line) override { log_.AddLine(line); }
+    void Counted(const TLinkCheckResult &result) override
+    {
+        log_.SetCounters({result.total, result.errors, result.fixed});
+    }
+    void GaugeStart(int maximum) override { log_.Host().GaugeStart(maximum); }
+    void GaugeStep(int visited) override { log_.Host().GaugeStep(visited); }
+    void GaugeStop() override { log_.Host().GaugeStop(); }
+
+private:
+    TAnalysisLog &log_;
+};
+
 TCheckEnd RunLinkCheck(TSchemeDocument &document, const TLinkCheckOptions &links, TAnalysisLog &log)
 {
     log.ResetCounters();
     TLinkCheckResult result;
-    LinkCheck(document, links, &result, &log.Host());
-    for (std::string &line : result.lines)
-        log.AddLine(std::move(line));
-    log.SetCounters({result.total, result.errors, result.fixed});
+    TLogProgress progress(log);
+    LinkCheck(document, links, &result, &log.Host(), &progress);
     return result.aborted ? TCheckEnd::Aborted : TCheckEnd::Completed;
 }
 

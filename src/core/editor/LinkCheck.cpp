@@ -37,12 +37,51 @@ int FirstFreeInput(const TElem &elem)
     return 0;
 }
 
+// The gauge of one check, hidden again on every way out of it, an abort included.
+class TLinkGauge
+{
+public:
+    TLinkGauge(UiHost &host, TLinkCheckProgress *progress, int maximum)
+        : host_(host), progress_(progress)
+    {
+        if (progress_ != nullptr) {
+            progress_->GaugeStart(maximum);
+        } else {
+            host_.ProgressStart(0, maximum);
+        }
+    }
+    ~TLinkGauge()
+    {
+        if (progress_ != nullptr) {
+            progress_->GaugeStop();
+        } else {
+            host_.ProgressStop();
+        }
+    }
+    TLinkGauge(const TLinkGauge &) = delete;
+    TLinkGauge &operator=(const TLinkGauge &) = delete;
+
+    void Step(int visited)
+    {
+        if (progress_ != nullptr) {
+            progress_->GaugeStep(visited);
+        } else {
+            host_.ProgressStep(visited);
+        }
+    }
+
+private:
+    UiHost &host_;
+    TLinkCheckProgress *progress_;
+};
+
 class TLinkChecker
 {
 public:
     TLinkChecker(TSchemeDocument &document, const TLinkCheckOptions &options,
-        TLinkCheckResult *result, TChoiceHost *choices)
-        : document_(document), options_(options), result_(result), choices_(choices)
+        TLinkCheckResult *result, TChoiceHost *choices, TLinkCheckProgress *progress)
+        : document_(document), options_(options), result_(result), choices_(choices),
+          progress_(result != nullptr ? progress : nullptr)
     { }
 
     void Run()
@@ -51,11 +90,11 @@ public:
         if (result_ != nullptr) {
             result_->total = result_->errors = result_->fixed = 0;
             result_->aborted = false;
-            result_->lines.push_back("===Проверка взаимосвязей===");
+            AddLine("===Проверка взаимосвязей===");
         }
         const int elemCount = options_.testElems ? scheme.Elems().Count() : 0;
         const int wireCount = options_.testWires ? scheme.Wires().Count() : 0;
-        ProgressScope gauge(document_.Host(), 0, elemCount + wireCount);
+        TLinkGauge gauge(document_.Host(), progress_, elemCount + wireCount);
         gauge.Step(0);
         int visited = 0;
         // Repairs add and delete pins, never primitives, so the counts stay valid.
@@ -72,9 +111,9 @@ public:
             gauge.Step(++visited);
         }
         if (result_ != nullptr) {
-            result_->lines.push_back("Проверено примитивов: " + std::to_string(result_->total));
-            result_->lines.push_back("Примитивов с ошибками: " + std::to_string(result_->errors));
-            result_->lines.push_back("Исправлено примитивов: " + std::to_string(result_->fixed));
+            AddLine("Проверено примитивов: " + std::to_string(result_->total));
+            AddLine("Примитивов с ошибками: " + std::to_string(result_->errors));
+            AddLine("Исправлено примитивов: " + std::to_string(result_->fixed));
         }
     }
 
@@ -88,8 +127,12 @@ private:
 
     void AddLine(std::string line)
     {
-        if (result_ != nullptr) {
-            result_->lines.push_back(std::move(line));
+        if (result_ == nullptr) {
+            return;
+        }
+        result_->lines.push_back(std::move(line));
+        if (progress_ != nullptr) {
+            progress_->LineAdded(result_->lines.back());
         }
     }
 
@@ -115,6 +158,9 @@ private:
             if (repairs >= findings) {
                 ++result_->fixed;
             }
+        }
+        if (progress_ != nullptr) {
+            progress_->Counted(*result_);
         }
     }
 
@@ -314,14 +360,15 @@ private:
     const TLinkCheckOptions &options_;
     TLinkCheckResult *result_;
     TChoiceHost *choices_;
+    TLinkCheckProgress *progress_;
 };
 
 } // namespace
 
 void LinkCheck(TSchemeDocument &document, const TLinkCheckOptions &options,
-    TLinkCheckResult *result, TChoiceHost *choices)
+    TLinkCheckResult *result, TChoiceHost *choices, TLinkCheckProgress *progress)
 {
-    TLinkChecker(document, options, result, choices).Run();
+    TLinkChecker(document, options, result, choices, progress).Run();
 }
 
 } // namespace velmora

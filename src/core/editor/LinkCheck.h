@@ -51,12 +51,27 @@ public:
         = 0;
 };
 
+// Follows a check as it goes, as the analysis window does: each line as soon as it is made, the
+// counters after every primitive, and the window's own gauge over the primitives visited.
+class TLinkCheckProgress
+{
+public:
+    virtual ~TLinkCheckProgress() = default;
+    virtual void LineAdded(const std::string &line) = 0;
+    virtual void Counted(const TLinkCheckResult &result) = 0;
+    virtual void GaugeStart(int maximum) = 0;
+    virtual void GaugeStep(int visited) = 0;
+    virtual void GaugeStop() = 0;
+};
+
 // Finds links that only one side holds and reacts to each as the options say; with free-pin
 // deletion on, also removes pins that link to nothing. With a result (the analysis window) the
 // findings are written to it; without one the check works silently. A question is asked only
 // when an option says so and a choice host is given; otherwise its default answer is taken.
-// The progress gauge runs over the primitives checked.
+// The gauge runs over the primitives checked: the progress's when one is given (it follows a
+// check with a result), else the status line's.
 void LinkCheck(TSchemeDocument &document, const TLinkCheckOptions &options,
-    TLinkCheckResult *result, TChoiceHost *choices = nullptr);
+    TLinkCheckResult *result, TChoiceHost *choices = nullptr,
+    TLinkCheckProgress *progress = nullptr);
 
 } // namespace velmora

@@ -41,13 +41,19 @@ std::vector<std::string> ReportTextLines(const std::string &title, const TReport
     return lines;
 }
 
+bool HasSomethingToSave(const TReportTable &table, UiHost &host)
+{
+    if (HasCells(table))
+        return true;
+    host.Error("Нечего сохранять", MsgButtons::Ok, kSaveTitle);
+    return false;
+}
+
 bool SaveReportText(
     const std::string &path, const std::string &title, const TReportTable &table, UiHost &host)
 {
-    if (!HasCells(table)) {
-        host.Error("Нечего сохранять", MsgButtons::Ok, kSaveTitle);
+    if (!HasSomethingToSave(table, host))
         return false;
-    }
     TextWriteResult written;
     {
         const BusyCursor busy(host);

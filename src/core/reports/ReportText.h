@@ -13,6 +13,10 @@ namespace velmora {
 // last). Cells go out as they are, without quoting, so a cell holding a tab reads back as two.
 std::vector<std::string> ReportTextLines(const std::string &title, const TReportTable &table);
 
+// Whether the table has a cell to save; a table without rows or columns is refused with the
+// message box "Нечего сохранять", before a file name is asked for.
+bool HasSomethingToSave(const TReportTable &table, UiHost &host);
+
 // Writes the text to the file in code page 1251 with CR LF, replacing the file only once the
 // whole text is written. Reports the outcome with a message box titled "Сохранение"; returns
 // whether the file was written. A table without rows or columns is refused as nothing to save.

@@ -2,6 +2,7 @@
 
 #include "PagePrinting.h"
 #include "PictureExport.h"
+#include "analysis/AnalysisCommands.h"
 #include "app/AboutBox.h"
 #include "app/MainMenu.h"
 #include "app/PageLayout.h"
@@ -222,6 +223,7 @@ void TMainForm::ConnectCommands()
     OnCommand("ContentsItem", [] { ShowHelpContents(); });
     OnCommand("ContextItem", [] { ShowHelpSearch(); });
     OnCommand("AboutItem", [this] { ShowAbout(); });
+    new TAnalysisCommands(*this);
     connect(
         findChild<QMenu *>("ViewItem"), &QMenu::aboutToShow, this, &TMainForm::UpdateWindowMenu);
     // F1 asks for the topic of the window at hand: a scheme window's or the main window's.

@@ -121,7 +121,7 @@ TParamsDlg::TParamsDlg(const TKind &kind, QWidget *parent) : QDialog(parent), ch
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
     layout->addWidget(buttons);
-    resize(460, 480);
+    resize(600, 520);
 }
 
 bool TParamsDlg::eventFilter(QObject *watched, QEvent *event)

@@ -180,6 +180,47 @@ TEST_F(AnalysisRunTest, BreakingOffTheLinkQuestionGoesOnWithTheProtectionCheck)
             "Всего защит: 1", "Слабых защит: 1", "Исправлено защит: 0"));
 }
 
+// The window follows the link check while it runs, as it follows the other checks: a line
+// appears as soon as it is made and the counters after each primitive, on the window's own
+// gauge; the status line's gauge stays hidden.
+TEST_F(AnalysisRunTest, TheLinkStepIsFollowedOnTheWindowsGaugeAsItGoes)
+{
+    OneSidedLink();
+    struct Following : RecordingAnalysisHost
+    {
+        void LineAdded(const std::string &line) override { events.push_back("line " + line); }
+        void CountersChanged(const TCheckCounters &c) override
+        {
+            events.push_back("counters " + std::to_string(c.total) + " " + std::to_string(c.errors)
+                + " " + std::to_string(c.fixed));
+        }
+        void GaugeStart(int maximum) override
+        {
+            events.push_back("gauge " + std::to_string(maximum));
+        }
+        void GaugeStep(int position) override
+        {
+            events.push_back("step " + std::to_string(position));
+        }
+        void GaugeStop() override { events.push_back("hidden"); }
+        std::vector<std::string> events;
+    } following;
+    TAnalysisLog followed(following);
+
+    RunAnalysis(*document, SelectionOfText("100"), settings, Links(), followed);
+
+    // The bus (no finding) comes first, then the consumer with its one-sided link.
+    EXPECT_THAT(following.events,
+        ElementsAre("counters 0 0 0", "line ===Проверка взаимосвязей===", "gauge 2", "step 0",
+            "counters 1 0 0", "step 1",
+            "line Н1(1): односторонняя ссылка на Ш1... "
+            "добавлен выход элемента",
+            "counters 2 1 1", "step 2", "line Проверено примитивов: 2",
+            "line Примитивов с ошибками: 1", "line Исправлено примитивов: 1", "hidden"));
+    for (const HostEvent &event : host.events)
+        EXPECT_NE(event.type, HostEvent::Type::ProgressStart) << host.Dump();
+}
+
 TEST_F(AnalysisRunTest, EachRunStartsWithAnEmptyList)
 {
     WeakNetwork();

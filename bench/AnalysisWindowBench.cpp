@@ -1,0 +1,111 @@
+// The analysis window and the cable summary on a generated drawing of 10 000 elements, as the
+// program runs them: all three checks started from the window (which repaints its gauge and
+// list during the run), and the cable journal built and shown in the report window. Runs on
+// the offscreen platform; the counter "repaints" is how often the gauge was painted per run.
+#include "analysis/AnalysDlg.h"
+#include "app/MainForm.h"
+#include "document/SchemeFile.h"
+#include "document/SyntheticDrawing.h"
+#include "editor/ChildForm.h"
+#include "reports/ReportDlg.h"
+#include "reports/ReportSave.h"
+#include "text/TextFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace velmora;
+
+// Counts the paint events of one widget.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+// The main window of a program folder of its own with the generated scheme open.
+struct Bed
+{
+    explicit Bed(int elements)
+    {
+        form = std::make_unique<TMainForm>(
+            TProgramFiles(folder.filePath("velmora"), folder.filePath("config")));
+        form->show();
+        const QString path = folder.filePath("generated.vlm");
+        {
+            TSchemeDocument document(form->Host(), form->Library(),
+                TDecorationServices {form->Metrics(), images, {}, {}, {}, {}}, events);
+            BuildSyntheticDrawing(document.Scheme(), {elements, 0});
+            WriteTextLines(path.toStdString(), SchemeFileLines(document.Scheme(), [](int) {}));
+        }
+        form->OpenHandedOver(path);
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir folder;
+    QtImageProbe images;
+    TDocumentEvents events;
+    std::unique_ptr<TMainForm> form;
+};
+
+void BM_AnalysisFromTheWindow(benchmark::State &state)
+{
+    Bed bed(static_cast<int>(state.range(0)));
+    bed.form->Item("FullItem")->trigger();
+    auto *window = bed.form->findChild<TAnalysDlg *>();
+    for (const char *box : {"LinksBox", "SafeCurBox", "VoltLossBox"})
+        window->findChild<QCheckBox *>(box)->click();
+    PaintCounter counter;
+    window->findChild<QWidget *>("Gauge")->installEventFilter(&counter);
+    for (auto _ : state)
+        window->Run();
+    state.counters["repaints"]
+        = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+    state.counters["lines"] = static_cast<double>(window->Log().Lines().size());
+    state.counters["elements"] = bed.form->ActiveChild()->Document().Scheme().Elems().Count();
+}
+BENCHMARK(BM_AnalysisFromTheWindow)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_CableSummaryWindow(benchmark::State &state)
+{
+    Bed bed(static_cast<int>(state.range(0)));
+    TChildForm *child = bed.form->ActiveChild();
+    size_t rows = 0;
+    for (auto _ : state) {
+        const auto summary = FixedSummary(child->Document().Scheme(), kCableSummary);
+        TReportDlg dialog(*summary, ProposedReportPath(child), bed.form->Host(), bed.form.get());
+        dialog.show();
+        QApplication::processEvents(); // laid out and painted
+        rows = summary->table.rows.size();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_CableSummaryWindow)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,133 @@
+#include "analysis/AnalysisSettingsForms.h"
+
+#include "library/GreekSuf.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace velmora {
+
+const std::vector<std::string> &ElemLinkReactions()
+{
+    static const std::vector<std::string> items {
+        "Игнорировать", "Обнулять", "Удалять", "Исправлять", "Спрашивать"};
+    return items;
+}
+
+const std::vector<std::string> &WireWireReactions()
+{
+    static const std::vector<std::string> items {"Игнорировать", "Обнулять"};
+    return items;
+}
+
+const std::vector<std::string> &WireElemReactions()
+{
+    static const std::vector<std::string> items {
+        "Игнорировать", "Обнулять", "Исправлять", "Спрашивать"};
+    return items;
+}
+
+const std::vector<std::string> &SafeCorrections()
+{
+    static const std::vector<std::string> items {
+        "Нет", "По надежности", "По чувствительности", "По чувствительности в резерве", "Спросить"};
+    return items;
+}
+
+const std::vector<std::string> &VoltLossElements()
+{
+    static const std::vector<std::string> items {"Потребители", "Конечные", "Все"};
+    return items;
+}
+
+namespace {
+
+constexpr int kCoefficientDecimals = 6;
+
+std::uint8_t ChoiceOf(int value, const std::vector<std::string> &items)
+{
+    return static_cast<std::uint8_t>(std::clamp(value, 0, static_cast<int>(items.size()) - 1));
+}
+
+// The value read from the text, or the setting as it was when the text is not a number.
+double ReadCoefficient(const std::string &text, const char *context, double old, UiHost &host)
+{
+    int error = 0;
+    const double value = StrToEng(text, context, error, host);
+    return error == 0 ? value : old;
+}
+
+} // namespace
+
+TLinkAnalysisForm TLinkAnalysisForm::Of(const TSettings &settings)
+{
+    return {settings.testElems, settings.freeElemPins, settings.elemWireTest, settings.elemElemTest,
+        settings.testWires, settings.wireWireTest, settings.wireElemTest};
+}
+
+void TLinkAnalysisForm::ApplyTo(TSettings &settings) const
+{
+    settings.testElems = testElems;
+    settings.freeElemPins = freeElemPins;
+    settings.elemWireTest = ChoiceOf(elemWire, ElemLinkReactions());
+    settings.elemElemTest = ChoiceOf(elemElem, ElemLinkReactions());
+    settings.testWires = testWires;
+    settings.wireWireTest = ChoiceOf(wireWire, WireWireReactions());
+    settings.wireElemTest = ChoiceOf(wireElem, WireElemReactions());
+}
+
+TSafeCurAnalysisForm TSafeCurAnalysisForm::Of(const TSettings &settings)
+{
+    TSafeCurAnalysisForm form;
+    for (int bit = 0; bit < 3; ++bit)
+        form.tests[static_cast<size_t>(bit)] = (settings.safeTest & (1 << bit)) != 0;
+    form.coefficients = {EngToStr(kCoefficientDecimals, settings.sensKoef),
+        EngToStr(kCoefficientDecimals, settings.sensKoef2),
+        EngToStr(kCoefficientDecimals, settings.overLoadKoef)};
+    form.correction = settings.safeCorr;
+    return form;
+}
+
+void TSafeCurAnalysisForm::ApplyTo(TSettings &settings, UiHost &host) const
+{
+    int bits = 0;
+    for (int bit = 0; bit < 3; ++bit)
+        if (tests[static_cast<size_t>(bit)])
+            bits |= 1 << bit;
+    settings.safeTest = static_cast<std::uint8_t>(bits);
+    settings.sensKoef = ReadCoefficient(
+        coefficients[Sensitivity], "Коэф. чувствительности", settings.sensKoef, host);
+    settings.sensKoef2 = ReadCoefficient(
+        coefficients[BackupSensitivity], "Коэф. чувствительности рез.", settings.sensKoef2, host);
+    settings.overLoadKoef = ReadCoefficient(
+        coefficients[Reliability], "Коэф. надежности", settings.overLoadKoef, host);
+    settings.safeCorr = ChoiceOf(correction, SafeCorrections());
+}
+
+TVoltLossAnalysisForm TVoltLossAnalysisForm::Of(const TSettings &settings)
+{
+    return {EngToStr(kCoefficientDecimals, settings.voltLoss), settings.voltLossTest};
+}
+
+void TVoltLossAnalysisForm::ApplyTo(TSettings &settings, UiHost &host) const
+{
+    settings.voltLoss
+        = ReadCoefficient(voltLoss, "Коэф. потери напряжения", settings.voltLoss, host);
+    settings.voltLossTest = ChoiceOf(elements, VoltLossElements());
+}
+
+TAnalyzerForm TAnalyzerForm::Of(const TSettings &settings)
+{
+    return {settings.beginOnShow, !settings.analiticCableCalc};
+}
+
+bool TAnalyzerForm::ApplyTo(TSettings &settings) const
+{
+    settings.beginOnShow = beginOnShow;
+    const bool analytic = !cableByTable;
+    const bool changed = settings.analiticCableCalc != analytic;
+    settings.analiticCableCalc = analytic;
+    return changed;
+}
+
+} // namespace velmora

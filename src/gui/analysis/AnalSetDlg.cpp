@@ -1,0 +1,46 @@
+#include "analysis/AnalSetDlg.h"
+
+#include "analysis/AnalysisHelp.h"
+#include "widgets/DialogButtons.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kOptionsHelpTopic = 30;
+
+} // namespace
+
+TAnalSetDlg::TAnalSetDlg(const TAnalyzerForm &form, QWidget *parent) : QDialog(parent)
+{
+    setObjectName("AnalSetDlg");
+    setWindowTitle(QStringLiteral("Анализатор"));
+
+    auto *group = new QGroupBox(QStringLiteral("Общее"), this);
+    group->setObjectName("GeneralGroup");
+    beginOnShow_ = new QCheckBox(QStringLiteral("&Начать при показе диалога"), group);
+    beginOnShow_->setObjectName("BeginOnShowBox");
+    beginOnShow_->setChecked(form.beginOnShow);
+    cableByTable_ = new QCheckBox(QStringLiteral("Кпр кабеля по &таблице"), group);
+    cableByTable_->setObjectName("CabTabCheckBox");
+    cableByTable_->setChecked(form.cableByTable);
+    auto *general = new QVBoxLayout(group);
+    general->addWidget(beginOnShow_);
+    general->addWidget(cableByTable_);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    AddSettingsButtons(*this, *layout, kOptionsHelpTopic, kCyrillicOk);
+}
+
+TAnalyzerForm TAnalSetDlg::Form() const
+{
+    return {beginOnShow_->isChecked(), cableByTable_->isChecked()};
+}
+
+} // namespace velmora

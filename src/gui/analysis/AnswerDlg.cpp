@@ -1,0 +1,77 @@
+#include "analysis/AnswerDlg.h"
+
+#include "analysis/AnalysisHelp.h"
+#include "editor/LinkCheck.h"
+#include "help/Help.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+TAnswerDlg::TAnswerDlg(
+    const std::string &question, const std::string &choices, int defaultChoice, QWidget *parent)
+    : QDialog(parent), choices_(new QButtonGroup(this))
+{
+    setObjectName("AnswerDlg");
+    setWindowTitle(QStringLiteral("Вопрос"));
+
+    auto *memo = new QPlainTextEdit(QString::fromStdString(question), this);
+    memo->setObjectName("QuestionMemo");
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 12);
+
+    auto *group = new QGroupBox(QStringLiteral("Примите решение"), this);
+    group->setObjectName("RadioGroup");
+    auto *groupLayout = new QVBoxLayout(group);
+    const QStringList items = QString::fromStdString(choices).split(QLatin1Char('|'));
+    for (int i = 0; i < items.size(); ++i) {
+        auto *item = new QRadioButton(items[i], group);
+        choices_->addButton(item, i);
+        groupLayout->addWidget(item);
+    }
+    if (QAbstractButton *chosen = choices_->button(defaultChoice))
+        chosen->setChecked(true);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName("OKBtn");
+    ok->setDefault(true);
+    QPushButton *abort
+        = buttons->addButton(QStringLiteral("&Прервать"), QDialogButtonBox::RejectRole);
+    abort->setObjectName("CancelBtn");
+    QPushButton *help = buttons->addButton(QStringLiteral("&Помощь"), QDialogButtonBox::HelpRole);
+    help->setObjectName("HelpBtn");
+    ConnectHelp(*this, help, kAnalysisHelpTopic);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(memo);
+    layout->addWidget(group);
+    layout->addWidget(buttons);
+    setMinimumWidth(360);
+}
+
+int TAnswerDlg::Answer() const
+{
+    if (result() != QDialog::Accepted || choices_->checkedId() < 0)
+        return kAbortChoice;
+    return choices_->checkedId();
+}
+
+int AskChoice(
+    const std::string &question, const std::string &choices, int defaultChoice, QWidget *parent)
+{
+    TAnswerDlg dialog(question, choices, defaultChoice, parent);
+    dialog.exec();
+    return dialog.Answer();
+}
+
+} // namespace velmora

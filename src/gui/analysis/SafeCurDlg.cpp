@@ -1,0 +1,83 @@
+#include "analysis/SafeCurDlg.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+QLabel *ValueLabel(const char *name, const std::string &text, QWidget *parent)
+{
+    auto *label = new QLabel(QString::fromStdString(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+TSafeCurDlg::TSafeCurDlg(const TSettingQuestion &question, QWidget *parent) : QDialog(parent)
+{
+    setObjectName("SafeCurDlg");
+    setWindowTitle(QStringLiteral("Уставка защиты"));
+
+    auto *group = new QGroupBox(QStringLiteral("Элемент"), this);
+    group->setObjectName("ParamGroupBox");
+    auto *values = new QFormLayout(group);
+    values->addRow(
+        QStringLiteral("Обозначение:"), ValueLabel("ElemNameLabel", question.elemName, group));
+    values->addRow(
+        QStringLiteral("Аварийный ток, A"), ValueLabel("IaLabel", question.faultCurrent, group));
+    values->addRow(QStringLiteral("Резервный аварийный ток, А"),
+        ValueLabel("Ia2Label", question.backupFaultCurrent, group));
+    values->addRow(
+        QStringLiteral("Ток нагрузки"), ValueLabel("InomLabel", question.loadCurrent, group));
+
+    setting_ = new QLineEdit(QString::fromStdString(question.setting), this);
+    setting_->setObjectName("IyEdit");
+    auto *settingRow = new QFormLayout;
+    settingRow->addRow(QStringLiteral("Уставка защиты, A"), setting_);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *accept
+        = buttons->addButton(QStringLiteral("&Принять"), QDialogButtonBox::AcceptRole);
+    accept->setObjectName("OKBtn");
+    QPushButton *skip = buttons->addButton(QStringLiteral("&Дальше"), QDialogButtonBox::RejectRole);
+    skip->setObjectName("IgnoreBtn");
+    skip->setDefault(true);
+    QPushButton *abort
+        = buttons->addButton(QStringLiteral("П&рервать"), QDialogButtonBox::DestructiveRole);
+    abort->setObjectName("AbortBtn");
+    connect(
+        accept, &QPushButton::clicked, this, [this] { Finish(TSettingAnswer::Action::Accept); });
+    connect(skip, &QPushButton::clicked, this, [this] { Finish(TSettingAnswer::Action::Skip); });
+    connect(abort, &QPushButton::clicked, this, [this] { Finish(TSettingAnswer::Action::Abort); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(settingRow);
+    layout->addWidget(buttons);
+    skip->setFocus();
+}
+
+void TSafeCurDlg::Finish(TSettingAnswer::Action action)
+{
+    answer_ = {action,
+        action == TSettingAnswer::Action::Accept ? setting_->text().toStdString() : std::string()};
+    done(action == TSettingAnswer::Action::Accept ? QDialog::Accepted : QDialog::Rejected);
+}
+
+TSettingAnswer AskSetting(const TSettingQuestion &question, QWidget *parent)
+{
+    TSafeCurDlg dialog(question, parent);
+    dialog.exec();
+    return dialog.Answer();
+}
+
+} // namespace velmora

@@ -1,0 +1,59 @@
+#include "analysis/VoltLossAnalysDlg.h"
+
+#include "analysis/AnalysisHelp.h"
+#include "widgets/DialogButtons.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+TVoltLossAnalysDlg::TVoltLossAnalysDlg(const TVoltLossAnalysisForm &form, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName("VoltLossAnalysDlg");
+    setWindowTitle(QStringLiteral("Анализ потерь напряжения"));
+
+    loss_ = new QLineEdit(QString::fromStdString(form.voltLoss), this);
+    loss_->setObjectName("VoltLossEdit");
+    auto *lossLabel
+        = new QLabel(QStringLiteral("Относительная потеря напряжения (доля от Uн)"), this);
+    lossLabel->setBuddy(loss_);
+
+    elements_ = new QComboBox(this);
+    elements_->setObjectName("VoltLossTestBox");
+    for (const std::string &item : VoltLossElements())
+        elements_->addItem(QString::fromStdString(item));
+    elements_->setCurrentIndex(form.elements);
+    auto *testLabel = new QLabel(QStringLiteral("Проверять элементы"), this);
+    testLabel->setObjectName("TestLabel");
+    testLabel->setBuddy(elements_);
+    auto *testRow = new QHBoxLayout;
+    testRow->addWidget(testLabel);
+    testRow->addWidget(elements_, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lossLabel);
+    layout->addWidget(loss_);
+    layout->addLayout(testRow);
+    AddSettingsButtons(*this, *layout, kAnalysisHelpTopic, kLatinOk);
+}
+
+TVoltLossAnalysisForm TVoltLossAnalysDlg::Form() const
+{
+    return {loss_->text().toStdString(), elements_->currentIndex()};
+}
+
+bool TVoltLossAnalysDlg::Edit(TSettings &settings, UiHost &host, QWidget *parent)
+{
+    TVoltLossAnalysDlg dialog(TVoltLossAnalysisForm::Of(settings), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.Form().ApplyTo(settings, host);
+    return true;
+}
+
+} // namespace velmora

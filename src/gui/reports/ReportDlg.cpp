@@ -1,0 +1,226 @@
+#include "reports/ReportDlg.h"
+
+#include "help/Help.h"
+#include "reports/ReportSave.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+
+namespace velmora {
+
+namespace {
+
+// The summaries share the topic of the column chooser they are made with.
+constexpr int kReportHelpTopic = 20;
+constexpr int kDefaultColumnWidth = 100;
+constexpr int kWidestColumn = 400;
+constexpr int kNumberColumnWidth = 28;
+constexpr int kRowHeight = 24;
+
+const std::string kNoCell;
+
+} // namespace
+
+TReportTableModel::TReportTableModel(TReportTable table, QObject *parent)
+    : QAbstractTableModel(parent), table_(std::move(table))
+{ }
+
+const std::string &TReportTableModel::Cell(size_t row, size_t column) const
+{
+    if (row >= table_.rows.size() || column >= table_.rows[row].size())
+        return kNoCell;
+    return table_.rows[row][column];
+}
+
+int TReportTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || table_.rows.empty() ? 0 : static_cast<int>(table_.rows.size()) - 1;
+}
+
+int TReportTableModel::columnCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || table_.rows.empty() || table_.rows[0].empty())
+        return 0;
+    return static_cast<int>(table_.rows[0].size()) - 1;
+}
+
+QVariant TReportTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || role != Qt::DisplayRole)
+        return {};
+    return QString::fromStdString(
+        Cell(static_cast<size_t>(index.row()) + 1, static_cast<size_t>(index.column()) + 1));
+}
+
+QVariant TReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || section < 0)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const size_t s = static_cast<size_t>(section) + 1;
+    return QString::fromStdString(orientation == Qt::Horizontal ? Cell(0, s) : Cell(s, 0));
+}
+
+TReportDlg::TReportDlg(
+    const TSummary &summary, const QString &proposed, UiHost &host, QWidget *parent)
+    : QDialog(parent), proposed_(proposed), host_(&host)
+{
+    setObjectName("ReportDlg");
+    setWindowTitle(QString::fromStdString(summary.title));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint);
+    setSizeGripEnabled(true);
+
+    model_ = new TReportTableModel(summary.table, this);
+    grid_ = new QTableView(this);
+    grid_->setObjectName("StringGrid");
+    grid_->setModel(model_);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setWordWrap(false);
+    for (QHeaderView *header : {grid_->horizontalHeader(), grid_->verticalHeader()}) {
+        header->setSectionsMovable(true);
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        header->setHighlightSections(true);
+    }
+    grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    grid_->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
+    grid_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    SizeColumns();
+
+    grid_->installEventFilter(this);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *close
+        = buttons->addButton(QStringLiteral("&Закрыть"), QDialogButtonBox::AcceptRole);
+    close->setObjectName("OKBtn");
+    close->setDefault(true);
+    QPushButton *save
+        = buttons->addButton(QStringLiteral("&Сохранить..."), QDialogButtonBox::ActionRole);
+    save->setObjectName("SaveBitBtn");
+    QPushButton *help = buttons->addButton(QStringLiteral("&Помощь"), QDialogButtonBox::HelpRole);
+    help->setObjectName("HelpBtn");
+    ConnectHelp(*this, help, kReportHelpTopic);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(save, &QPushButton::clicked, this, &TReportDlg::Save);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(grid_);
+    layout->addWidget(buttons);
+    FitWidth();
+}
+
+void TReportDlg::FitWidth()
+{
+    // As wide as its columns, within the screen and never narrower than its buttons.
+    int width = grid_->verticalHeader()->sizeHint().width() + grid_->frameWidth() * 2
+        + grid_->verticalScrollBar()->sizeHint().width() + layout()->contentsMargins().left()
+        + layout()->contentsMargins().right();
+    for (int c = 0; c < model_->columnCount(); ++c)
+        width += grid_->columnWidth(c);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int widest = screen ? screen->availableGeometry().width() * 9 / 10 : 1200;
+    resize(std::clamp(width, 480, std::max(480, widest)), 500);
+}
+
+void TReportDlg::SizeColumns()
+{
+    // Every column at least as wide as its caption, so that the header can be read; the data
+    // are not measured, as a summary may hold many thousand rows.
+    const QHeaderView *header = grid_->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const int caption = metrics.horizontalAdvance(
+                                model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString())
+            + 16;
+        grid_->setColumnWidth(c, std::clamp(caption, kDefaultColumnWidth, kWidestColumn));
+    }
+}
+
+bool TReportDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    // The view itself would copy only the current cell.
+    if (watched == grid_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        CopySelection();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TReportDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The number column: narrow, yet wide enough for the largest row number.
+    const int numbers = grid_->verticalHeader()->fontMetrics().horizontalAdvance(
+                            QString::number(model_->rowCount()))
+        + 12;
+    grid_->verticalHeader()->setFixedWidth(std::max(kNumberColumnWidth, numbers));
+}
+
+TReportTable TReportDlg::ScreenTable() const
+{
+    const TReportTable &table = model_->Table();
+    if (table.rows.empty())
+        return table;
+    const QHeaderView *rows = grid_->verticalHeader();
+    const QHeaderView *columns = grid_->horizontalHeader();
+    const auto reorder = [&](const std::vector<std::string> &row) {
+        if (row.empty())
+            return row;
+        std::vector<std::string> shown {row[0]};
+        for (int visual = 0; visual < columns->count(); ++visual)
+            shown.push_back(row.at(static_cast<size_t>(columns->logicalIndex(visual)) + 1));
+        return shown;
+    };
+    TReportTable screen;
+    screen.rows.push_back(reorder(table.rows[0]));
+    for (int visual = 0; visual < rows->count(); ++visual)
+        screen.rows.push_back(
+            reorder(table.rows.at(static_cast<size_t>(rows->logicalIndex(visual)) + 1)));
+    return screen;
+}
+
+QString TReportDlg::SelectedText() const
+{
+    const QHeaderView *rows = grid_->verticalHeader();
+    const QHeaderView *columns = grid_->horizontalHeader();
+    std::map<int, std::map<int, QString>> cells;
+    for (const QModelIndex &index : grid_->selectionModel()->selectedIndexes())
+        cells[rows->visualIndex(index.row())][columns->visualIndex(index.column())]
+            = index.data().toString();
+    QStringList lines;
+    for (const auto &[row, rowCells] : cells) {
+        QStringList line;
+        for (const auto &[column, text] : rowCells)
+            line << text;
+        lines << line.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TReportDlg::CopySelection() const
+{
+    QApplication::clipboard()->setText(SelectedText());
+}
+
+bool TReportDlg::Save()
+{
+    return SaveReportText(ScreenTable(), windowTitle().toStdString(), proposed_, *host_, this);
+}
+
+void ShowReport(const TSummary &summary, const QString &proposed, UiHost &host, QWidget *parent)
+{
+    TReportDlg dialog(summary, proposed, host, parent);
+    dialog.exec();
+}
+
+} // namespace velmora

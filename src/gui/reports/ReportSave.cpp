@@ -1,0 +1,42 @@
+#include "reports/ReportSave.h"
+
+#include "app/Paths.h"
+#include "editor/ChildForm.h"
+#include "reports/ReportText.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace velmora {
+
+bool SaveReportText(const TReportTable &table, const std::string &title, const QString &proposed,
+    UiHost &host, QWidget *parent)
+{
+    if (!HasSomethingToSave(table, host))
+        return false;
+    QFileDialog dialog(parent, QStringLiteral("Сохранить как"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("Табулированный текст (*.txt)"));
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    const QFileInfo offered(proposed);
+    dialog.setDirectory(offered.absolutePath());
+    dialog.selectFile(offered.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    return SaveReportText(dialog.selectedFiles().first().toStdString(), title, table, host);
+}
+
+QString ProposedReportPath(const TChildForm *child)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!child)
+        return QDir(documents).filePath(QString());
+    const QFileInfo scheme(child->FilePath());
+    const QString folder = child->IsNew() ? documents : scheme.absolutePath();
+    return QDir(folder).filePath(
+        QString::fromStdString(StripExtension(scheme.fileName().toStdString())));
+}
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/UiHost.h"
+#include "reports/ReportTable.h"
+
+#include <QString>
+
+#include <string>
+
+class QWidget;
+
+namespace velmora {
+
+class TChildForm;
+
+// Saves a table as tab-separated text: refuses a table without cells ("Нечего сохранять"),
+// asks for the file ("Табулированный текст (*.txt)", proposing `proposed`, a path without
+// extension; an existing file is replaced only after the user confirms), and writes it as the
+// command line does: the title and an empty line first, code page 1251, CR LF, the old file
+// kept until the new one is complete. The outcome is reported through the host. Returns
+// whether the file was written.
+bool SaveReportText(const TReportTable &table, const std::string &title, const QString &proposed,
+    UiHost &host, QWidget *parent);
+
+// The path a summary of the scheme is first offered under: the scheme file's name without its
+// extension, in the scheme's folder (in the documents folder for a scheme never saved).
+QString ProposedReportPath(const TChildForm *child);
+
+} // namespace velmora

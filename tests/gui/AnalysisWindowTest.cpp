@@ -1,0 +1,410 @@
+// The analysis window as the user drives it from the menu: each check command opens the one
+// window on the active scheme with its checks; a run lists and counts exactly what the command
+// line prints for the same scheme; the questions of the checks, answered each way, change the
+// scheme as they say; a double click on a finding selects its primitive; the window never
+// outlives its scheme window. Offscreen, with the bundled library and the test schemes.
+#include "GuiTestSupport.h"
+#include "analysis/AnalysDlg.h"
+#include "analysis/AnswerDlg.h"
+#include "analysis/SafeCurDlg.h"
+#include "app/StatusPanel.h"
+#include "editor/ChildForm.h"
+#include "editor/FramedControls.h"
+#include "editor/SchemeCanvas.h"
+#include "model/Elem.h"
+#include "text/Cp1251.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+class AnalysisWindow : public ::testing::Test
+{
+protected:
+    TMainForm &Form() { return fixture.Form(); }
+
+    // A test scheme copied into the test folder and opened in a new scheme window.
+    TChildForm *Open(const char *name)
+    {
+        const QString target = fixture.Folder() + "/" + QString::fromUtf8(name);
+        QFile::copy(QStringLiteral(VELMORA_TEST_DATA_DIR "/schemes/") + name, target);
+        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        Form().OpenHandedOver(target);
+        return Form().ActiveChild();
+    }
+
+    TAnalysDlg *Window() { return fixture.Form().findChild<TAnalysDlg *>(); }
+    QCheckBox *Box(const char *name) { return Window()->findChild<QCheckBox *>(name); }
+    QPushButton *Button(const char *name) { return Window()->findChild<QPushButton *>(name); }
+    QString Panel(const char *name) { return Window()->findChild<QLabel *>(name)->text(); }
+    QListWidget *List() { return Window()->findChild<QListWidget *>("TestingListBox"); }
+    QStringList Lines()
+    {
+        QStringList lines;
+        for (int row = 0; row < List()->count(); ++row)
+            lines << List()->item(row)->text();
+        return lines;
+    }
+    QString Checked()
+    {
+        QString checks;
+        for (const char *box : {"LinksBox", "SafeCurBox", "VoltLossBox"})
+            checks += Box(box)->isChecked() ? '1' : '0';
+        return checks;
+    }
+    // Opens the window with every check chosen and runs it.
+    void RunAll()
+    {
+        Form().Item("FullItem")->trigger();
+        for (const char *box : {"LinksBox", "SafeCurBox", "VoltLossBox"})
+            Box(box)->click();
+        Button("TestBtn")->click();
+    }
+    bool Modified() { return fixture.PanelText("SavedPanel") == "Изм"; }
+
+    MainFormFixture fixture;
+};
+
+TEST_F(AnalysisWindow, EachCheckCommandOpensTheWindowWithItsChecks)
+{
+    struct Case
+    {
+        const char *item;
+        const char *checks;
+        const char *firstLine; // nullptr: the window opens without running
+    };
+    const Case cases[] = {
+        {"LinksItem", "100", "===Проверка взаимосвязей==="},
+        {"CurrentSafersItem", "010", "===Проверка уставок защиты==="},
+        {"VoltItem", "001", "===Проверка потерь напряжения==="},
+        {"FullItem", "000", nullptr},
+    };
+    Open("analysis-clean.vlm");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        Form().Item(c.item)->trigger();
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_TRUE(Window()->isVisible());
+        EXPECT_FALSE(Window()->isModal());
+        EXPECT_EQ(Window()->windowTitle(), "Анализ [analysis-clean.vlm]");
+        EXPECT_EQ(Checked(), c.checks);
+        EXPECT_EQ(Button("TestBtn")->isEnabled(), c.firstLine != nullptr);
+        if (c.firstLine) {
+            ASSERT_FALSE(Lines().isEmpty());
+            EXPECT_EQ(Lines().first(), c.firstLine);
+            EXPECT_EQ(Panel("ProcessPanel"), "Анализ завершен");
+        }
+        EXPECT_EQ(Form().findChildren<TAnalysDlg *>().size(), 1);
+    }
+    // "Комплексный..." keeps the last list until a run; any check enables the run.
+    EXPECT_EQ(Lines().first(), "===Проверка потерь напряжения===");
+    Box("SafeCurBox")->click();
+    EXPECT_TRUE(Button("TestBtn")->isEnabled());
+    Box("SafeCurBox")->click();
+    EXPECT_FALSE(Button("TestBtn")->isEnabled());
+}
+
+TEST_F(AnalysisWindow, WithoutBeginOnShowACheckCommandOnlyOpensTheWindow)
+{
+    Open("analysis-weak-breaker.vlm");
+    Form().Settings().beginOnShow = false;
+    Form().Item("CurrentSafersItem")->trigger();
+    EXPECT_EQ(Checked(), "010");
+    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_EQ(Panel("TotalPanel"), "0");
+    Button("TestBtn")->click();
+    EXPECT_EQ(Lines().first(), "===Проверка уставок защиты===");
+}
+
+// The command line prints the window's list on standard output and each step's counters on
+// standard error; the window shows the counters of the last step.
+TEST_F(AnalysisWindow, ARunListsAndCountsExactlyAsTheCommandLine)
+{
+    struct Case
+    {
+        const char *scheme;
+        bool modified;
+    };
+    for (const Case c :
+        {Case {"analysis-clean.vlm", false}, Case {"analysis-one-sided-link.vlm", true},
+            Case {"analysis-weak-breaker.vlm", false}}) {
+        SCOPED_TRACE(c.scheme);
+        QProcess cli;
+        cli.start(QStringLiteral(VELMORA_CLI_PATH),
+            {"check", QStringLiteral(VELMORA_TEST_DATA_DIR "/schemes/") + c.scheme, "--fix-links"});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        const QStringList printed
+            = QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QString counters;
+        for (const QString &line : QString::fromUtf8(cli.readAllStandardError()).split('\n'))
+            if (line.startsWith("total "))
+                counters = line;
+
+        Open(c.scheme);
+        RunAll();
+        EXPECT_EQ(Lines(), printed);
+        EXPECT_EQ(QStringLiteral("total %1 errors %2 fixed %3")
+                      .arg(Panel("TotalPanel"), Panel("ErrorPanel"), Panel("CorrectPanel")),
+            counters);
+        EXPECT_EQ(Modified(), c.modified);
+        EXPECT_FALSE(Window()->findChild<QWidget *>("Gauge")->isVisible());
+        EXPECT_TRUE(Button("TestBtn")->isEnabled());
+    }
+}
+
+TEST_F(AnalysisWindow, ACommandForAnotherSchemeWindowTakesItAndKeepsTheListUntilARun)
+{
+    Open("analysis-weak-breaker.vlm");
+    Form().Item("CurrentSafersItem")->trigger();
+    const QStringList weak = Lines();
+    TChildForm *clean = Open("analysis-clean.vlm");
+    Form().Item("FullItem")->trigger();
+    EXPECT_EQ(Window()->windowTitle(), "Анализ [analysis-clean.vlm]");
+    EXPECT_EQ(Window()->SchemeWindow(), clean);
+    EXPECT_EQ(Lines(), weak);
+}
+
+TEST_F(AnalysisWindow, ClosingItsSchemeWindowClosesTheWindow)
+{
+    TChildForm *child = Open("analysis-clean.vlm");
+    Form().Item("VoltItem")->trigger();
+    QPointer<TAnalysDlg> window = Window();
+    child->close();
+    // The scheme window goes first, then the analysis window with it.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    // The next command makes a new window, with an empty list and zero counters.
+    Open("analysis-clean.vlm");
+    Form().Item("FullItem")->trigger();
+    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_EQ(Panel("ErrorPanel"), "0");
+    // "&Закрыть" and Escape destroy the window as well.
+    for (const auto &closing :
+        std::vector<std::function<void()>> {[&] { Button("CancelBtn")->click(); },
+            [&] { QTest::keyClick(Window(), Qt::Key_Escape); }}) {
+        Form().Item("FullItem")->trigger();
+        window = Window();
+        closing();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+    }
+}
+
+TEST_F(AnalysisWindow, ADoubleClickOnAFindingSelectsItsPrimitiveAndScrollsToIt)
+{
+    TChildForm *child = Open("analysis-weak-breaker.vlm");
+    child->Canvas().horizontalScrollBar()->setMaximum(2000);
+    child->Canvas().horizontalScrollBar()->setValue(2000);
+    Form().Item("CurrentSafersItem")->trigger();
+    const int row = static_cast<int>(
+        Lines().indexOf("QF1 - завышена: Kч=1.082; завышена: Kч.рез=1.082... игнорировано"));
+    ASSERT_GE(row, 0) << Lines().join('\n').toStdString();
+    const QPoint at = List()->visualItemRect(List()->item(row)).center();
+    // A double click as the mouse makes it: a click, then the second press.
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, at);
+    const TFramedControls &selection = child->Editor().Selection();
+    ASSERT_EQ(selection.Count(), 1);
+    const auto *breaker = dynamic_cast<const TElem *>(selection.Items()[0]);
+    ASSERT_NE(breaker, nullptr);
+    EXPECT_EQ(breaker->Name(), "QF1");
+    const Rect picture = breaker->PictureRect();
+    EXPECT_LE(child->Canvas().ScrollPos().x, picture.left);
+
+    // A heading names no primitive: the selection stays.
+    Window()->ShowFinding(0);
+    EXPECT_EQ(selection.Count(), 1);
+}
+
+TEST_F(AnalysisWindow, CtrlCCopiesTheSelectedLines)
+{
+    Open("analysis-clean.vlm");
+    Form().Item("LinksItem")->trigger();
+    List()->item(0)->setSelected(true);
+    List()->item(2)->setSelected(true);
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(
+        QApplication::clipboard()->text(), "===Проверка взаимосвязей===\nПримитивов с ошибками: 0");
+}
+
+TEST_F(AnalysisWindow, TheListIsSavedAsTextWithTheWindowsCaption)
+{
+    Open("analysis-clean.vlm");
+    Form().Item("LinksItem")->trigger();
+    const QString path = fixture.Folder() + "/links.txt";
+    DialogScript()
+        .Then<QFileDialog>([&](QFileDialog &files) {
+            // Offered under the scheme's name, beside it.
+            EXPECT_EQ(files.selectedFiles().value(0).toStdString(),
+                (fixture.Folder() + "/analysis-clean.txt").toStdString());
+            // The name is typed into the name box, which has the focus by now.
+            auto *name = qobject_cast<QLineEdit *>(files.focusWidget());
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
+            static_cast<QDialog &>(files).accept(); // as the "Save" button does
+        })
+        .Then<QMessageBox>([&](QMessageBox &box) {
+            EXPECT_EQ(box.text().toStdString(), ("Файл [" + path + "] сохранен").toStdString());
+            box.accept();
+        })
+        .Run([&] { Window()->SaveList(); });
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(),
+        Utf8ToCp1251("Анализ [analysis-clean.vlm]\r\n\r\n===Проверка взаимосвязей===\r\n"
+                     "Проверено примитивов: 9\r\nПримитивов с ошибками: 0\r\n"
+                     "Исправлено примитивов: 0\r\n"));
+}
+
+// While a run waits for an answer, neither a second run nor closing the window or its scheme
+// window may pull the scheme from under it.
+TEST_F(AnalysisWindow, ARunCannotBeStartedTwiceNorLoseItsScheme)
+{
+    TChildForm *child = Open("analysis-one-sided-link.vlm");
+    Form().Settings().wireElemTest = 3; // ask
+    // One question only: a second run would ask again.
+    DialogScript()
+        .Then<TAnswerDlg>([&](TAnswerDlg &dialog) {
+            EXPECT_TRUE(Window()->IsRunning());
+            EXPECT_FALSE(Button("TestBtn")->isEnabled());
+            Form().Item("LinksItem")->trigger();
+            Window()->Run();
+            Window()->close();
+            child->close();
+            dialog.findChild<QPushButton *>("OKBtn")->click();
+        })
+        .Run([&] { Form().Item("LinksItem")->trigger(); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_FALSE(child->IsClosed());
+    EXPECT_TRUE(Lines().contains("Проверено примитивов: 9")) << Lines().join('\n').toStdString();
+    EXPECT_TRUE(Button("TestBtn")->isEnabled());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The questions
+
+TEST_F(AnalysisWindow, TheLinkQuestionIsAnsweredByChoiceOrBrokenOff)
+{
+    struct Case
+    {
+        const char *name;
+        int choice; // -1: "&Прервать"
+        const char *line;
+        bool summary;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"repair", 2, "К2(2): односторонняя ссылка на элемент M1... сослан на вход элемента", true,
+            true},
+        {"clear", 1, "К2(2): односторонняя ссылка на элемент M1... обнулена", true, true},
+        {"ignore", 0, "К2(2): односторонняя ссылка на элемент M1... игнорирована", true, false},
+        {"break off with Escape", -1, "К2(2): односторонняя ссылка на элемент M1... игнорирована",
+            false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TChildForm *child = Open("analysis-one-sided-link.vlm");
+        Form().Settings().freeElemPins = false;
+        Form().Settings().wireElemTest = 3; // ask
+        DialogScript()
+            .Then<TAnswerDlg>([&](TAnswerDlg &dialog) {
+                EXPECT_EQ(dialog.windowTitle(), "Вопрос");
+                const auto radios = dialog.findChildren<QRadioButton *>();
+                ASSERT_EQ(radios.size(), 3);
+                EXPECT_EQ(radios[0]->text(), "Игнорировать");
+                EXPECT_EQ(radios[1]->text(), "Обнулить");
+                EXPECT_TRUE(radios[2]->isChecked()); // "Исправить" by default
+                if (c.choice < 0) {
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                    return;
+                }
+                radios[c.choice]->click();
+                dialog.findChild<QPushButton *>("OKBtn")->click();
+            })
+            .Run([&] { Form().Item("LinksItem")->trigger(); });
+        EXPECT_TRUE(Lines().contains(c.line)) << Lines().join('\n').toStdString();
+        EXPECT_EQ(Lines().contains("Проверено примитивов: 9"), c.summary);
+        EXPECT_EQ(Modified(), c.modified);
+        child->Document().SetSaved(true);
+        child->close();
+    }
+}
+
+TEST_F(AnalysisWindow, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
+{
+    struct Case
+    {
+        const char *name;
+        const char *button;
+        const char *typed;
+        const char *outcome; // nullptr: no line for the device
+        const char *setting;
+    };
+    const Case cases[] = {
+        {"accept", "OKBtn", "4000", "переопределено", "4000"},
+        {"unreadable", "OKBtn", "четыре", "игнорировано", "5000"},
+        {"skip", "IgnoreBtn", "4000", "пропущено", "5000"},
+        {"abort", "AbortBtn", "4000", nullptr, "5000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TChildForm *child = Open("analysis-weak-breaker.vlm");
+        Form().Settings().safeCorr = 4; // ask
+        DialogScript script;
+        script.Then<TSafeCurDlg>([&](TSafeCurDlg &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Уставка защиты");
+            // Enter at once goes on with the next device.
+            EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QPushButton *>("IgnoreBtn"));
+            EXPECT_EQ(dialog.findChild<QLabel *>("ElemNameLabel")->text(), "QF1");
+            auto *edit = dialog.findChild<QLineEdit *>("IyEdit");
+            EXPECT_EQ(edit->text(), "5000");
+            edit->setText(QString::fromUtf8(c.typed));
+            dialog.findChild<QPushButton *>(c.button)->click();
+        });
+        // The warning of an unreadable setting comes while the check goes on.
+        if (c.typed == std::string("четыре"))
+            script.Then<QMessageBox>([](QMessageBox &box) {
+                EXPECT_TRUE(box.text().contains("Уставка защиты")) << box.text().toStdString();
+                box.accept();
+            });
+        script.Run([&] { Form().Item("CurrentSafersItem")->trigger(); });
+        const TElem *breaker = nullptr;
+        for (const auto &elem : child->Document().Scheme().Elems().Items())
+            if (elem->Name() == "QF1")
+                breaker = elem->AsElem();
+        ASSERT_NE(breaker, nullptr);
+        EXPECT_EQ(breaker->GetText(4), c.setting);
+        const QString prefix = "QF1 - завышена: Kч=1.082; завышена: Kч.рез=1.082... ";
+        if (c.outcome) {
+            EXPECT_TRUE(Lines().contains(prefix + c.outcome)) << Lines().join('\n').toStdString();
+            EXPECT_TRUE(Lines().contains("Всего защит: 1"));
+        } else {
+            EXPECT_EQ(Lines(), QStringList {"===Проверка уставок защиты==="});
+        }
+        EXPECT_EQ(Modified(), c.setting == std::string("4000"));
+        child->Document().SetSaved(true);
+        child->close();
+    }
+}
+
+} // namespace
+} // namespace velmora::test

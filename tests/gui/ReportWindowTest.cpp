@@ -1,0 +1,268 @@
+// The summaries as the user meets them: "&Кабели" and "&Токи КЗ" show the report window with
+// the table the command line prints, "&Сводка текущего..." asks for the columns first (and
+// refuses the decorations), and the report window saves and copies its rows and columns in
+// the order the user dragged them to, asking before it replaces a file. Offscreen, with the
+// bundled library and the examples.
+#include "GuiTestSupport.h"
+#include "editor/ChildForm.h"
+#include "help/Help.h"
+#include "reports/ParamsDlg.h"
+#include "reports/ReportDlg.h"
+#include "text/Cp1251.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+class ReportWindow : public ::testing::Test
+{
+protected:
+    ReportWindow() { fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm")); }
+
+    TMainForm &Form() { return fixture.Form(); }
+
+    // What the command line prints for the summary command: one line per row.
+    QStringList Printed(const char *command)
+    {
+        QProcess cli;
+        cli.start(QStringLiteral(VELMORA_CLI_PATH),
+            {command, QStringLiteral(VELMORA_EXAMPLES_DIR "/substation.vlm")});
+        EXPECT_TRUE(cli.waitForFinished(60000));
+        return QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    static QStringList Lines(const TReportTable &table)
+    {
+        QStringList lines;
+        for (const auto &row : table.rows) {
+            QStringList cells;
+            for (const std::string &cell : row)
+                cells << QString::fromStdString(cell);
+            lines << cells.join('\t');
+        }
+        return lines;
+    }
+
+    // Runs the command and hands the report window it opens to `look` before closing it.
+    void WithReport(const char *item, const std::function<void(TReportDlg &)> &look)
+    {
+        DialogScript()
+            .Then<TReportDlg>([&](TReportDlg &dialog) {
+                look(dialog);
+                dialog.findChild<QPushButton *>("OKBtn")->click();
+            })
+            .Run([&] { Form().Item(item)->trigger(); });
+    }
+
+    MainFormFixture fixture;
+};
+
+TEST_F(ReportWindow, CablesAndFaultsShowTheTablesTheCommandLinePrints)
+{
+    struct Case
+    {
+        const char *item;
+        const char *command;
+        const char *caption;
+    };
+    for (const Case &c : {Case {"CablesItem", "cables", "Сводка [Кабель]"},
+             Case {"KZCurrentsItem", "faults", "Сводка [Точка КЗ]"}}) {
+        SCOPED_TRACE(c.item);
+        const QStringList printed = Printed(c.command);
+        WithReport(c.item, [&](TReportDlg &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), c.caption);
+            EXPECT_EQ(Lines(dialog.ScreenTable()), printed);
+            QTableView &grid = dialog.Grid();
+            EXPECT_EQ(grid.model()->rowCount() + 1, printed.size());
+            // Every caption can be read in full.
+            const QFontMetrics metrics(grid.horizontalHeader()->font());
+            for (int column = 0; column < grid.model()->columnCount(); ++column) {
+                const QString caption = grid.model()->headerData(column, Qt::Horizontal).toString();
+                EXPECT_GE(
+                    grid.columnWidth(column), std::min(400, metrics.horizontalAdvance(caption)))
+                    << caption.toStdString();
+            }
+        });
+    }
+}
+
+TEST_F(ReportWindow, CurrentSummaryAsksForTheColumnsOfTheChosenKind)
+{
+    Form().GroupComboBox()->setCurrentText("Потребители");
+    Form().ElemComboBox()->setCurrentText("Двигатель");
+    DialogScript()
+        .Then<TParamsDlg>([&](TParamsDlg &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Параметры [Двигатель]");
+            auto *grid = dialog.findChild<QTableView *>("StringGrid");
+            for (int row : {1, 3, 4, 5, 6}) { // unmark all own parameters but ТИП
+                const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            }
+            dialog.findChild<QPushButton *>("OKBtn")->click();
+        })
+        .Then<TReportDlg>([&](TReportDlg &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Сводка [Двигатель]");
+            const TReportTable table = dialog.ScreenTable();
+            ASSERT_GE(table.rows.size(), 2U);
+            EXPECT_EQ(table.rows[0],
+                (std::vector<std::string> {"", "SN |Уникальное имя, ", "ТИП |Тип аппарата, "}))
+                << Lines(table).join('\n').toStdString();
+            dialog.reject();
+        })
+        .Run([&] { Form().Item("ReportItem")->trigger(); });
+
+    // Cancelled: no summary (a report window would find no step).
+    DialogScript().Then<TParamsDlg>([](TParamsDlg &dialog) { dialog.reject(); }).Run([&] {
+        Form().Item("ReportItem")->trigger();
+    });
+}
+
+TEST_F(ReportWindow, CurrentSummaryRefusesADecoration)
+{
+    Form().GroupComboBox()->setCurrentText("Прочее");
+    const auto boxes
+        = AnswerBoxes({QMessageBox::Ok}, [&] { Form().Item("ReportItem")->trigger(); });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].title, "Сводка");
+    EXPECT_EQ(boxes[0].text, "Нельзя создать сводку по данному виду");
+}
+
+// A small summary, dragged about: column 3 in front of column 1, the last row to the top.
+class DraggedReport : public ::testing::Test
+{
+protected:
+    DraggedReport()
+        : dialog({"Сводка [Кабель]",
+                     {{{"", "A |Первый", "B |Второй", "C |Третий"}, {"1", "a1", "b1", "c1"},
+                         {"2", "a2", "b2", "c2"}, {"3", "a3", "b3", "c3"}}}},
+            folder.filePath("substation"), fixture.Form().Host())
+    {
+        dialog.show();
+        dialog.Grid().horizontalHeader()->moveSection(2, 0);
+        dialog.Grid().verticalHeader()->moveSection(2, 0);
+    }
+
+    // Saves through the file dialog under the name, answering the message boxes that follow
+    // in order; gives what they said.
+    std::vector<AnsweredBox> SaveAs(
+        const QString &path, std::vector<QMessageBox::StandardButton> answers)
+    {
+        std::vector<AnsweredBox> boxes;
+        DialogScript script;
+        script.Then<QFileDialog>([&](QFileDialog &files) {
+            EXPECT_EQ(files.nameFilters(), QStringList {"Табулированный текст (*.txt)"});
+            EXPECT_EQ(files.selectedFiles().value(0).toStdString(),
+                folder.filePath("substation.txt").toStdString());
+            // The name is typed into the name box, which has the focus by now.
+            auto *name = qobject_cast<QLineEdit *>(files.focusWidget());
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
+            static_cast<QDialog &>(files).accept(); // as the "Save" button does
+            if (files.isVisible()) // the replacement was refused
+                files.reject();
+        });
+        for (const QMessageBox::StandardButton answer : answers)
+            script.Then<QMessageBox>([&boxes, answer](QMessageBox &box) {
+                boxes.push_back({box.windowTitle(), box.text()});
+                box.button(answer)->click();
+            });
+        script.Run([&] { dialog.findChild<QPushButton *>("SaveBitBtn")->click(); });
+        return boxes;
+    }
+
+    MainFormFixture fixture;
+    QTemporaryDir folder;
+    TReportDlg dialog;
+};
+
+TEST_F(DraggedReport, SavesAndCopiesInTheOrderOnScreen)
+{
+    const Rows screen {{"", "C |Третий", "A |Первый", "B |Второй"}, {"3", "c3", "a3", "b3"},
+        {"1", "c1", "a1", "b1"}, {"2", "c2", "a2", "b2"}};
+    EXPECT_EQ(dialog.ScreenTable().rows, screen);
+
+    const QString path = folder.filePath("cables.txt");
+    const auto boxes = SaveAs(path, {QMessageBox::Ok});
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, "Файл [" + path + "] сохранен");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.toStdString(),
+        Utf8ToCp1251("Сводка [Кабель]\r\n\r\n\tC |Третий\tA |Первый\tB |Второй\r\n"
+                     "3\tc3\ta3\tb3\r\n1\tc1\ta1\tb1\r\n2\tc2\ta2\tb2\r\n"));
+
+    // The selected cells, in the order on screen.
+    QTableView &grid = dialog.Grid();
+    grid.selectionModel()->select(grid.model()->index(0, 0), QItemSelectionModel::Select);
+    grid.selectionModel()->select(grid.model()->index(0, 2), QItemSelectionModel::Select);
+    grid.selectionModel()->select(grid.model()->index(2, 2), QItemSelectionModel::Select);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "c3\nc1\ta1");
+}
+
+TEST_F(DraggedReport, AnExistingFileIsReplacedOnlyAfterTheUserAgrees)
+{
+    const QString path = folder.filePath("old.txt");
+    for (const auto &[answer, kept] :
+        {std::pair {QMessageBox::No, true}, std::pair {QMessageBox::Yes, false}}) {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        const auto boxes = SaveAs(path,
+            answer == QMessageBox::Yes
+                ? std::vector<QMessageBox::StandardButton> {answer, QMessageBox::Ok}
+                : std::vector<QMessageBox::StandardButton> {answer});
+        ASSERT_GE(boxes.size(), 1U);
+        EXPECT_TRUE(boxes[0].text.contains("old.txt")) << boxes[0].text.toStdString();
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll() == "old", kept);
+        old.close();
+    }
+}
+
+TEST(ReportWindowEmpty, NothingToSaveIsSaidBeforeAFileIsAskedFor)
+{
+    MainFormFixture fixture;
+    TReportDlg dialog({"Сводка", {}}, "report", fixture.Form().Host());
+    // A file dialog would find no step.
+    DialogScript()
+        .Then<QMessageBox>([](QMessageBox &box) {
+            EXPECT_EQ(box.windowTitle(), "Сохранение");
+            EXPECT_EQ(box.text(), "Нечего сохранять");
+            box.accept();
+        })
+        .Run([&] { EXPECT_FALSE(dialog.Save()); });
+}
+
+TEST(ReportWindowEmpty, HelpAsksForTheTopicOfSummaries)
+{
+    MainFormFixture fixture;
+    std::vector<int> topics;
+    const auto previous = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    TReportDlg dialog({"Сводка", {}}, "report", fixture.Form().Host());
+    dialog.findChild<QPushButton *>("HelpBtn")->click();
+    ReplaceHelpTopicHandler(previous);
+    EXPECT_EQ(topics, std::vector<int> {20});
+}
+
+} // namespace
+} // namespace velmora::test
