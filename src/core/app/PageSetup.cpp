@@ -49,17 +49,7 @@ std::int32_t &TPageSetup::MarginRef(MarginSide side)
 
 std::int32_t TPageSetup::Margin(MarginSide side) const
 {
-    switch (side) {
-    case MarginSide::Left:
-        return margins_.left;
-    case MarginSide::Top:
-        return margins_.top;
-    case MarginSide::Right:
-        return margins_.right;
-    case MarginSide::Bottom:
-        break;
-    }
-    return margins_.bottom;
+    return const_cast<TPageSetup &>(*this).MarginRef(side);
 }
 
 std::string TPageSetup::MarginText(MarginSide side) const

@@ -35,7 +35,7 @@ TAnalSetDlg::TAnalSetDlg(const TAnalyzerForm &form, QWidget *parent) : QDialog(p
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    AddSettingsButtons(*this, *layout, kOptionsHelpTopic, kCyrillicOk);
+    AddAcceptingButtonRow(*this, *layout, kOptionsHelpTopic, kCyrillicOk);
 }
 
 TAnalyzerForm TAnalSetDlg::Form() const

@@ -86,7 +86,7 @@ TLinkAnalysDlg::TLinkAnalysDlg(const TLinkAnalysisForm &form, QWidget *parent) :
     layout->addWidget(elemsBox_);
     layout->addWidget(wiresCheck_);
     layout->addWidget(wiresBox_);
-    AddSettingsButtons(*this, *layout, kAnalysisHelpTopic, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout, kAnalysisHelpTopic, kLatinOk);
 }
 
 TLinkAnalysisForm TLinkAnalysDlg::Form() const

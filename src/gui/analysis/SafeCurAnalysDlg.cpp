@@ -65,7 +65,7 @@ TSafeCurAnalysDlg::TSafeCurAnalysDlg(const TSafeCurAnalysisForm &form, QWidget *
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(correctionRow);
-    ok_ = AddSettingsButtons(*this, *layout, kAnalysisHelpTopic, kLatinOk);
+    ok_ = AddAcceptingButtonRow(*this, *layout, kAnalysisHelpTopic, kLatinOk);
     EnableControls();
 }
 

@@ -39,7 +39,7 @@ TVoltLossAnalysDlg::TVoltLossAnalysDlg(const TVoltLossAnalysisForm &form, QWidge
     layout->addWidget(lossLabel);
     layout->addWidget(loss_);
     layout->addLayout(testRow);
-    AddSettingsButtons(*this, *layout, kAnalysisHelpTopic, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout, kAnalysisHelpTopic, kLatinOk);
 }
 
 TVoltLossAnalysisForm TVoltLossAnalysDlg::Form() const

@@ -156,14 +156,9 @@ TEditorDlg::TEditorDlg(const TEditorOptions &options, QWidget *parent)
     grid->addWidget(elemGroup, 1, 0, 2, 1);
     grid->addWidget(fontGroup, 2, 1, 2, 1);
     grid->addLayout(general, 3, 0);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const TDialogButtons row = AddDialogButtons(*this, *buttons, kEditorHelpTopic);
-    row.ok->setDefault(true);
-    connect(row.ok, &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    AddAcceptingButtonRow(*this, *layout, kEditorHelpTopic);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ShowColour(kzPointColor_, options.kzPointColor);

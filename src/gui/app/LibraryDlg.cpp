@@ -52,14 +52,9 @@ TLibraryDlg::TLibraryDlg(const TLibraryOptions &options, QWidget *parent) : QDia
     grid->addWidget(baseFile_, 3, 0);
     grid->addWidget(choose, 3, 1);
     grid->addWidget(reread_, 4, 0, 1, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const TDialogButtons row = AddDialogButtons(*this, *buttons, kLibraryHelpTopic);
-    row.ok->setDefault(true);
-    connect(row.ok, &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    AddAcceptingButtonRow(*this, *layout, kLibraryHelpTopic);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

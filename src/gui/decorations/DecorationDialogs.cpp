@@ -8,24 +8,10 @@
 #include "decorations/ParagraphDlg.h"
 #include "decorations/TableDlg.h"
 #include "decorations/TablePrim.h"
-#include "widgets/DialogButtons.h"
-
-#include <QHBoxLayout>
-#include <QPushButton>
 
 #include <memory>
 
 namespace velmora {
-
-void AddDecorationButtons(QDialog &dialog, QBoxLayout &layout)
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    const TDialogButtons buttons = AddDialogButtons(dialog, *row, kDecorationHelpTopic, kLatinOk);
-    buttons.ok->setDefault(true);
-    QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    layout.addLayout(row);
-}
 
 bool EditDecoration(TSchemeEditor &editor, TDecoration &decoration, QWidget *parent)
 {

@@ -1,7 +1,5 @@
 #pragma once
 
-class QBoxLayout;
-class QDialog;
 class QWidget;
 
 namespace velmora {
@@ -11,10 +9,6 @@ class TSchemeEditor;
 
 // The help topic of the decoration dialogs: that of the scheme window they belong to.
 inline constexpr int kDecorationHelpTopic = 15;
-
-// Appends the row "O&K", "&Отмена", "&Помощь" that closes a decoration dialog: OK is the
-// default button and accepts, Help and F1 open the decorations' topic.
-void AddDecorationButtons(QDialog &dialog, QBoxLayout &layout);
 
 // Opens the property dialog of a paragraph, frame, table or picture modally over the parent;
 // what the user accepts is applied as one undoable change. True when the user accepted.

@@ -4,6 +4,7 @@
 #include "SchemePainter.h"
 #include "decorations/DecorationDialogs.h"
 #include "decorations/FramePrim.h"
+#include "widgets/DialogButtons.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -65,7 +66,7 @@ TFrameDlg::TFrameDlg(TSchemeEditor &editor, TFramePrim &frame, QWidget *parent)
     SetColour(edit.colour);
     layout->addLayout(form);
 
-    AddDecorationButtons(*this, *layout);
+    AddAcceptingButtonRow(*this, *layout, kDecorationHelpTopic, kLatinOk);
 }
 
 void TFrameDlg::SetColour(unsigned colour)

@@ -3,6 +3,7 @@
 #include "decorations/DecorationDialogs.h"
 #include "decorations/ImagePrim.h"
 #include "editor/SchemeEditor.h"
+#include "widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -69,7 +70,7 @@ TImageDlg::TImageDlg(TSchemeEditor &editor, TImagePrim &image, QWidget *parent)
         switches->addWidget(box);
     layout->addWidget(viewBox);
 
-    AddDecorationButtons(*this, *layout);
+    AddAcceptingButtonRow(*this, *layout, kDecorationHelpTopic, kLatinOk);
 }
 
 void TImageDlg::BrowseBtnClick()

@@ -5,6 +5,7 @@
 #include "decorations/AlignmentGroup.h"
 #include "decorations/DecorationDialogs.h"
 #include "decorations/Paragraph.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/FontChoice.h"
 
 #include <QCheckBox>
@@ -68,7 +69,7 @@ TParagraphDlg::TParagraphDlg(TSchemeEditor &editor, TParagraph &paragraph, QWidg
     row->addWidget(fontBtn);
     layout->addLayout(row);
 
-    AddDecorationButtons(*this, *layout);
+    AddAcceptingButtonRow(*this, *layout, kDecorationHelpTopic, kLatinOk);
     ShowFont();
     ShowAlignment(alignment_);
     resize(420, 320);

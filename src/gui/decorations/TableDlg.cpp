@@ -9,6 +9,7 @@
 #include "editor/SchemeEditor.h"
 #include "reports/KindDlg.h"
 #include "reports/ParamsDlg.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/FontChoice.h"
 
 #include <QCheckBox>
@@ -118,7 +119,7 @@ TTableDlg::TTableDlg(TSchemeEditor &editor, TTablePrim &table, QWidget *parent)
     columns->addLayout(left);
     columns->addLayout(right, 1);
     layout->addLayout(columns);
-    AddDecorationButtons(*this, *layout);
+    AddAcceptingButtonRow(*this, *layout, kDecorationHelpTopic, kLatinOk);
     ShowFont();
     ShowSummary();
 }

@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace velmora {
@@ -26,6 +27,18 @@ TDialogButtons AddDialogButtons(
         ConnectHelp(dialog, buttons.help, helpTopic);
     }
     return buttons;
+}
+
+QPushButton *AddAcceptingButtonRow(
+    QDialog &dialog, QBoxLayout &layout, int helpTopic, const QString &okText)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    const TDialogButtons buttons = AddDialogButtons(dialog, *row, helpTopic, okText);
+    buttons.ok->setDefault(true);
+    QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout.addLayout(row);
+    return buttons.ok;
 }
 
 } // namespace velmora

@@ -27,4 +27,9 @@ inline const QString kLatinOk = QStringLiteral("O&K");
 TDialogButtons AddDialogButtons(
     QDialog &dialog, QBoxLayout &layout, int helpTopic, const QString &okText = kCyrillicOk);
 
+// The right-aligned row of those buttons that ends a dialog which closes on OK without a check
+// of its own: OK is the default button and accepts. Returns the OK button.
+QPushButton *AddAcceptingButtonRow(
+    QDialog &dialog, QBoxLayout &layout, int helpTopic, const QString &okText = kCyrillicOk);
+
 } // namespace velmora
