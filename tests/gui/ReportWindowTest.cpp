@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -262,6 +263,27 @@ TEST(ReportWindowEmpty, HelpAsksForTheTopicOfSummaries)
     dialog.findChild<QPushButton *>("HelpBtn")->click();
     ReplaceHelpTopicHandler(previous);
     EXPECT_EQ(topics, std::vector<int> {20});
+}
+
+TEST(ReportWindowWidth, ASummaryThatFitsTheScreenOpensWithoutScrollingAcross)
+{
+    // The window is made as wide as its columns and its number column. That column is at
+    // least 28 pixels wide however small the font is; the window must count it so, or its
+    // last column hides behind a scroll bar it did not need.
+    MainFormFixture fixture;
+    const QFont font = QApplication::font();
+    QFont small = font;
+    small.setPixelSize(7);
+    QApplication::setFont(small);
+    TReportTable table;
+    table.rows.push_back({"", "SN", "U", "I", "P", "Q"});
+    table.rows.push_back({"1", "QF1", "0.4", "16", "9", "3"});
+    TReportDlg dialog({"Сводка [Автомат]", table}, "report", fixture.Form().Host());
+    dialog.show();
+    QApplication::processEvents();
+    const auto *grid = dialog.findChild<QTableView *>("StringGrid");
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    QApplication::setFont(font);
 }
 
 } // namespace

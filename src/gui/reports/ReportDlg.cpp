@@ -121,7 +121,7 @@ TReportDlg::TReportDlg(
 void TReportDlg::FitWidth()
 {
     // As wide as its columns, within the screen and never narrower than its buttons.
-    int width = grid_->verticalHeader()->sizeHint().width() + grid_->frameWidth() * 2
+    int width = grid_->verticalHeader()->width() + grid_->frameWidth() * 2
         + grid_->verticalScrollBar()->sizeHint().width() + layout()->contentsMargins().left()
         + layout()->contentsMargins().right();
     for (int c = 0; c < model_->columnCount(); ++c)
@@ -143,6 +143,12 @@ void TReportDlg::SizeColumns()
             + 16;
         grid_->setColumnWidth(c, std::clamp(caption, kDefaultColumnWidth, kWidestColumn));
     }
+    // The number column: narrow, yet wide enough for the largest row number. Fixed before the
+    // window takes its width, so that the width counts it as shown.
+    const int numbers = grid_->verticalHeader()->fontMetrics().horizontalAdvance(
+                            QString::number(model_->rowCount()))
+        + 12;
+    grid_->verticalHeader()->setFixedWidth(std::max(kNumberColumnWidth, numbers));
 }
 
 bool TReportDlg::eventFilter(QObject *watched, QEvent *event)
@@ -154,16 +160,6 @@ bool TReportDlg::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TReportDlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    // The number column: narrow, yet wide enough for the largest row number.
-    const int numbers = grid_->verticalHeader()->fontMetrics().horizontalAdvance(
-                            QString::number(model_->rowCount()))
-        + 12;
-    grid_->verticalHeader()->setFixedWidth(std::max(kNumberColumnWidth, numbers));
 }
 
 TReportTable TReportDlg::ScreenTable() const
