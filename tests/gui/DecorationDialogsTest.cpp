@@ -31,6 +31,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -174,6 +175,10 @@ TEST_F(Decorations, TheParagraphDialogSetsTextAlignmentIntervalAndFont)
             if (button->text() == "По &центру")
                 button->click();
         EXPECT_EQ(memo.document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
+        // The box shows the alignment too: the short second line stands in the middle of the
+        // box, not at the left with the longest line's width as its whole room.
+        QTextCursor secondLine(memo.document()->findBlockByNumber(1));
+        EXPECT_GT(memo.cursorRect(secondLine).left(), memo.viewport()->width() / 3);
         auto &interval = Find<QSpinBox>(dialog, "IntervalSpinEdit");
         EXPECT_EQ(interval.minimum(), -100);
         EXPECT_EQ(interval.maximum(), 5000);

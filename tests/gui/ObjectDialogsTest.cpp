@@ -201,6 +201,10 @@ TEST_F(ObjectDialogWindows, ARefusedValueKeepsTheDialogOpenWithTheOldValue)
             EXPECT_EQ(ValueCell(dialog, ratio).data().toString(), "25");
             EXPECT_EQ(
                 Find<QTableView>(dialog, "StringGrid")->currentIndex(), ValueCell(dialog, ratio));
+            // Enter in the grid confirms again; it was handed to help once the message box
+            // had closed.
+            EXPECT_TRUE(Find(dialog, "OKBtn")->isDefault());
+            EXPECT_FALSE(Find(dialog, "HelpBtn")->isDefault());
             Click(dialog, "CancelBtn");
         })
         .Run([&] {

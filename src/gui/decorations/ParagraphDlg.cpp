@@ -34,7 +34,9 @@ TParagraphDlg::TParagraphDlg(TSchemeEditor &editor, TParagraph &paragraph, QWidg
     textMemo_ = new QTextEdit(this);
     textMemo_->setObjectName("TextMemo");
     textMemo_->setAcceptRichText(false);
-    textMemo_->setLineWrapMode(QTextEdit::NoWrap);
+    // Lines wrap at the box's width as the paragraph wraps them on the scheme; without a
+    // width to align in, centred and right-aligned lines would show at the left.
+    textMemo_->setLineWrapMode(QTextEdit::WidgetWidth);
     textMemo_->setPlainText(QString::fromStdString(edit.Text()));
     textLabel->setBuddy(textMemo_);
     layout->addWidget(textLabel);

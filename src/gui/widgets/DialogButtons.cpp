@@ -15,6 +15,10 @@ TDialogButtons AddDialogButtons(
     TDialogButtons buttons;
     buttons.ok = new QPushButton(okText, &dialog);
     buttons.ok->setObjectName("OKBtn");
+    // Enter away from the buttons confirms. Without a default of its own the dialog would
+    // hand Enter to whichever button follows in the focus chain once the keyboard comes back
+    // from a message box or a nested dialog: to help, or to a button opening another dialog.
+    buttons.ok->setDefault(true);
     buttons.cancel = new QPushButton(QStringLiteral("&Отмена"), &dialog);
     buttons.cancel->setObjectName("CancelBtn");
     QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
@@ -35,7 +39,6 @@ QPushButton *AddAcceptingButtonRow(
     auto *row = new QHBoxLayout;
     row->addStretch();
     const TDialogButtons buttons = AddDialogButtons(dialog, *row, helpTopic, okText);
-    buttons.ok->setDefault(true);
     QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     layout.addLayout(row);
     return buttons.ok;

@@ -22,13 +22,13 @@ struct TDialogButtons
 inline const QString kCyrillicOk = QStringLiteral("О&К");
 inline const QString kLatinOk = QStringLiteral("O&K");
 
-// Appends the buttons to the layout, a help button only for a topic above 0. OK is not wired:
-// dialogs that check before they close connect it themselves.
+// Appends the buttons to the layout, a help button only for a topic above 0. OK is the default
+// button but not wired: dialogs that check before they close connect it themselves.
 TDialogButtons AddDialogButtons(
     QDialog &dialog, QBoxLayout &layout, int helpTopic, const QString &okText = kCyrillicOk);
 
 // The right-aligned row of those buttons that ends a dialog which closes on OK without a check
-// of its own: OK is the default button and accepts. Returns the OK button.
+// of its own: OK accepts. Returns the OK button.
 QPushButton *AddAcceptingButtonRow(
     QDialog &dialog, QBoxLayout &layout, int helpTopic, const QString &okText = kCyrillicOk);
 
