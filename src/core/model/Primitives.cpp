@@ -28,6 +28,12 @@ TPrimitive *TPrimitives::AddPrimitive(const TKind *kind, Point point, std::strin
     return prim;
 }
 
+void TPrimitives::Reserve(size_t count)
+{
+    items_.reserve(items_.size() + count);
+    nameCounts_.reserve(nameCounts_.size() + count);
+}
+
 TPrimitive *TPrimitives::PrimOfName(std::string_view name) const
 {
     for (const auto &item : items_) {

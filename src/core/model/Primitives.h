@@ -32,6 +32,9 @@ public:
     // name is taken exactly as given (a scheme file keeps its names); without one the
     // primitive gets the first free generated name.
     TPrimitive *AddPrimitive(const TKind *kind, Point point, std::string_view storedName = {});
+    // Room for about that many more primitives, so that adding the primitives of a large file
+    // does not grow the name index step by step.
+    void Reserve(size_t count);
     // The first primitive, in creation order, with exactly that name.
     TPrimitive *PrimOfName(std::string_view name) const;
     // Whether another primitive than except has the name.
