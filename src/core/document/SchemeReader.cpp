@@ -120,12 +120,6 @@ bool EndsWithColon(std::string_view line)
     return !line.empty() && line.back() == ':';
 }
 
-// A primitive takes about a dozen lines of a scheme file (its record and its links), and
-// elements and wires each make up about half of a network, so a sixteenth of the line count
-// sizes each collection's name index for the whole file with room to spare. A file of other
-// proportions only grows an index as it would have without the estimate.
-constexpr size_t kLinesPerPrimitiveOfEachSort = 16;
-
 } // namespace
 
 TSchemeReader::TSchemeReader(TSchemeDocument &document, TReadMode mode)
@@ -136,11 +130,6 @@ TSchemeReader::~TSchemeReader() = default;
 
 void TSchemeReader::Read(TLineSource &source)
 {
-    if (mode_ == TReadMode::File) {
-        const size_t expected = source.Count() / kLinesPerPrimitiveOfEachSort;
-        scheme_.Elems().Reserve(expected);
-        scheme_.Wires().Reserve(expected);
-    }
     std::string line(source.Next());
     while (!source.Exhausted()) {
         EnterSection(line);

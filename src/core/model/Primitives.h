@@ -2,6 +2,7 @@
 
 #include "library/PrimsLib.h"
 #include "model/Elem.h"
+#include "model/NameCounts.h"
 #include "model/Wire.h"
 
 #include <memory>
@@ -32,9 +33,6 @@ public:
     // name is taken exactly as given (a scheme file keeps its names); without one the
     // primitive gets the first free generated name.
     TPrimitive *AddPrimitive(const TKind *kind, Point point, std::string_view storedName = {});
-    // Room for about that many more primitives, so that adding the primitives of a large file
-    // does not grow the name index step by step.
-    void Reserve(size_t count);
     // The first primitive, in creation order, with exactly that name.
     TPrimitive *PrimOfName(std::string_view name) const;
     // Whether another primitive than except has the name.
@@ -76,7 +74,7 @@ private:
 
     TScheme *scheme_;
     std::vector<std::unique_ptr<TPrimitive>> items_;
-    TextMap<int> nameCounts_;
+    TNameCounts nameCounts_;
     TextMap<int> firstCandidate_;
 };
 
