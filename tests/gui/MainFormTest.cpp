@@ -193,6 +193,16 @@ TEST(StatusPanels, OpeningAnExampleShowsItsCountsAndTheTarget)
     EXPECT_EQ(fixture.PanelText("MessagePanel"), "Схема загружена");
 }
 
+TEST(StatusPanels, TheCountPanelsShowSixDigitsWhole)
+{
+    MainFormFixture fixture;
+    TStatusPanel &status = fixture.Form().Status();
+    for (QLabel *panel : {status.ElemsPanel(), status.WiresPanel()}) {
+        panel->setText(QStringLiteral("199999"));
+        EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->objectName().toStdString();
+    }
+}
+
 TEST(StatusPanels, AHandedOverSchemeReplacesAnEmptyActiveWindowOnly)
 {
     MainFormFixture fixture;

@@ -7,98 +7,110 @@
 #include "model/Wire.h"
 
 #include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace velmora {
 
-namespace {
-
-// The first of the primitives added under each of their names. A large scheme has hundreds of
-// thousands of names, so they are kept in one flat table of hash codes and primitives: a
-// search mostly looks at one slot and compares a name only where the hash code matches.
-class TFirstOfName
-{
-public:
-    explicit TFirstOfName(size_t count) : slots_(std::bit_ceil(2 * count + 16)) { }
-
-    void Add(TPrimitive *prim)
-    {
-        const size_t hash = Hash(prim->Name());
-        size_t i = hash & Mask();
-        for (; slots_[i].prim != nullptr; i = (i + 1) & Mask()) {
-            if (slots_[i].hash == hash && slots_[i].prim->Name() == prim->Name())
-                return;
-        }
-        slots_[i] = {hash, prim};
-    }
-
-    TPrimitive *Find(std::string_view name) const
-    {
-        const size_t hash = Hash(name);
-        for (size_t i = hash & Mask(); slots_[i].prim != nullptr; i = (i + 1) & Mask()) {
-            if (slots_[i].hash == hash && slots_[i].prim->Name() == name)
-                return slots_[i].prim;
-        }
-        return nullptr;
-    }
-
-private:
-    struct Slot
-    {
-        size_t hash = 0;
-        TPrimitive *prim = nullptr;
-    };
-    static size_t Hash(std::string_view name) { return std::hash<std::string_view> {}(name); }
-    size_t Mask() const { return slots_.size() - 1; }
-
-    std::vector<Slot> slots_;
-};
-
-} // namespace
-
-// The first primitive of each name, in the order the reader must search: elements and wires of
-// the scheme in creation order, or, for a paste, the selection in selection order (which then
-// holds exactly the pasted objects). The names are the primitives' own: nothing renames them
-// while links are read.
+// The first element and the first wire of each name, in the order the reader must search:
+// elements and wires of the scheme in creation order, or, for a paste, the selection in
+// selection order (which then holds exactly the pasted objects). The names are the primitives'
+// own: nothing renames them while links are read.
+//
+// A large scheme has hundreds of thousands of names, and a link is resolved for every pin and
+// every wire end, so both sorts share one flat table, kept at most four fifths full, of part of
+// each name's hash code and its first element and wire: one search mostly reads one or two
+// neighbouring slots and answers for the element and the wire of the name at once, and a name
+// is compared only where the hash codes match.
 class TSchemeReader::NameIndex
 {
 public:
     NameIndex(const TScheme &scheme, bool selectionOnly)
         : firstOfAny_(selectionOnly),
-          elems_(selectionOnly ? scheme.Selection().Items().size()
-                               : static_cast<size_t>(scheme.Elems().Count())),
-          wires_(selectionOnly ? scheme.Selection().Items().size()
-                               : static_cast<size_t>(scheme.Wires().Count())),
-          any_(selectionOnly ? scheme.Selection().Items().size() : 0)
+          slots_(std::bit_ceil(Entries(scheme, selectionOnly) * 5 / 4 + 16))
     {
         if (selectionOnly) {
             for (TSchemeObject *object : scheme.Selection().Items()) {
-                if (auto *prim = dynamic_cast<TPrimitive *>(object)) {
-                    (prim->AsElem() != nullptr ? elems_ : wires_).Add(prim);
-                    any_.Add(prim);
-                }
+                if (auto *prim = dynamic_cast<TPrimitive *>(object))
+                    Add(prim);
             }
             return;
         }
         for (const auto &prim : scheme.Elems().Items())
-            elems_.Add(prim.get());
+            Add(prim.get());
         for (const auto &prim : scheme.Wires().Items())
-            wires_.Add(prim.get());
+            Add(prim.get());
     }
 
-    TPrimitive *Elem(std::string_view name) const { return elems_.Find(name); }
-    TPrimitive *Wire(std::string_view name) const { return wires_.Find(name); }
+    // The first element and the first wire of the name; none of either where there is none.
+    FirstOfName Find(std::string_view name) const
+    {
+        const Slot &slot = SlotOf(name, Hash(name));
+        return {slot.elem, slot.wire, slot.wireFirst};
+    }
+    TPrimitive *Elem(std::string_view name) const { return Find(name).elem; }
     // The first primitive of the name, element or wire, where the order of the search has no
     // sort first (the selection); otherwise none.
     bool SearchesMixed() const { return firstOfAny_; }
-    TPrimitive *Any(std::string_view name) const { return any_.Find(name); }
+    static TPrimitive *Any(const FirstOfName &firsts)
+    {
+        return firsts.wireFirst || firsts.elem == nullptr ? firsts.wire : firsts.elem;
+    }
 
 private:
+    // A slot is free while it has neither an element nor a wire.
+    struct Slot
+    {
+        // The hash code's upper half; its lower bits choose the slot.
+        std::uint32_t tag = 0;
+        bool wireFirst = false;
+        TPrimitive *elem = nullptr;
+        TPrimitive *wire = nullptr;
+
+        const TPrimitive *Named() const { return elem != nullptr ? elem : wire; }
+    };
+
+    static size_t Entries(const TScheme &scheme, bool selectionOnly)
+    {
+        return selectionOnly ? scheme.Selection().Items().size()
+                             : static_cast<size_t>(scheme.Elems().Count() + scheme.Wires().Count());
+    }
+    static size_t Hash(std::string_view name) { return std::hash<std::string_view> {}(name); }
+    static std::uint32_t Tag(size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+    size_t Mask() const { return slots_.size() - 1; }
+
+    // The slot of the name, or the free slot where it would go.
+    Slot &SlotOf(std::string_view name, size_t hash)
+    {
+        size_t i = hash & Mask();
+        for (; slots_[i].Named() != nullptr; i = (i + 1) & Mask()) {
+            if (slots_[i].tag == Tag(hash) && slots_[i].Named()->Name() == name)
+                break;
+        }
+        return slots_[i];
+    }
+    const Slot &SlotOf(std::string_view name, size_t hash) const
+    {
+        return const_cast<NameIndex *>(this)->SlotOf(name, hash);
+    }
+
+    void Add(TPrimitive *prim)
+    {
+        const size_t hash = Hash(prim->Name());
+        Slot &slot = SlotOf(prim->Name(), hash);
+        slot.tag = Tag(hash);
+        if (prim->AsElem() != nullptr) {
+            if (slot.elem == nullptr)
+                slot.elem = prim;
+        } else if (slot.wire == nullptr) {
+            slot.wire = prim;
+            slot.wireFirst = slot.elem == nullptr;
+        }
+    }
+
     bool firstOfAny_;
-    TFirstOfName elems_;
-    TFirstOfName wires_;
-    TFirstOfName any_;
+    std::vector<Slot> slots_;
 };
 
 namespace {
@@ -245,31 +257,31 @@ TPrimitive *TSchemeReader::FindOwner(const std::string &name)
 {
     if (!index_)
         index_ = std::make_unique<NameIndex>(scheme_, mode_ == TReadMode::Paste);
+    const FirstOfName firsts = index_->Find(name);
     if (index_->SearchesMixed())
-        return index_->Any(name);
-    TPrimitive *prim = index_->Elem(name);
-    TPrimitive *wire = index_->Wire(name);
+        return NameIndex::Any(firsts);
     // An element and a wire of one name (a file made by hand or by an older program): the
     // elements' records come first, so a second record of the name is the wire's.
-    if (prim != nullptr && (wire == nullptr || ownersRead_.insert(prim).second))
-        return prim;
-    return wire != nullptr ? wire : prim;
+    if (firsts.elem != nullptr
+        && (firsts.wire == nullptr || ownersRead_.insert(firsts.elem).second))
+        return firsts.elem;
+    return firsts.wire != nullptr ? firsts.wire : firsts.elem;
 }
 
-TPrimitive *TSchemeReader::FindElemLink(std::string_view name)
+TPrimitive *TSchemeReader::FindElemLink(const FirstOfName &firsts) const
 {
     if (index_->SearchesMixed())
-        return index_->Any(name);
-    TPrimitive *prim = index_->Wire(name);
-    return prim != nullptr ? prim : index_->Elem(name);
+        return NameIndex::Any(firsts);
+    return firsts.wire != nullptr ? firsts.wire : firsts.elem;
 }
 
-void TSchemeReader::NoteSharedName(std::string_view name, TElem &elem, int pin, TPrimitive *link)
+void TSchemeReader::NoteSharedName(
+    const FirstOfName &firsts, TElem &elem, int pin, TPrimitive *link)
 {
     if (link == nullptr || link->AsWire() == nullptr || index_->SearchesMixed())
         return;
-    if (TPrimitive *namesake = index_->Elem(name))
-        sharedNamePins_.push_back({&elem, pin, namesake->AsElem()});
+    if (firsts.elem != nullptr)
+        sharedNamePins_.push_back({&elem, pin, firsts.elem->AsElem()});
 }
 
 void TSchemeReader::SettleSharedNames()
@@ -314,7 +326,8 @@ std::string TSchemeReader::ReadElemLinks(TElem &elem, TLineSource &source)
 {
     std::string_view line = source.Next();
     for (int i = 1; !line.empty() && !EndsWithColon(line); ++i) {
-        TPrimitive *link = line == kNoLink ? nullptr : FindElemLink(line);
+        const FirstOfName firsts = line == kNoLink ? FirstOfName {} : index_->Find(line);
+        TPrimitive *link = FindElemLink(firsts);
         int pin = i;
         // A file names every pin; pasted and restored text adds only pins that link to
         // something, so the pin to link is the one just added.
@@ -330,7 +343,7 @@ std::string TSchemeReader::ReadElemLinks(TElem &elem, TLineSource &source)
             }
         }
         elem.SetPinLink(pin, link);
-        NoteSharedName(line, elem, pin, link);
+        NoteSharedName(firsts, elem, pin, link);
         line = source.Next();
     }
     return std::string(line);

@@ -50,6 +50,14 @@ private:
         Links,
     };
     class NameIndex;
+    // The first element and the first wire of a name.
+    struct FirstOfName
+    {
+        TPrimitive *elem = nullptr;
+        TPrimitive *wire = nullptr;
+        // In selection order the wire came before the element of the name.
+        bool wireFirst = false;
+    };
 
     void EnterSection(const std::string &line);
     std::string ReadObjectRecord(const std::string &header, TLineSource &source);
@@ -62,10 +70,10 @@ private:
     void Step(const TLineSource &source);
 
     TPrimitive *FindOwner(const std::string &name);
-    TPrimitive *FindElemLink(std::string_view name);
+    TPrimitive *FindElemLink(const FirstOfName &firsts) const;
     TElem *FindElem(std::string_view name);
     // Links that named both a wire and an element, settled once every record is read.
-    void NoteSharedName(std::string_view name, TElem &elem, int pin, TPrimitive *link);
+    void NoteSharedName(const FirstOfName &firsts, TElem &elem, int pin, TPrimitive *link);
     void SettleSharedNames();
 
     TSchemeDocument &document_;

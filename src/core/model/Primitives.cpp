@@ -40,8 +40,7 @@ TPrimitive *TPrimitives::PrimOfName(std::string_view name) const
 
 bool TPrimitives::NameTaken(std::string_view name, const TPrimitive *except) const
 {
-    const auto found = nameCounts_.find(name);
-    int count = found != nameCounts_.end() ? found->second : 0;
+    int count = nameCounts_.Count(name);
     if (except != nullptr && except->enlisted_ && except->Name() == name) {
         --count;
     }
@@ -52,7 +51,7 @@ void TPrimitives::Enlist(TPrimitive &prim)
 {
     if (!prim.enlisted_) {
         prim.enlisted_ = true;
-        ++nameCounts_[prim.Name()];
+        nameCounts_.Add(prim.Name());
     }
 }
 
@@ -63,10 +62,7 @@ void TPrimitives::Withdraw(TPrimitive &prim)
     }
     prim.enlisted_ = false;
     const std::string &name = prim.Name();
-    if (const auto found = nameCounts_.find(name);
-        found != nameCounts_.end() && --found->second == 0) {
-        nameCounts_.erase(found);
-    }
+    nameCounts_.Remove(name);
     // A released generated name "identifier + number" may now be the lowest free one.
     for (size_t digits = 1; digits < name.size() && digits <= 9; ++digits) {
         const size_t split = name.size() - digits;
@@ -133,7 +129,7 @@ void TPrimitives::DestroyAll()
         Scheme().ObjectRemoved(*item);
     }
     items_.clear();
-    nameCounts_.clear();
+    nameCounts_.Clear();
     firstCandidate_.clear();
     CountChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "library/PrimsLib.h"
 #include "model/Elem.h"
+#include "model/NameCounts.h"
 #include "model/Wire.h"
 
 #include <memory>
@@ -73,7 +74,7 @@ private:
 
     TScheme *scheme_;
     std::vector<std::unique_ptr<TPrimitive>> items_;
-    TextMap<int> nameCounts_;
+    TNameCounts nameCounts_;
     TextMap<int> firstCandidate_;
 };
 

@@ -56,9 +56,9 @@ TStatusPanel::TStatusPanel(QWidget *parent) : QStatusBar(parent)
     saved_->setObjectName("SavedPanel");
     coord_ = AddPanel(new QLabel(this), 76, 0);
     coord_->setObjectName("CoordPanel");
-    elems_ = AddPanel(new QLabel(this), 40, 0);
+    elems_ = AddCountPanel();
     elems_->setObjectName("ElemsPanel");
-    wires_ = AddPanel(new QLabel(this), 40, 0);
+    wires_ = AddCountPanel();
     wires_->setObjectName("WiresPanel");
     message_ = AddPanel(new MessageLabel(this), 0, 1);
     message_->setObjectName("MessagePanel");
@@ -77,6 +77,16 @@ QLabel *TStatusPanel::AddPanel(QLabel *panel, int width, int stretch)
         panel->setFixedWidth(ScaledWidth(panel, width));
     panel->setTextFormat(Qt::PlainText);
     addWidget(panel, stretch);
+    return panel;
+}
+
+QLabel *TStatusPanel::AddCountPanel()
+{
+    QLabel *panel = AddPanel(new QLabel(this), 40, 0);
+    // Wide enough for the counts of the largest schemes, six digits, whatever the font.
+    panel->setText(QStringLiteral("999999"));
+    panel->setFixedWidth(std::max(panel->minimumWidth(), panel->sizeHint().width()));
+    panel->clear();
     return panel;
 }
 

@@ -43,6 +43,7 @@ protected:
 
 private:
     QLabel *AddPanel(QLabel *panel, int width, int stretch);
+    QLabel *AddCountPanel();
 
     QLabel *saved_;
     QLabel *coord_;
