@@ -246,14 +246,20 @@ bool WriteFileAtomically(const std::string &path, const std::string &bytes, File
     const std::optional<fs::path> target = WriteTarget(path, error);
     if (!target)
         return false;
-    RemoveStaleTemporaries(*target);
 
     // A file we replace keeps its permissions, as an editor saving in place would, and its new
     // content is never readable by more users than the old one was: the temporary file has
     // those permissions before anything is written into it.
     struct stat old
     { };
-    const bool replacing = ::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool replacing = ::stat(target->c_str(), &old) == 0;
+    // Only a regular file is replaced: a rename over a FIFO or a device (an output named
+    // /dev/null) would put a regular file in its place for every program of the machine.
+    if (replacing && !S_ISREG(old.st_mode)) {
+        RefuseKind(error, old.st_mode);
+        return false;
+    }
+    RemoveStaleTemporaries(*target);
     const mode_t mode = replacing ? (old.st_mode & 07777) : 0666;
     const std::string temp = TemporaryNameFor(*target);
     const int fd
