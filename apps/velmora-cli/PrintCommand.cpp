@@ -60,6 +60,8 @@ int RunPrintCommand(const CommonOptions &options, const std::vector<std::string>
     PaintedScheme scheme;
     if (!scheme.Open(options, files[0], host, err))
         return kExitUsage;
+    if (!PrintFileUsable(host, files[1]))
+        return kExitUsage;
 
     // The printer the program offers when no other is installed: Qt's PDF output, an A4
     // sheet with Qt's own small margins around the printable area.

@@ -1,5 +1,7 @@
 #include "BmpWriter.h"
 
+#include "text/TextFile.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -110,7 +112,10 @@ BmpStripWriter::BmpStripWriter(const QString &path, int width, int height, Pictu
         Put32(header, 0x07e0);
         Put32(header, 0x001f);
     }
-    failed_ = !file_.open(QIODevice::WriteOnly) || file_.write(header) != header.size();
+    // The picture is written beside the target and renamed over it, which only a regular file
+    // may be.
+    failed_ = !IsReplaceableTarget(path.toStdString()) || !file_.open(QIODevice::WriteOnly)
+        || file_.write(header) != header.size();
 }
 
 bool BmpStripWriter::AddStrip(const QImage &strip)

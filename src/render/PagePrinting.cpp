@@ -3,6 +3,7 @@
 #include "ColourReduction.h"
 #include "QtFonts.h"
 #include "document/PictureDepth.h"
+#include "text/TextFile.h"
 
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -106,6 +107,24 @@ void PaintCutLine(QPainter &painter, const QRect &area, int dot)
     painter.restore();
 }
 
+namespace {
+
+void ReportPrintFailure(UiHost &ui, const std::string &destination)
+{
+    ui.Error("Ошибка печати\r\n" + destination, MsgButtons::Ok, kPrintTitle);
+    ui.ShowStatusError("Ошибка печати");
+}
+
+} // namespace
+
+bool PrintFileUsable(UiHost &ui, const std::string &file)
+{
+    if (IsReplaceableTarget(file))
+        return true;
+    ReportPrintFailure(ui, file);
+    return false;
+}
+
 PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor,
     const std::vector<std::int64_t> &pages, PictureCache &pictures, const std::string &destination)
 {
@@ -150,8 +169,7 @@ PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor,
         }
         done = painter.isActive() && painter.end() && done;
         if (!done) {
-            ui.Error("Ошибка печати\r\n" + destination, MsgButtons::Ok, kPrintTitle);
-            ui.ShowStatusError("Ошибка печати");
+            ReportPrintFailure(ui, destination);
             return PrintOutcome::Failed;
         }
     }

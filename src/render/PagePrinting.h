@@ -50,6 +50,11 @@ enum class PrintOutcome
     Failed,
 };
 
+// Whether the print may go into the file: the PDF output opens it directly, which would wait
+// for ever on a FIFO and is never meant for a device or a folder. Reports the print error,
+// naming the file, when it may not.
+bool PrintFileUsable(UiHost &ui, const std::string &file);
+
 // Prints pages of the editor's scheme, in the order given, one sheet each, on a device whose
 // printable area and page setup (the editor's settings) define the page grid; pages that the
 // grid does not have are left out. Shows the progress in the status line; clears the selection

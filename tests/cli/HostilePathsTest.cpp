@@ -73,6 +73,23 @@ TEST_F(HostilePaths, EverySchemeCommandRefusesThemWithExitTwo)
     }
 }
 
+TEST_F(HostilePaths, EveryWritingCommandRefusesAFifoAsItsOutputAndLeavesIt)
+{
+    // A FIFO stands for every non-regular target: renaming over it would put a regular file in
+    // its place (over a device too, when run as root), and opening it would wait for a reader.
+    const std::string fifo = Temp("out");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<std::vector<std::string>> commands
+        = {{"roundtrip", substation, fifo}, {"export", substation, fifo},
+            {"print", substation, fifo}, {"cables", substation, "--out", fifo}};
+    for (const auto &command : commands) {
+        const CliRun run = Run(command);
+        EXPECT_EQ(run.exitCode, 2) << command.front() << "\n" << run.err;
+        EXPECT_NE(run.err.find(fifo), std::string::npos) << command.front() << "\n" << run.err;
+        EXPECT_TRUE(fs::is_fifo(fifo)) << command.front();
+    }
+}
+
 TEST_F(HostilePaths, TheLibraryAndTheSettingsAreRefusedWithExitTwo)
 {
     for (const HostilePath &hostile : Paths()) {

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
@@ -509,6 +510,24 @@ TEST_F(Help, TheMenuOpensTheContentsAndTheKeywordIndex)
     auto *tabs = help.findChild<QTabWidget *>("HelpTabs");
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Указатель");
     EXPECT_EQ(help.findChild<QLineEdit *>("KeywordEdit")->text(), "");
+}
+
+TEST_F(Help, ASingleClickOnAContentsEntryShowsItsPage)
+{
+    fixture.Form().Item("ContentsItem")->trigger();
+    THelpWindow &help = HelpWindow();
+    QHelpContentWidget *contents = help.Engine().contentWidget();
+    const QUrl editorPage = help.TopicPage(30);
+    QModelIndex entry;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        entry = contents->indexOf(editorPage);
+        return entry.isValid();
+    }));
+    ASSERT_NE(help.CurrentPage(), editorPage);
+    contents->scrollTo(entry);
+    QTest::mouseClick(
+        contents->viewport(), Qt::LeftButton, {}, contents->visualRect(entry).center());
+    EXPECT_EQ(help.CurrentPage(), editorPage);
 }
 
 TEST_F(Help, ASearchForCableFindsPages)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace velmora {
 namespace {
@@ -368,6 +370,17 @@ TEST_F(BmpFailureTest, FolderThatDoesNotExistFails)
     EXPECT_FALSE(
         WriteBmp(dir_.filePath("no/such/folder/picture.bmp"), Strip(5), PictureDepth::Bits24));
     ExpectTargetUntouched();
+}
+
+TEST_F(BmpFailureTest, AFifoIsNotReplacedByThePicture)
+{
+    // As a device would be (an output named /dev/null): the picture is refused, the FIFO stays.
+    const QString fifo = dir_.filePath("fifo.bmp");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_FALSE(WriteBmp(fifo, Strip(5), PictureDepth::Bits24));
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::System),
+        (QStringList {"fifo.bmp", "old.bmp"}));
 }
 
 TEST_F(BmpFailureTest, DiskFullFails)

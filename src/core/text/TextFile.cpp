@@ -241,19 +241,31 @@ bool WriteAll(int fd, const std::string &bytes)
 
 } // namespace
 
+bool IsReplaceableTarget(const std::string &path, FileError *error)
+{
+    struct stat existing
+    { };
+    if (::stat(path.c_str(), &existing) != 0 || S_ISREG(existing.st_mode))
+        return true;
+    RefuseKind(error, existing.st_mode);
+    return false;
+}
+
 bool WriteFileAtomically(const std::string &path, const std::string &bytes, FileError *error)
 {
     const std::optional<fs::path> target = WriteTarget(path, error);
     if (!target)
         return false;
-    RemoveStaleTemporaries(*target);
 
     // A file we replace keeps its permissions, as an editor saving in place would, and its new
     // content is never readable by more users than the old one was: the temporary file has
     // those permissions before anything is written into it.
+    if (!IsReplaceableTarget(target->string(), error))
+        return false;
     struct stat old
     { };
-    const bool replacing = ::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool replacing = ::stat(target->c_str(), &old) == 0;
+    RemoveStaleTemporaries(*target);
     const mode_t mode = replacing ? (old.st_mode & 07777) : 0666;
     const std::string temp = TemporaryNameFor(*target);
     const int fd

@@ -42,6 +42,12 @@ std::optional<std::string> ReadText(
 std::optional<std::vector<std::string>> ReadTextLines(
     const std::string &path, size_t maxBytes = kSchemeFileLimit, FileError *error = nullptr);
 
+// Whether a new file may be put in place of path: nothing is there yet, or a regular file is
+// (a symbolic link counts as the file it leads to). A FIFO, a device or a folder is refused,
+// the reason in error: a file renamed over a device (an output named /dev/null) would replace
+// it for every program of the machine, and opening a FIFO would wait for a reader.
+bool IsReplaceableTarget(const std::string &path, FileError *error = nullptr);
+
 // Writes bytes so that a failure never destroys the previous file: the bytes go to a temporary
 // file in the same folder, which is flushed to disk and then renamed over the target.
 // The temporary file is named after the target ("<name>.velmora-tmp.<process>.<n>") and has

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHelpContentItem>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -100,6 +101,13 @@ THelpWindow::THelpWindow(QWidget *owner)
     tabs_->addTab(CreateSearchTab(), QStringLiteral("Поиск"));
     connect(
         engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, &THelpWindow::ShowPage);
+    // The tree activates an entry only on a double click under most styles; a reader expects
+    // the page on a single one, as in every help viewer.
+    connect(engine_->contentWidget(), &QHelpContentWidget::clicked, this,
+        [this](const QModelIndex &entry) {
+            if (const QHelpContentItem *item = engine_->contentModel()->contentItemAt(entry))
+                ShowPage(item->url());
+        });
     // The guide is small: its whole contents are open from the start.
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
         engine_->contentWidget()->expandAll();

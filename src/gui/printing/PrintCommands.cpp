@@ -118,9 +118,10 @@ void PrintItemClick(TMainForm &main)
     main.SetPageScale(settings.pageScaleX, settings.pageScaleY);
     const std::vector<std::int64_t> pages
         = ChosenPages(dialog, printer, count, current.value_or(0));
-    const QString destination = printer.outputFormat() == QPrinter::PdfFormat
-        ? printer.outputFileName()
-        : printer.printerName();
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    const QString destination = toFile ? printer.outputFileName() : printer.printerName();
+    if (toFile && !PrintFileUsable(main.Host(), destination.toStdString()))
+        return;
     PictureCache pictures;
     PrintPages(printer, editor, pages, pictures, destination.toStdString());
     child->RepaintScheme();

@@ -147,6 +147,25 @@ TEST_F(FileSafety, SavingThroughASymbolicLinkChangesItsTargetAndKeepsTheLink)
     EXPECT_EQ(ReadFileBytes(folder_.PathOf("real/b.vlm")), "created");
 }
 
+TEST_F(FileSafety, ASaveOverAnythingButARegularFileIsRefusedAndLeavesItAsItWas)
+{
+    // Renaming over a FIFO or a device (an output named /dev/null, say) would put a regular
+    // file in its place, for every program of the machine when run as root.
+    const std::string fifo = folder_.PathOf("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path link = folder_.Path() / "link.vlm";
+    fs::create_symlink("fifo", link);
+    for (const std::string &path : {fifo, link.string()}) {
+        FileError error;
+        EXPECT_FALSE(WriteFileAtomically(path, "x", &error)) << path;
+        EXPECT_EQ(error.number, EINVAL) << path;
+        EXPECT_EQ(error.reason, "не обычный файл") << path;
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(NamesIn(folder_.Path()), (std::vector<std::string> {"fifo", "link.vlm"}));
+}
+
 TEST_F(FileSafety, ALoopOfLinksIsRefused)
 {
     const fs::path a = folder_.Path() / "a.vlm";
