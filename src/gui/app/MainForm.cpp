@@ -332,7 +332,9 @@ void TMainForm::SetPageScale(int scaleX, int scaleY)
 
 TChildForm *TMainForm::ActiveChild() const
 {
-    auto *child = qobject_cast<TChildForm *>(mdi_->activeSubWindow());
+    // The current window, not the active one: while another program is in front the area has
+    // no active window, yet a scheme handed over then must still replace an empty one.
+    auto *child = qobject_cast<TChildForm *>(mdi_->currentSubWindow());
     return child && !child->IsClosed() ? child : nullptr;
 }
 
