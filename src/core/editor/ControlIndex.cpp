@@ -324,29 +324,15 @@ std::vector<TControl> TControlIndex::Controls(
         kept.labelSizes = this;
         return SchemeControls(scheme_, frame, target, kept, viewport);
     }
-    std::vector<TControl> controls;
-    controls.push_back({ControlType::PinFrame, frame.BoundsRect(), frame.IsVisible()});
-    controls.push_back({ControlType::Target, target.BoundsRect(), target.IsVisible()});
-    std::vector<TControl> later[kControlLayers];
-    const auto take = [&](const TControl &control, TControlLayer layer) {
-        if (!Touches(control.rect, viewport)) {
-            return;
-        }
-        if (layer == TControlLayer::Base) {
-            controls.push_back(control);
-        } else {
-            later[static_cast<size_t>(layer)].push_back(control);
-        }
-    };
+    TLayeredControls layered(frame, target, viewport);
+    const auto take
+        = [&](const TControl &control, TControlLayer layer) { layered.Add(control, layer); };
     for (const std::vector<Id> &ids : found) {
         for (const Id id : ids) {
             ControlsOf(records_[id], take);
         }
     }
-    for (const std::vector<TControl> &layer : later) {
-        controls.insert(controls.end(), layer.begin(), layer.end());
-    }
-    return controls;
+    return std::move(layered).Take();
 }
 
 bool TControlIndex::Find(const Rect &viewport, Sorted &found)

@@ -97,22 +97,9 @@ bool Touches(const Rect &area, const Rect &viewport)
 std::vector<TControl> SchemeControls(const TScheme &scheme, const TFrame &frame,
     const TTarget &target, const TControlsLook &look, const Rect &viewport)
 {
-    std::vector<TControl> controls;
-    controls.push_back({ControlType::PinFrame, frame.BoundsRect(), frame.IsVisible()});
-    controls.push_back({ControlType::Target, target.BoundsRect(), target.IsVisible()});
-    // The layers above the pictures and the segments are gathered on the way and taken after
-    // them, so each primitive is visited once.
-    std::vector<TControl> later[kControlLayers];
-    const auto take = [&](const TControl &control, TControlLayer layer) {
-        if (!Touches(control.rect, viewport)) {
-            return;
-        }
-        if (layer == TControlLayer::Base) {
-            controls.push_back(control);
-        } else {
-            later[static_cast<size_t>(layer)].push_back(control);
-        }
-    };
+    TLayeredControls layered(frame, target, viewport);
+    const auto take
+        = [&](const TControl &control, TControlLayer layer) { layered.Add(control, layer); };
     const auto sizeOf = [&](const TPrimitive &prim, int i, const TExtLabel &label) {
         // A label's area starts at its position, so one placed past the viewport's right or
         // bottom edge is left out before its caption is measured.
@@ -131,10 +118,7 @@ std::vector<TControl> SchemeControls(const TScheme &scheme, const TFrame &frame,
     for (const auto &decoration : scheme.Decorations()) {
         take(DecorationControl(*decoration), TControlLayer::Decorations);
     }
-    for (const std::vector<TControl> &layer : later) {
-        controls.insert(controls.end(), layer.begin(), layer.end());
-    }
-    return controls;
+    return std::move(layered).Take();
 }
 
 namespace {

@@ -23,6 +23,45 @@ enum class TControlLayer : std::uint8_t
 };
 inline constexpr size_t kControlLayers = 5;
 
+// Gathers a viewport's controls in stacking order while the objects are visited once each: the
+// pin frame and the cross cursor first, the pictures and segments as they come, then each upper
+// layer in turn. Controls that do not touch the viewport are left out.
+class TLayeredControls
+{
+public:
+    TLayeredControls(const TFrame &frame, const TTarget &target, const Rect &viewport)
+        : viewport_(viewport)
+    {
+        controls_.push_back({ControlType::PinFrame, frame.BoundsRect(), frame.IsVisible()});
+        controls_.push_back({ControlType::Target, target.BoundsRect(), target.IsVisible()});
+    }
+
+    void Add(const TControl &control, TControlLayer layer)
+    {
+        if (!Touches(control.rect, viewport_)) {
+            return;
+        }
+        if (layer == TControlLayer::Base) {
+            controls_.push_back(control);
+        } else {
+            later_[static_cast<size_t>(layer)].push_back(control);
+        }
+    }
+
+    std::vector<TControl> Take() &&
+    {
+        for (const std::vector<TControl> &layer : later_) {
+            controls_.insert(controls_.end(), layer.begin(), layer.end());
+        }
+        return std::move(controls_);
+    }
+
+private:
+    Rect viewport_;
+    std::vector<TControl> controls_;
+    std::vector<TControl> later_[kControlLayers];
+};
+
 // A label's area for its measured size (not yet turned for a vertical label).
 Rect LabelArea(const TExtLabel &label, TextSize size);
 
