@@ -8,6 +8,7 @@
 #include "editor/ChildForm.h"
 #include "editor/EditCommands.h"
 #include "editor/SchemeCanvas.h"
+#include "help/Help.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -101,6 +102,37 @@ TEST(MainMenu, MenusComeInOrderWithTheirHints)
     EXPECT_EQ(captions, QStringList({"&Файл", "П&равка", "&Анализ", "&Вид", "&Опции", "&Помощь"}));
     EXPECT_EQ(fixture.Form().findChild<QMenu *>("EditItem")->menuAction()->statusTip(),
         "Отмена, копирование, выделение, удаление, замена и поиск");
+}
+
+TEST(MainMenu, F1OnAHighlightedItemOpensItsTopic)
+{
+    MainFormFixture fixture;
+    fixture.Form().Item("NewItem")->trigger();
+    struct Case
+    {
+        const char *menu;
+        const char *item;
+        int topic;
+    };
+    // An item without a topic of its own has its menu's, else the main window's.
+    const Case cases[] = {{"FileItem", "OpenItem", 15}, {"FileItem", "SaveAsItem", 35},
+        {"FileItem", "PageSetupItem", 45}, {"FileItem", "PrintItem", 40},
+        {"AnalysisItem", "LinksItem", 25}, {"OptionsItem", "EditorItem", 30},
+        {"OptionsItem", "LibraryItem", 20}, {"EditItem", "CutItem", 10}};
+    std::vector<int> topics;
+    const auto previous = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        auto *menu = fixture.Form().findChild<QMenu *>(c.menu);
+        ASSERT_NE(menu, nullptr);
+        menu->popup(QPoint(0, 0));
+        menu->setActiveAction(fixture.Form().Item(c.item));
+        topics.clear();
+        QTest::keyClick(menu, Qt::Key_F1);
+        EXPECT_EQ(topics, std::vector<int>({c.topic}));
+        menu->hide();
+    }
+    ReplaceHelpTopicHandler(previous);
 }
 
 TEST(MainMenu, HighlightingAnItemShowsItsHintOverThePanels)

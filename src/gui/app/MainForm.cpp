@@ -255,6 +255,13 @@ void TMainForm::OnEditCommand(const char *name, std::function<void(TSchemeEditor
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // F1 on a highlighted item of the main menu opens that command's topic; the open menu has
+    // the keyboard, so the window's own F1 never hears it.
+    if (auto *menu = qobject_cast<QMenu *>(watched); menu && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 && menu->parent() == menuBar()) {
+        ShowHelp(MenuHelpTopic(*menu));
+        return true;
+    }
     // Escape anywhere in the main window hands the keyboard to the active scheme; there the
     // scheme window takes it itself.
     if (event->type() == QEvent::KeyPress
@@ -268,6 +275,17 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+int TMainForm::MenuHelpTopic(const QMenu &menu) const
+{
+    if (const QAction *item = menu.activeAction()) {
+        if (const int topic = item->property(kHelpTopicProperty).toInt(); topic > 0)
+            return topic;
+    }
+    if (const int topic = menu.property(kHelpTopicProperty).toInt(); topic > 0)
+        return topic;
+    return kMainHelpTopic;
 }
 
 bool TMainForm::event(QEvent *event)

@@ -21,6 +21,7 @@ class QComboBox;
 class QFileDialog;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QPrinter;
 class QToolBar;
 
@@ -115,6 +116,8 @@ private:
     void TileWindows(Qt::Orientation orientation);
     void ArrangeIcons();
     void ShowAbout();
+    // The help topic of a menu's highlighted item, else of the menu, else of the main window.
+    int MenuHelpTopic(const QMenu &menu) const;
     void SubWindowActivated(QMdiSubWindow *window);
     void CreateWorkFilesMenu();
     void UpdateWorkFilesMenu();

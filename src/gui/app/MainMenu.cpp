@@ -17,16 +17,16 @@ const std::vector<TMenuSpec> &MainMenuSpec()
     static const std::vector<TMenuSpec> spec {
         {{"FileItem", "&Файл", "", "Создание, открытие, сохранение и печать схем или выход"},
             {
-                {"NewItem", "&Новый", "Ctrl+N", "Создает новую схему"},
-                {"OpenItem", "&Открыть...", "Ctrl+O", "Открывает схему"},
-                {"SaveItem", "&Сохранить", "Ctrl+S", "Сохраняет схему"},
-                {"SaveAsItem", "С&охранить как...", "", "Сохраняет схему в заданном формате"},
+                {"NewItem", "&Новый", "Ctrl+N", "Создает новую схему", 15},
+                {"OpenItem", "&Открыть...", "Ctrl+O", "Открывает схему", 15},
+                {"SaveItem", "&Сохранить", "Ctrl+S", "Сохраняет схему", 35},
+                {"SaveAsItem", "С&охранить как...", "", "Сохраняет схему в заданном формате", 35},
                 {"CloseItem", "&Закрыть", "", "Закрывает схему"},
                 kSeparator,
-                {"PageSetupItem", "Н&астройка печати...", "", "Изменяет параметры печати"},
+                {"PageSetupItem", "Н&астройка печати...", "", "Изменяет параметры печати", 45},
                 {"PreviewItem", "П&росмотр...", "",
                     "Отображает страницы так, как они будут напечатаны"},
-                {"PrintItem", "&Печать...", "Ctrl+P", "Печатает схему"},
+                {"PrintItem", "&Печать...", "Ctrl+P", "Печатает схему", 40},
                 kSeparator,
                 {"ExitItem", "&Выход", "", "Завершает программу с запросом о сохранении схемы"},
             }},
@@ -46,7 +46,7 @@ const std::vector<TMenuSpec> &MainMenuSpec()
                 {"PasteAllItem", "В&ыделить все", "Ctrl+A", "Выделяет все примитивы схемы"},
             }},
         {{"AnalysisItem", "&Анализ", "",
-             "Анализ схемы на уставки защит, потери напряжения, сводки по примитивам"},
+             "Анализ схемы на уставки защит, потери напряжения, сводки по примитивам", 25},
             {
                 {"LinksItem", "&Взаимосвязи", "F5",
                     "Проверяет корректность ссылок примитивов друг на друга"},
@@ -79,8 +79,8 @@ const std::vector<TMenuSpec> &MainMenuSpec()
             }},
         {{"OptionsItem", "&Опции", "", "Настройки редактора, библиотеки, средств анализа, схемы"},
             {
-                {"EditorItem", "&Редактор...", "", "Изменяет настройки редактора схемы"},
-                {"LibraryItem", "&Библиотека...", "", "Определяет файлы библиотеки примитивов"},
+                {"EditorItem", "&Редактор...", "", "Изменяет настройки редактора схемы", 30},
+                {"LibraryItem", "&Библиотека...", "", "Определяет файлы библиотеки примитивов", 20},
                 {"AnalyzatorItem", "&Анализатор...", "",
                     "Изменяет настройку средств анализа схемы"},
             }},
@@ -101,6 +101,7 @@ void BuildMainMenu(QMenuBar &bar, QWidget &owner)
         QMenu *menu = bar.addMenu(QString::fromUtf8(spec.menu.caption));
         menu->setObjectName(QString::fromUtf8(spec.menu.name));
         menu->menuAction()->setStatusTip(QString::fromUtf8(spec.menu.hint));
+        menu->setProperty(kHelpTopicProperty, spec.menu.helpTopic);
         for (const TMenuEntry &entry : spec.items) {
             if (QString::fromUtf8(entry.caption) == QLatin1String("-")) {
                 menu->addSeparator();
@@ -109,6 +110,7 @@ void BuildMainMenu(QMenuBar &bar, QWidget &owner)
             auto *action = new QAction(QString::fromUtf8(entry.caption), &owner);
             action->setObjectName(QString::fromUtf8(entry.name));
             action->setStatusTip(QString::fromUtf8(entry.hint));
+            action->setProperty(kHelpTopicProperty, entry.helpTopic);
             if (*entry.shortcut)
                 action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
             menu->addAction(action);

@@ -11,15 +11,20 @@ class QWidget;
 namespace velmora {
 
 // One item of the main menu: its object name, caption with accelerator, shortcut (in the
-// portable text of QKeySequence, empty for none) and the hint the status bar shows while it is
-// highlighted. A caption "-" is a separator.
+// portable text of QKeySequence, empty for none), the hint the status bar shows while it is
+// highlighted and the help topic F1 opens then (0: the main window's). A caption "-" is a
+// separator.
 struct TMenuEntry
 {
     const char *name;
     const char *caption;
     const char *shortcut;
     const char *hint;
+    int helpTopic = 0;
 };
+
+// The name of the property that carries a menu item's help topic.
+inline constexpr char kHelpTopicProperty[] = "helpTopic";
 
 struct TMenuSpec
 {
