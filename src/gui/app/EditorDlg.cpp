@@ -1,11 +1,11 @@
 #include "app/EditorDlg.h"
 
 #include "QtFonts.h"
+#include "widgets/ColourChoice.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/FontChoice.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -55,12 +55,6 @@ QPushButton *ColorSwatch(const char *name, QWidget *parent)
     swatch->setFixedSize(48, 22);
     swatch->setAutoDefault(false);
     return swatch;
-}
-
-void ShowColour(QPushButton *swatch, unsigned colour)
-{
-    swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                              .arg(ToQColor(colour).name()));
 }
 
 } // namespace
@@ -161,8 +155,8 @@ TEditorDlg::TEditorDlg(const TEditorOptions &options, QWidget *parent)
     AddAcceptingButtonRow(*this, *layout, kEditorHelpTopic);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    ShowColour(kzPointColor_, options.kzPointColor);
-    ShowColour(backColor_, options.backColor);
+    ShowColourSwatch(*kzPointColor_, options.kzPointColor);
+    ShowColourSwatch(*backColor_, options.backColor);
     ShowSamples();
 }
 
@@ -182,11 +176,8 @@ void TEditorDlg::FontButtonClick(FontSpec &font)
 
 void TEditorDlg::ColorPanelClick(unsigned &colour, QPushButton *swatch)
 {
-    const QColor picked = QColorDialog::getColor(ToQColor(colour), this);
-    if (!picked.isValid())
-        return;
-    colour = StoredColour(picked);
-    ShowColour(swatch, colour);
+    if (ChooseColour(colour, this))
+        ShowColourSwatch(*swatch, colour);
 }
 
 TEditorOptions TEditorDlg::Options() const

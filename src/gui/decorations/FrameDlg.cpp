@@ -1,12 +1,11 @@
 #include "decorations/FrameDlg.h"
 
-#include "QtFonts.h"
 #include "SchemePainter.h"
 #include "decorations/DecorationDialogs.h"
 #include "decorations/FramePrim.h"
+#include "widgets/ColourChoice.h"
 #include "widgets/DialogButtons.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QPainter>
@@ -72,15 +71,13 @@ TFrameDlg::TFrameDlg(TSchemeEditor &editor, TFramePrim &frame, QWidget *parent)
 void TFrameDlg::SetColour(unsigned colour)
 {
     colour_ = colour;
-    penColorPanel_->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                                      .arg(ToQColor(colour).name()));
+    ShowColourSwatch(*penColorPanel_, colour);
 }
 
 void TFrameDlg::PenColorPanelClick()
 {
-    const QColor chosen = QColorDialog::getColor(ToQColor(colour_), this);
-    if (chosen.isValid())
-        SetColour(StoredColour(chosen));
+    if (unsigned colour = colour_; ChooseColour(colour, this))
+        SetColour(colour);
 }
 
 TFrameEdit TFrameDlg::Edit() const
