@@ -2,14 +2,14 @@
 // program runs them: all three checks started from the window (which repaints its gauge and
 // list during the run), and the cable journal built and shown in the report window. Runs on
 // the offscreen platform; the counter "repaints" is how often the gauge was painted per run.
-#include "analysis/AnalysDlg.h"
-#include "app/MainForm.h"
-#include "document/SchemeFile.h"
-#include "document/SyntheticDrawing.h"
-#include "editor/ChildForm.h"
-#include "reports/ReportDlg.h"
-#include "reports/ReportSave.h"
-#include "text/TextFile.h"
+#include "core/document/SchemeFile.h"
+#include "core/document/SyntheticDrawing.h"
+#include "core/text/TextFile.h"
+#include "gui/analysis/AnalysDlg.h"
+#include "gui/app/MainForm.h"
+#include "gui/editor/ChildForm.h"
+#include "gui/reports/ReportDlg.h"
+#include "gui/reports/ReportSave.h"
 
 #include <QAction>
 #include <QApplication>

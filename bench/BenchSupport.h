@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/ImageProbe.h"
-#include "host/NullHost.h"
-#include "host/TextMetrics.h"
-#include "library/PrimsLib.h"
+#include "core/host/ImageProbe.h"
+#include "core/host/NullHost.h"
+#include "core/host/TextMetrics.h"
+#include "core/library/PrimsLib.h"
 
 #include <optional>
 #include <string>

@@ -4,9 +4,9 @@
 // and the depth, inside a calculation pass and, for the small sizes, request by request.
 
 #include "BenchSupport.h"
-#include "calc/CalcPass.h"
-#include "model/Scheme.h"
-#include "model/SyntheticNetwork.h"
+#include "SyntheticNetwork.h"
+#include "core/calc/CalcPass.h"
+#include "core/model/Scheme.h"
 
 #include <benchmark/benchmark.h>
 

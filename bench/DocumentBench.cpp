@@ -2,10 +2,10 @@
 // without the field refresh that opening a file runs), refreshing every mark, and writing the
 // file's text.
 #include "BenchSupport.h"
-#include "document/FieldRefresh.h"
-#include "document/SchemeFile.h"
-#include "document/SyntheticDrawing.h"
-#include "text/TextFile.h"
+#include "core/document/FieldRefresh.h"
+#include "core/document/SchemeFile.h"
+#include "core/document/SyntheticDrawing.h"
+#include "core/text/TextFile.h"
 
 #include <benchmark/benchmark.h>
 

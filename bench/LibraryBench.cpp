@@ -1,8 +1,8 @@
 // Reading the pictures of a library: a polyline of many points (an outline traced point by
 // point) must take time in proportion to its points.
 
-#include "host/NullHost.h"
-#include "library/GPrims.h"
+#include "core/host/NullHost.h"
+#include "core/library/GPrims.h"
 
 #include <benchmark/benchmark.h>
 

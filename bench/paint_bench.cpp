@@ -4,15 +4,16 @@
 // range by; and one step of dragging 1 000 selected elements in it (the move, the viewport's
 // list built anew and the viewport repainted), alone and with the extent, as the window does
 // it on a mouse move.
-#include "QtFonts.h"
-#include "QtTextMetrics.h"
-#include "SchemePainter.h"
-#include "document/FieldRefresh.h"
-#include "document/SyntheticDrawing.h"
-#include "editor/SchemeEditor.h"
-#include "host/ImageProbe.h"
-#include "library/PrimsLib.h"
-#include "model/Elem.h"
+#include "core/app/Settings.h"
+#include "core/document/FieldRefresh.h"
+#include "core/document/SyntheticDrawing.h"
+#include "core/editor/SchemeEditor.h"
+#include "core/host/ImageProbe.h"
+#include "core/library/PrimsLib.h"
+#include "core/model/Elem.h"
+#include "render/QtFonts.h"
+#include "render/QtTextMetrics.h"
+#include "render/SchemePainter.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -63,7 +64,7 @@ struct Bed
         library.SetPath(std::string(VELMORA_DATA_DIR) + "/LIBRARY");
         library.Load(host);
         document = std::make_unique<TSchemeDocument>(host, library,
-            TDecorationServices {metrics, images, settings.inscrFont, {}, {}, {}}, events);
+            TDecorationServices {metrics, images, settings.inscriptionFont, {}, {}, {}}, events);
         BuildSyntheticDrawing(document->Scheme(), {elements, 0});
         RefreshFields(document->Scheme());
         editor = std::make_unique<TSchemeEditor>(*document, settings, editorHost, metrics);

@@ -1,9 +1,9 @@
 // Arbitrary bytes as a base library file: the loader must report and skip every fault, never
 // crash, hang or run out of memory. The results are then read back the way the model and the
 // editor read them: slots, marks, pictures and groups.
-#include "host/NullHost.h"
-#include "library/PrimsLib.h"
-#include "text/TextFile.h"
+#include "core/host/NullHost.h"
+#include "core/library/PrimsLib.h"
+#include "core/text/TextFile.h"
 
 #include <cstddef>
 #include <cstdint>

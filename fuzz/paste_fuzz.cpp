@@ -1,10 +1,10 @@
 // Any bytes as clipboard text, pasted and then restored into a scheme that already holds a
 // small network: neither may crash, hang or grow without bound, and the scheme must stay
 // sound enough to be saved and destroyed.
-#include "document/SchemeFile.h"
-#include "document/Transfer.h"
+#include "core/document/SchemeFile.h"
+#include "core/document/Transfer.h"
+#include "core/text/TextFile.h"
 #include "support/FuzzDocument.h"
-#include "text/TextFile.h"
 
 #include <cstdint>
 

@@ -6,10 +6,10 @@
 // a wire of one name keep their links and save stably at once. Reading is
 // followed by the field refresh that opening a file runs: a table read before the primitives
 // it lists (only a hand-made file puts it there) shows them once the refresh has run.
-#include "document/FieldRefresh.h"
-#include "document/SchemeFile.h"
+#include "core/document/FieldRefresh.h"
+#include "core/document/SchemeFile.h"
+#include "core/text/TextFile.h"
 #include "support/FuzzDocument.h"
-#include "text/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

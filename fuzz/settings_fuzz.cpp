@@ -1,9 +1,9 @@
 // Any bytes as a settings file: reading must not crash, hang or grow without bound, and what
 // is then saved must read back to the same file (a settings file is rewritten at every
 // shutdown, so a value that drifts on each run would be a fault).
-#include "app/Settings.h"
-#include "host/NullHost.h"
-#include "text/TextFile.h"
+#include "core/app/Settings.h"
+#include "core/host/NullHost.h"
+#include "core/text/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,8 +4,9 @@
 #include "CheckCommand.h"
 
 #include "CliSession.h"
-#include "analysis/AnalysisRun.h"
-#include "document/SchemeFile.h"
+#include "core/analysis/AnalysisRun.h"
+#include "core/app/Settings.h"
+#include "core/document/SchemeFile.h"
 
 namespace velmora::cli {
 
@@ -81,7 +82,7 @@ bool ParseCheckArgs(const std::vector<std::string> &args, CheckArgs &parsed, std
 // stay, so the scheme is left as it was.
 TLinkCheckOptions LinkOptions(const TSettings &settings, bool fixLinks)
 {
-    TLinkCheckOptions options = TLinkCheckOptions::FromSettings(settings);
+    TLinkCheckOptions options = LinkCheckOptionsOf(settings);
     if (!fixLinks) {
         options.deleteFreePins = false;
         options.elemWire = 0;

@@ -1,14 +1,14 @@
 #include "CliSession.h"
 
 #include "CliLibrary.h"
-#include "document/SchemeFile.h"
-#include "text/Strings.h"
-#include "text/TextFile.h"
+#include "core/document/SchemeFile.h"
+#include "core/text/Strings.h"
+#include "core/text/TextFile.h"
 
 #ifdef VELMORA_CLI_EXPORT
-#include "QtFonts.h"
-#include "QtImageProbe.h"
-#include "QtTextMetrics.h"
+#include "render/QtFonts.h"
+#include "render/QtImageProbe.h"
+#include "render/QtTextMetrics.h"
 
 #include <QGuiApplication>
 #endif
@@ -129,10 +129,10 @@ std::unique_ptr<TSchemeDocument> CliSession::NewDocument(CliHost &host)
     const std::string programFolder
         = std::filesystem::path(BundledLibraryFile()).parent_path().parent_path().string();
     auto document = std::make_unique<TSchemeDocument>(host, library,
-        TDecorationServices {Metrics(), Images(), settings.inscrFont, {}, programFolder, {}},
+        TDecorationServices {Metrics(), Images(), settings.inscriptionFont, {}, programFolder, {}},
         events_);
     // Cable factors follow the settings' choice of the table or the formula.
-    document->Scheme().Calc().analyticCable = settings.analiticCableCalc;
+    document->Scheme().Calc().analyticCable = settings.analyticCableFactor;
     return document;
 }
 

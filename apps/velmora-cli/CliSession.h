@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Commands.h"
-#include "app/Settings.h"
-#include "document/SchemeDocument.h"
-#include "library/PrimsLib.h"
+#include "core/app/Settings.h"
+#include "core/document/SchemeDocument.h"
+#include "core/library/PrimsLib.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 #include "ExportCommand.h"
 
 #include "PaintedScheme.h"
-#include "PictureExport.h"
-#include "text/Strings.h"
+#include "core/text/Strings.h"
+#include "render/PictureExport.h"
 
 #include <optional>
 
@@ -54,7 +54,8 @@ int RunExportCommand(const CommonOptions &options, const std::vector<std::string
     if (depth)
         scheme.Settings().pictureColorDepth = *depth;
     PictureCache pictures;
-    return SavePicture(scheme.Editor(), files[1], pictures) ? kExitOk : kExitUsage;
+    return SavePicture(scheme.Editor(), scheme.Settings(), files[1], pictures) ? kExitOk
+                                                                               : kExitUsage;
 }
 
 } // namespace velmora::cli

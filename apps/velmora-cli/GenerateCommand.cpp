@@ -3,9 +3,9 @@
 #include "GenerateCommand.h"
 
 #include "CliSession.h"
-#include "document/SchemeFile.h"
-#include "document/SyntheticDrawing.h"
-#include "text/Strings.h"
+#include "core/document/SchemeFile.h"
+#include "core/document/SyntheticDrawing.h"
+#include "core/text/Strings.h"
 
 namespace velmora::cli {
 

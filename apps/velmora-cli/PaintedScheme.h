@@ -2,7 +2,8 @@
 
 #include "CliSession.h"
 #include "Commands.h"
-#include "editor/SchemeEditor.h"
+#include "core/app/Settings.h"
+#include "core/editor/SchemeEditor.h"
 
 #include <memory>
 #include <ostream>

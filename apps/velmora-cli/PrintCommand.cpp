@@ -2,9 +2,9 @@
 // offscreen, with the page setup of the settings.
 #include "PrintCommand.h"
 
-#include "PagePrinting.h"
 #include "PaintedScheme.h"
-#include "text/Strings.h"
+#include "core/text/Strings.h"
+#include "render/PagePrinting.h"
 
 #include <QPrinter>
 
@@ -84,7 +84,8 @@ int RunPrintCommand(const CommonOptions &options, const std::vector<std::string>
         std::iota(pages.begin(), pages.end(), wanted.from);
     }
     PictureCache pictures;
-    return PrintPages(printer, scheme.Editor(), pages, pictures, files[1]) == PrintOutcome::Printed
+    return PrintPages(printer, scheme.Editor(), scheme.Settings(), pages, pictures, files[1])
+            == PrintOutcome::Printed
         ? kExitOk
         : kExitUsage;
 }

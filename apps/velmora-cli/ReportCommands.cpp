@@ -4,8 +4,8 @@
 #include "ReportCommands.h"
 
 #include "CliSession.h"
-#include "reports/ReportText.h"
-#include "reports/Summary.h"
+#include "core/reports/ReportText.h"
+#include "core/reports/Summary.h"
 
 #include <optional>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "RoundtripCommand.h"
 
 #include "CliSession.h"
-#include "document/SchemeFile.h"
+#include "core/document/SchemeFile.h"
 
 namespace velmora::cli {
 

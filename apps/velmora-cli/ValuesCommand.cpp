@@ -3,8 +3,8 @@
 #include "ValuesCommand.h"
 
 #include "CliSession.h"
-#include "calc/CalcPass.h"
-#include "model/ComputedSlots.h"
+#include "core/calc/CalcPass.h"
+#include "core/model/ComputedSlots.h"
 
 namespace velmora::cli {
 

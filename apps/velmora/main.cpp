@@ -1,11 +1,11 @@
 // The program entry: one running instance per user. A later start hands its scheme to the
 // running one and ends; the first starts the main window and opens its scheme exactly as a
 // hand-off would.
-#include "app/GuiHost.h"
-#include "app/Localization.h"
-#include "app/MainForm.h"
-#include "app/ProgramIcon.h"
-#include "app/SingleInstance.h"
+#include "gui/app/GuiHost.h"
+#include "gui/app/Localization.h"
+#include "gui/app/MainForm.h"
+#include "gui/app/ProgramIcon.h"
+#include "gui/app/SingleInstance.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/SchemeDocument.h"
-#include "host/NullHost.h"
+#include "core/document/SchemeDocument.h"
+#include "core/host/NullHost.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
-#include "BmpWriter.h"
+#include "render/BmpWriter.h"
 
-#include "text/TextFile.h"
+#include "core/text/TextFile.h"
 
 #include <QByteArray>
 

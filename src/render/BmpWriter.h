@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColourReduction.h"
-#include "document/PictureDepth.h"
+#include "core/document/PictureDepth.h"
+#include "render/ColourReduction.h"
 
 #include <QImage>
 #include <QSaveFile>

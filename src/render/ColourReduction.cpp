@@ -1,6 +1,6 @@
-#include "ColourReduction.h"
+#include "render/ColourReduction.h"
 
-#include "BmpWriter.h"
+#include "render/BmpWriter.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/PictureDepth.h"
+#include "core/document/PictureDepth.h"
 
 #include <QImage>
 

@@ -1,9 +1,10 @@
-#include "PagePrinting.h"
+#include "render/PagePrinting.h"
 
-#include "ColourReduction.h"
-#include "QtFonts.h"
-#include "document/PictureDepth.h"
-#include "text/TextFile.h"
+#include "core/app/Settings.h"
+#include "core/document/PictureDepth.h"
+#include "core/text/TextFile.h"
+#include "render/ColourReduction.h"
+#include "render/QtFonts.h"
 
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -125,11 +126,10 @@ bool PrintFileUsable(UiHost &ui, const std::string &file)
     return false;
 }
 
-PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor,
+PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor, const TSettings &settings,
     const std::vector<std::int64_t> &pages, PictureCache &pictures, const std::string &destination)
 {
     UiHost &ui = editor.Ui();
-    const TSettings &settings = editor.Settings();
     const PrintableArea area = PrintableAreaOf(device);
     const std::optional<Rect> printed = PrintedArea(area, PageMarginsOf(settings));
     const std::optional<PageGrid> grid

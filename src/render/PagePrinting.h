@@ -1,8 +1,9 @@
 #pragma once
 
-#include "SchemePainter.h"
-#include "app/PageLayout.h"
-#include "editor/SchemeEditor.h"
+#include "core/app/PageLayout.h"
+#include "core/app/Settings.h"
+#include "core/editor/SchemeEditor.h"
+#include "render/SchemePainter.h"
 
 #include <QPainter>
 #include <QRect>
@@ -60,7 +61,7 @@ bool PrintFileUsable(UiHost &ui, const std::string &file);
 // grid does not have are left out. Shows the progress in the status line; clears the selection
 // first so that nothing prints highlighted. `destination` names the printer or file in an
 // error message.
-PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor,
+PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor, const TSettings &settings,
     const std::vector<std::int64_t> &pages, PictureCache &pictures, const std::string &destination);
 
 // The message when the margins leave no room on the sheet, and its title.

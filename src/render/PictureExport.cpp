@@ -1,8 +1,9 @@
-#include "PictureExport.h"
+#include "render/PictureExport.h"
 
-#include "BmpWriter.h"
-#include "QtFonts.h"
-#include "document/PictureDepth.h"
+#include "core/app/Settings.h"
+#include "core/document/PictureDepth.h"
+#include "render/BmpWriter.h"
+#include "render/QtFonts.h"
 
 #include <QString>
 
@@ -48,20 +49,8 @@ bool RenderPictureStrips(const std::vector<TControl> &controls, Point extent, co
     return true;
 }
 
-QImage RenderPicture(const std::vector<TControl> &controls, Point extent, const PaintLook &look,
-    PictureCache &pictures)
-{
-    QImage picture;
-    RenderPictureStrips(
-        controls, extent, look, pictures, std::max(extent.y, 1), [&](const QImage &strip) {
-            picture = strip;
-            return true;
-        });
-    return picture;
-}
-
-bool SavePicture(
-    TSchemeEditor &editor, const std::string &path, PictureCache &pictures, int stripRows)
+bool SavePicture(TSchemeEditor &editor, const TSettings &settings, const std::string &path,
+    PictureCache &pictures, int stripRows)
 {
     UiHost &ui = editor.Ui();
     bool saved = false;
@@ -71,10 +60,10 @@ bool SavePicture(
         editor.Selection().ClearSelection();
         const std::vector<TControl> controls = editor.Controls();
         const Point extent = editor.SchemeExtent();
-        const PaintLook look = PaintLook::FromSettings(editor.Settings());
+        const PaintLook look = PaintLook::FromSettings(settings);
         ui.ShowStatus("Сохранение образа...");
         BmpStripWriter writer(QString::fromStdString(path), extent.x, extent.y,
-            PictureDepthOfSetting(editor.Settings().pictureColorDepth));
+            PictureDepthOfSetting(settings.pictureColorDepth));
         saved = RenderPictureStrips(controls, extent, look, pictures, stripRows,
                     [&](const QImage &strip) { return writer.AddStrip(strip); })
             && writer.Finish();

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "SchemePainter.h"
-#include "editor/SchemeEditor.h"
+#include "core/app/Settings.h"
+#include "core/editor/SchemeEditor.h"
+#include "render/SchemePainter.h"
 
 #include <QImage>
 
@@ -20,16 +21,12 @@ namespace velmora {
 bool RenderPictureStrips(const std::vector<TControl> &controls, Point extent, const PaintLook &look,
     PictureCache &pictures, int stripRows, const std::function<bool(const QImage &strip)> &sink);
 
-// The whole picture in one image (for small schemes: previews, tests).
-QImage RenderPicture(const std::vector<TControl> &controls, Point extent, const PaintLook &look,
-    PictureCache &pictures);
-
 // Saves the scheme of the window as a Windows bitmap file, whatever the file's extension, in
 // the colour depth of the "PictureColorDepth" setting. The selection is cleared first, so that
 // nothing is drawn in its selected look. Shows the progress in the status line; on failure an
 // error box naming the path and an error in the status line, and the file is not replaced. The
 // scheme's file name, saved state and history stay as they were.
-bool SavePicture(
-    TSchemeEditor &editor, const std::string &path, PictureCache &pictures, int stripRows = 0);
+bool SavePicture(TSchemeEditor &editor, const TSettings &settings, const std::string &path,
+    PictureCache &pictures, int stripRows = 0);
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-#include "QtFonts.h"
+#include "render/QtFonts.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/TextMetrics.h"
+#include "core/host/TextMetrics.h"
 
 #include <QColor>
 #include <QFont>

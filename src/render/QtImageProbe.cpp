@@ -1,6 +1,6 @@
-#include "QtImageProbe.h"
+#include "render/QtImageProbe.h"
 
-#include "text/TextFile.h"
+#include "core/text/TextFile.h"
 
 #include <QBuffer>
 #include <QFileInfo>

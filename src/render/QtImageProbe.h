@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/ImageProbe.h"
+#include "core/host/ImageProbe.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
-#include "QtTextMetrics.h"
+#include "render/QtTextMetrics.h"
 
-#include "QtFonts.h"
+#include "render/QtFonts.h"
 
 #include <QString>
 

@@ -1,14 +1,15 @@
-#include "SchemePainter.h"
+#include "render/SchemePainter.h"
 
-#include "QtFonts.h"
-#include "QtImageProbe.h"
-#include "decorations/FramePrim.h"
-#include "decorations/ImagePrim.h"
-#include "decorations/Inscription.h"
-#include "decorations/Paragraph.h"
-#include "decorations/TablePrim.h"
-#include "model/Elem.h"
-#include "model/Wire.h"
+#include "core/app/Settings.h"
+#include "core/decorations/FramePrim.h"
+#include "core/decorations/ImagePrim.h"
+#include "core/decorations/Inscription.h"
+#include "core/decorations/Paragraph.h"
+#include "core/decorations/TablePrim.h"
+#include "core/model/Elem.h"
+#include "core/model/Wire.h"
+#include "render/QtFonts.h"
+#include "render/QtImageProbe.h"
 
 #include <QFontMetrics>
 #include <QPainterPath>
@@ -265,7 +266,7 @@ void DrawStyledLine(QPainter &painter, int x1, int x2, int y, TPenStyle style)
 
 PaintLook PaintLook::FromSettings(const TSettings &settings)
 {
-    return {settings.elemWidth, settings.kzPointColor, settings.markFont};
+    return {settings.elemWidth, settings.faultPointColor, settings.markFont};
 }
 
 const QImage &PictureCache::Image(const std::string &path)
@@ -369,7 +370,7 @@ void SchemePainter::PaintElemImage(const TElem &elem, int width, int height)
 {
     QPainter &p = *painter_;
     const QColor colour
-        = elem.TypeCode() == kTypeShortCircuit ? ToQColor(look_.kzPointColor) : kBlack;
+        = elem.TypeCode() == kTypeShortCircuit ? ToQColor(look_.faultPointColor) : kBlack;
     p.setPen(Pen(colour, look_.elemWidth));
     p.setBrush(Qt::NoBrush);
     DrawPicture(p, elem.ElemKind().Picture(), 1.0);
@@ -404,7 +405,7 @@ void SchemePainter::PaintPinMarker(const TElem &elem, int pin)
 void SchemePainter::PaintMarkLabel(
     const TPrimitive &prim, const TExtLabel &label, int /*width*/, int height)
 {
-    const QColor colour = prim.TypeCode() == kTypeShortCircuit ? ToQColor(look_.kzPointColor)
+    const QColor colour = prim.TypeCode() == kTypeShortCircuit ? ToQColor(look_.faultPointColor)
                                                                : ToQColor(look_.markFont.colour);
     DrawLabelText(label.caption, look_.markFont, colour, label.vertical, height);
 }

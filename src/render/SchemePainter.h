@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Settings.h"
-#include "editor/Controls.h"
-#include "library/GPrims.h"
+#include "core/app/Settings.h"
+#include "core/editor/Controls.h"
+#include "core/library/GPrims.h"
 
 #include <QImage>
 #include <QPainter>
@@ -26,7 +26,7 @@ enum class TPenStyle;
 struct PaintLook
 {
     int elemWidth = 1; // pen width of element pictures
-    unsigned kzPointColor = 255; // short-circuit points and their marks
+    unsigned faultPointColor = 255; // short-circuit points and their marks
     FontSpec markFont;
     // On paper a pixel of the scheme plane is a small square, many printer dots wide: the
     // one-pixel lines of the screen are then lines one scheme pixel wide, laid over the pixels

@@ -3,7 +3,7 @@
 // to 5000 A against 5411 A of fault current; the same with a cable whose end the motor does
 // not link back) and checks its exact output streams, exit codes and saved schemes.
 #include "CliRunner.h"
-#include "text/Strings.h"
+#include "core/text/Strings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // reads the page count of the file it wrote with pdfinfo.
 #include "CliRunner.h"
 
-#include "text/TextFile.h"
+#include "core/text/TextFile.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,14 @@
 // Cancel stores nothing; the enabling rules of the controls; each help button's topic; and
 // "Анализатор" switching the cable factors of every open scheme at once.
 #include "GuiTestSupport.h"
-#include "analysis/AnalSetDlg.h"
-#include "analysis/AnalysDlg.h"
-#include "analysis/LinkAnalysDlg.h"
-#include "analysis/SafeCurAnalysDlg.h"
-#include "analysis/VoltLossAnalysDlg.h"
-#include "editor/ChildForm.h"
-#include "help/Help.h"
+#include "core/app/Settings.h"
+#include "gui/analysis/AnalSetDlg.h"
+#include "gui/analysis/AnalysDlg.h"
+#include "gui/analysis/LinkAnalysDlg.h"
+#include "gui/analysis/SafeCurAnalysDlg.h"
+#include "gui/analysis/VoltLossAnalysDlg.h"
+#include "gui/editor/ChildForm.h"
+#include "gui/help/Help.h"
 #include "support/RecordingHost.h"
 
 #include <QAction>
@@ -144,9 +145,9 @@ TEST_F(AnalysisSettings, ProtectionSettingsRoundTripThroughTheSettingsFile)
         },
         "OKBtn");
     const TSettings loaded = Reloaded();
-    EXPECT_EQ(loaded.safeTest, 5);
-    EXPECT_DOUBLE_EQ(loaded.sensKoef, 1.75);
-    EXPECT_DOUBLE_EQ(loaded.sensKoef2, 1.3);
+    EXPECT_EQ(loaded.protectionCheck, 5);
+    EXPECT_DOUBLE_EQ(loaded.sensitivityFactor, 1.75);
+    EXPECT_DOUBLE_EQ(loaded.reserveSensitivityFactor, 1.3);
     EXPECT_DOUBLE_EQ(loaded.overLoadKoef, 1.2);
     EXPECT_EQ(loaded.safeCorr, 3);
 
@@ -182,7 +183,7 @@ TEST_F(AnalysisSettings, VoltageAndAnalyzerSettingsRoundTripThroughTheSettingsFi
     EXPECT_DOUBLE_EQ(loaded.voltLoss, 0.05);
     EXPECT_EQ(loaded.voltLossTest, 1);
     EXPECT_FALSE(loaded.beginOnShow);
-    EXPECT_TRUE(loaded.analiticCableCalc);
+    EXPECT_TRUE(loaded.analyticCableFactor);
 }
 
 TEST_F(AnalysisSettings, CableFactorsByFormulaApplyToEveryOpenSchemeAtOnce)
@@ -198,7 +199,7 @@ TEST_F(AnalysisSettings, CableFactorsByFormulaApplyToEveryOpenSchemeAtOnce)
                 Child<QPushButton>(dialog, "OKBtn")->click();
             })
             .Run([&] { fixture.Form().Item("AnalyzatorItem")->trigger(); });
-        EXPECT_EQ(Settings().analiticCableCalc, !byTable);
+        EXPECT_EQ(Settings().analyticCableFactor, !byTable);
         for (TChildForm *child : fixture.Form().Children())
             EXPECT_EQ(child->Document().Scheme().Calc().analyticCable, !byTable);
     }

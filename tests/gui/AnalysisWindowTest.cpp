@@ -4,15 +4,15 @@
 // scheme as they say; a double click on a finding selects its primitive; the window never
 // outlives its scheme window. Offscreen, with the bundled library and the test schemes.
 #include "GuiTestSupport.h"
-#include "analysis/AnalysDlg.h"
-#include "analysis/AnswerDlg.h"
-#include "analysis/SafeCurDlg.h"
-#include "app/StatusPanel.h"
-#include "editor/ChildForm.h"
-#include "editor/FramedControls.h"
-#include "editor/SchemeCanvas.h"
-#include "model/Elem.h"
-#include "text/Cp1251.h"
+#include "core/model/Elem.h"
+#include "core/model/FramedControls.h"
+#include "core/text/Cp1251.h"
+#include "gui/analysis/AnalysDlg.h"
+#include "gui/analysis/AnswerDlg.h"
+#include "gui/analysis/SafeCurDlg.h"
+#include "gui/app/StatusPanel.h"
+#include "gui/editor/ChildForm.h"
+#include "gui/editor/SchemeCanvas.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The kind chooser and the column chooser as a caller meets them: what each gives back on OK
 // and on cancel, and that a press on a row's mark or caption, or Space, marks its slot.
 #include "GuiTestSupport.h"
-#include "help/Help.h"
-#include "reports/KindDlg.h"
-#include "reports/ParamsDlg.h"
+#include "gui/help/Help.h"
+#include "gui/reports/KindDlg.h"
+#include "gui/reports/ParamsDlg.h"
 #include "support/ModelFixtures.h"
 #include "support/RecordingHost.h"
 

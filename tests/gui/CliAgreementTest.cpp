@@ -4,9 +4,9 @@
 // when the tool is given the scheme by a bare file name in the scheme's folder.
 #include "GuiTestSupport.h"
 
-#include "QtFonts.h"
-#include "editor/ChildForm.h"
-#include "text/Cp1251.h"
+#include "core/text/Cp1251.h"
+#include "gui/editor/ChildForm.h"
+#include "render/QtFonts.h"
 
 #include <QFile>
 #include <QImage>

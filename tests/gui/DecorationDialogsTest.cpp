@@ -4,17 +4,17 @@
 // compares the scheme's text, and one undo gives back the bytes before the change.
 #include "GuiTestSupport.h"
 
-#include "QtImageProbe.h"
-#include "decorations/DecorationDialogs.h"
-#include "decorations/ImageDlg.h"
-#include "decorations/TablePrim.h"
-#include "document/SchemeFile.h"
-#include "editor/ChildForm.h"
-#include "editor/SchemeCanvas.h"
-#include "help/Help.h"
-#include "reports/KindDlg.h"
-#include "reports/ParamsDlg.h"
-#include "widgets/FontChoice.h"
+#include "core/decorations/TablePrim.h"
+#include "core/document/SchemeFile.h"
+#include "gui/decorations/DecorationDialogs.h"
+#include "gui/decorations/ImageDlg.h"
+#include "gui/editor/ChildForm.h"
+#include "gui/editor/SchemeCanvas.h"
+#include "gui/help/Help.h"
+#include "gui/reports/KindDlg.h"
+#include "gui/reports/ParamsDlg.h"
+#include "gui/widgets/FontChoice.h"
+#include "render/QtImageProbe.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -197,7 +197,7 @@ TEST_F(Decorations, TheParagraphDialogSetsTextAlignmentIntervalAndFont)
         Click(dialog, "OKBtn");
     });
     EditWith(paragraph, script);
-    const unsigned colour = fixture.Form().Settings().inscrFont.colour;
+    const unsigned colour = fixture.Form().Settings().inscriptionFont.colour;
     EXPECT_EQ(Block(paragraph),
         (std::vector<std::string> {"100", "100", "0", "50", "2",
             "Liberation Serif|\x01|-16|" + std::to_string(colour), "Щит 0,4 кВ", "ввод 1",

@@ -8,7 +8,7 @@
 //                                 running instance takes a while to build its window, then
 //                                 prints every path it opens (its own first) and ends after
 //                                 the second (exit 0; 1 when neither worked in time).
-#include "app/SingleInstance.h"
+#include "gui/app/SingleInstance.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

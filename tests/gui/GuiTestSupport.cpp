@@ -1,6 +1,6 @@
 #include "GuiTestSupport.h"
 
-#include "app/StatusPanel.h"
+#include "gui/app/StatusPanel.h"
 
 #include <QAbstractButton>
 #include <QAction>

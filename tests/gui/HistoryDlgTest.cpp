@@ -1,7 +1,7 @@
 // The history dialog as the user meets it: nothing is picked until the user picks a record, so
 // the default button cannot replay anything by accident; a pick shows how many records it
 // replays and which way.
-#include "editor/HistoryDlg.h"
+#include "gui/editor/HistoryDlg.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -3,12 +3,12 @@
 // and the question before an unsaved scheme closes.
 #include "GuiTestSupport.h"
 
-#include "app/StatusPanel.h"
-#include "document/SchemeFile.h"
-#include "editor/ChildForm.h"
-#include "editor/EditCommands.h"
-#include "editor/SchemeCanvas.h"
-#include "help/Help.h"
+#include "core/document/SchemeFile.h"
+#include "core/editor/EditCommands.h"
+#include "gui/app/StatusPanel.h"
+#include "gui/editor/ChildForm.h"
+#include "gui/editor/SchemeCanvas.h"
+#include "gui/help/Help.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,20 +4,20 @@
 // The main window has a library of its own, so that template files may be rewritten.
 #include "GuiTestSupport.h"
 
-#include "decorations/DecorationFactory.h"
-#include "decorations/Inscription.h"
-#include "document/SchemeFile.h"
-#include "editor/ChildForm.h"
-#include "help/Help.h"
-#include "model/ElemDlg.h"
-#include "model/MarksDlg.h"
-#include "model/PatternDlg.h"
-#include "model/Templates.h"
-#include "model/TwinDlg.h"
+#include "core/decorations/DecorationFactory.h"
+#include "core/decorations/Inscription.h"
+#include "core/document/SchemeFile.h"
+#include "core/model/Templates.h"
+#include "core/text/TextFile.h"
+#include "gui/editor/ChildForm.h"
+#include "gui/help/Help.h"
+#include "gui/model/ElemDlg.h"
+#include "gui/model/MarksDlg.h"
+#include "gui/model/PatternDlg.h"
+#include "gui/model/TwinDlg.h"
+#include "gui/view/LabelDlg.h"
+#include "gui/view/PinDlg.h"
 #include "support/ModelFixtures.h"
-#include "text/TextFile.h"
-#include "view/LabelDlg.h"
-#include "view/PinDlg.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,12 +3,12 @@
 // its spin box names, and the page setup dialog's OK. PDF files are read with pdfinfo.
 #include "GuiTestSupport.h"
 
-#include "app/PageLayout.h"
-#include "editor/ChildForm.h"
-#include "help/Help.h"
-#include "printing/PageSetupDlg.h"
-#include "printing/PreviewDlg.h"
-#include "text/TextFile.h"
+#include "core/app/PageLayout.h"
+#include "core/text/TextFile.h"
+#include "gui/editor/ChildForm.h"
+#include "gui/help/Help.h"
+#include "gui/printing/PageSetupDlg.h"
+#include "gui/printing/PreviewDlg.h"
 
 #include <QAction>
 #include <QApplication>

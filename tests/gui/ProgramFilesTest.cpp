@@ -1,6 +1,6 @@
 // Where the program keeps its settings and finds its library, and the gauge's range rules.
-#include "app/ProgramFiles.h"
-#include "app/SimpleGauge.h"
+#include "gui/app/ProgramFiles.h"
+#include "gui/app/SimpleGauge.h"
 
 #include <QDir>
 #include <QFile>

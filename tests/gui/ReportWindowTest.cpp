@@ -4,11 +4,11 @@
 // the order the user dragged them to, asking before it replaces a file. Offscreen, with the
 // bundled library and the examples.
 #include "GuiTestSupport.h"
-#include "editor/ChildForm.h"
-#include "help/Help.h"
-#include "reports/ParamsDlg.h"
-#include "reports/ReportDlg.h"
-#include "text/Cp1251.h"
+#include "core/text/Cp1251.h"
+#include "gui/editor/ChildForm.h"
+#include "gui/help/Help.h"
+#include "gui/reports/ParamsDlg.h"
+#include "gui/reports/ReportDlg.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,15 +5,16 @@
 // asks for.
 #include "GuiTestSupport.h"
 
-#include "app/EditorDlg.h"
-#include "app/LibraryDlg.h"
-#include "app/StatusPanel.h"
-#include "decorations/Inscription.h"
-#include "editor/ChildForm.h"
-#include "editor/Controls.h"
-#include "help/Help.h"
-#include "help/HelpWindow.h"
-#include "text/TextFile.h"
+#include "core/app/Settings.h"
+#include "core/decorations/Inscription.h"
+#include "core/editor/Controls.h"
+#include "core/text/TextFile.h"
+#include "gui/app/EditorDlg.h"
+#include "gui/app/LibraryDlg.h"
+#include "gui/app/StatusPanel.h"
+#include "gui/editor/ChildForm.h"
+#include "gui/help/Help.h"
+#include "gui/help/HelpWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -231,8 +232,8 @@ TEST(EditorOptions, EveryChoiceIsKeptOverARestart)
     const TSettings &s = fixture.Form().Settings();
     const TSettings defaults;
     EXPECT_EQ(s.wireWidth, 7);
-    EXPECT_EQ(s.oxScale, 12);
-    EXPECT_EQ(s.oyScale, 16);
+    EXPECT_EQ(s.gridStepX, 12);
+    EXPECT_EQ(s.gridStepY, 16);
     EXPECT_EQ(s.elemWidth, 2);
     EXPECT_EQ(s.historyCount, 25);
     EXPECT_EQ(s.pictureColorDepth, 6);
@@ -242,9 +243,9 @@ TEST(EditorOptions, EveryChoiceIsKeptOverARestart)
     EXPECT_EQ(s.showPageGrid, !defaults.showPageGrid);
     EXPECT_EQ(s.markFont.name, "Liberation Serif");
     EXPECT_EQ(s.markFont.colour, defaults.markFont.colour) << "the font dialog picks no colour";
-    EXPECT_EQ(s.kzPointColor, 128u * 256u);
+    EXPECT_EQ(s.faultPointColor, 128u * 256u);
     EXPECT_EQ(s.backColor, 255u + 255u * 256u + 224u * 65536u);
-    EXPECT_EQ(s.inscrFont, defaults.inscrFont);
+    EXPECT_EQ(s.inscriptionFont, defaults.inscriptionFont);
 }
 
 TEST(EditorOptions, CancelChangesNothing)

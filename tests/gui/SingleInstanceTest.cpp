@@ -1,7 +1,7 @@
 // One running instance per user: the first process claims the lock and listens, a later one
 // hands its path over and ends. Runs real sockets and, where it matters, a real second
 // process (this test program started again in a helper mode, see GuiTestMain.cpp).
-#include "app/SingleInstance.h"
+#include "gui/app/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // Picture files of every colour depth. Each file is read back by a small reader written here
 // from the file format alone (not from the writer), and by Qt's own reader, so that a wrong
 // header, palette, row order or padding shows up as a wrong pixel or a rejected file.
-#include "BmpWriter.h"
+#include "render/BmpWriter.h"
 
 #include <QDir>
 #include <QFile>

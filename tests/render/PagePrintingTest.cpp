@@ -2,11 +2,11 @@
 // rectangle with every scheme pixel a square of device pixels — the same content in the same
 // place, only finer; a reduced print depth keeps only that depth's colours; the cut line lies
 // just outside the printed area.
-#include "PagePrinting.h"
+#include "render/PagePrinting.h"
 
 #include "PainterFixture.h"
-#include "decorations/FramePrim.h"
-#include "model/Elem.h"
+#include "core/decorations/FramePrim.h"
+#include "core/model/Elem.h"
 
 #include <gtest/gtest.h>
 

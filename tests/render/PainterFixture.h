@@ -1,9 +1,9 @@
 #pragma once
 
-#include "QtTextMetrics.h"
-#include "SchemePainter.h"
-#include "decorations/DecorationServices.h"
-#include "model/Scheme.h"
+#include "core/decorations/DecorationServices.h"
+#include "core/model/Scheme.h"
+#include "render/QtTextMetrics.h"
+#include "render/SchemePainter.h"
 #include "support/RecordingHost.h"
 
 #include <QImage>

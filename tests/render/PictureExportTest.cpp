@@ -1,9 +1,9 @@
 // Saving a scheme as a picture: the file's colour depth follows the setting, a tall picture is
 // written in strips with the same bytes, what was selected is drawn unselected, and a failure
 // is reported with the path and leaves nothing behind.
-#include "PictureExport.h"
+#include "render/PictureExport.h"
 
-#include "model/Elem.h"
+#include "core/model/Elem.h"
 #include "support/EditorFixtures.h"
 
 #include <QDir>
@@ -52,7 +52,7 @@ TEST_F(PictureExportTest, FileDepthFollowsTheSettingWhateverTheExtension)
         settings.pictureColorDepth = static_cast<std::uint8_t>(c.setting);
         const std::string path = PathOf("scheme.vlm");
         host.Clear();
-        ASSERT_TRUE(SavePicture(*editor, path, pictures)) << host.Dump();
+        ASSERT_TRUE(SavePicture(*editor, settings, path, pictures)) << host.Dump();
         const QByteArray bmp = FileBytes(path);
         EXPECT_TRUE(bmp.startsWith("BM")) << c.setting;
         EXPECT_EQ(BitsPerPixel(bmp), c.bits) << c.setting;
@@ -84,7 +84,7 @@ TEST_F(PictureExportTest, SelectedObjectsAreDrawnUnselectedAndTheSelectionEnds)
     q->SetSelected(true);
     ASSERT_EQ(Scheme().Selection().Count(), 1);
     const std::string path = PathOf("selected.bmp");
-    ASSERT_TRUE(SavePicture(*editor, path, pictures)) << host.Dump();
+    ASSERT_TRUE(SavePicture(*editor, settings, path, pictures)) << host.Dump();
     EXPECT_EQ(Scheme().Selection().Count(), 0);
     const QImage back(QString::fromStdString(path));
     // No dotted frame just inside the picture, and no pin markers.
@@ -98,8 +98,8 @@ TEST_F(PictureExportTest, TallSchemeIsWrittenInStripsWithTheSameBytes)
         Place(y % 90 == 0 ? "Q" : "Г", {y % 70, y});
     const std::string whole = PathOf("whole.bmp");
     const std::string strips = PathOf("strips.bmp");
-    ASSERT_TRUE(SavePicture(*editor, whole, pictures)) << host.Dump();
-    ASSERT_TRUE(SavePicture(*editor, strips, pictures, 7)) << host.Dump();
+    ASSERT_TRUE(SavePicture(*editor, settings, whole, pictures)) << host.Dump();
+    ASSERT_TRUE(SavePicture(*editor, settings, strips, pictures, 7)) << host.Dump();
     const QByteArray bytes = FileBytes(whole);
     EXPECT_GT(bytes.size(), 600 * 4 * 40);
     EXPECT_EQ(FileBytes(strips), bytes);
@@ -109,7 +109,7 @@ TEST_F(PictureExportTest, FailureShowsThePathAndAnErrorInTheStatusLine)
 {
     Place("Q", {10, 10});
     const std::string path = PathOf("no such folder/picture.bmp");
-    EXPECT_FALSE(SavePicture(*editor, path, pictures));
+    EXPECT_FALSE(SavePicture(*editor, settings, path, pictures));
     const HostEvent *box = host.LastMessage();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->kind, MsgKind::Error);
@@ -125,7 +125,7 @@ TEST_F(PictureExportTest, FailureShowsThePathAndAnErrorInTheStatusLine)
 TEST_F(PictureExportTest, EmptySchemeGetsTheErrorBoxRatherThanAnEmptyFile)
 {
     const std::string path = PathOf("empty.bmp");
-    EXPECT_FALSE(SavePicture(*editor, path, pictures));
+    EXPECT_FALSE(SavePicture(*editor, settings, path, pictures));
     EXPECT_EQ(
         host.Messages(), (std::vector<std::string> {"Ошибка сохранения образа схемы\r\n" + path}));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));

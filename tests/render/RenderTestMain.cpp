@@ -1,6 +1,6 @@
 // The painter and the picture files need a QGuiApplication (fonts, image plugins) but no
 // screen: the tests run on the offscreen platform, with the fonts the program substitutes.
-#include "QtFonts.h"
+#include "render/QtFonts.h"
 
 #include <QGuiApplication>
 

@@ -2,15 +2,15 @@
 // by pixel, texts by where their ink falls (glyph rasterisation is the font engine's business).
 #include "PainterFixture.h"
 
-#include "QtFonts.h"
+#include "render/QtFonts.h"
 
-#include "decorations/FramePrim.h"
-#include "decorations/ImagePrim.h"
-#include "decorations/Inscription.h"
-#include "decorations/Paragraph.h"
-#include "decorations/TablePrim.h"
-#include "model/Elem.h"
-#include "model/Wire.h"
+#include "core/decorations/FramePrim.h"
+#include "core/decorations/ImagePrim.h"
+#include "core/decorations/Inscription.h"
+#include "core/decorations/Paragraph.h"
+#include "core/decorations/TablePrim.h"
+#include "core/model/Elem.h"
+#include "core/model/Wire.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -91,7 +91,7 @@ TEST_F(SchemePainterTest, SelectedElementShowsADottedFrameJustInsideThatInvertsT
 
 TEST_F(SchemePainterTest, ShortCircuitPointsAreDrawnInTheirColour)
 {
-    look.kzPointColor = 0x00ff00; // green
+    look.faultPointColor = 0x00ff00; // green
     TElem *point = AddElem("КЗ", {0, 0});
     const QImage image = PaintOne(ControlOf(ControlType::ElemImage, point->PictureRect(), point));
     int inked = 0;

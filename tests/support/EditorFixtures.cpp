@@ -1,7 +1,7 @@
 #include "support/EditorFixtures.h"
 
-#include "decorations/Inscription.h"
-#include "document/SchemeFile.h"
+#include "core/decorations/Inscription.h"
+#include "core/document/SchemeFile.h"
 
 namespace velmora::test {
 
@@ -45,7 +45,8 @@ EditorFixture::EditorFixture()
 {
     library.LoadFromLines(SmallLibraryLines(), host);
     document = std::make_unique<TSchemeDocument>(host, library,
-        TDecorationServices {metrics, images, settings.inscrFont, {}, {}, {}}, documentEvents);
+        TDecorationServices {metrics, images, settings.inscriptionFont, {}, {}, {}},
+        documentEvents);
     editor = std::make_unique<TSchemeEditor>(*document, settings, editorHost, metrics);
     editor->FormShow();
     host.Clear();

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "editor/SchemeEditor.h"
-#include "host/ImageProbe.h"
+#include "core/app/Settings.h"
+#include "core/editor/SchemeEditor.h"
+#include "core/host/ImageProbe.h"
 #include "support/ModelFixtures.h"
 #include "support/RecordingHost.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/PrimsLib.h"
-#include "model/Scheme.h"
+#include "core/library/PrimsLib.h"
+#include "core/model/Scheme.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>

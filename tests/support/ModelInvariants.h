@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Scheme.h"
+#include "core/model/Scheme.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "support/RecordingHost.h"
 
-#include "text/Strings.h"
+#include "core/text/Strings.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/TextMetrics.h"
-#include "host/UiHost.h"
+#include "core/host/TextMetrics.h"
+#include "core/host/UiHost.h"
 
 #include <deque>
 #include <string>

@@ -1,4 +1,4 @@
-#include "analysis/AnalysisLog.h"
+#include "core/analysis/AnalysisLog.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/LinkCheck.h"
+#include "core/document/LinkCheck.h"
 
 #include <string>
 #include <vector>

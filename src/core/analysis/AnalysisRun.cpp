@@ -1,7 +1,7 @@
-#include "analysis/AnalysisRun.h"
+#include "core/analysis/AnalysisRun.h"
 
-#include "analysis/ProtectionCheck.h"
-#include "analysis/VoltageLossCheck.h"
+#include "core/analysis/ProtectionCheck.h"
+#include "core/analysis/VoltageLossCheck.h"
 
 #include <algorithm>
 #include <utility>
@@ -39,7 +39,7 @@ TCheckEnd RunLinkCheck(TSchemeDocument &document, const TLinkCheckOptions &links
     return result.aborted ? TCheckEnd::Aborted : TCheckEnd::Completed;
 }
 
-TCheckEnd RunStep(TAnalysisStep step, TSchemeDocument &document, const TSettings &settings,
+TCheckEnd RunStep(TAnalysisStep step, TSchemeDocument &document, const AnalysisOptions &settings,
     const TLinkCheckOptions &links, TAnalysisLog &log)
 {
     switch (step) {
@@ -87,7 +87,7 @@ bool TAnalysisReport::FoundFaults() const
 }
 
 TAnalysisReport RunAnalysis(TSchemeDocument &document, const TStepSelection &selection,
-    const TSettings &settings, const TLinkCheckOptions &links, TAnalysisLog &log)
+    const AnalysisOptions &settings, const TLinkCheckOptions &links, TAnalysisLog &log)
 {
     TAnalysisReport report;
     log.ClearLines();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "analysis/AnalysisLog.h"
-#include "analysis/CheckEnd.h"
-#include "app/Settings.h"
-#include "document/SchemeDocument.h"
-#include "editor/LinkCheck.h"
+#include "core/analysis/AnalysisLog.h"
+#include "core/analysis/AnalysisOptions.h"
+#include "core/analysis/CheckEnd.h"
+#include "core/document/LinkCheck.h"
+#include "core/document/SchemeDocument.h"
 
 #include <array>
 #include <string>
@@ -66,6 +66,6 @@ struct TAnalysisReport
 // repaired something marks the scheme modified. An aborted check ends at once and the run
 // goes on with the next one.
 TAnalysisReport RunAnalysis(TSchemeDocument &document, const TStepSelection &selection,
-    const TSettings &settings, const TLinkCheckOptions &links, TAnalysisLog &log);
+    const AnalysisOptions &settings, const TLinkCheckOptions &links, TAnalysisLog &log);
 
 } // namespace velmora

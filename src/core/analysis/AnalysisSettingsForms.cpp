@@ -1,6 +1,6 @@
-#include "analysis/AnalysisSettingsForms.h"
+#include "core/analysis/AnalysisSettingsForms.h"
 
-#include "library/GreekSuf.h"
+#include "core/library/GreekSuf.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -59,13 +59,13 @@ double ReadCoefficient(const std::string &text, const char *context, double old,
 
 } // namespace
 
-TLinkAnalysisForm TLinkAnalysisForm::Of(const TSettings &settings)
+TLinkAnalysisForm TLinkAnalysisForm::Of(const AnalysisOptions &settings)
 {
     return {settings.testElems, settings.freeElemPins, settings.elemWireTest, settings.elemElemTest,
         settings.testWires, settings.wireWireTest, settings.wireElemTest};
 }
 
-void TLinkAnalysisForm::ApplyTo(TSettings &settings) const
+void TLinkAnalysisForm::ApplyTo(AnalysisOptions &settings) const
 {
     settings.testElems = testElems;
     settings.freeElemPins = freeElemPins;
@@ -76,57 +76,57 @@ void TLinkAnalysisForm::ApplyTo(TSettings &settings) const
     settings.wireElemTest = ChoiceOf(wireElem, WireElemReactions());
 }
 
-TSafeCurAnalysisForm TSafeCurAnalysisForm::Of(const TSettings &settings)
+TSafeCurAnalysisForm TSafeCurAnalysisForm::Of(const AnalysisOptions &settings)
 {
     TSafeCurAnalysisForm form;
     for (int bit = 0; bit < 3; ++bit)
-        form.tests[static_cast<size_t>(bit)] = (settings.safeTest & (1 << bit)) != 0;
-    form.coefficients = {EngToStr(kCoefficientDecimals, settings.sensKoef),
-        EngToStr(kCoefficientDecimals, settings.sensKoef2),
+        form.tests[static_cast<size_t>(bit)] = (settings.protectionCheck & (1 << bit)) != 0;
+    form.coefficients = {EngToStr(kCoefficientDecimals, settings.sensitivityFactor),
+        EngToStr(kCoefficientDecimals, settings.reserveSensitivityFactor),
         EngToStr(kCoefficientDecimals, settings.overLoadKoef)};
     form.correction = settings.safeCorr;
     return form;
 }
 
-void TSafeCurAnalysisForm::ApplyTo(TSettings &settings, UiHost &host) const
+void TSafeCurAnalysisForm::ApplyTo(AnalysisOptions &settings, UiHost &host) const
 {
     int bits = 0;
     for (int bit = 0; bit < 3; ++bit)
         if (tests[static_cast<size_t>(bit)])
             bits |= 1 << bit;
-    settings.safeTest = static_cast<std::uint8_t>(bits);
-    settings.sensKoef = ReadCoefficient(
-        coefficients[Sensitivity], "Коэф. чувствительности", settings.sensKoef, host);
-    settings.sensKoef2 = ReadCoefficient(
-        coefficients[BackupSensitivity], "Коэф. чувствительности рез.", settings.sensKoef2, host);
+    settings.protectionCheck = static_cast<std::uint8_t>(bits);
+    settings.sensitivityFactor = ReadCoefficient(
+        coefficients[Sensitivity], "Коэф. чувствительности", settings.sensitivityFactor, host);
+    settings.reserveSensitivityFactor = ReadCoefficient(coefficients[BackupSensitivity],
+        "Коэф. чувствительности рез.", settings.reserveSensitivityFactor, host);
     settings.overLoadKoef = ReadCoefficient(
         coefficients[Reliability], "Коэф. надежности", settings.overLoadKoef, host);
     settings.safeCorr = ChoiceOf(correction, SafeCorrections());
 }
 
-TVoltLossAnalysisForm TVoltLossAnalysisForm::Of(const TSettings &settings)
+TVoltLossAnalysisForm TVoltLossAnalysisForm::Of(const AnalysisOptions &settings)
 {
     return {EngToStr(kCoefficientDecimals, settings.voltLoss), settings.voltLossTest};
 }
 
-void TVoltLossAnalysisForm::ApplyTo(TSettings &settings, UiHost &host) const
+void TVoltLossAnalysisForm::ApplyTo(AnalysisOptions &settings, UiHost &host) const
 {
     settings.voltLoss
         = ReadCoefficient(voltLoss, "Коэф. потери напряжения", settings.voltLoss, host);
     settings.voltLossTest = ChoiceOf(elements, VoltLossElements());
 }
 
-TAnalyzerForm TAnalyzerForm::Of(const TSettings &settings)
+TAnalyzerForm TAnalyzerForm::Of(const AnalysisOptions &settings)
 {
-    return {settings.beginOnShow, !settings.analiticCableCalc};
+    return {settings.beginOnShow, !settings.analyticCableFactor};
 }
 
-bool TAnalyzerForm::ApplyTo(TSettings &settings) const
+bool TAnalyzerForm::ApplyTo(AnalysisOptions &settings) const
 {
     settings.beginOnShow = beginOnShow;
     const bool analytic = !cableByTable;
-    const bool changed = settings.analiticCableCalc != analytic;
-    settings.analiticCableCalc = analytic;
+    const bool changed = settings.analyticCableFactor != analytic;
+    settings.analyticCableFactor = analytic;
     return changed;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Settings.h"
-#include "host/UiHost.h"
+#include "core/analysis/AnalysisOptions.h"
+#include "core/host/UiHost.h"
 
 #include <array>
 #include <string>
@@ -35,10 +35,10 @@ struct TLinkAnalysisForm
     int wireWire = 1;
     int wireElem = 2;
 
-    static TLinkAnalysisForm Of(const TSettings &settings);
+    static TLinkAnalysisForm Of(const AnalysisOptions &settings);
     // The group of a kind of primitive is greyed out while its kind is not checked; its
     // values are stored all the same.
-    void ApplyTo(TSettings &settings) const;
+    void ApplyTo(AnalysisOptions &settings) const;
 };
 
 // "Анализ уставок защиты": the three tests with their coefficients as the user edits them.
@@ -54,13 +54,13 @@ struct TSafeCurAnalysisForm
     std::array<std::string, 3> coefficients;
     int correction = 0;
 
-    static TSafeCurAnalysisForm Of(const TSettings &settings);
+    static TSafeCurAnalysisForm Of(const AnalysisOptions &settings);
     // A coefficient can be edited only while its test is checked, and OK needs one test.
     bool CoefficientEnabled(Test test) const { return tests[test]; }
     bool OkEnabled() const { return tests[0] || tests[1] || tests[2]; }
     // A coefficient the number reader cannot read is reported with its warning and leaves the
     // setting as it was, rather than turning a mistyped Kч into 0, which every device passes.
-    void ApplyTo(TSettings &settings, UiHost &host) const;
+    void ApplyTo(AnalysisOptions &settings, UiHost &host) const;
 };
 
 // "Анализ потерь напряжения".
@@ -69,9 +69,9 @@ struct TVoltLossAnalysisForm
     std::string voltLoss;
     int elements = 0;
 
-    static TVoltLossAnalysisForm Of(const TSettings &settings);
+    static TVoltLossAnalysisForm Of(const AnalysisOptions &settings);
     // An unreadable fraction is reported and leaves the setting as it was.
-    void ApplyTo(TSettings &settings, UiHost &host) const;
+    void ApplyTo(AnalysisOptions &settings, UiHost &host) const;
 };
 
 // "Анализатор": whether the single checks start at once, and whether the reduction factor of
@@ -81,10 +81,10 @@ struct TAnalyzerForm
     bool beginOnShow = true;
     bool cableByTable = true;
 
-    static TAnalyzerForm Of(const TSettings &settings);
+    static TAnalyzerForm Of(const AnalysisOptions &settings);
     // Returns whether the way cable factors are computed changed: every open scheme then has
     // to show its values anew.
-    bool ApplyTo(TSettings &settings) const;
+    bool ApplyTo(AnalysisOptions &settings) const;
 };
 
 } // namespace velmora

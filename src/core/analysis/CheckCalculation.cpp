@@ -1,4 +1,4 @@
-#include "analysis/CheckCalculation.h"
+#include "core/analysis/CheckCalculation.h"
 
 namespace velmora {
 

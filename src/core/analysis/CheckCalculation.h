@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/CalcPass.h"
-#include "model/Scheme.h"
+#include "core/calc/CalcPass.h"
+#include "core/model/Scheme.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
-#include "analysis/FindingTarget.h"
+#include "core/analysis/FindingTarget.h"
 
-#include "model/Scheme.h"
+#include "core/model/Scheme.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "analysis/ProtectionCheck.h"
+#include "core/analysis/ProtectionCheck.h"
 
-#include "analysis/CheckCalculation.h"
-#include "calc/CalcInputs.h"
-#include "calc/Impedances.h"
-#include "calc/Loads.h"
-#include "library/GreekSuf.h"
+#include "core/analysis/CheckCalculation.h"
+#include "core/calc/CalcInputs.h"
+#include "core/calc/Impedances.h"
+#include "core/calc/Loads.h"
+#include "core/library/GreekSuf.h"
 
 #include <cmath>
 #include <optional>
@@ -48,17 +48,19 @@ void AppendPart(std::string &text, const std::string &part)
     text += part;
 }
 
-std::string Findings(const TDeviceCurrents &i, const TSettings &settings)
+std::string Findings(const TDeviceCurrents &i, const AnalysisOptions &settings)
 {
     std::string text;
-    if ((settings.safeTest & kTestSensitivity) != 0 && settings.sensKoef * i.setting > i.fault) {
+    if ((settings.protectionCheck & kTestSensitivity) != 0
+        && settings.sensitivityFactor * i.setting > i.fault) {
         AppendPart(text, "завышена: Kч=" + Ratio(i.fault, i.setting));
     }
-    if ((settings.safeTest & kTestBackupSensitivity) != 0
-        && settings.sensKoef2 * i.setting > i.backupFault) {
+    if ((settings.protectionCheck & kTestBackupSensitivity) != 0
+        && settings.reserveSensitivityFactor * i.setting > i.backupFault) {
         AppendPart(text, "завышена: Kч.рез=" + Ratio(i.backupFault, i.setting));
     }
-    if ((settings.safeTest & kTestReliability) != 0 && settings.overLoadKoef * i.load > i.setting) {
+    if ((settings.protectionCheck & kTestReliability) != 0
+        && settings.overLoadKoef * i.load > i.setting) {
         AppendPart(text, "перегружена: Kнад=" + Ratio(i.setting, i.load));
     }
     return text;
@@ -75,7 +77,8 @@ double IntPart(double v)
 // be applied ("пропущено"). Each rule makes the new setting pass its own test: by reliability
 // Kнад × Iн rounded half up, by sensitivity the largest whole number at least 0.5 below
 // Iав / Kч.
-std::optional<double> Corrected(TCorrection rule, const TDeviceCurrents &i, const TSettings &s)
+std::optional<double> Corrected(
+    TCorrection rule, const TDeviceCurrents &i, const AnalysisOptions &s)
 {
     switch (rule) {
     case TCorrection::ByReliability:
@@ -84,13 +87,13 @@ std::optional<double> Corrected(TCorrection rule, const TDeviceCurrents &i, cons
         }
         break;
     case TCorrection::BySensitivity:
-        if (s.sensKoef > 0) {
-            return IntPart(i.fault / s.sensKoef - 0.5);
+        if (s.sensitivityFactor > 0) {
+            return IntPart(i.fault / s.sensitivityFactor - 0.5);
         }
         break;
     case TCorrection::ByBackupSensitivity:
-        if (s.sensKoef2 > 0) {
-            return IntPart(i.backupFault / s.sensKoef2 - 0.5);
+        if (s.reserveSensitivityFactor > 0) {
+            return IntPart(i.backupFault / s.reserveSensitivityFactor - 0.5);
         }
         break;
     default:
@@ -141,7 +144,7 @@ TCorrectionOutcome AskCorrection(
 }
 
 TCorrectionOutcome Correct(TCorrection rule, const TElem &device, const TDeviceCurrents &i,
-    const TSettings &settings, TAnalysisHost &window, UiHost &host)
+    const AnalysisOptions &settings, TAnalysisHost &window, UiHost &host)
 {
     switch (rule) {
     case TCorrection::ByReliability:
@@ -161,7 +164,7 @@ TCorrectionOutcome Correct(TCorrection rule, const TElem &device, const TDeviceC
 
 } // namespace
 
-TCheckEnd ProtectionCheck(TScheme &scheme, const TSettings &settings, TAnalysisLog &log)
+TCheckEnd ProtectionCheck(TScheme &scheme, const AnalysisOptions &settings, TAnalysisLog &log)
 {
     log.ResetCounters();
     log.AddLine("===Проверка уставок защиты===");

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/AnalysisLog.h"
-#include "analysis/CheckEnd.h"
-#include "app/Settings.h"
-#include "model/Scheme.h"
+#include "core/analysis/AnalysisLog.h"
+#include "core/analysis/AnalysisOptions.h"
+#include "core/analysis/CheckEnd.h"
+#include "core/model/Scheme.h"
 
 namespace velmora {
 
@@ -15,6 +15,6 @@ namespace velmora {
 //   4 reliability: Kнад × Iн, the load current, must not exceed Iуст.
 // A weak setting is listed and, as "SafeCorr" says, left alone, recalculated or asked for;
 // a new setting is stored in the device at once and is not recorded for undo.
-TCheckEnd ProtectionCheck(TScheme &scheme, const TSettings &settings, TAnalysisLog &log);
+TCheckEnd ProtectionCheck(TScheme &scheme, const AnalysisOptions &settings, TAnalysisLog &log);
 
 } // namespace velmora

@@ -1,10 +1,10 @@
-#include "analysis/VoltageLossCheck.h"
+#include "core/analysis/VoltageLossCheck.h"
 
-#include "analysis/CheckCalculation.h"
-#include "calc/CalcInputs.h"
-#include "calc/Impedances.h"
-#include "calc/Loads.h"
-#include "library/GreekSuf.h"
+#include "core/analysis/CheckCalculation.h"
+#include "core/calc/CalcInputs.h"
+#include "core/calc/Impedances.h"
+#include "core/calc/Loads.h"
+#include "core/library/GreekSuf.h"
 
 #include <cmath>
 #include <optional>
@@ -56,7 +56,7 @@ bool IsEndElem(const TElem &elem)
     return true;
 }
 
-void VoltageLossCheck(const TScheme &scheme, const TSettings &settings, TAnalysisLog &log)
+void VoltageLossCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysisLog &log)
 {
     log.ResetCounters();
     log.AddLine("===Проверка потерь напряжения===");

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/AnalysisLog.h"
-#include "app/Settings.h"
-#include "model/Scheme.h"
+#include "core/analysis/AnalysisLog.h"
+#include "core/analysis/AnalysisOptions.h"
+#include "core/model/Scheme.h"
 
 namespace velmora {
 
@@ -10,7 +10,7 @@ namespace velmora {
 // "VoltLoss" of their nominal voltage. "VoltLossTest" chooses the elements: 0 the consumers
 // (kinds that carry an active power), 1 the end elements, 2 all. A "Комбайн" is checked on
 // both inputs; short-circuit points are never checked. Nothing in the scheme changes.
-void VoltageLossCheck(const TScheme &scheme, const TSettings &settings, TAnalysisLog &log);
+void VoltageLossCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysisLog &log);
 
 // An element that feeds nothing: none of its outputs is linked to anything but a
 // short-circuit point.

@@ -1,4 +1,4 @@
-#include "app/EditorOptions.h"
+#include "core/app/EditorOptions.h"
 
 #include <algorithm>
 
@@ -15,14 +15,14 @@ std::uint8_t Within(int value, TOptionRange range)
 
 TEditorOptions TEditorOptions::From(const TSettings &s)
 {
-    return {s.kzPointColor, s.backColor, s.pictureColorDepth, s.showScale, s.delWithWire,
-        s.moveWithWire, s.showPageGrid, s.wireWidth, s.elemWidth, s.historyCount, s.oxScale,
-        s.oyScale, s.markFont, s.inscrFont};
+    return {s.faultPointColor, s.backColor, s.pictureColorDepth, s.showScale, s.delWithWire,
+        s.moveWithWire, s.showPageGrid, s.wireWidth, s.elemWidth, s.historyCount, s.gridStepX,
+        s.gridStepY, s.markFont, s.inscriptionFont};
 }
 
 void TEditorOptions::ApplyTo(TSettings &s) const
 {
-    s.kzPointColor = kzPointColor;
+    s.faultPointColor = faultPointColor;
     s.backColor = backColor;
     s.pictureColorDepth = static_cast<std::uint8_t>(
         std::clamp(pictureColorDepth, 0, static_cast<int>(kColorDepthNames.size()) - 1));
@@ -33,10 +33,10 @@ void TEditorOptions::ApplyTo(TSettings &s) const
     s.wireWidth = Within(wireWidth, kWidthRange);
     s.elemWidth = Within(elemWidth, kWidthRange);
     s.historyCount = Within(historyCount, kHistoryCountRange);
-    s.oxScale = Within(oxScale, kGridStepRange);
-    s.oyScale = Within(oyScale, kGridStepRange);
+    s.gridStepX = Within(gridStepX, kGridStepRange);
+    s.gridStepY = Within(gridStepY, kGridStepRange);
     s.markFont = markFont;
-    s.inscrFont = inscrFont;
+    s.inscriptionFont = inscriptionFont;
 }
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Settings.h"
+#include "core/app/Settings.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ namespace velmora {
 // controls show and change, and that OK stores back into the settings. Cancel simply drops it.
 struct TEditorOptions
 {
-    unsigned kzPointColor = 0;
+    unsigned faultPointColor = 0;
     unsigned backColor = 0;
     int pictureColorDepth = 0;
     bool showScale = false;
@@ -20,10 +20,10 @@ struct TEditorOptions
     int wireWidth = 0;
     int elemWidth = 0;
     int historyCount = 0;
-    int oxScale = 1;
-    int oyScale = 1;
+    int gridStepX = 1;
+    int gridStepY = 1;
     FontSpec markFont;
-    FontSpec inscrFont;
+    FontSpec inscriptionFont;
 
     static TEditorOptions From(const TSettings &settings);
     // Stores every value, each held in its box's range. The caller then shows the change in

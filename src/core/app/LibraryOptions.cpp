@@ -1,4 +1,4 @@
-#include "app/LibraryOptions.h"
+#include "core/app/LibraryOptions.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Settings.h"
-#include "library/PrimsLib.h"
+#include "core/app/Settings.h"
+#include "core/library/PrimsLib.h"
 
 #include <string>
 

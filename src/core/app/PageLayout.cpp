@@ -1,4 +1,4 @@
-#include "app/PageLayout.h"
+#include "core/app/PageLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Settings.h"
-#include "library/Geometry.h"
+#include "core/app/Settings.h"
+#include "core/library/Geometry.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "app/PageSetup.h"
+#include "core/app/PageSetup.h"
 
-#include "text/Strings.h"
+#include "core/text/Strings.h"
 
 #include <cmath>
 #include <cstdlib>

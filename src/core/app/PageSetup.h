@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/PageLayout.h"
-#include "app/Settings.h"
+#include "core/app/PageLayout.h"
+#include "core/app/Settings.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,12 @@
-#include "app/Settings.h"
+#include "core/app/Settings.h"
 
-#include "app/Paths.h"
-#include "library/GreekSuf.h"
-#include "text/Cp1251.h"
-#include "text/Strings.h"
-#include "text/TextFile.h"
+#include "core/host/FontText.h"
+
+#include "core/library/GreekSuf.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Paths.h"
+#include "core/text/Strings.h"
+#include "core/text/TextFile.h"
 
 #include <algorithm>
 #include <array>
@@ -33,7 +35,7 @@ const std::array<SettingKey, 45> kSettingKeys {{
     {"StatusPanel", &TSettings::statusPanel},
     {"PictureColorDepth", &TSettings::pictureColorDepth},
     {"PrintColorDepth", &TSettings::printColorDepth},
-    {"AnaliticCableCalc", &TSettings::analiticCableCalc},
+    {"AnaliticCableCalc", &TSettings::analyticCableFactor},
     {"DelWithWire", &TSettings::delWithWire},
     {"MoveWithWire", &TSettings::moveWithWire},
     {"ShowScale", &TSettings::showScale},
@@ -41,8 +43,8 @@ const std::array<SettingKey, 45> kSettingKeys {{
     {"BeginOnShow", &TSettings::beginOnShow},
     {"WorkFilesMaxCount", &TSettings::workFilesMaxCount},
     {"HistoriesCount", &TSettings::historiesCount},
-    {"OxScale", &TSettings::oxScale},
-    {"OyScale", &TSettings::oyScale},
+    {"OxScale", &TSettings::gridStepX},
+    {"OyScale", &TSettings::gridStepY},
     {"WireWidth", &TSettings::wireWidth},
     {"PageMarginOnMM.Left", &TSettings::pageMarginLeft},
     {"PageMarginOnMM.Right", &TSettings::pageMarginRight},
@@ -53,7 +55,7 @@ const std::array<SettingKey, 45> kSettingKeys {{
     {"Library.Path", &TSettings::libraryPath},
     {"Library.BaseFile", &TSettings::libraryBaseFile},
     {"MarkFont", &TSettings::markFont},
-    {"InscrFont", &TSettings::inscrFont},
+    {"InscrFont", &TSettings::inscriptionFont},
     {"FormMaximized", &TSettings::formMaximized},
     {"ShowPageMargins", &TSettings::showPageMargins},
     {"FreeElemPins", &TSettings::freeElemPins},
@@ -63,9 +65,9 @@ const std::array<SettingKey, 45> kSettingKeys {{
     {"ElemElemTest", &TSettings::elemElemTest},
     {"WireWireTest", &TSettings::wireWireTest},
     {"WireElemTest", &TSettings::wireElemTest},
-    {"SafeTest", &TSettings::safeTest},
-    {"SensKoef", &TSettings::sensKoef},
-    {"SensKoef2", &TSettings::sensKoef2},
+    {"SafeTest", &TSettings::protectionCheck},
+    {"SensKoef", &TSettings::sensitivityFactor},
+    {"SensKoef2", &TSettings::reserveSensitivityFactor},
     {"OverLoadKoef", &TSettings::overLoadKoef},
     {"VoltLoss", &TSettings::voltLoss},
     {"SafeCorr", &TSettings::safeCorr},
@@ -73,16 +75,11 @@ const std::array<SettingKey, 45> kSettingKeys {{
     {"ElemWidth", &TSettings::elemWidth},
     {"HistoryCount", &TSettings::historyCount},
     {"BackColor", &TSettings::backColor},
-    {"KZPointColor", &TSettings::kzPointColor},
+    {"KZPointColor", &TSettings::faultPointColor},
 }};
 
 constexpr int kMinWorkFiles = 1;
 constexpr int kMaxWorkFiles = 5;
-
-// A style of 10 or 13 written as it is would end the line; bit 16 moves it off the line-end
-// codes, and readers use only the low four bits.
-constexpr int kStyleBits = 0x0F;
-constexpr int kLineEndGuardBit = 0x10;
 
 template<class... Fs>
 struct Overloaded : Fs...
@@ -235,42 +232,6 @@ std::string BoolToText(bool value)
 bool TextToBool(const std::string &text)
 {
     return ToUpper(text) == "TRUE";
-}
-
-std::optional<unsigned> ParseColour(std::string_view text)
-{
-    const auto v = ParseInt64(text);
-    if (!v || *v < std::numeric_limits<std::int32_t>::min()
-        || *v > std::numeric_limits<std::uint32_t>::max())
-        return std::nullopt;
-    return static_cast<unsigned>(*v);
-}
-
-std::string FontToText(const FontSpec &font)
-{
-    int style = font.style & kStyleBits;
-    if (style == '\n' || style == '\r')
-        style |= kLineEndGuardBit;
-    return font.name + "|" + std::string(1, static_cast<char>(style)) + "|"
-        + std::to_string(font.height) + "|" + std::to_string(font.colour);
-}
-
-void TextToFont(const std::string &text, FontSpec &font)
-{
-    const auto fields = SplitAll(text, '|');
-    font.name = fields[0];
-    if (fields.size() > 1 && !fields[1].empty()) {
-        // The style is the code page 1251 code of the character, whatever its UTF-8 length.
-        const std::string code = Utf8ToCp1251(LeftChars(fields[1], 1));
-        if (!code.empty())
-            font.style = static_cast<unsigned char>(code[0]) & kStyleBits;
-    }
-    if (fields.size() > 2)
-        if (const auto height = ParseInt(fields[2]))
-            font.height = static_cast<std::int16_t>(*height);
-    if (fields.size() > 3)
-        if (const auto colour = ParseColour(fields[3]))
-            font.colour = *colour;
 }
 
 } // namespace velmora

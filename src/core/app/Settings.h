@@ -1,8 +1,11 @@
 #pragma once
 
-#include "host/TextMetrics.h"
-#include "host/UiHost.h"
-#include "text/TextFile.h"
+#include "core/analysis/AnalysisOptions.h"
+#include "core/editor/EditingOptions.h"
+#include "core/host/FontText.h"
+#include "core/host/TextMetrics.h"
+#include "core/host/UiHost.h"
+#include "core/text/TextFile.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,8 +18,8 @@ namespace velmora {
 // Every user preference of the program. Defaults are the values a first run starts with; the
 // settings file beside the program overrides them at start-up and is rewritten at shutdown.
 // Widths are those the values have always had: an 8-bit value read from a larger number keeps
-// its low 8 bits.
-struct TSettings
+// its low 8 bits. The editing and analysis preferences are the floors' own option structs.
+struct TSettings : EditingOptions, AnalysisOptions
 {
     // Main window.
     bool toolsPanel = true;
@@ -28,20 +31,15 @@ struct TSettings
     std::uint8_t printColorDepth = 0;
 
     // Editor.
-    bool delWithWire = true;
-    bool moveWithWire = true;
     bool showScale = false;
     bool showPageGrid = true;
-    std::uint8_t oxScale = 8;
-    std::uint8_t oyScale = 8;
-    std::uint8_t wireWidth = 3;
+    std::uint8_t gridStepX = 8;
+    std::uint8_t gridStepY = 8;
     std::uint8_t elemWidth = 1;
-    std::uint8_t historyCount = 10;
     std::int32_t historiesCount = 10;
     unsigned backColor = 12632256; // silver
-    unsigned kzPointColor = 255; // red
-    FontSpec markFont {"Arial Cyr", 1, -11, 0};
-    FontSpec inscrFont {"Arial Cyr", 1, -15, 8388608}; // navy
+    unsigned faultPointColor = 255; // red
+    FontSpec inscriptionFont {"Arial Cyr", 1, -15, 8388608}; // navy
 
     // Recent files: how many are kept, 1 to 5.
     std::int32_t workFilesMaxCount = 5;
@@ -58,24 +56,6 @@ struct TSettings
     // Library: its folder (always ending in a separator) and base file.
     std::string libraryPath = "LIBRARY/";
     std::string libraryBaseFile = "LIBRARY.INI";
-
-    // Analyses.
-    bool analiticCableCalc = false;
-    bool beginOnShow = true;
-    bool freeElemPins = true;
-    bool testElems = true;
-    bool testWires = true;
-    std::uint8_t elemWireTest = 3;
-    std::uint8_t elemElemTest = 3;
-    std::uint8_t wireWireTest = 1;
-    std::uint8_t wireElemTest = 2;
-    std::uint8_t safeTest = 7; // 1 sensitivity, 2 sensitivity in reserve, 4 reliability
-    std::uint8_t safeCorr = 0;
-    std::uint8_t voltLossTest = 0;
-    double sensKoef = 1.5;
-    double sensKoef2 = 1.25;
-    double overLoadKoef = 1.1;
-    double voltLoss = 0.1; // a fraction of the nominal voltage
 
     friend bool operator==(const TSettings &, const TSettings &) = default;
 };
@@ -113,15 +93,5 @@ std::optional<int> SettingKeyIndex(const std::string &key);
 std::string BoolToText(bool value);
 // True only for "TRUE" in any letter case.
 bool TextToBool(const std::string &text);
-
-// A colour is any 32-bit value, written unsigned; older files may hold it signed.
-std::optional<unsigned> ParseColour(std::string_view text);
-
-// A font as "name|style|height|colour"; the style is the one character whose code is the
-// style bits (0 to 15).
-std::string FontToText(const FontSpec &font);
-// Applies the fields present, from the left: name, style, height (a signed 16-bit value),
-// colour. A height or colour that is not an integer, and an empty style, change nothing.
-void TextToFont(const std::string &text, FontSpec &font);
 
 } // namespace velmora

@@ -1,7 +1,7 @@
-#include "app/WorkFiles.h"
+#include "core/app/WorkFiles.h"
 
-#include "text/Cp1251.h"
-#include "text/TextFile.h"
+#include "core/text/Cp1251.h"
+#include "core/text/TextFile.h"
 
 #include <algorithm>
 #include <utility>

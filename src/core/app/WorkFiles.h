@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/TextFile.h"
+#include "core/text/TextFile.h"
 
 #include <string>
 #include <vector>

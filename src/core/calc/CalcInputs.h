@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/CalcPass.h"
-#include "library/Complex.h"
+#include "core/calc/CalcPass.h"
+#include "core/library/Complex.h"
 
 #include <cstdint>
 #include <optional>

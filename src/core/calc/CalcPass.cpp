@@ -1,8 +1,8 @@
-#include "calc/CalcPass.h"
+#include "core/calc/CalcPass.h"
 
-#include "calc/CalcInputs.h"
-#include "model/Primitive.h"
-#include "model/Scheme.h"
+#include "core/calc/CalcInputs.h"
+#include "core/model/Primitive.h"
+#include "core/model/Scheme.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/Complex.h"
-#include "model/CalcContext.h"
+#include "core/library/Complex.h"
+#include "core/model/CalcContext.h"
 
 #include <cstdint>
 #include <limits>

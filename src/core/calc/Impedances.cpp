@@ -1,10 +1,10 @@
-#include "calc/Impedances.h"
+#include "core/calc/Impedances.h"
 
-#include "calc/CalcInputs.h"
-#include "calc/CalcPass.h"
-#include "model/Elem.h"
-#include "model/Scheme.h"
-#include "model/Wire.h"
+#include "core/calc/CalcInputs.h"
+#include "core/calc/CalcPass.h"
+#include "core/model/Elem.h"
+#include "core/model/Scheme.h"
+#include "core/model/Wire.h"
 
 #include <algorithm>
 #include <array>

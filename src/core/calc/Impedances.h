@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/Complex.h"
+#include "core/library/Complex.h"
 
 namespace velmora {
 

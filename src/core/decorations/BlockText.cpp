@@ -1,7 +1,7 @@
-#include "decorations/BlockText.h"
+#include "core/decorations/BlockText.h"
 
-#include "text/Cp1251.h"
-#include "text/Strings.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Strings.h"
 
 namespace velmora {
 

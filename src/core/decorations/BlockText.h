@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/LineSource.h"
+#include "core/model/LineSource.h"
 
 #include <functional>
 #include <initializer_list>

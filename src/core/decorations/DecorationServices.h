@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/ImageProbe.h"
-#include "host/TextMetrics.h"
-#include "reports/ReportTable.h"
+#include "core/host/ImageProbe.h"
+#include "core/host/TextMetrics.h"
+#include "core/reports/ReportTable.h"
 
 #include <functional>
 #include <optional>

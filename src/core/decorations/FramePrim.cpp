@@ -1,8 +1,8 @@
-#include "decorations/FramePrim.h"
+#include "core/decorations/FramePrim.h"
 
-#include "app/Settings.h"
-#include "decorations/BlockText.h"
-#include "text/Strings.h"
+#include "core/decorations/BlockText.h"
+#include "core/host/FontText.h"
+#include "core/text/Strings.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Decoration.h"
+#include "core/model/Decoration.h"
 
 namespace velmora {
 

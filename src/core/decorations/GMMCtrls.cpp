@@ -1,4 +1,4 @@
-#include "decorations/GMMCtrls.h"
+#include "core/decorations/GMMCtrls.h"
 
 #include <algorithm>
 #include <climits>

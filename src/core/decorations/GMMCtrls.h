@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/TextMetrics.h"
-#include "library/Geometry.h"
+#include "core/host/TextMetrics.h"
+#include "core/library/Geometry.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "decorations/ImagePrim.h"
+#include "core/decorations/ImagePrim.h"
 
-#include "decorations/BlockText.h"
-#include "model/Scheme.h"
+#include "core/decorations/BlockText.h"
+#include "core/model/Scheme.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "decorations/DecorationServices.h"
-#include "host/UiHost.h"
-#include "model/Decoration.h"
+#include "core/decorations/DecorationServices.h"
+#include "core/host/UiHost.h"
+#include "core/model/Decoration.h"
 
 #include <optional>
 

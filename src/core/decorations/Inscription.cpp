@@ -1,8 +1,8 @@
-#include "decorations/Inscription.h"
+#include "core/decorations/Inscription.h"
 
-#include "app/Settings.h"
-#include "decorations/BlockText.h"
-#include "text/Strings.h"
+#include "core/decorations/BlockText.h"
+#include "core/host/FontText.h"
+#include "core/text/Strings.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "decorations/DecorationServices.h"
-#include "model/Decoration.h"
+#include "core/decorations/DecorationServices.h"
+#include "core/model/Decoration.h"
 
 namespace velmora {
 

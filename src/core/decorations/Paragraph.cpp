@@ -1,7 +1,7 @@
-#include "decorations/Paragraph.h"
+#include "core/decorations/Paragraph.h"
 
-#include "app/Settings.h"
-#include "decorations/BlockText.h"
+#include "core/decorations/BlockText.h"
+#include "core/host/FontText.h"
 
 namespace velmora {
 

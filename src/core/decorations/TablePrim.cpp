@@ -1,10 +1,10 @@
-#include "decorations/TablePrim.h"
+#include "core/decorations/TablePrim.h"
 
-#include "app/Settings.h"
-#include "decorations/BlockText.h"
-#include "model/Scheme.h"
-#include "reports/Summary.h"
-#include "text/Strings.h"
+#include "core/decorations/BlockText.h"
+#include "core/host/FontText.h"
+#include "core/model/Scheme.h"
+#include "core/reports/Summary.h"
+#include "core/text/Strings.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "decorations/DecorationServices.h"
-#include "decorations/GMMCtrls.h"
-#include "model/Decoration.h"
+#include "core/decorations/DecorationServices.h"
+#include "core/decorations/GMMCtrls.h"
+#include "core/model/Decoration.h"
 
 namespace velmora {
 

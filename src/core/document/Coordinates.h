@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/Geometry.h"
-#include "model/LineSource.h"
+#include "core/library/Geometry.h"
+#include "core/model/LineSource.h"
 
 #include <algorithm>
 #include <cstdint>

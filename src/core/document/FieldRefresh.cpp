@@ -1,7 +1,7 @@
-#include "document/FieldRefresh.h"
+#include "core/document/FieldRefresh.h"
 
-#include "calc/CalcPass.h"
-#include "decorations/TablePrim.h"
+#include "core/calc/CalcPass.h"
+#include "core/decorations/TablePrim.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "document/PictureDepth.h"
+#include "core/document/PictureDepth.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "document/SchemeDocument.h"
+#include "core/document/SchemeDocument.h"
 
 #include <filesystem>
 

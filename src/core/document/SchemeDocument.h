@@ -1,8 +1,8 @@
 #pragma once
 
-#include "decorations/DecorationServices.h"
-#include "document/DocumentEvents.h"
-#include "model/Scheme.h"
+#include "core/decorations/DecorationServices.h"
+#include "core/document/DocumentEvents.h"
+#include "core/model/Scheme.h"
 
 #include <string>
 

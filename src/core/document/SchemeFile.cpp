@@ -1,10 +1,10 @@
-#include "document/SchemeFile.h"
+#include "core/document/SchemeFile.h"
 
-#include "document/FieldRefresh.h"
-#include "document/SchemeReader.h"
-#include "document/SchemeText.h"
-#include "model/Decoration.h"
-#include "text/TextFile.h"
+#include "core/document/FieldRefresh.h"
+#include "core/document/SchemeReader.h"
+#include "core/document/SchemeText.h"
+#include "core/model/Decoration.h"
+#include "core/text/TextFile.h"
 
 #include <climits>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/SchemeDocument.h"
+#include "core/document/SchemeDocument.h"
 
 #include <string>
 #include <vector>

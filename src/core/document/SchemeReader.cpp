@@ -1,10 +1,10 @@
-#include "document/SchemeReader.h"
+#include "core/document/SchemeReader.h"
 
-#include "decorations/DecorationFactory.h"
-#include "document/Coordinates.h"
-#include "document/SchemeText.h"
-#include "model/Elem.h"
-#include "model/Wire.h"
+#include "core/decorations/DecorationFactory.h"
+#include "core/document/Coordinates.h"
+#include "core/document/SchemeText.h"
+#include "core/model/Elem.h"
+#include "core/model/Wire.h"
 
 #include <bit>
 #include <cstdint>

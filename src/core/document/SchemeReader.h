@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/SchemeDocument.h"
-#include "library/Geometry.h"
-#include "model/LineSource.h"
+#include "core/document/SchemeDocument.h"
+#include "core/library/Geometry.h"
+#include "core/model/LineSource.h"
 
 #include <functional>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "document/SchemeText.h"
+#include "core/document/SchemeText.h"
 
-#include "document/Coordinates.h"
-#include "model/Decoration.h"
-#include "model/Elem.h"
-#include "model/Wire.h"
+#include "core/document/Coordinates.h"
+#include "core/model/Decoration.h"
+#include "core/model/Elem.h"
+#include "core/model/Wire.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/UiHost.h"
-#include "library/Geometry.h"
-#include "model/Primitive.h"
-#include "model/SchemeObject.h"
+#include "core/host/UiHost.h"
+#include "core/library/Geometry.h"
+#include "core/model/Primitive.h"
+#include "core/model/SchemeObject.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "document/SyntheticDrawing.h"
+#include "core/document/SyntheticDrawing.h"
 
-#include "model/Elem.h"
-#include "model/Wire.h"
+#include "core/model/Elem.h"
+#include "core/model/Wire.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "document/Transfer.h"
+#include "core/document/Transfer.h"
 
-#include "document/SchemeReader.h"
-#include "document/SchemeText.h"
+#include "core/document/SchemeReader.h"
+#include "core/document/SchemeText.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Clipboard.h"
-#include "document/SchemeDocument.h"
+#include "core/document/Clipboard.h"
+#include "core/document/SchemeDocument.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
-#include "editor/ActionList.h"
+#include "core/editor/ActionList.h"
 
-#include "document/FieldRefresh.h"
-#include "document/SchemeText.h"
-#include "document/Transfer.h"
-#include "editor/Deletion.h"
-#include "editor/LinkCheck.h"
-#include "model/PointMath.h"
-#include "text/Strings.h"
+#include "core/document/FieldRefresh.h"
+#include "core/document/LinkCheck.h"
+#include "core/document/SchemeText.h"
+#include "core/document/Transfer.h"
+#include "core/editor/Deletion.h"
+#include "core/model/PointMath.h"
+#include "core/text/Strings.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -107,7 +107,7 @@ bool THistoryPick::InRange(int item) const
 }
 
 TActionList::TActionList(
-    TSchemeDocument &document, const TSettings &settings, TActionListEvents *events)
+    TSchemeDocument &document, const EditingOptions &settings, TActionListEvents *events)
     : document_(document), settings_(settings), events_(events)
 { }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Settings.h"
-#include "document/SchemeDocument.h"
-#include "library/Geometry.h"
-#include "model/SchemeObject.h"
+#include "core/document/SchemeDocument.h"
+#include "core/editor/EditingOptions.h"
+#include "core/library/Geometry.h"
+#include "core/model/SchemeObject.h"
 
 #include <optional>
 #include <string>
@@ -121,8 +121,8 @@ private:
 class TActionList
 {
 public:
-    TActionList(
-        TSchemeDocument &document, const TSettings &settings, TActionListEvents *events = nullptr);
+    TActionList(TSchemeDocument &document, const EditingOptions &settings,
+        TActionListEvents *events = nullptr);
     TActionList(const TActionList &) = delete;
     TActionList &operator=(const TActionList &) = delete;
 
@@ -198,7 +198,7 @@ private:
     void CommandsChanged();
 
     TSchemeDocument &document_;
-    const TSettings &settings_;
+    const EditingOptions &settings_;
     TActionListEvents *events_;
     std::vector<TActionRecord> records_;
     int undoneCount_ = 0;

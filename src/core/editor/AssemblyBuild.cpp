@@ -1,9 +1,9 @@
-#include "editor/AssemblyBuild.h"
+#include "core/editor/AssemblyBuild.h"
 
-#include "editor/ActionList.h"
-#include "editor/SchemeEditor.h"
-#include "model/Elem.h"
-#include "model/Wire.h"
+#include "core/editor/ActionList.h"
+#include "core/editor/SchemeEditor.h"
+#include "core/model/Elem.h"
+#include "core/model/Wire.h"
 
 namespace velmora {
 

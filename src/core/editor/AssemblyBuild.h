@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Assembly.h"
+#include "core/model/Assembly.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "editor/Band.h"
+#include "core/editor/Band.h"
 
-#include "editor/Controls.h"
-#include "editor/SchemeEditor.h"
+#include "core/editor/Controls.h"
+#include "core/editor/SchemeEditor.h"
 
 #include <algorithm>
 
@@ -38,7 +38,7 @@ void TSchemeEditor::SelectByBand(bool deselect)
     BusyCursor busy(Ui());
     const TBand band = OrderedBand(bandStart_, bandEnd_);
     const bool select = !deselect;
-    const int wireWidth = settings_->wireWidth;
+    const int wireWidth = options_->wireWidth;
     const auto bitInBand = [&](const TWire &wire, int n) {
         return InBand(WireBitRect(*wire.Bit(n), wireWidth), band);
     };

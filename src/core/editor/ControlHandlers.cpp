@@ -1,9 +1,9 @@
-#include "editor/Deletion.h"
-#include "editor/SchemeEditor.h"
+#include "core/editor/Deletion.h"
+#include "core/editor/SchemeEditor.h"
 
-#include "decorations/FramePrim.h"
-#include "decorations/Inscription.h"
-#include "model/PointMath.h"
+#include "core/decorations/FramePrim.h"
+#include "core/decorations/Inscription.h"
+#include "core/model/PointMath.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
-#include "editor/ControlIndex.h"
+#include "core/editor/ControlIndex.h"
 
-#include "editor/ObjectControls.h"
+#include "core/editor/ObjectControls.h"
 
 #include <algorithm>
 

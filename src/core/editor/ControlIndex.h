@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/Controls.h"
-#include "model/Scheme.h"
+#include "core/editor/Controls.h"
+#include "core/model/Scheme.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "editor/Controls.h"
+#include "core/editor/Controls.h"
 
-#include "editor/ObjectControls.h"
+#include "core/editor/ObjectControls.h"
 
-#include "model/Decoration.h"
-#include "model/Scheme.h"
+#include "core/model/Decoration.h"
+#include "core/model/Scheme.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editor/EditorHost.h"
-#include "host/TextMetrics.h"
-#include "library/Geometry.h"
-#include "model/ExtLabel.h"
-#include "model/Wire.h"
+#include "core/editor/EditorHost.h"
+#include "core/host/TextMetrics.h"
+#include "core/library/Geometry.h"
+#include "core/model/ExtLabel.h"
+#include "core/model/Wire.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "editor/DecorationEdits.h"
+#include "core/editor/DecorationEdits.h"
 
-#include "decorations/FramePrim.h"
-#include "decorations/ImagePrim.h"
-#include "decorations/Paragraph.h"
-#include "editor/PropertyChange.h"
-#include "editor/SchemeEditor.h"
+#include "core/decorations/FramePrim.h"
+#include "core/decorations/ImagePrim.h"
+#include "core/decorations/Paragraph.h"
+#include "core/editor/PropertyChange.h"
+#include "core/editor/SchemeEditor.h"
 
 #include <algorithm>
 

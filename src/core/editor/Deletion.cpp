@@ -1,6 +1,6 @@
-#include "editor/Deletion.h"
+#include "core/editor/Deletion.h"
 
-#include "editor/SchemeEditor.h"
+#include "core/editor/SchemeEditor.h"
 
 #include <algorithm>
 
@@ -44,7 +44,7 @@ std::vector<TSchemeObject *> DeletionList(const TSchemeEditor &editor)
     };
     for (TSchemeObject *object : editor.Selection().Items()) {
         add(object);
-        if (!TakesAttached(editor.Settings().delWithWire, object)) {
+        if (!TakesAttached(editor.Options().delWithWire, object)) {
             continue;
         }
         const TElem &elem = *dynamic_cast<TPrimitive *>(object)->AsElem();
@@ -100,7 +100,7 @@ void DeleteItemClick(TSchemeEditor &editor)
     }
     BusyCursor busy(ui);
     const std::vector<TSchemeObject *> selected = selection.Items();
-    const bool withWires = editor.Settings().delWithWire;
+    const bool withWires = editor.Options().delWithWire;
     editor.History().RememberDeletion(DeletionList(editor), {selected, withWires});
     DestroyAsDeleted(editor.Scheme(), selected, withWires);
     editor.RefreshElemCount();

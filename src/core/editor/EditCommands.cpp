@@ -1,8 +1,8 @@
-#include "editor/EditCommands.h"
+#include "core/editor/EditCommands.h"
 
-#include "document/Transfer.h"
-#include "editor/Deletion.h"
-#include "editor/SchemeEditor.h"
+#include "core/document/Transfer.h"
+#include "core/editor/Deletion.h"
+#include "core/editor/SchemeEditor.h"
 
 namespace velmora {
 

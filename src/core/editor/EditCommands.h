@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Clipboard.h"
+#include "core/document/Clipboard.h"
 
 namespace velmora {
 

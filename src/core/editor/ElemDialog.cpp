@@ -1,10 +1,10 @@
-#include "editor/ElemDialog.h"
+#include "core/editor/ElemDialog.h"
 
-#include "document/FieldRefresh.h"
-#include "editor/ActionList.h"
-#include "editor/SchemeEditor.h"
-#include "model/Assembly.h"
-#include "model/Primitive.h"
+#include "core/document/FieldRefresh.h"
+#include "core/editor/ActionList.h"
+#include "core/editor/SchemeEditor.h"
+#include "core/model/Assembly.h"
+#include "core/model/Primitive.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/ActionList.h"
-#include "model/Marks.h"
+#include "core/editor/ActionList.h"
+#include "core/model/Marks.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "editor/Keys.h"
+#include "core/editor/Keys.h"
 
-#include "editor/SchemeEditor.h"
+#include "core/editor/SchemeEditor.h"
 
 #include <cstdlib>
 #include <string_view>

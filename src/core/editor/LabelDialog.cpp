@@ -1,9 +1,9 @@
-#include "editor/LabelDialog.h"
+#include "core/editor/LabelDialog.h"
 
-#include "decorations/Inscription.h"
-#include "editor/ActionList.h"
-#include "editor/SchemeEditor.h"
-#include "model/Primitive.h"
+#include "core/decorations/Inscription.h"
+#include "core/editor/ActionList.h"
+#include "core/editor/SchemeEditor.h"
+#include "core/model/Primitive.h"
 
 namespace velmora {
 

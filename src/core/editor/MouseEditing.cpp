@@ -1,7 +1,7 @@
-#include "editor/SchemeEditor.h"
+#include "core/editor/SchemeEditor.h"
 
-#include "decorations/DecorationFactory.h"
-#include "model/Templates.h"
+#include "core/decorations/DecorationFactory.h"
+#include "core/model/Templates.h"
 
 namespace velmora {
 

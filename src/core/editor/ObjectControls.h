@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/Controls.h"
-#include "model/Decoration.h"
-#include "model/Elem.h"
-#include "model/Wire.h"
+#include "core/editor/Controls.h"
+#include "core/model/Decoration.h"
+#include "core/model/Elem.h"
+#include "core/model/Wire.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "editor/SchemeEditor.h"
+#include "core/editor/SchemeEditor.h"
 
-#include "model/PointMath.h"
+#include "core/model/PointMath.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
-#include "editor/PropertyChange.h"
+#include "core/editor/PropertyChange.h"
 
-#include "editor/SchemeEditor.h"
+#include "core/editor/SchemeEditor.h"
 
 namespace velmora {
 

@@ -1,14 +1,14 @@
-#include "editor/SchemeEditor.h"
+#include "core/editor/SchemeEditor.h"
 
-#include "document/Coordinates.h"
+#include "core/document/Coordinates.h"
 
 #include <limits>
 
 namespace velmora {
 
-TSchemeEditor::TSchemeEditor(TSchemeDocument &document, const TSettings &settings,
+TSchemeEditor::TSchemeEditor(TSchemeDocument &document, const EditingOptions &settings,
     TEditorHost &host, const TextMetrics &metrics)
-    : document_(&document), settings_(&settings), host_(&host), metrics_(&metrics),
+    : document_(&document), options_(&settings), host_(&host), metrics_(&metrics),
       history_(std::make_unique<TActionList>(
           document, settings, static_cast<TActionListEvents *>(this))),
       controls_(std::make_unique<TControlIndex>(document.Scheme()))
@@ -207,7 +207,7 @@ void TSchemeEditor::RefreshWireCount()
 
 TControlsLook TSchemeEditor::Look() const
 {
-    return {settings_->wireWidth, settings_->markFont, metrics_};
+    return {options_->wireWidth, options_->markFont, metrics_};
 }
 
 std::vector<TControl> TSchemeEditor::Controls(const Rect &viewport) const

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/Settings.h"
-#include "document/SchemeDocument.h"
-#include "editor/ActionList.h"
-#include "editor/ControlIndex.h"
-#include "editor/Controls.h"
-#include "editor/EditorHost.h"
-#include "editor/FramedControls.h"
+#include "core/document/SchemeDocument.h"
+#include "core/editor/ActionList.h"
+#include "core/editor/ControlIndex.h"
+#include "core/editor/Controls.h"
+#include "core/editor/EditingOptions.h"
+#include "core/editor/EditorHost.h"
+#include "core/model/FramedControls.h"
 
 #include <memory>
 #include <optional>
@@ -37,7 +37,7 @@ struct MouseMods
 class TSchemeEditor final : private TActionListEvents, private TSelectionEvents
 {
 public:
-    TSchemeEditor(TSchemeDocument &document, const TSettings &settings, TEditorHost &host,
+    TSchemeEditor(TSchemeDocument &document, const EditingOptions &settings, TEditorHost &host,
         const TextMetrics &metrics);
     ~TSchemeEditor() override;
     TSchemeEditor(const TSchemeEditor &) = delete;
@@ -48,7 +48,7 @@ public:
     TFramedControls &Selection() const { return Scheme().Selection(); }
     UiHost &Ui() const { return document_->Host(); }
     TEditorHost &Host() const { return *host_; }
-    const TSettings &Settings() const { return *settings_; }
+    const EditingOptions &Options() const { return *options_; }
     TActionList &History() const { return *history_; }
 
     // Life of the window: shown the first time, activated, deactivated.
@@ -178,7 +178,7 @@ private:
     void MovePinToAssembly(TElem &elem, int pin, TElem &assembly);
 
     TSchemeDocument *document_;
-    const TSettings *settings_;
+    const EditingOptions *options_;
     TEditorHost *host_;
     const TextMetrics *metrics_;
     std::unique_ptr<TActionList> history_;

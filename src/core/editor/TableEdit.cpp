@@ -1,8 +1,8 @@
-#include "editor/TableEdit.h"
+#include "core/editor/TableEdit.h"
 
-#include "decorations/TablePrim.h"
-#include "editor/PropertyChange.h"
-#include "library/PrimsLib.h"
+#include "core/decorations/TablePrim.h"
+#include "core/editor/PropertyChange.h"
+#include "core/library/PrimsLib.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
-#include "library/AllowParams.h"
+#include "core/library/AllowParams.h"
 
-#include "text/Strings.h"
+#include "core/text/Strings.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/UiHost.h"
-#include "text/Strings.h"
+#include "core/host/UiHost.h"
+#include "core/text/Strings.h"
 
 #include <array>
 #include <string>

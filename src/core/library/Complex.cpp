@@ -1,7 +1,7 @@
-#include "library/Complex.h"
+#include "core/library/Complex.h"
 
-#include "library/GreekSuf.h"
-#include "text/Strings.h"
+#include "core/library/GreekSuf.h"
+#include "core/text/Strings.h"
 
 #include <cmath>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "library/GPrims.h"
+#include "core/library/GPrims.h"
 
-#include "host/UiHost.h"
-#include "text/Strings.h"
+#include "core/host/UiHost.h"
+#include "core/text/Strings.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/Geometry.h"
+#include "core/library/Geometry.h"
 
 #include <array>
 #include <cstdint>

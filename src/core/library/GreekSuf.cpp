@@ -1,6 +1,6 @@
-#include "library/GreekSuf.h"
+#include "core/library/GreekSuf.h"
 
-#include "text/Strings.h"
+#include "core/text/Strings.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "library/PrimsLib.h"
+#include "core/library/PrimsLib.h"
 
-#include "app/Paths.h"
-#include "text/Strings.h"
-#include "text/TextFile.h"
+#include "core/text/Paths.h"
+#include "core/text/Strings.h"
+#include "core/text/TextFile.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "host/UiHost.h"
-#include "library/AllowParams.h"
-#include "library/GPrims.h"
-#include "library/Geometry.h"
-#include "text/Strings.h"
+#include "core/host/UiHost.h"
+#include "core/library/AllowParams.h"
+#include "core/library/GPrims.h"
+#include "core/library/Geometry.h"
+#include "core/text/Strings.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "model/Assembly.h"
+#include "core/model/Assembly.h"
 
-#include "model/Elem.h"
-#include "model/Primitives.h"
-#include "model/Scheme.h"
-#include "model/Templates.h"
-#include "model/Wire.h"
+#include "core/model/Elem.h"
+#include "core/model/Primitives.h"
+#include "core/model/Scheme.h"
+#include "core/model/Templates.h"
+#include "core/model/Wire.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "library/Geometry.h"
-#include "model/LineSource.h"
-#include "model/SchemeObject.h"
+#include "core/library/Geometry.h"
+#include "core/model/LineSource.h"
+#include "core/model/SchemeObject.h"
 
 #include <string>
 #include <vector>

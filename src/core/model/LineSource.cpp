@@ -1,4 +1,4 @@
-#include "model/LineSource.h"
+#include "core/model/LineSource.h"
 
 #include <algorithm>
 #include <cstring>

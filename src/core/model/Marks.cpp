@@ -1,7 +1,7 @@
-#include "model/Marks.h"
+#include "core/model/Marks.h"
 
-#include "model/Primitive.h"
-#include "text/Strings.h"
+#include "core/model/Primitive.h"
+#include "core/text/Strings.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "model/NameCounts.h"
+#include "core/model/NameCounts.h"
 
 #include <bit>
 #include <functional>

@@ -1,12 +1,12 @@
-#include "model/Primitive.h"
+#include "core/model/Primitive.h"
 
-#include "library/GreekSuf.h"
-#include "model/ComputedSlots.h"
-#include "model/Elem.h"
-#include "model/Primitives.h"
-#include "model/Scheme.h"
-#include "model/Wire.h"
-#include "text/Strings.h"
+#include "core/library/GreekSuf.h"
+#include "core/model/ComputedSlots.h"
+#include "core/model/Elem.h"
+#include "core/model/Primitives.h"
+#include "core/model/Scheme.h"
+#include "core/model/Wire.h"
+#include "core/text/Strings.h"
 
 #include <algorithm>
 

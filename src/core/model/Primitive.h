@@ -1,12 +1,12 @@
 #pragma once
 
-#include "library/Geometry.h"
-#include "library/PrimsLib.h"
-#include "model/ExtLabel.h"
-#include "model/LineSource.h"
-#include "model/ParamValue.h"
-#include "model/PointMath.h"
-#include "model/SchemeObject.h"
+#include "core/library/Geometry.h"
+#include "core/library/PrimsLib.h"
+#include "core/model/ExtLabel.h"
+#include "core/model/LineSource.h"
+#include "core/model/ParamValue.h"
+#include "core/model/PointMath.h"
+#include "core/model/SchemeObject.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "model/Primitives.h"
+#include "core/model/Primitives.h"
 
-#include "model/Scheme.h"
+#include "core/model/Scheme.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "library/PrimsLib.h"
-#include "model/Elem.h"
-#include "model/NameCounts.h"
-#include "model/Wire.h"
+#include "core/library/PrimsLib.h"
+#include "core/model/Elem.h"
+#include "core/model/NameCounts.h"
+#include "core/model/Wire.h"
 
 #include <memory>
 #include <string_view>

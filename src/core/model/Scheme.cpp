@@ -1,4 +1,4 @@
-#include "model/Scheme.h"
+#include "core/model/Scheme.h"
 
 #include <algorithm>
 

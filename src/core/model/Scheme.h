@@ -1,11 +1,11 @@
 #pragma once
 
-#include "editor/FramedControls.h"
-#include "host/UiHost.h"
-#include "library/PrimsLib.h"
-#include "model/CalcContext.h"
-#include "model/Decoration.h"
-#include "model/Primitives.h"
+#include "core/host/UiHost.h"
+#include "core/library/PrimsLib.h"
+#include "core/model/CalcContext.h"
+#include "core/model/Decoration.h"
+#include "core/model/FramedControls.h"
+#include "core/model/Primitives.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "model/Templates.h"
+#include "core/model/Templates.h"
 
-#include "model/Primitive.h"
-#include "model/Scheme.h"
-#include "text/Strings.h"
-#include "text/TextFile.h"
+#include "core/model/Primitive.h"
+#include "core/model/Scheme.h"
+#include "core/text/Strings.h"
+#include "core/text/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>

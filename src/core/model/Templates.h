@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/UiHost.h"
-#include "library/PrimsLib.h"
+#include "core/host/UiHost.h"
+#include "core/library/PrimsLib.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "model/Wire.h"
+#include "core/model/Wire.h"
 
-#include "model/Elem.h"
-#include "model/Primitives.h"
-#include "model/Scheme.h"
-#include "text/Strings.h"
+#include "core/model/Elem.h"
+#include "core/model/Primitives.h"
+#include "core/model/Scheme.h"
+#include "core/text/Strings.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Primitive.h"
+#include "core/model/Primitive.h"
 
 #include <memory>
 

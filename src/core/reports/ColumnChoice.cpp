@@ -1,6 +1,6 @@
-#include "reports/ColumnChoice.h"
+#include "core/reports/ColumnChoice.h"
 
-#include "library/AllowParams.h"
+#include "core/library/AllowParams.h"
 
 namespace velmora {
 

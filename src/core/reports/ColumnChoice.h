@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/PrimsLib.h"
+#include "core/library/PrimsLib.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "reports/ReportText.h"
+#include "core/reports/ReportText.h"
 
-#include "text/TextFile.h"
+#include "core/text/TextFile.h"
 
 #include <algorithm>
 

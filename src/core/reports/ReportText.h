@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/UiHost.h"
-#include "reports/ReportTable.h"
+#include "core/host/UiHost.h"
+#include "core/reports/ReportTable.h"
 
 #include <string>
 #include <vector>

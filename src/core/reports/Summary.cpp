@@ -1,10 +1,10 @@
-#include "reports/Summary.h"
+#include "core/reports/Summary.h"
 
-#include "calc/CalcPass.h"
-#include "library/AllowParams.h"
-#include "model/Primitives.h"
-#include "model/Scheme.h"
-#include "text/Strings.h"
+#include "core/calc/CalcPass.h"
+#include "core/library/AllowParams.h"
+#include "core/model/Primitives.h"
+#include "core/model/Scheme.h"
+#include "core/text/Strings.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/PrimsLib.h"
-#include "reports/ReportTable.h"
+#include "core/library/PrimsLib.h"
+#include "core/reports/ReportTable.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "text/TextFile.h"
+#include "core/text/TextFile.h"
 
-#include "text/Cp1251.h"
-#include "text/Strings.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Strings.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,7 +1,7 @@
-#include "analysis/AnalSetDlg.h"
+#include "gui/analysis/AnalSetDlg.h"
 
-#include "analysis/AnalysisHelp.h"
-#include "widgets/DialogButtons.h"
+#include "gui/analysis/AnalysisHelp.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/AnalysisSettingsForms.h"
+#include "core/analysis/AnalysisSettingsForms.h"
 
 #include <QDialog>
 

@@ -1,21 +1,22 @@
-#include "analysis/AnalysDlg.h"
+#include "gui/analysis/AnalysDlg.h"
 
-#include "analysis/AnalysisHelp.h"
-#include "analysis/AnswerDlg.h"
-#include "analysis/FindingTarget.h"
-#include "analysis/LinkAnalysDlg.h"
-#include "analysis/SafeCurAnalysDlg.h"
-#include "analysis/SafeCurDlg.h"
-#include "analysis/VoltLossAnalysDlg.h"
-#include "app/MainForm.h"
-#include "app/SimpleGauge.h"
-#include "editor/ChildForm.h"
-#include "editor/FramedControls.h"
-#include "editor/SchemeCanvas.h"
-#include "help/Help.h"
-#include "model/Elem.h"
-#include "model/Wire.h"
-#include "reports/ReportSave.h"
+#include "core/analysis/FindingTarget.h"
+#include "core/app/Settings.h"
+#include "core/model/Elem.h"
+#include "core/model/FramedControls.h"
+#include "core/model/Wire.h"
+#include "gui/analysis/AnalysisHelp.h"
+#include "gui/analysis/AnswerDlg.h"
+#include "gui/analysis/LinkAnalysDlg.h"
+#include "gui/analysis/SafeCurAnalysDlg.h"
+#include "gui/analysis/SafeCurDlg.h"
+#include "gui/analysis/VoltLossAnalysDlg.h"
+#include "gui/app/MainForm.h"
+#include "gui/app/SimpleGauge.h"
+#include "gui/editor/ChildForm.h"
+#include "gui/editor/SchemeCanvas.h"
+#include "gui/help/Help.h"
+#include "gui/reports/ReportSave.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -259,8 +260,8 @@ void TAnalysDlg::Run()
     UpdateTestBtn();
     TChildForm &child = *child_;
     const TSettings &settings = main_->Settings();
-    const TAnalysisReport report = RunAnalysis(
-        child.Document(), Selection(), settings, TLinkCheckOptions::FromSettings(settings), log_);
+    const TAnalysisReport report
+        = RunAnalysis(child.Document(), Selection(), settings, LinkCheckOptionsOf(settings), log_);
     running_ = false;
     UpdateTestBtn();
     ShowListEnd();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/AnalysisLog.h"
-#include "analysis/AnalysisRun.h"
+#include "core/analysis/AnalysisLog.h"
+#include "core/analysis/AnalysisRun.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

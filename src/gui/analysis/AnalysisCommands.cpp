@@ -1,12 +1,13 @@
-#include "analysis/AnalysisCommands.h"
+#include "gui/analysis/AnalysisCommands.h"
 
-#include "analysis/AnalSetDlg.h"
-#include "analysis/AnalysDlg.h"
-#include "app/MainForm.h"
-#include "editor/ChildForm.h"
-#include "reports/ParamsDlg.h"
-#include "reports/ReportDlg.h"
-#include "reports/ReportSave.h"
+#include "core/app/Settings.h"
+#include "gui/analysis/AnalSetDlg.h"
+#include "gui/analysis/AnalysDlg.h"
+#include "gui/app/MainForm.h"
+#include "gui/editor/ChildForm.h"
+#include "gui/reports/ParamsDlg.h"
+#include "gui/reports/ReportDlg.h"
+#include "gui/reports/ReportSave.h"
 
 #include <QAction>
 
@@ -76,7 +77,7 @@ void TAnalysisCommands::EditAnalyzer()
     if (dialog.exec() != QDialog::Accepted || !dialog.Form().ApplyTo(settings))
         return;
     for (TChildForm *child : main_->Children()) {
-        child->Document().Scheme().Calc().analyticCable = settings.analiticCableCalc;
+        child->Document().Scheme().Calc().analyticCable = settings.analyticCableFactor;
         child->RefreshLabels();
     }
 }

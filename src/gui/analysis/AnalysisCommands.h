@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/Summary.h"
+#include "core/reports/Summary.h"
 
 #include <QObject>
 #include <QPointer>

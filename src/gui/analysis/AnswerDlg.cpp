@@ -1,8 +1,8 @@
-#include "analysis/AnswerDlg.h"
+#include "gui/analysis/AnswerDlg.h"
 
-#include "analysis/AnalysisHelp.h"
-#include "editor/LinkCheck.h"
-#include "help/Help.h"
+#include "core/document/LinkCheck.h"
+#include "gui/analysis/AnalysisHelp.h"
+#include "gui/help/Help.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "analysis/AnalysisSettingsForms.h"
+#include "core/analysis/AnalysisSettingsForms.h"
+#include "core/app/Settings.h"
 
 #include <QDialog>
 

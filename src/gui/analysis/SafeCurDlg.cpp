@@ -1,4 +1,4 @@
-#include "analysis/SafeCurDlg.h"
+#include "gui/analysis/SafeCurDlg.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

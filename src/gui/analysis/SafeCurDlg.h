@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/AnalysisLog.h"
+#include "core/analysis/AnalysisLog.h"
 
 #include <QDialog>
 

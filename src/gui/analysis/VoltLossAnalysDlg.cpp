@@ -1,7 +1,8 @@
-#include "analysis/VoltLossAnalysDlg.h"
+#include "gui/analysis/VoltLossAnalysDlg.h"
 
-#include "analysis/AnalysisHelp.h"
-#include "widgets/DialogButtons.h"
+#include "core/app/Settings.h"
+#include "gui/analysis/AnalysisHelp.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

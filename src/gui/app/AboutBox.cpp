@@ -1,4 +1,4 @@
-#include "app/AboutBox.h"
+#include "gui/app/AboutBox.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

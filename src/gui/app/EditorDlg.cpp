@@ -1,9 +1,9 @@
-#include "app/EditorDlg.h"
+#include "gui/app/EditorDlg.h"
 
-#include "QtFonts.h"
-#include "widgets/ColourChoice.h"
-#include "widgets/DialogButtons.h"
-#include "widgets/FontChoice.h"
+#include "gui/widgets/ColourChoice.h"
+#include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/FontChoice.h"
+#include "render/QtFonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,8 +74,8 @@ TEditorDlg::TEditorDlg(const TEditorOptions &options, QWidget *parent)
 
     auto *scaleBox = new QGroupBox(QStringLiteral("Сетка"), this);
     scaleBox->setObjectName("ScaleBox");
-    oxScale_ = NumberBox("OxScaleSpinEdit", kGridStepRange, options.oxScale, scaleBox);
-    oyScale_ = NumberBox("OyScaleSpinEdit", kGridStepRange, options.oyScale, scaleBox);
+    oxScale_ = NumberBox("OxScaleSpinEdit", kGridStepRange, options.gridStepX, scaleBox);
+    oyScale_ = NumberBox("OyScaleSpinEdit", kGridStepRange, options.gridStepY, scaleBox);
     showScale_ = CheckBox("ShowScaleBox", "Пока&зывать", options.showScale, scaleBox);
     auto *scaleLayout = new QFormLayout(scaleBox);
     scaleLayout->addRow(BuddyLabel("O&x", oxScale_, scaleBox), oxScale_);
@@ -118,7 +118,7 @@ TEditorDlg::TEditorDlg(const TEditorOptions &options, QWidget *parent)
     connect(markFontButton, &QPushButton::clicked, this,
         [this] { FontButtonClick(options_.markFont); });
     connect(inscrFontButton, &QPushButton::clicked, this,
-        [this] { FontButtonClick(options_.inscrFont); });
+        [this] { FontButtonClick(options_.inscriptionFont); });
 
     showPageGrid_
         = CheckBox("ShowPageGridBox", "По&казать разбивку страниц", options.showPageGrid, this);
@@ -127,7 +127,7 @@ TEditorDlg::TEditorDlg(const TEditorOptions &options, QWidget *parent)
     kzPointColor_ = ColorSwatch("KZPointColorPanel", this);
     backColor_ = ColorSwatch("BackColorPanel", this);
     connect(kzPointColor_, &QPushButton::clicked, this,
-        [this] { ColorPanelClick(options_.kzPointColor, kzPointColor_); });
+        [this] { ColorPanelClick(options_.faultPointColor, kzPointColor_); });
     connect(backColor_, &QPushButton::clicked, this,
         [this] { ColorPanelClick(options_.backColor, backColor_); });
     colorDepth_ = new QComboBox(this);
@@ -155,7 +155,7 @@ TEditorDlg::TEditorDlg(const TEditorOptions &options, QWidget *parent)
     AddAcceptingButtonRow(*this, *layout, kEditorHelpTopic);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    ShowColourSwatch(*kzPointColor_, options.kzPointColor);
+    ShowColourSwatch(*kzPointColor_, options.faultPointColor);
     ShowColourSwatch(*backColor_, options.backColor);
     ShowSamples();
 }
@@ -164,8 +164,8 @@ void TEditorDlg::ShowSamples()
 {
     markFontLabel_->setFont(ToQFont(options_.markFont));
     markFontLabel_->setText(QString::fromStdString(options_.markFont.name));
-    inscrFontLabel_->setFont(ToQFont(options_.inscrFont));
-    inscrFontLabel_->setText(QString::fromStdString(options_.inscrFont.name));
+    inscrFontLabel_->setFont(ToQFont(options_.inscriptionFont));
+    inscrFontLabel_->setText(QString::fromStdString(options_.inscriptionFont.name));
 }
 
 void TEditorDlg::FontButtonClick(FontSpec &font)
@@ -191,8 +191,8 @@ TEditorOptions TEditorDlg::Options() const
     options.wireWidth = wireWidth_->value();
     options.elemWidth = elemWidth_->value();
     options.historyCount = historyCount_->value();
-    options.oxScale = oxScale_->value();
-    options.oyScale = oyScale_->value();
+    options.gridStepX = oxScale_->value();
+    options.gridStepY = oyScale_->value();
     return options;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EditorOptions.h"
+#include "core/app/EditorOptions.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "app/GuiHost.h"
+#include "gui/app/GuiHost.h"
 
-#include "app/StatusPanel.h"
+#include "gui/app/StatusPanel.h"
 
 #include <QApplication>
 #include <QMessageBox>

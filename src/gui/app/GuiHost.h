@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/UiHost.h"
+#include "core/host/UiHost.h"
 
 #include <QPointer>
 #include <QWidget>

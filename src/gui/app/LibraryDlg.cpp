@@ -1,6 +1,6 @@
-#include "app/LibraryDlg.h"
+#include "gui/app/LibraryDlg.h"
 
-#include "widgets/DialogButtons.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

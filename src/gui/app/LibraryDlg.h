@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LibraryOptions.h"
+#include "core/app/LibraryOptions.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "app/Localization.h"
+#include "gui/app/Localization.h"
 
-#include "QtFonts.h"
+#include "render/QtFonts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

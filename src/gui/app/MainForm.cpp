@@ -1,20 +1,20 @@
-#include "app/MainForm.h"
+#include "gui/app/MainForm.h"
 
-#include "PagePrinting.h"
-#include "PictureExport.h"
-#include "analysis/AnalysisCommands.h"
-#include "app/AboutBox.h"
-#include "app/MainMenu.h"
-#include "app/PageLayout.h"
-#include "app/Paths.h"
-#include "app/ProgramIcon.h"
-#include "app/StatusPanel.h"
-#include "editor/ChildForm.h"
-#include "editor/Deletion.h"
-#include "editor/EditCommands.h"
-#include "editor/SchemeCanvas.h"
-#include "help/Help.h"
-#include "printing/PrintCommands.h"
+#include "core/app/PageLayout.h"
+#include "core/editor/Deletion.h"
+#include "core/editor/EditCommands.h"
+#include "core/text/Paths.h"
+#include "gui/analysis/AnalysisCommands.h"
+#include "gui/app/AboutBox.h"
+#include "gui/app/MainMenu.h"
+#include "gui/app/ProgramIcon.h"
+#include "gui/app/StatusPanel.h"
+#include "gui/editor/ChildForm.h"
+#include "gui/editor/SchemeCanvas.h"
+#include "gui/help/Help.h"
+#include "gui/printing/PrintCommands.h"
+#include "render/PagePrinting.h"
+#include "render/PictureExport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -472,7 +472,8 @@ void TMainForm::SaveAsItemClick()
     RememberFolder(dialog);
     if (dialog.selectedNameFilter() == PictureFilter()) {
         PictureCache pictures;
-        SavePicture(child->Editor(), dialog.selectedFiles().first().toStdString(), pictures);
+        SavePicture(
+            child->Editor(), Settings(), dialog.selectedFiles().first().toStdString(), pictures);
         child->RepaintScheme();
     } else {
         child->SaveFile(dialog.selectedFiles().first());

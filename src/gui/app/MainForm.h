@@ -1,12 +1,12 @@
 #pragma once
 
-#include "QtTextMetrics.h"
-#include "app/Clipboard.h"
-#include "app/GuiHost.h"
-#include "app/ProgramFiles.h"
-#include "app/Settings.h"
-#include "app/WorkFiles.h"
-#include "library/PrimsLib.h"
+#include "core/app/Settings.h"
+#include "core/app/WorkFiles.h"
+#include "core/document/Clipboard.h"
+#include "core/library/PrimsLib.h"
+#include "gui/app/GuiHost.h"
+#include "gui/app/ProgramFiles.h"
+#include "render/QtTextMetrics.h"
 
 #include <QMainWindow>
 #include <QPointer>

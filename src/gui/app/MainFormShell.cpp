@@ -1,14 +1,14 @@
 // The main window's shell commands: the recent-files list at the end of "&Файл", the window
 // list of "&Вид", the folders the file dialogs start in, and the two option dialogs of
 // "&Опции".
-#include "app/MainForm.h"
+#include "gui/app/MainForm.h"
 
-#include "app/EditorDlg.h"
-#include "app/EditorOptions.h"
-#include "app/LibraryDlg.h"
-#include "app/LibraryOptions.h"
-#include "app/StatusPanel.h"
-#include "editor/ChildForm.h"
+#include "core/app/EditorOptions.h"
+#include "core/app/LibraryOptions.h"
+#include "gui/app/EditorDlg.h"
+#include "gui/app/LibraryDlg.h"
+#include "gui/app/StatusPanel.h"
+#include "gui/editor/ChildForm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -150,7 +150,7 @@ void TMainForm::ApplyEditorOptions()
     // the background, the wire and element widths, the mark font, the grid and the page
     // lines. Inscriptions already placed keep their fonts; new ones take the new font.
     for (TChildForm *child : Children()) {
-        child->Document().SetInscriptionFont(settings_.inscrFont);
+        child->Document().SetInscriptionFont(settings_.inscriptionFont);
         child->RepaintScheme();
     }
 }

@@ -1,4 +1,4 @@
-#include "app/MainMenu.h"
+#include "gui/app/MainMenu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "app/ProgramFiles.h"
+#include "gui/app/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

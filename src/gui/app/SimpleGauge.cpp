@@ -1,4 +1,4 @@
-#include "app/SimpleGauge.h"
+#include "gui/app/SimpleGauge.h"
 
 #include <QPainter>
 

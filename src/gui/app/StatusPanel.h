@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SimpleGauge.h"
+#include "gui/app/SimpleGauge.h"
 
 #include <QLabel>
 #include <QStatusBar>

@@ -1,6 +1,6 @@
-#include "decorations/AlignmentGroup.h"
+#include "gui/decorations/AlignmentGroup.h"
 
-#include "decorations/GMMCtrls.h"
+#include "core/decorations/GMMCtrls.h"
 
 #include <QHBoxLayout>
 #include <QRadioButton>

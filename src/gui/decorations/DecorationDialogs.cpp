@@ -1,13 +1,13 @@
-#include "decorations/DecorationDialogs.h"
+#include "gui/decorations/DecorationDialogs.h"
 
-#include "decorations/FrameDlg.h"
-#include "decorations/FramePrim.h"
-#include "decorations/ImageDlg.h"
-#include "decorations/ImagePrim.h"
-#include "decorations/Paragraph.h"
-#include "decorations/ParagraphDlg.h"
-#include "decorations/TableDlg.h"
-#include "decorations/TablePrim.h"
+#include "core/decorations/FramePrim.h"
+#include "core/decorations/ImagePrim.h"
+#include "core/decorations/Paragraph.h"
+#include "core/decorations/TablePrim.h"
+#include "gui/decorations/FrameDlg.h"
+#include "gui/decorations/ImageDlg.h"
+#include "gui/decorations/ParagraphDlg.h"
+#include "gui/decorations/TableDlg.h"
 
 #include <memory>
 

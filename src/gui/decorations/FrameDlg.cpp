@@ -1,10 +1,10 @@
-#include "decorations/FrameDlg.h"
+#include "gui/decorations/FrameDlg.h"
 
-#include "SchemePainter.h"
-#include "decorations/DecorationDialogs.h"
-#include "decorations/FramePrim.h"
-#include "widgets/ColourChoice.h"
-#include "widgets/DialogButtons.h"
+#include "core/decorations/FramePrim.h"
+#include "gui/decorations/DecorationDialogs.h"
+#include "gui/widgets/ColourChoice.h"
+#include "gui/widgets/DialogButtons.h"
+#include "render/SchemePainter.h"
 
 #include <QComboBox>
 #include <QFormLayout>

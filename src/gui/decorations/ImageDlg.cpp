@@ -1,9 +1,9 @@
-#include "decorations/ImageDlg.h"
+#include "gui/decorations/ImageDlg.h"
 
-#include "decorations/DecorationDialogs.h"
-#include "decorations/ImagePrim.h"
-#include "editor/SchemeEditor.h"
-#include "widgets/DialogButtons.h"
+#include "core/decorations/ImagePrim.h"
+#include "core/editor/SchemeEditor.h"
+#include "gui/decorations/DecorationDialogs.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "decorations/ParagraphDlg.h"
+#include "gui/decorations/ParagraphDlg.h"
 
-#include "QtFonts.h"
-#include "SchemePainter.h"
-#include "decorations/AlignmentGroup.h"
-#include "decorations/DecorationDialogs.h"
-#include "decorations/Paragraph.h"
-#include "widgets/DialogButtons.h"
-#include "widgets/FontChoice.h"
+#include "core/decorations/Paragraph.h"
+#include "gui/decorations/AlignmentGroup.h"
+#include "gui/decorations/DecorationDialogs.h"
+#include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/FontChoice.h"
+#include "render/QtFonts.h"
+#include "render/SchemePainter.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/DecorationEdits.h"
+#include "core/editor/DecorationEdits.h"
 
 #include <QDialog>
 

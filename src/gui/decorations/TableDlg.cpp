@@ -1,16 +1,16 @@
-#include "decorations/TableDlg.h"
+#include "gui/decorations/TableDlg.h"
 
-#include "QtFonts.h"
-#include "SchemePainter.h"
-#include "decorations/AlignmentGroup.h"
-#include "decorations/DecorationDialogs.h"
-#include "decorations/TablePrim.h"
-#include "editor/DecorationEdits.h"
-#include "editor/SchemeEditor.h"
-#include "reports/KindDlg.h"
-#include "reports/ParamsDlg.h"
-#include "widgets/DialogButtons.h"
-#include "widgets/FontChoice.h"
+#include "core/decorations/TablePrim.h"
+#include "core/editor/DecorationEdits.h"
+#include "core/editor/SchemeEditor.h"
+#include "gui/decorations/AlignmentGroup.h"
+#include "gui/decorations/DecorationDialogs.h"
+#include "gui/reports/KindDlg.h"
+#include "gui/reports/ParamsDlg.h"
+#include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/FontChoice.h"
+#include "render/QtFonts.h"
+#include "render/SchemePainter.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/TableEdit.h"
+#include "core/editor/TableEdit.h"
 
 #include <QDialog>
 

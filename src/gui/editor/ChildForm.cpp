@@ -1,15 +1,15 @@
-#include "editor/ChildForm.h"
+#include "gui/editor/ChildForm.h"
 
-#include "app/MainForm.h"
-#include "app/StatusPanel.h"
-#include "decorations/DecorationDialogs.h"
-#include "document/FieldRefresh.h"
-#include "document/SchemeFile.h"
-#include "editor/HistoryDlg.h"
-#include "editor/SchemeCanvas.h"
-#include "model/ElemDlg.h"
-#include "view/LabelDlg.h"
-#include "view/PinDlg.h"
+#include "core/document/FieldRefresh.h"
+#include "core/document/SchemeFile.h"
+#include "gui/app/MainForm.h"
+#include "gui/app/StatusPanel.h"
+#include "gui/decorations/DecorationDialogs.h"
+#include "gui/editor/HistoryDlg.h"
+#include "gui/editor/SchemeCanvas.h"
+#include "gui/model/ElemDlg.h"
+#include "gui/view/LabelDlg.h"
+#include "gui/view/PinDlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,7 +21,7 @@ namespace {
 
 TDecorationServices ServicesOf(TMainForm &main, const QtImageProbe &images)
 {
-    return {main.Metrics(), images, main.Settings().inscrFont, {},
+    return {main.Metrics(), images, main.Settings().inscriptionFont, {},
         main.Files().ProgramFolder().toStdString(), {}};
 }
 
@@ -33,7 +33,7 @@ TChildForm::TChildForm(TMainForm &main)
     setObjectName("ChildForm");
     setAttribute(Qt::WA_DeleteOnClose);
     // Cable factors follow the settings' choice of the table or the formula.
-    document_.Scheme().Calc().analyticCable = main.Settings().analiticCableCalc;
+    document_.Scheme().Calc().analyticCable = main.Settings().analyticCableFactor;
     editor_ = std::make_unique<TSchemeEditor>(
         document_, main.Settings(), static_cast<TEditorHost &>(*this), main.Metrics());
     canvas_ = new TSchemeCanvas(*editor_, main.Settings(), main.PageSize(), this);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "QtImageProbe.h"
-#include "document/DocumentEvents.h"
-#include "document/SchemeDocument.h"
-#include "editor/EditorHost.h"
-#include "editor/SchemeEditor.h"
+#include "core/document/DocumentEvents.h"
+#include "core/document/SchemeDocument.h"
+#include "core/editor/EditorHost.h"
+#include "core/editor/SchemeEditor.h"
+#include "render/QtImageProbe.h"
 
 #include <QMdiSubWindow>
 

@@ -1,6 +1,6 @@
-#include "editor/HistoryDlg.h"
+#include "gui/editor/HistoryDlg.h"
 
-#include "editor/ActionList.h"
+#include "core/editor/ActionList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

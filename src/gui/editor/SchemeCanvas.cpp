@@ -1,7 +1,8 @@
-#include "editor/SchemeCanvas.h"
+#include "gui/editor/SchemeCanvas.h"
 
-#include "QtFonts.h"
-#include "editor/Keys.h"
+#include "core/app/Settings.h"
+#include "core/editor/Keys.h"
+#include "render/QtFonts.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -204,8 +205,8 @@ void TSchemeCanvas::PaintDotGrid(QPainter &painter, const QRect &area)
 {
     if (!settings_->showScale)
         return;
-    const int sx = settings_->oxScale;
-    const int sy = settings_->oyScale;
+    const int sx = settings_->gridStepX;
+    const int sy = settings_->gridStepY;
     if (sx < 2 || sy < 2) {
         settings_->showScale = false;
         return;

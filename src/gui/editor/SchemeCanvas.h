@@ -1,7 +1,8 @@
 #pragma once
 
-#include "SchemePainter.h"
-#include "editor/SchemeEditor.h"
+#include "core/app/Settings.h"
+#include "core/editor/SchemeEditor.h"
+#include "render/SchemePainter.h"
 
 #include <QAbstractScrollArea>
 #include <QPoint>

@@ -1,14 +1,14 @@
-#include "model/ElemDlg.h"
+#include "gui/model/ElemDlg.h"
 
-#include "editor/AssemblyBuild.h"
-#include "editor/SchemeEditor.h"
-#include "model/Elem.h"
-#include "model/MarksDlg.h"
-#include "model/PatternDlg.h"
-#include "model/Primitive.h"
-#include "model/TwinDlg.h"
-#include "widgets/DialogButtons.h"
-#include "widgets/GridColumns.h"
+#include "core/editor/AssemblyBuild.h"
+#include "core/editor/SchemeEditor.h"
+#include "core/model/Elem.h"
+#include "core/model/Primitive.h"
+#include "gui/model/MarksDlg.h"
+#include "gui/model/PatternDlg.h"
+#include "gui/model/TwinDlg.h"
+#include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/GridColumns.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ElemDialog.h"
+#include "core/editor/ElemDialog.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "model/MarksDlg.h"
+#include "gui/model/MarksDlg.h"
 
-#include "widgets/DialogButtons.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

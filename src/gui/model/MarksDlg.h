@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Marks.h"
+#include "core/model/Marks.h"
 
 #include <QDialog>
 

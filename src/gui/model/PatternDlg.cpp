@@ -1,9 +1,9 @@
-#include "model/PatternDlg.h"
+#include "gui/model/PatternDlg.h"
 
-#include "model/Primitive.h"
-#include "model/Scheme.h"
-#include "widgets/DialogButtons.h"
-#include "widgets/GridColumns.h"
+#include "core/model/Primitive.h"
+#include "core/model/Scheme.h"
+#include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/GridColumns.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>

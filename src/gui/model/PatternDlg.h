@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Templates.h"
+#include "core/model/Templates.h"
 
 #include <QDialog>
 

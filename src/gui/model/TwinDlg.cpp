@@ -1,6 +1,6 @@
-#include "model/TwinDlg.h"
+#include "gui/model/TwinDlg.h"
 
-#include "widgets/DialogButtons.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/AssemblyBuild.h"
+#include "core/editor/AssemblyBuild.h"
 
 #include <QDialog>
 

@@ -1,7 +1,8 @@
-#include "printing/PageSetupDlg.h"
+#include "gui/printing/PageSetupDlg.h"
 
-#include "PagePrinting.h"
-#include "help/Help.h"
+#include "core/app/Settings.h"
+#include "gui/help/Help.h"
+#include "render/PagePrinting.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/PageSetup.h"
+#include "core/app/PageSetup.h"
+#include "core/app/Settings.h"
 
 #include <QDialog>
 #include <QWidget>

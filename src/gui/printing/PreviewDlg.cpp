@@ -1,10 +1,11 @@
-#include "printing/PreviewDlg.h"
+#include "gui/printing/PreviewDlg.h"
 
-#include "PagePrinting.h"
-#include "app/MainForm.h"
-#include "app/PageLayout.h"
-#include "editor/SchemeEditor.h"
-#include "help/Help.h"
+#include "core/app/PageLayout.h"
+#include "core/app/Settings.h"
+#include "core/editor/SchemeEditor.h"
+#include "gui/app/MainForm.h"
+#include "gui/help/Help.h"
+#include "render/PagePrinting.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

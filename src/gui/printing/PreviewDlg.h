@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SchemePainter.h"
+#include "render/SchemePainter.h"
 
 #include <QDialog>
 #include <QWidget>

@@ -1,12 +1,13 @@
-#include "printing/PrintCommands.h"
+#include "gui/printing/PrintCommands.h"
 
-#include "PagePrinting.h"
-#include "app/MainForm.h"
-#include "app/PageLayout.h"
-#include "editor/ChildForm.h"
-#include "help/Help.h"
-#include "printing/PageSetupDlg.h"
-#include "printing/PreviewDlg.h"
+#include "core/app/PageLayout.h"
+#include "core/app/Settings.h"
+#include "gui/app/MainForm.h"
+#include "gui/editor/ChildForm.h"
+#include "gui/help/Help.h"
+#include "gui/printing/PageSetupDlg.h"
+#include "gui/printing/PreviewDlg.h"
+#include "render/PagePrinting.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -123,7 +124,7 @@ void PrintItemClick(TMainForm &main)
     if (toFile && !PrintFileUsable(main.Host(), destination.toStdString()))
         return;
     PictureCache pictures;
-    PrintPages(printer, editor, pages, pictures, destination.toStdString());
+    PrintPages(printer, editor, settings, pages, pictures, destination.toStdString());
     child->RepaintScheme();
 }
 

@@ -1,4 +1,4 @@
-#include "reports/KindDlg.h"
+#include "gui/reports/KindDlg.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

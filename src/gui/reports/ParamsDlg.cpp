@@ -1,6 +1,6 @@
-#include "reports/ParamsDlg.h"
+#include "gui/reports/ParamsDlg.h"
 
-#include "help/Help.h"
+#include "gui/help/Help.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

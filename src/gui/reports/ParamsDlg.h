@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ColumnChoice.h"
+#include "core/reports/ColumnChoice.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "reports/ReportDlg.h"
+#include "gui/reports/ReportDlg.h"
 
-#include "help/Help.h"
-#include "reports/ReportSave.h"
+#include "gui/help/Help.h"
+#include "gui/reports/ReportSave.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/ReportTable.h"
-#include "reports/Summary.h"
+#include "core/reports/ReportTable.h"
+#include "core/reports/Summary.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>

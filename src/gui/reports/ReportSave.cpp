@@ -1,8 +1,8 @@
-#include "reports/ReportSave.h"
+#include "gui/reports/ReportSave.h"
 
-#include "app/Paths.h"
-#include "editor/ChildForm.h"
-#include "reports/ReportText.h"
+#include "core/reports/ReportText.h"
+#include "core/text/Paths.h"
+#include "gui/editor/ChildForm.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
-#include "view/LabelDlg.h"
+#include "gui/view/LabelDlg.h"
 
-#include "QtFonts.h"
-#include "widgets/DialogButtons.h"
-#include "widgets/FontChoice.h"
+#include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/FontChoice.h"
+#include "render/QtFonts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

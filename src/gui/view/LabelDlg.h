@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/LabelDialog.h"
+#include "core/editor/LabelDialog.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "view/PinDlg.h"
+#include "gui/view/PinDlg.h"
 
-#include "widgets/DialogButtons.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/EditorHost.h"
+#include "core/editor/EditorHost.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "widgets/ColourChoice.h"
+#include "gui/widgets/ColourChoice.h"
 
-#include "QtFonts.h"
+#include "render/QtFonts.h"
 
 #include <QColorDialog>
 #include <QPushButton>

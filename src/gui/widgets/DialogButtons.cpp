@@ -1,6 +1,6 @@
-#include "widgets/DialogButtons.h"
+#include "gui/widgets/DialogButtons.h"
 
-#include "help/Help.h"
+#include "gui/help/Help.h"
 
 #include <QBoxLayout>
 #include <QDialog>

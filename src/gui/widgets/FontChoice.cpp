@@ -1,6 +1,6 @@
-#include "widgets/FontChoice.h"
+#include "gui/widgets/FontChoice.h"
 
-#include "QtFonts.h"
+#include "render/QtFonts.h"
 
 #include <QFontDialog>
 #include <QFontInfo>

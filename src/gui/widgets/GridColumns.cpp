@@ -1,4 +1,4 @@
-#include "widgets/GridColumns.h"
+#include "gui/widgets/GridColumns.h"
 
 #include <QTableView>
 

@@ -4,11 +4,11 @@
 // apart, and an analysis window host that records what the window would show and answers
 // the setting question from a script.
 
-#include "analysis/AnalysisLog.h"
-#include "app/Settings.h"
+#include "core/analysis/AnalysisLog.h"
+#include "core/app/Settings.h"
 #include "core/calc/CalcFixture.h"
 #include "core/document/DocumentFixture.h"
-#include "document/SchemeDocument.h"
+#include "core/document/SchemeDocument.h"
 
 #include <deque>
 #include <sstream>

@@ -1,7 +1,7 @@
 // The analysis run over a scheme document: the chosen steps in order with their panel texts,
 // each step's counters, the list of the whole run, and the modified mark of the document.
 
-#include "analysis/AnalysisRun.h"
+#include "core/analysis/AnalysisRun.h"
 
 #include "core/analysis/AnalysisFixture.h"
 
@@ -55,7 +55,7 @@ protected:
         Set(load, "P", "10");
         Set(load, "cosф", "0.8");
         Cable(breaker, load, "50", "100");
-        settings.safeTest = 1;
+        settings.protectionCheck = 1;
         settings.voltLoss = 0.000001;
     }
 
@@ -67,7 +67,7 @@ protected:
         Elem("Н").SetPinLink(1, &bus);
     }
 
-    TLinkCheckOptions Links() const { return TLinkCheckOptions::FromSettings(settings); }
+    TLinkCheckOptions Links() const { return LinkCheckOptionsOf(settings); }
 };
 
 TEST_F(AnalysisRunTest, ProtectionThenVoltageEachFromZero)

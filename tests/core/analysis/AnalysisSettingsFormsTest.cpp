@@ -2,8 +2,9 @@
 // stores (the bit set of the protection tests, the choices, the coefficients) and what an
 // unreadable coefficient does. Model level: TSettings and a recording host, no dialog.
 
-#include "analysis/AnalysisSettingsForms.h"
-#include "analysis/FindingTarget.h"
+#include "core/analysis/AnalysisSettingsForms.h"
+#include "core/analysis/FindingTarget.h"
+#include "core/app/Settings.h"
 #include "support/ModelFixtures.h"
 #include "support/RecordingHost.h"
 
@@ -38,7 +39,7 @@ TEST(AnalysisSettingsForms, SafeCurFormRebuildsTheBitSetAndReadsTheCoefficients)
 {
     test::RecordingHost host;
     TSettings settings = DefaultSettings("/velmora/");
-    settings.safeTest = 5;
+    settings.protectionCheck = 5;
     TSafeCurAnalysisForm form = TSafeCurAnalysisForm::Of(settings);
     EXPECT_EQ(form.tests, (std::array<bool, 3> {true, false, true}));
     EXPECT_EQ(form.coefficients, (std::array<std::string, 3> {"1.5", "1.25", "1.1"}));
@@ -49,9 +50,9 @@ TEST(AnalysisSettingsForms, SafeCurFormRebuildsTheBitSetAndReadsTheCoefficients)
     form.coefficients = {"2", "1.3", "1k"};
     form.correction = 4;
     form.ApplyTo(settings, host);
-    EXPECT_EQ(settings.safeTest, 2);
-    EXPECT_DOUBLE_EQ(settings.sensKoef, 2);
-    EXPECT_DOUBLE_EQ(settings.sensKoef2, 1.3);
+    EXPECT_EQ(settings.protectionCheck, 2);
+    EXPECT_DOUBLE_EQ(settings.sensitivityFactor, 2);
+    EXPECT_DOUBLE_EQ(settings.reserveSensitivityFactor, 1.3);
     EXPECT_DOUBLE_EQ(settings.overLoadKoef, 1000);
     EXPECT_EQ(settings.safeCorr, 4);
     EXPECT_TRUE(host.Messages().empty()) << host.Dump();
@@ -67,7 +68,7 @@ TEST(AnalysisSettingsForms, AnUnreadableCoefficientIsReportedAndKeepsTheSetting)
     TSafeCurAnalysisForm form = TSafeCurAnalysisForm::Of(settings);
     form.coefficients[TSafeCurAnalysisForm::Sensitivity] = "1,5";
     form.ApplyTo(settings, host);
-    EXPECT_DOUBLE_EQ(settings.sensKoef, 1.5);
+    EXPECT_DOUBLE_EQ(settings.sensitivityFactor, 1.5);
     ASSERT_EQ(host.Messages().size(), 1U) << host.Dump();
     EXPECT_NE(host.Messages()[0].find("Коэф. чувствительности"), std::string::npos);
 
@@ -96,7 +97,7 @@ TEST(AnalysisSettingsForms, AnalyzerFormTellsWhenTheCableFactorsChangeTheirWay)
     form = {false, false};
     EXPECT_TRUE(form.ApplyTo(settings));
     EXPECT_FALSE(settings.beginOnShow);
-    EXPECT_TRUE(settings.analiticCableCalc);
+    EXPECT_TRUE(settings.analyticCableFactor);
     EXPECT_FALSE(form.ApplyTo(settings));
 }
 

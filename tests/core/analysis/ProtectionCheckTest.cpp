@@ -3,12 +3,12 @@
 // real calculations: a 10 kV source of 2.4 MVA gives a two-phase fault current of 120 A
 // everywhere below it, and a consumer of 1645.448 kW at cos φ = 1 draws 95 A.
 
-#include "analysis/ProtectionCheck.h"
+#include "core/analysis/ProtectionCheck.h"
 
-#include "calc/CalcInputs.h"
-#include "calc/Impedances.h"
-#include "calc/Loads.h"
 #include "core/analysis/AnalysisFixture.h"
+#include "core/calc/CalcInputs.h"
+#include "core/calc/Impedances.h"
+#include "core/calc/Loads.h"
 
 #include <gmock/gmock.h>
 
@@ -82,7 +82,7 @@ TEST_P(ProtectionCorrection, WeakSensitivity)
 {
     const CorrectionCase &c = GetParam();
     TElem &breaker = Breaker();
-    settings.safeTest = 1;
+    settings.protectionCheck = 1;
     settings.safeCorr = static_cast<std::uint8_t>(c.safeCorr);
 
     EXPECT_THAT(Run(),
@@ -110,18 +110,18 @@ INSTANTIATE_TEST_SUITE_P(EveryRule, ProtectionCorrection,
 TEST_F(ProtectionCheckTest, TheBackupTestPassesOnItsOwnCoefficient)
 {
     Breaker();
-    settings.safeTest = 3;
-    settings.sensKoef2 = 1.0; // 100 <= 120
+    settings.protectionCheck = 3;
+    settings.reserveSensitivityFactor = 1.0; // 100 <= 120
     EXPECT_EQ(Run().at(1), "QF1 - завышена: Kч=1.2... игнорировано");
 
-    settings.sensKoef2 = 1.25; // 125 > 120
+    settings.reserveSensitivityFactor = 1.25; // 125 > 120
     EXPECT_EQ(Run().at(1), "QF1 - завышена: Kч=1.2; завышена: Kч.рез=1.2... игнорировано");
 }
 
 TEST_F(ProtectionCheckTest, OverloadOnlyStartsWithoutSeparatorAndIsSetByReliability)
 {
     TElem &breaker = Breaker("100", kLoad95A);
-    settings.safeTest = 4;
+    settings.protectionCheck = 4;
     settings.safeCorr = 1;
     // 1.1 × 95 = 104.5 > 100; Int(104.5 + 0.5) = 105.
     EXPECT_EQ(Run().at(1), "QF1 - перегружена: Kнад=1.053... установлено по надежности");
@@ -146,7 +146,7 @@ TEST_F(ProtectionCheckTest, FaultCurrentBelowTheLoadMakesProtectionImpossible)
 {
     // 120 A of fault current against 142.5 A of load.
     Breaker("100", "2468.1724007856");
-    settings.safeTest = 1;
+    settings.protectionCheck = 1;
     EXPECT_EQ(Run().at(1),
         "QF1 - завышена: Kч=1.2... защита невозможна... резервная защита невозможна... "
         "игнорировано");
@@ -169,7 +169,7 @@ TEST_F(ProtectionCheckTest, RatioOverAZeroCurrentIsInfinite)
     // A negative setting is below even no load at all.
     Elem("QF");
     Set(scheme->Elems().Elem(0), "Iуст", "-5");
-    settings.safeTest = 4;
+    settings.protectionCheck = 4;
     EXPECT_EQ(Run().at(1),
         "QF1 - перегружена: Kнад=oo... защита невозможна... резервная защита невозможна... "
         "игнорировано");
@@ -179,7 +179,7 @@ TEST_F(ProtectionCheckTest, OnlyDevicesCountAndPassingOnesMakeNoLine)
 {
     Breaker("70", "100");
     Elem("Э");
-    settings.safeTest = 7;
+    settings.protectionCheck = 7;
     EXPECT_THAT(Run(),
         ElementsAre("===Проверка уставок защиты===", "Всего защит: 1", "Слабых защит: 0",
             "Исправлено защит: 0"));

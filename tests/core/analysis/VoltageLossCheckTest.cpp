@@ -3,7 +3,7 @@
 // network is the low-voltage example of the calculations: 400 V, 100 MVA, a 50 mm² cable of
 // 100 m and a consumer of 10 kW at cos φ 0.8, whose path drop is 1.1725 V.
 
-#include "analysis/VoltageLossCheck.h"
+#include "core/analysis/VoltageLossCheck.h"
 
 #include "core/analysis/AnalysisFixture.h"
 

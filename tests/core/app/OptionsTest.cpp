@@ -1,8 +1,9 @@
 // The two option dialogs' rules, without their windows: what the editor options take from and
 // store into the settings, within the ranges of their boxes, and when the library options load
 // the library again. Runs on settings values, a temporary library folder and the recording host.
-#include "app/EditorOptions.h"
-#include "app/LibraryOptions.h"
+#include "core/app/EditorOptions.h"
+#include "core/app/LibraryOptions.h"
+#include "core/app/Settings.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 
@@ -14,7 +15,7 @@ namespace {
 TEST(EditorOptions, EverySettingGoesBackAsChanged)
 {
     TEditorOptions options = TEditorOptions::From(TSettings {});
-    options.kzPointColor = 65280;
+    options.faultPointColor = 65280;
     options.backColor = 16777215;
     options.pictureColorDepth = 6;
     options.showScale = true;
@@ -24,10 +25,10 @@ TEST(EditorOptions, EverySettingGoesBackAsChanged)
     options.wireWidth = 5;
     options.elemWidth = 2;
     options.historyCount = 30;
-    options.oxScale = 12;
-    options.oyScale = 16;
+    options.gridStepX = 12;
+    options.gridStepY = 16;
     options.markFont = {"Times New Roman Cyr", 2, -13, 128};
-    options.inscrFont = {"Courier New", 0, -20, 255};
+    options.inscriptionFont = {"Courier New", 0, -20, 255};
 
     TSettings settings;
     options.ApplyTo(settings);
@@ -51,10 +52,10 @@ TEST(EditorOptions, ValuesAreHeldWithinTheBoxesRanges)
     const Case cases[] = {
         {"a wire width past a byte", &TEditorOptions::wireWidth, 300, &TSettings::wireWidth, 255},
         {"a negative line width", &TEditorOptions::elemWidth, -1, &TSettings::elemWidth, 0},
-        {"a grid step of 256 would be kept as no step", &TEditorOptions::oxScale, 256,
-            &TSettings::oxScale, 255},
-        {"a grid step of 0 leaves no grid to draw", &TEditorOptions::oyScale, 0,
-            &TSettings::oyScale, 1},
+        {"a grid step of 256 would be kept as no step", &TEditorOptions::gridStepX, 256,
+            &TSettings::gridStepX, 255},
+        {"a grid step of 0 leaves no grid to draw", &TEditorOptions::gridStepY, 0,
+            &TSettings::gridStepY, 1},
         {"a colour depth past the list", &TEditorOptions::pictureColorDepth, 8,
             &TSettings::pictureColorDepth, 7},
     };

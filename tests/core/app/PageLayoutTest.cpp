@@ -1,8 +1,9 @@
 // The page arithmetic of printing, headless: the page size in scheme pixels, the page grid and
 // its numbering, the printed area in device pixels, the pictures of the sheet, and the margin
 // rules of the page setup. The worked numbers are those a user can check on paper.
-#include "app/PageLayout.h"
-#include "app/PageSetup.h"
+#include "core/app/PageLayout.h"
+#include "core/app/PageSetup.h"
+#include "core/app/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Settings files that once broke the reader or drifted on a rewrite, and hand-made hostile
 // ones: each must load, save and read back to the same file. Runs on the files of
 // tests/data/fuzz/settings and a temporary folder.
-#include "app/Settings.h"
+#include "core/app/Settings.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The settings file: 45 "key=value" lines in a fixed order, code page 1251 with CR LF. The
 // default file is pinned line by line because users keep and edit these files. Runs on the
 // record and a temporary folder; the recording host catches the error box.
-#include "app/Settings.h"
+#include "core/app/Settings.h"
+#include "core/text/TextFile.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
-#include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -113,10 +113,10 @@ TEST_F(SettingsFile, AnEmptyFileGivesTheDefaultsAndTheirFullFile)
 TEST_F(SettingsFile, AMissingFileChangesNothingSilently)
 {
     TSettings s = DefaultSettings("/opt/velmora");
-    s.oxScale = 12;
+    s.gridStepX = 12;
     LoadSettings(folder_.PathOf("none.ini"), s, host_);
     LoadSettings(folder_.Path().string(), s, host_); // a folder cannot be read as a file
-    EXPECT_EQ(s.oxScale, 12);
+    EXPECT_EQ(s.gridStepX, 12);
     EXPECT_TRUE(host_.events.empty()) << host_.Dump();
 }
 
@@ -178,7 +178,7 @@ TEST_F(SettingsFile, TheLastOfRepeatedKeysWinsAndUnknownKeysAreDropped)
 {
     TSettings s = DefaultSettings("/opt/velmora");
     ApplySettingsLines({"OxScale=5", "Unknown=1", "", "=", "OxScale=6"}, path_, s, host_);
-    EXPECT_EQ(s.oxScale, 6);
+    EXPECT_EQ(s.gridStepX, 6);
     ASSERT_TRUE(SaveSettings(path_, s));
     const auto lines = *ReadTextLines(path_);
     EXPECT_EQ(lines.size(), 45u);
@@ -191,12 +191,12 @@ TEST_F(SettingsFile, ABadIntegerIsReportedOnceAndReadingGoesOn)
     ApplySettingsLines({"OxScale=5", "OyScale=abc", "WireWidth=7", "ElemWidth=99999999999",
                            "BackColor=", "SensKoef=2"},
         path_, s, host_);
-    EXPECT_EQ(s.oxScale, 5);
-    EXPECT_EQ(s.oyScale, 8) << "a key with a bad value keeps its value";
+    EXPECT_EQ(s.gridStepX, 5);
+    EXPECT_EQ(s.gridStepY, 8) << "a key with a bad value keeps its value";
     EXPECT_EQ(s.wireWidth, 7) << "reading goes on after the faulty line";
     EXPECT_EQ(s.elemWidth, 1) << "a number beyond 32 bits is not an integer";
     EXPECT_EQ(s.backColor, 12632256u);
-    EXPECT_EQ(s.sensKoef, 2);
+    EXPECT_EQ(s.sensitivityFactor, 2);
     ASSERT_EQ(host_.Messages().size(), 1u) << host_.Dump();
     const auto *m = host_.LastMessage();
     EXPECT_EQ(m->kind, MsgKind::Error);
@@ -211,14 +211,14 @@ TEST_F(SettingsFile, EveryFontStyleSurvivesTheFile)
     for (int style = 0; style < 16; ++style) {
         TSettings s = DefaultSettings("/opt/velmora");
         s.markFont = {"Arial Cyr", style, -13, 255};
-        s.inscrFont = {"Times", 15 - style, -20, 65535};
+        s.inscriptionFont = {"Times", 15 - style, -20, 65535};
         ASSERT_TRUE(SaveSettings(path_, s));
         const auto lines = *ReadTextLines(path_);
         ASSERT_EQ(lines.size(), 45u) << "style " << style << " broke a line";
         TSettings read = DefaultSettings("/opt/velmora");
         LoadSettings(path_, read, host_);
         EXPECT_EQ(read.markFont, s.markFont) << "style " << style;
-        EXPECT_EQ(read.inscrFont, s.inscrFont) << "style " << 15 - style;
+        EXPECT_EQ(read.inscriptionFont, s.inscriptionFont) << "style " << 15 - style;
     }
     EXPECT_TRUE(host_.events.empty()) << host_.Dump();
 }

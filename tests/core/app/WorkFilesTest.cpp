@@ -1,9 +1,9 @@
 // The recent-files list: its order and limit, the same-file rule, the menu texts, and the list
 // file in code page 1251 beside the settings. Runs on the list itself and a temporary folder.
-#include "app/WorkFiles.h"
+#include "core/app/WorkFiles.h"
+#include "core/text/Cp1251.h"
+#include "core/text/TextFile.h"
 #include "support/TempFolder.h"
-#include "text/Cp1251.h"
-#include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // 7.5 kW. Every computed slot of every primitive is compared with values derived by hand
 // from the network's formulas. Model level: TScheme on the real library files.
 
-#include "library/GreekSuf.h"
-#include "model/Scheme.h"
+#include "core/library/GreekSuf.h"
+#include "core/model/Scheme.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 // digits) with small test kinds of every type the calculations tell apart, and helpers that
 // link pins and wires the way the editor does.
 
-#include "library/GreekSuf.h"
-#include "model/Scheme.h"
+#include "core/library/GreekSuf.h"
+#include "core/model/Scheme.h"
+#include "core/text/TextFile.h"
 #include "support/RecordingHost.h"
-#include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 

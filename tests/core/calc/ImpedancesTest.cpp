@@ -2,7 +2,7 @@
 // chains, checked against numbers worked out by hand. Model level: a TScheme with the bundled
 // catalogue and test kinds, no window; status errors are read from the recording host.
 
-#include "calc/Impedances.h"
+#include "core/calc/Impedances.h"
 
 #include "CalcFixture.h"
 

@@ -2,8 +2,8 @@
 // source and its 100 m cable, load coefficients, the ways a kind gives its reactive power,
 // and the two sides of a "Комбайн". Model level: TScheme with test kinds, no window.
 
-#include "calc/Loads.h"
-#include "calc/Impedances.h"
+#include "core/calc/Loads.h"
+#include "core/calc/Impedances.h"
 
 #include "CalcFixture.h"
 

@@ -4,9 +4,9 @@
 // pass serves every request with exactly the text and the status errors the request gives
 // alone. Model level: TScheme with test kinds.
 
-#include "calc/CalcPass.h"
-#include "calc/Impedances.h"
-#include "calc/Loads.h"
+#include "core/calc/CalcPass.h"
+#include "core/calc/Impedances.h"
+#include "core/calc/Loads.h"
 
 #include "CalcFixture.h"
 

@@ -4,11 +4,11 @@
 // decorations of an empty scheme, with fixed-width text metrics.
 #include "DecorationFixture.h"
 
-#include "decorations/FramePrim.h"
-#include "decorations/ImagePrim.h"
-#include "decorations/Inscription.h"
-#include "decorations/Paragraph.h"
-#include "decorations/TablePrim.h"
+#include "core/decorations/FramePrim.h"
+#include "core/decorations/ImagePrim.h"
+#include "core/decorations/Inscription.h"
+#include "core/decorations/Paragraph.h"
+#include "core/decorations/TablePrim.h"
 
 namespace velmora {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "decorations/DecorationFactory.h"
-#include "decorations/DecorationServices.h"
-#include "library/PrimsLib.h"
-#include "model/Scheme.h"
+#include "core/decorations/DecorationFactory.h"
+#include "core/decorations/DecorationServices.h"
+#include "core/library/PrimsLib.h"
+#include "core/model/Scheme.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>

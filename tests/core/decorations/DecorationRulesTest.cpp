@@ -4,12 +4,12 @@
 // scheme with fixed-width metrics (a text is 7 pixels per character and |height| + 2 high).
 #include "DecorationFixture.h"
 
-#include "decorations/FramePrim.h"
-#include "decorations/GMMCtrls.h"
-#include "decorations/ImagePrim.h"
-#include "decorations/Inscription.h"
-#include "decorations/Paragraph.h"
-#include "decorations/TablePrim.h"
+#include "core/decorations/FramePrim.h"
+#include "core/decorations/GMMCtrls.h"
+#include "core/decorations/ImagePrim.h"
+#include "core/decorations/Inscription.h"
+#include "core/decorations/Paragraph.h"
+#include "core/decorations/TablePrim.h"
 
 namespace velmora {
 namespace {

@@ -1,6 +1,6 @@
 #include "DocumentFixture.h"
 
-#include "document/SchemeFile.h"
+#include "core/document/SchemeFile.h"
 
 namespace velmora::test {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/SchemeDocument.h"
-#include "host/ImageProbe.h"
-#include "library/PrimsLib.h"
+#include "core/document/SchemeDocument.h"
+#include "core/host/ImageProbe.h"
+#include "core/library/PrimsLib.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // stands for (short-circuit currents of a 630 kVA and two 400 kVA 10/0.4 kV transformers).
 #include "DocumentFixture.h"
 
-#include "document/SchemeFile.h"
-#include "text/TextFile.h"
+#include "core/document/SchemeFile.h"
+#include "core/text/TextFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The "PictureColorDepth" setting chooses the bits per pixel of exported pictures; values
 // outside the list mean the screen's format, as 0 does.
-#include "document/PictureDepth.h"
+#include "core/document/PictureDepth.h"
 
 #include <gtest/gtest.h>
 

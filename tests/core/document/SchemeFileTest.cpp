@@ -4,11 +4,11 @@
 // temporary folder.
 #include "DocumentFixture.h"
 
-#include "document/SchemeFile.h"
-#include "model/Decoration.h"
+#include "core/document/SchemeFile.h"
+#include "core/model/Decoration.h"
+#include "core/text/TextFile.h"
 #include "support/ModelInvariants.h"
 #include "support/TempFolder.h"
-#include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 

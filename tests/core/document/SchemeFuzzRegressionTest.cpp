@@ -3,10 +3,10 @@
 // a file, each reading is followed by the field refresh.
 #include "DocumentFixture.h"
 
-#include "document/FieldRefresh.h"
-#include "document/SchemeFile.h"
-#include "document/Transfer.h"
-#include "text/TextFile.h"
+#include "core/document/FieldRefresh.h"
+#include "core/document/SchemeFile.h"
+#include "core/document/Transfer.h"
+#include "core/text/TextFile.h"
 
 #include <gtest/gtest.h>
 

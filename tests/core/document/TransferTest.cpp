@@ -4,10 +4,10 @@
 // and names and links back to what stayed in the scheme.
 #include "DocumentFixture.h"
 
-#include "document/SchemeText.h"
-#include "document/Transfer.h"
-#include "model/Elem.h"
-#include "model/Wire.h"
+#include "core/document/SchemeText.h"
+#include "core/document/Transfer.h"
+#include "core/model/Elem.h"
+#include "core/model/Wire.h"
 #include "support/ModelInvariants.h"
 
 #include <gtest/gtest.h>

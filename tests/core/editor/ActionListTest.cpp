@@ -1,7 +1,7 @@
 #include "HistoryFixture.h"
 
-#include "decorations/DecorationFactory.h"
-#include "decorations/Inscription.h"
+#include "core/decorations/DecorationFactory.h"
+#include "core/decorations/Inscription.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include "support/EditorFixtures.h"
 
-#include "editor/Band.h"
+#include "core/editor/Band.h"
 
 #include <functional>
 

@@ -3,13 +3,13 @@
 // and is one step of the history, so that one undo gives back the bytes before it. The table
 // dialog's kind and mask rules and the refusals (a picture that does not load, a mask too long
 // for the kind) change nothing.
-#include "editor/DecorationEdits.h"
+#include "core/editor/DecorationEdits.h"
 #include "core/decorations/DecorationFixture.h"
-#include "decorations/FramePrim.h"
-#include "decorations/ImagePrim.h"
-#include "decorations/Paragraph.h"
-#include "decorations/TablePrim.h"
-#include "editor/TableEdit.h"
+#include "core/decorations/FramePrim.h"
+#include "core/decorations/ImagePrim.h"
+#include "core/decorations/Paragraph.h"
+#include "core/decorations/TablePrim.h"
+#include "core/editor/TableEdit.h"
 #include "support/EditorFixtures.h"
 
 #include <functional>
@@ -25,7 +25,7 @@ protected:
         // Picture files are looked up beside the scheme.
         editor.reset();
         document = std::make_unique<TSchemeDocument>(host, library,
-            TDecorationServices {metrics, pictures, settings.inscrFont, "/schemes", {}, {}},
+            TDecorationServices {metrics, pictures, settings.inscriptionFont, "/schemes", {}, {}},
             documentEvents);
         editor = std::make_unique<TSchemeEditor>(*document, settings, editorHost, metrics);
         editor->FormShow();
@@ -254,7 +254,7 @@ TEST_F(TableEdits, ANewTableHasNoKindAndItsDialogSaysSo)
     EXPECT_EQ(edit.Kind(), nullptr);
     EXPECT_EQ(edit.KindText(), "(не определен)");
     EXPECT_EQ(edit.KindId(), "");
-    EXPECT_EQ(edit.font, settings.inscrFont);
+    EXPECT_EQ(edit.font, settings.inscriptionFont);
 }
 
 TEST_F(TableEdits, AcceptingRebuildsTheTableFromTheSchemeAsItIsNow)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/Deletion.h"
-#include "editor/EditCommands.h"
-#include "editor/Keys.h"
+#include "core/editor/Deletion.h"
+#include "core/editor/EditCommands.h"
+#include "core/editor/Keys.h"
 #include "support/EditorFixtures.h"
 #include "support/ModelInvariants.h"
 

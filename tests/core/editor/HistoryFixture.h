@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/app/Settings.h"
 #include "core/document/DocumentFixture.h"
-#include "document/SchemeFile.h"
-#include "editor/ActionList.h"
+#include "core/document/SchemeFile.h"
+#include "core/editor/ActionList.h"
 #include "support/ModelFixtures.h"
 #include "support/ModelInvariants.h"
 

@@ -1,6 +1,6 @@
 #include "HistoryFixture.h"
 
-#include "editor/LinkCheck.h"
+#include "core/document/LinkCheck.h"
 
 namespace velmora::test {
 namespace {

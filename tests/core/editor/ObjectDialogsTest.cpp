@@ -5,11 +5,11 @@
 #include "support/EditorFixtures.h"
 #include "support/ModelInvariants.h"
 
-#include "decorations/DecorationFactory.h"
-#include "decorations/Inscription.h"
-#include "editor/AssemblyBuild.h"
-#include "editor/ElemDialog.h"
-#include "editor/LabelDialog.h"
+#include "core/decorations/DecorationFactory.h"
+#include "core/decorations/Inscription.h"
+#include "core/editor/AssemblyBuild.h"
+#include "core/editor/ElemDialog.h"
+#include "core/editor/LabelDialog.h"
 
 namespace velmora::test {
 namespace {

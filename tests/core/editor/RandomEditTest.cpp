@@ -1,7 +1,8 @@
 #include "EditSessionFixture.h"
 
-#include "document/Coordinates.h"
-#include "document/SchemeFile.h"
+#include "core/app/Settings.h"
+#include "core/document/Coordinates.h"
+#include "core/document/SchemeFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -28,7 +29,7 @@ protected:
         // The editor goes before the document it edits.
         editor.reset();
         document = std::make_unique<TSchemeDocument>(host, library,
-            TDecorationServices {metrics, images, settings.inscrFont, {}, {}, {}}, events);
+            TDecorationServices {metrics, images, settings.inscriptionFont, {}, {}, {}}, events);
         ASSERT_EQ(LoadScheme(*document, path), 0);
         editor = std::make_unique<TSchemeEditor>(*document, settings, editorHost, metrics);
         editor->FormShow();

@@ -5,7 +5,7 @@
 #include "support/EditorFixtures.h"
 #include "support/ModelInvariants.h"
 
-#include "decorations/Inscription.h"
+#include "core/decorations/Inscription.h"
 
 namespace velmora::test {
 namespace {

@@ -1,6 +1,6 @@
 // The parameter catalogue: positions, placeholders, typed appends and the digits fallback.
 // Engine level, no file: lines are fed as the loader would feed them.
-#include "library/AllowParams.h"
+#include "core/library/AllowParams.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // positions, show marks that resolve to real parameters, and point at template tables whose
 // columns and default rows fit the kinds. Library level: TLibrary on the real files in data/.
 
-#include "library/PrimsLib.h"
+#include "core/library/PrimsLib.h"
+#include "core/text/Strings.h"
+#include "core/text/TextFile.h"
 #include "support/RecordingHost.h"
-#include "text/Strings.h"
-#include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Complex values in the engineering "j" notation. Parameter values are stored as the text of
 // CToStr and read back with StrToC, so the pair must round-trip; pure functions.
-#include "library/Complex.h"
-#include "library/GreekSuf.h"
-#include "text/Strings.h"
+#include "core/library/Complex.h"
+#include "core/library/GreekSuf.h"
+#include "core/text/Strings.h"
 
 #include <gtest/gtest.h>
 

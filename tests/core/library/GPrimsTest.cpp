@@ -1,7 +1,7 @@
 // Element pictures: parsing picture lines into shapes, every warning of a faulty line, and the
 // bounds that size an element's control. Engine level on TElemKind, no library file.
-#include "library/GPrims.h"
-#include "library/PrimsLib.h"
+#include "core/library/GPrims.h"
+#include "core/library/PrimsLib.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>

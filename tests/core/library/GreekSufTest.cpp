@@ -1,7 +1,7 @@
 // Number texts with metric suffixes: what users type into parameter values and what files
 // store. Pure functions; the recording host catches the exact warning texts.
-#include "library/GreekSuf.h"
-#include "library/Complex.h"
+#include "core/library/GreekSuf.h"
+#include "core/library/Complex.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The primitive library: reading a base library file (code page 1251, written to a temporary
 // folder) into the catalogue, type aliases, kinds and groups, with every message the loader
 // shows. Engine level on TLibrary, with a recording host.
-#include "library/PrimsLib.h"
+#include "core/library/PrimsLib.h"
+#include "core/text/Cp1251.h"
+#include "core/text/TextFile.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
-#include "text/Cp1251.h"
-#include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 

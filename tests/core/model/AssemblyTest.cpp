@@ -3,11 +3,11 @@
 // window and no count dialog: the count, direction and offset it would give are arguments.
 // The model rules are checked after every operation.
 
-#include "model/Assembly.h"
+#include "core/model/Assembly.h"
 
+#include "core/text/TextFile.h"
 #include "support/ModelFixtures.h"
 #include "support/ModelInvariants.h"
-#include "text/TextFile.h"
 
 #include <filesystem>
 #include <random>

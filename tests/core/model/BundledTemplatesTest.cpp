@@ -3,13 +3,13 @@
 // primitive then shows must be the row's own, kept to the decimals the scheme file stores.
 // Model level: a TScheme over the real library in data/.
 
-#include "model/Templates.h"
+#include "core/model/Templates.h"
 
-#include "model/Scheme.h"
+#include "core/model/Scheme.h"
+#include "core/text/Strings.h"
+#include "core/text/TextFile.h"
 #include "support/ModelInvariants.h"
 #include "support/RecordingHost.h"
-#include "text/Strings.h"
-#include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The line source block readers take their lines from: a file's text kept whole yields the same
 // lines, in the same order and with the same end, as the text split into a list.
-#include "model/LineSource.h"
-#include "text/TextFile.h"
+#include "core/model/LineSource.h"
+#include "core/text/TextFile.h"
 
 #include <gtest/gtest.h>
 

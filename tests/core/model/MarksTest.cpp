@@ -1,7 +1,7 @@
 // Marks of primitives: labels placed by the kind's mark offsets with the states their flags
 // give, masks expanded into captions, and the data the marks dialog shows and applies.
 
-#include "model/Marks.h"
+#include "core/model/Marks.h"
 #include "support/ModelFixtures.h"
 #include "support/ModelInvariants.h"
 

@@ -3,11 +3,11 @@
 // operations and saving of the template dialog. No window: the dialog's table is driven
 // directly, and the model rules are checked after every change to a primitive.
 
-#include "model/Templates.h"
+#include "core/model/Templates.h"
 
+#include "core/text/TextFile.h"
 #include "support/ModelFixtures.h"
 #include "support/ModelInvariants.h"
-#include "text/TextFile.h"
 
 #include <cerrno>
 #include <cstring>

@@ -3,7 +3,7 @@
 // what it gives for a kind, for none, for a kind no group holds and for a decoration entry.
 // Model level: the small test library, no window.
 
-#include "reports/ColumnChoice.h"
+#include "core/reports/ColumnChoice.h"
 #include "support/ModelFixtures.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // CR LF. A failed save must say so and leave whatever was at the target untouched. File level:
 // real files in a temporary folder.
 
-#include "reports/ReportText.h"
+#include "core/reports/ReportText.h"
+#include "core/text/TextFile.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
-#include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 

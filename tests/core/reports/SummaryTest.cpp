@@ -5,8 +5,8 @@
 // cable and short-circuit summaries on the bundled library. Model level: a TScheme built in
 // memory, no window.
 
-#include "reports/Summary.h"
-#include "model/Scheme.h"
+#include "core/reports/Summary.h"
+#include "core/model/Scheme.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // what a killed save leaves and what the next save cleans up, the permissions a new content
 // has from its first byte on, and saving through symbolic links. Real files in a temporary
 // folder; no host.
+#include "core/text/TextFile.h"
 #include "support/TempFolder.h"
-#include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 

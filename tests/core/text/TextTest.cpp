@@ -1,9 +1,9 @@
 // The file boundary: code page 1251 on disk, UTF-8 inside, atomic saves. Pure functions and a
 // temporary folder; no host.
+#include "core/text/Cp1251.h"
+#include "core/text/Strings.h"
+#include "core/text/TextFile.h"
 #include "support/TempFolder.h"
-#include "text/Cp1251.h"
-#include "text/Strings.h"
-#include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 

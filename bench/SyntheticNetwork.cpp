@@ -1,6 +1,6 @@
-#include "model/SyntheticNetwork.h"
+#include "SyntheticNetwork.h"
 
-#include "model/Scheme.h"
+#include "core/model/Scheme.h"
 
 #include <deque>
 #include <map>

@@ -1,15 +1,9 @@
-#include "editor/LinkCheck.h"
+#include "core/document/LinkCheck.h"
 
-#include "document/Coordinates.h"
-#include "model/PointMath.h"
+#include "core/document/Coordinates.h"
+#include "core/model/PointMath.h"
 
 namespace velmora {
-
-TLinkCheckOptions TLinkCheckOptions::FromSettings(const TSettings &settings)
-{
-    return {settings.testElems, settings.testWires, settings.freeElemPins, settings.elemWireTest,
-        settings.elemElemTest, settings.wireElemTest};
-}
 
 TLinkCheckOptions TLinkCheckOptions::ForUndo()
 {

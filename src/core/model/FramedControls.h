@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/UiHost.h"
-#include "library/Geometry.h"
-#include "model/SchemeObject.h"
+#include "core/host/UiHost.h"
+#include "core/library/Geometry.h"
+#include "core/model/SchemeObject.h"
 
 #include <string_view>
 #include <vector>

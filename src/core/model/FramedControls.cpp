@@ -1,8 +1,8 @@
-#include "editor/FramedControls.h"
+#include "core/model/FramedControls.h"
 
-#include "model/Decoration.h"
-#include "model/PointMath.h"
-#include "model/Scheme.h"
+#include "core/model/Decoration.h"
+#include "core/model/PointMath.h"
+#include "core/model/Scheme.h"
 
 #include <algorithm>
 

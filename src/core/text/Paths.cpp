@@ -1,4 +1,4 @@
-#include "app/Paths.h"
+#include "core/text/Paths.h"
 
 namespace velmora {
 

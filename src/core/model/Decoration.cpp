@@ -1,6 +1,6 @@
-#include "model/Decoration.h"
+#include "core/model/Decoration.h"
 
-#include "model/Scheme.h"
+#include "core/model/Scheme.h"
 
 namespace velmora {
 

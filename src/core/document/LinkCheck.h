@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/Settings.h"
-#include "document/SchemeDocument.h"
+#include "core/document/SchemeDocument.h"
 
 #include <string>
 #include <vector>
@@ -22,8 +21,6 @@ struct TLinkCheckOptions
     int elemElem = 3;
     int wireElem = 2;
 
-    // What the analysis run takes from the settings.
-    static TLinkCheckOptions FromSettings(const TSettings &settings);
     // Undoing a deletion repairs every link silently and keeps the free pins.
     static TLinkCheckOptions ForUndo();
 };
