@@ -5,9 +5,9 @@
 #include "core/document/SchemeFile.h"
 #include "core/document/SyntheticDrawing.h"
 #include "core/text/TextFile.h"
-#include "gui/analysis/AnalysDlg.h"
-#include "gui/app/MainForm.h"
-#include "gui/editor/ChildForm.h"
+#include "gui/analysis/AnalysisWindow.h"
+#include "gui/app/MainWindow.h"
+#include "gui/editor/SchemeWindow.h"
 #include "gui/reports/ReportDlg.h"
 #include "gui/reports/ReportSave.h"
 
@@ -43,7 +43,7 @@ struct Bed
 {
     explicit Bed(int elements)
     {
-        form = std::make_unique<TMainForm>(
+        form = std::make_unique<MainWindow>(
             TProgramFiles(folder.filePath("velmora"), folder.filePath("config")));
         form->show();
         const QString path = folder.filePath("generated.vlm");
@@ -60,14 +60,14 @@ struct Bed
     QTemporaryDir folder;
     QtImageProbe images;
     TDocumentEvents events;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 void BM_AnalysisFromTheWindow(benchmark::State &state)
 {
     Bed bed(static_cast<int>(state.range(0)));
     bed.form->Item("FullItem")->trigger();
-    auto *window = bed.form->findChild<TAnalysDlg *>();
+    auto *window = bed.form->findChild<AnalysisWindow *>();
     for (const char *box : {"LinksBox", "SafeCurBox", "VoltLossBox"})
         window->findChild<QCheckBox *>(box)->click();
     PaintCounter counter;
@@ -84,7 +84,7 @@ BENCHMARK(BM_AnalysisFromTheWindow)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_CableSummaryWindow(benchmark::State &state)
 {
     Bed bed(static_cast<int>(state.range(0)));
-    TChildForm *child = bed.form->ActiveChild();
+    SchemeWindow *child = bed.form->ActiveChild();
     size_t rows = 0;
     for (auto _ : state) {
         const auto summary = FixedSummary(child->Document().Scheme(), kCableSummary);

@@ -3,7 +3,7 @@
 #include "core/host/ImageProbe.h"
 #include "core/host/NullHost.h"
 #include "core/host/TextMetrics.h"
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // point) must take time in proportion to its points.
 
 #include "core/host/NullHost.h"
-#include "core/library/GPrims.h"
+#include "core/library/PictureShapes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@ void BM_ParseLongPolyline(benchmark::State &state)
     line += ")";
     NullHost host;
     for (auto _ : state) {
-        GPrimList shapes;
+        ShapeList shapes;
         ParsePictureLine(line, shapes, host);
         benchmark::DoNotOptimize(shapes);
     }

@@ -9,7 +9,7 @@
 #include "core/document/SyntheticDrawing.h"
 #include "core/editor/SchemeEditor.h"
 #include "core/host/ImageProbe.h"
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 #include "core/model/Elem.h"
 #include "render/QtFonts.h"
 #include "render/QtTextMetrics.h"

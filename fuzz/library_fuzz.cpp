@@ -2,7 +2,7 @@
 // crash, hang or run out of memory. The results are then read back the way the model and the
 // editor read them: slots, marks, pictures and groups.
 #include "core/host/NullHost.h"
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 #include "core/text/TextFile.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Commands.h"
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 
 #include <string>
 

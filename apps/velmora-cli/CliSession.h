@@ -3,7 +3,7 @@
 #include "Commands.h"
 #include "core/app/Settings.h"
 #include "core/document/SchemeDocument.h"
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 
 #include <memory>
 #include <string>

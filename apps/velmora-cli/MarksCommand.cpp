@@ -22,7 +22,7 @@ int RunMarksCommand(const CommonOptions &options, const std::vector<std::string>
         std::initializer_list<const TPrimitives *> {&scheme.Elems(), &scheme.Wires()}) {
         for (const auto &prim : collection->Items()) {
             for (int i = 1; i <= prim->LabelCount(); ++i) {
-                const TExtLabel &label = prim->Label(i);
+                const MarkLabel &label = prim->Label(i);
                 out << prim->Name() << '\t' << i << '\t' << (label.visible ? 1 : 0) << '\t'
                     << label.caption << '\n';
             }

@@ -3,7 +3,7 @@
 // hand-off would.
 #include "gui/app/GuiHost.h"
 #include "gui/app/Localization.h"
-#include "gui/app/MainForm.h"
+#include "gui/app/MainWindow.h"
 #include "gui/app/ProgramIcon.h"
 #include "gui/app/SingleInstance.h"
 
@@ -77,7 +77,7 @@ int main(int argc, char **argv)
     splash.show();
     QApplication::processEvents();
 
-    velmora::TMainForm form(velmora::TProgramFiles::ForThisProgram());
+    velmora::MainWindow form(velmora::TProgramFiles::ForThisProgram());
     QObject::connect(&instance, &velmora::SingleInstance::activationRequested, &form, [&form] {
         form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
         form.show();
@@ -85,7 +85,7 @@ int main(int argc, char **argv)
         form.activateWindow();
     });
     QObject::connect(&instance, &velmora::SingleInstance::pathReceived, &form,
-        &velmora::TMainForm::OpenHandedOver);
+        &velmora::MainWindow::OpenHandedOver);
     form.show();
     splash.finish(&form);
 

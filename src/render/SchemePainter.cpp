@@ -197,7 +197,7 @@ double EllipseAngle(const QRectF &box, QPointF point)
     return std::atan2(dy / b, dx / a) * 180 / std::numbers::pi;
 }
 
-void DrawArc(QPainter &painter, const TArcGP &arc, double scale)
+void DrawArc(QPainter &painter, const ArcShape &arc, double scale)
 {
     int left = Scaled(arc.Coord(0), scale);
     int top = Scaled(arc.Coord(1), scale);
@@ -277,34 +277,34 @@ const QImage &PictureCache::Image(const std::string &path)
     return it->second;
 }
 
-void DrawPicture(QPainter &painter, const GPrimList &shapes, double scale)
+void DrawPicture(QPainter &painter, const ShapeList &shapes, double scale)
 {
     for (const auto &shape : shapes) {
         switch (shape->Kind()) {
-        case GPrimKind::Line: {
-            const auto &line = static_cast<const TLineGP &>(*shape);
+        case ShapeKind::Line: {
+            const auto &line = static_cast<const LineShape &>(*shape);
             const OnPixelCentres centres(painter);
             painter.drawLine(Scaled(line.P1().x, scale), Scaled(line.P1().y, scale),
                 Scaled(line.P2().x, scale), Scaled(line.P2().y, scale));
             break;
         }
-        case GPrimKind::Rect: {
-            const auto &rect = static_cast<const TRectGP &>(*shape);
+        case ShapeKind::Rect: {
+            const auto &rect = static_cast<const RectShape &>(*shape);
             DrawEdgeRect(painter, Scaled(rect.P1().x, scale), Scaled(rect.P1().y, scale),
                 Scaled(rect.P2().x, scale), Scaled(rect.P2().y, scale));
             break;
         }
-        case GPrimKind::Ellipse: {
-            const auto &ellipse = static_cast<const TEllipseGP &>(*shape);
+        case ShapeKind::Ellipse: {
+            const auto &ellipse = static_cast<const EllipseShape &>(*shape);
             DrawEdgeEllipse(painter, Scaled(ellipse.P1().x, scale), Scaled(ellipse.P1().y, scale),
                 Scaled(ellipse.P2().x, scale), Scaled(ellipse.P2().y, scale));
             break;
         }
-        case GPrimKind::Arc:
-            DrawArc(painter, static_cast<const TArcGP &>(*shape), scale);
+        case ShapeKind::Arc:
+            DrawArc(painter, static_cast<const ArcShape &>(*shape), scale);
             break;
-        case GPrimKind::PLine: {
-            const auto &pline = static_cast<const TPLineGP &>(*shape);
+        case ShapeKind::PLine: {
+            const auto &pline = static_cast<const Polyline &>(*shape);
             QPolygon polygon;
             for (const Point &p : pline.Points())
                 polygon << QPoint(Scaled(p.x, scale), Scaled(p.y, scale));
@@ -349,7 +349,7 @@ void SchemePainter::PaintControl(const TControl &control)
         break;
     case ControlType::WireBit:
         if (const TWire *wire = control.prim ? control.prim->AsWire() : nullptr)
-            PaintWireBit(*wire, width, height);
+            PaintWireSegment(*wire, width, height);
         break;
     case ControlType::PinMarker:
         if (const TElem *elem = control.prim ? control.prim->AsElem() : nullptr)
@@ -378,7 +378,7 @@ void SchemePainter::PaintElemImage(const TElem &elem, int width, int height)
         DrawSelectionOutline(width, height);
 }
 
-void SchemePainter::PaintWireBit(const TWire &wire, int width, int height)
+void SchemePainter::PaintWireSegment(const TWire &wire, int width, int height)
 {
     painter_->fillRect(QRect(0, 0, width, height), wire.IsSelected() ? kBlue : kBlack);
 }
@@ -403,7 +403,7 @@ void SchemePainter::PaintPinMarker(const TElem &elem, int pin)
 }
 
 void SchemePainter::PaintMarkLabel(
-    const TPrimitive &prim, const TExtLabel &label, int /*width*/, int height)
+    const TPrimitive &prim, const MarkLabel &label, int /*width*/, int height)
 {
     const QColor colour = prim.TypeCode() == kTypeShortCircuit ? ToQColor(look_.faultPointColor)
                                                                : ToQColor(look_.markFont.colour);

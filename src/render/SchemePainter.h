@@ -2,7 +2,7 @@
 
 #include "core/app/Settings.h"
 #include "core/editor/Controls.h"
-#include "core/library/GPrims.h"
+#include "core/library/PictureShapes.h"
 
 #include <QImage>
 #include <QPainter>
@@ -56,7 +56,7 @@ void DrawStyledLine(QPainter &painter, int x1, int x2, int y, TPenStyle style);
 
 // Draws the shapes of an element picture with the painter's pen and brush, every coordinate
 // multiplied by the scale and rounded to the nearest integer, halves to even.
-void DrawPicture(QPainter &painter, const GPrimList &shapes, double scale);
+void DrawPicture(QPainter &painter, const ShapeList &shapes, double scale);
 
 // Draws the controls of a scheme window, each as the control itself shows on the screen: the
 // same code serves the window, the picture export and printing.
@@ -75,9 +75,9 @@ public:
 
 private:
     void PaintElemImage(const TElem &elem, int width, int height);
-    void PaintWireBit(const TWire &wire, int width, int height);
+    void PaintWireSegment(const TWire &wire, int width, int height);
     void PaintPinMarker(const TElem &elem, int pin);
-    void PaintMarkLabel(const TPrimitive &prim, const TExtLabel &label, int width, int height);
+    void PaintMarkLabel(const TPrimitive &prim, const MarkLabel &label, int width, int height);
     void PaintDecoration(const TDecoration &decoration, int width, int height);
     void PaintInscription(const TInscription &inscription, int width, int height);
     void PaintParagraph(const TParagraph &paragraph, int width, int height);

@@ -4,12 +4,12 @@
 // "Анализатор" switching the cable factors of every open scheme at once.
 #include "GuiTestSupport.h"
 #include "core/app/Settings.h"
-#include "gui/analysis/AnalSetDlg.h"
-#include "gui/analysis/AnalysDlg.h"
-#include "gui/analysis/LinkAnalysDlg.h"
-#include "gui/analysis/SafeCurAnalysDlg.h"
-#include "gui/analysis/VoltLossAnalysDlg.h"
-#include "gui/editor/ChildForm.h"
+#include "gui/analysis/AnalyserOptionsDialog.h"
+#include "gui/analysis/AnalysisWindow.h"
+#include "gui/analysis/LinkCheckOptionsDialog.h"
+#include "gui/analysis/ProtectionCheckOptionsDialog.h"
+#include "gui/analysis/VoltageLossOptionsDialog.h"
+#include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
 #include "support/RecordingHost.h"
 
@@ -62,7 +62,7 @@ protected:
     TSettings &Settings() { return fixture.Form().Settings(); }
     QPushButton *Button(const char *name)
     {
-        return fixture.Form().findChild<TAnalysDlg *>()->findChild<QPushButton *>(name);
+        return fixture.Form().findChild<AnalysisWindow *>()->findChild<QPushButton *>(name);
     }
 
     // Opens the settings dialog of the button, sets it up and presses one of its buttons.
@@ -90,12 +90,12 @@ protected:
         return loaded;
     }
 
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
 };
 
 TEST_F(AnalysisSettings, LinkSettingsRoundTripThroughTheSettingsFile)
 {
-    const auto setUp = [](TLinkAnalysDlg &dialog) {
+    const auto setUp = [](LinkCheckOptionsDialog &dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Анализ взаимосвязей");
         Check(dialog, "FreeElemPinsBox", false);
         Choose(dialog, "SDElemWireBox", 4);
@@ -108,11 +108,11 @@ TEST_F(AnalysisSettings, LinkSettingsRoundTripThroughTheSettingsFile)
         EXPECT_FALSE(Child<QComboBox>(dialog, "SDElemWireBox")->isEnabled());
         EXPECT_TRUE(Child<QGroupBox>(dialog, "WiresBox")->isEnabled());
     };
-    Edit<TLinkAnalysDlg>("LinksSetBtn", setUp, "CancelBtn");
+    Edit<LinkCheckOptionsDialog>("LinksSetBtn", setUp, "CancelBtn");
     EXPECT_TRUE(Settings().testElems);
     EXPECT_EQ(Settings().elemWireTest, 3);
 
-    Edit<TLinkAnalysDlg>("LinksSetBtn", setUp, "OKBtn");
+    Edit<LinkCheckOptionsDialog>("LinksSetBtn", setUp, "OKBtn");
     const TSettings loaded = Reloaded();
     EXPECT_FALSE(loaded.testElems);
     EXPECT_FALSE(loaded.freeElemPins);
@@ -123,7 +123,7 @@ TEST_F(AnalysisSettings, LinkSettingsRoundTripThroughTheSettingsFile)
     EXPECT_EQ(loaded.wireElemTest, 3);
 
     // Opened again, the dialog shows what was stored.
-    const TLinkAnalysDlg again(TLinkAnalysisForm::Of(loaded));
+    const LinkCheckOptionsDialog again(TLinkAnalysisForm::Of(loaded));
     EXPECT_FALSE(again.findChild<QGroupBox *>("ElemsBox")->isEnabled());
     EXPECT_EQ(again.findChild<QComboBox *>("SDElemWireBox")->currentText(), "Спрашивать");
     EXPECT_EQ(again.findChild<QComboBox *>("SDWireElemBox")->currentText(), "Спрашивать");
@@ -131,9 +131,9 @@ TEST_F(AnalysisSettings, LinkSettingsRoundTripThroughTheSettingsFile)
 
 TEST_F(AnalysisSettings, ProtectionSettingsRoundTripThroughTheSettingsFile)
 {
-    Edit<TSafeCurAnalysDlg>(
+    Edit<ProtectionCheckOptionsDialog>(
         "SafeCurSetBtn",
-        [](TSafeCurAnalysDlg &dialog) {
+        [](ProtectionCheckOptionsDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Анализ уставок защиты");
             EXPECT_EQ(Child<QLineEdit>(dialog, "SensKoefEdit")->text(), "1.5");
             Type(dialog, "SensKoefEdit", "1.75");
@@ -152,7 +152,7 @@ TEST_F(AnalysisSettings, ProtectionSettingsRoundTripThroughTheSettingsFile)
     EXPECT_EQ(loaded.safeCorr, 3);
 
     // No test left: OK is disabled until one is checked again.
-    TSafeCurAnalysDlg shown(TSafeCurAnalysisForm::Of(loaded));
+    ProtectionCheckOptionsDialog shown(TSafeCurAnalysisForm::Of(loaded));
     Check(shown, "SensKoefBox", false);
     Check(shown, "OverWorkKoefBox", false);
     EXPECT_FALSE(Child<QPushButton>(shown, "OKBtn")->isEnabled());
@@ -162,9 +162,9 @@ TEST_F(AnalysisSettings, ProtectionSettingsRoundTripThroughTheSettingsFile)
 
 TEST_F(AnalysisSettings, VoltageAndAnalyzerSettingsRoundTripThroughTheSettingsFile)
 {
-    Edit<TVoltLossAnalysDlg>(
+    Edit<VoltageLossOptionsDialog>(
         "VoltLossSetBtn",
-        [](TVoltLossAnalysDlg &dialog) {
+        [](VoltageLossOptionsDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Анализ потерь напряжения");
             EXPECT_EQ(Child<QLineEdit>(dialog, "VoltLossEdit")->text(), "0.1");
             Type(dialog, "VoltLossEdit", "0.05");
@@ -172,7 +172,7 @@ TEST_F(AnalysisSettings, VoltageAndAnalyzerSettingsRoundTripThroughTheSettingsFi
         },
         "OKBtn");
     DialogScript()
-        .Then<TAnalSetDlg>([](TAnalSetDlg &dialog) {
+        .Then<AnalyserOptionsDialog>([](AnalyserOptionsDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Анализатор");
             Check(dialog, "BeginOnShowBox", false);
             Check(dialog, "CabTabCheckBox", false);
@@ -193,14 +193,14 @@ TEST_F(AnalysisSettings, CableFactorsByFormulaApplyToEveryOpenSchemeAtOnce)
     ASSERT_EQ(fixture.Form().Children().size(), 2);
     for (const bool byTable : {false, true}) {
         DialogScript()
-            .Then<TAnalSetDlg>([&](TAnalSetDlg &dialog) {
+            .Then<AnalyserOptionsDialog>([&](AnalyserOptionsDialog &dialog) {
                 EXPECT_EQ(Child<QCheckBox>(dialog, "CabTabCheckBox")->isChecked(), !byTable);
                 Check(dialog, "CabTabCheckBox", byTable);
                 Child<QPushButton>(dialog, "OKBtn")->click();
             })
             .Run([&] { fixture.Form().Item("AnalyzatorItem")->trigger(); });
         EXPECT_EQ(Settings().analyticCableFactor, !byTable);
-        for (TChildForm *child : fixture.Form().Children())
+        for (SchemeWindow *child : fixture.Form().Children())
             EXPECT_EQ(child->Document().Scheme().Calc().analyticCable, !byTable);
     }
 }
@@ -210,10 +210,10 @@ TEST_F(AnalysisSettings, EachHelpButtonAsksForItsTopic)
     std::vector<int> topics;
     const auto previous = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
     TSettings settings = Settings();
-    TLinkAnalysDlg links(TLinkAnalysisForm::Of(settings));
-    TSafeCurAnalysDlg protection(TSafeCurAnalysisForm::Of(settings));
-    TVoltLossAnalysDlg voltage(TVoltLossAnalysisForm::Of(settings));
-    TAnalSetDlg analyzer(TAnalyzerForm::Of(settings));
+    LinkCheckOptionsDialog links(TLinkAnalysisForm::Of(settings));
+    ProtectionCheckOptionsDialog protection(TSafeCurAnalysisForm::Of(settings));
+    VoltageLossOptionsDialog voltage(TVoltLossAnalysisForm::Of(settings));
+    AnalyserOptionsDialog analyzer(TAnalyzerForm::Of(settings));
     for (QDialog *dialog :
         std::initializer_list<QDialog *> {&links, &protection, &voltage, &analyzer})
         Child<QPushButton>(*dialog, "HelpBtn")->click();

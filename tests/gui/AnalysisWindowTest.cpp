@@ -3,16 +3,16 @@
 // line prints for the same scheme; the questions of the checks, answered each way, change the
 // scheme as they say; a double click on a finding selects its primitive; the window never
 // outlives its scheme window. Offscreen, with the bundled library and the test schemes.
+#include "gui/analysis/AnalysisWindow.h"
 #include "GuiTestSupport.h"
 #include "core/model/Elem.h"
-#include "core/model/FramedControls.h"
+#include "core/model/Selection.h"
 #include "core/text/Cp1251.h"
-#include "gui/analysis/AnalysDlg.h"
 #include "gui/analysis/AnswerDlg.h"
 #include "gui/analysis/SafeCurDlg.h"
 #include "gui/app/StatusPanel.h"
-#include "gui/editor/ChildForm.h"
 #include "gui/editor/SchemeCanvas.h"
+#include "gui/editor/SchemeWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,13 +34,13 @@
 namespace velmora::test {
 namespace {
 
-class AnalysisWindow : public ::testing::Test
+class AnalysisWindowTest : public ::testing::Test
 {
 protected:
-    TMainForm &Form() { return fixture.Form(); }
+    MainWindow &Form() { return fixture.Form(); }
 
     // A test scheme copied into the test folder and opened in a new scheme window.
-    TChildForm *Open(const char *name)
+    SchemeWindow *Open(const char *name)
     {
         const QString target = fixture.Folder() + "/" + QString::fromUtf8(name);
         QFile::copy(QStringLiteral(VELMORA_TEST_DATA_DIR "/schemes/") + name, target);
@@ -49,7 +49,7 @@ protected:
         return Form().ActiveChild();
     }
 
-    TAnalysDlg *Window() { return fixture.Form().findChild<TAnalysDlg *>(); }
+    AnalysisWindow *Window() { return fixture.Form().findChild<AnalysisWindow *>(); }
     QCheckBox *Box(const char *name) { return Window()->findChild<QCheckBox *>(name); }
     QPushButton *Button(const char *name) { return Window()->findChild<QPushButton *>(name); }
     QString Panel(const char *name) { return Window()->findChild<QLabel *>(name)->text(); }
@@ -78,10 +78,10 @@ protected:
     }
     bool Modified() { return fixture.PanelText("SavedPanel") == "Изм"; }
 
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
 };
 
-TEST_F(AnalysisWindow, EachCheckCommandOpensTheWindowWithItsChecks)
+TEST_F(AnalysisWindowTest, EachCheckCommandOpensTheWindowWithItsChecks)
 {
     struct Case
     {
@@ -110,7 +110,7 @@ TEST_F(AnalysisWindow, EachCheckCommandOpensTheWindowWithItsChecks)
             EXPECT_EQ(Lines().first(), c.firstLine);
             EXPECT_EQ(Panel("ProcessPanel"), "Анализ завершен");
         }
-        EXPECT_EQ(Form().findChildren<TAnalysDlg *>().size(), 1);
+        EXPECT_EQ(Form().findChildren<AnalysisWindow *>().size(), 1);
     }
     // "Комплексный..." keeps the last list until a run; any check enables the run.
     EXPECT_EQ(Lines().first(), "===Проверка потерь напряжения===");
@@ -120,7 +120,7 @@ TEST_F(AnalysisWindow, EachCheckCommandOpensTheWindowWithItsChecks)
     EXPECT_FALSE(Button("TestBtn")->isEnabled());
 }
 
-TEST_F(AnalysisWindow, WithoutBeginOnShowACheckCommandOnlyOpensTheWindow)
+TEST_F(AnalysisWindowTest, WithoutBeginOnShowACheckCommandOnlyOpensTheWindow)
 {
     Open("analysis-weak-breaker.vlm");
     Form().Settings().beginOnShow = false;
@@ -134,7 +134,7 @@ TEST_F(AnalysisWindow, WithoutBeginOnShowACheckCommandOnlyOpensTheWindow)
 
 // The command line prints the window's list on standard output and each step's counters on
 // standard error; the window shows the counters of the last step.
-TEST_F(AnalysisWindow, ARunListsAndCountsExactlyAsTheCommandLine)
+TEST_F(AnalysisWindowTest, ARunListsAndCountsExactlyAsTheCommandLine)
 {
     struct Case
     {
@@ -168,23 +168,23 @@ TEST_F(AnalysisWindow, ARunListsAndCountsExactlyAsTheCommandLine)
     }
 }
 
-TEST_F(AnalysisWindow, ACommandForAnotherSchemeWindowTakesItAndKeepsTheListUntilARun)
+TEST_F(AnalysisWindowTest, ACommandForAnotherSchemeWindowTakesItAndKeepsTheListUntilARun)
 {
     Open("analysis-weak-breaker.vlm");
     Form().Item("CurrentSafersItem")->trigger();
     const QStringList weak = Lines();
-    TChildForm *clean = Open("analysis-clean.vlm");
+    SchemeWindow *clean = Open("analysis-clean.vlm");
     Form().Item("FullItem")->trigger();
     EXPECT_EQ(Window()->windowTitle(), "Анализ [analysis-clean.vlm]");
-    EXPECT_EQ(Window()->SchemeWindow(), clean);
+    EXPECT_EQ(Window()->CheckedWindow(), clean);
     EXPECT_EQ(Lines(), weak);
 }
 
-TEST_F(AnalysisWindow, ClosingItsSchemeWindowClosesTheWindow)
+TEST_F(AnalysisWindowTest, ClosingItsSchemeWindowClosesTheWindow)
 {
-    TChildForm *child = Open("analysis-clean.vlm");
+    SchemeWindow *child = Open("analysis-clean.vlm");
     Form().Item("VoltItem")->trigger();
-    QPointer<TAnalysDlg> window = Window();
+    QPointer<AnalysisWindow> window = Window();
     child->close();
     // The scheme window goes first, then the analysis window with it.
     for (int pass = 0; pass < 3; ++pass)
@@ -207,9 +207,9 @@ TEST_F(AnalysisWindow, ClosingItsSchemeWindowClosesTheWindow)
     }
 }
 
-TEST_F(AnalysisWindow, ADoubleClickOnAFindingSelectsItsPrimitiveAndScrollsToIt)
+TEST_F(AnalysisWindowTest, ADoubleClickOnAFindingSelectsItsPrimitiveAndScrollsToIt)
 {
-    TChildForm *child = Open("analysis-weak-breaker.vlm");
+    SchemeWindow *child = Open("analysis-weak-breaker.vlm");
     child->Canvas().horizontalScrollBar()->setMaximum(2000);
     child->Canvas().horizontalScrollBar()->setValue(2000);
     Form().Item("CurrentSafersItem")->trigger();
@@ -220,7 +220,7 @@ TEST_F(AnalysisWindow, ADoubleClickOnAFindingSelectsItsPrimitiveAndScrollsToIt)
     // A double click as the mouse makes it: a click, then the second press.
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, at);
-    const TFramedControls &selection = child->Editor().Selection();
+    const Selection &selection = child->Editor().Selection();
     ASSERT_EQ(selection.Count(), 1);
     const auto *breaker = dynamic_cast<const TElem *>(selection.Items()[0]);
     ASSERT_NE(breaker, nullptr);
@@ -233,7 +233,7 @@ TEST_F(AnalysisWindow, ADoubleClickOnAFindingSelectsItsPrimitiveAndScrollsToIt)
     EXPECT_EQ(selection.Count(), 1);
 }
 
-TEST_F(AnalysisWindow, CtrlCCopiesTheSelectedLines)
+TEST_F(AnalysisWindowTest, CtrlCCopiesTheSelectedLines)
 {
     Open("analysis-clean.vlm");
     Form().Item("LinksItem")->trigger();
@@ -245,7 +245,7 @@ TEST_F(AnalysisWindow, CtrlCCopiesTheSelectedLines)
         QApplication::clipboard()->text(), "===Проверка взаимосвязей===\nПримитивов с ошибками: 0");
 }
 
-TEST_F(AnalysisWindow, TheListIsSavedAsTextWithTheWindowsCaption)
+TEST_F(AnalysisWindowTest, TheListIsSavedAsTextWithTheWindowsCaption)
 {
     Open("analysis-clean.vlm");
     Form().Item("LinksItem")->trigger();
@@ -276,9 +276,9 @@ TEST_F(AnalysisWindow, TheListIsSavedAsTextWithTheWindowsCaption)
 
 // While a run waits for an answer, neither a second run nor closing the window or its scheme
 // window may pull the scheme from under it.
-TEST_F(AnalysisWindow, ARunCannotBeStartedTwiceNorLoseItsScheme)
+TEST_F(AnalysisWindowTest, ARunCannotBeStartedTwiceNorLoseItsScheme)
 {
-    TChildForm *child = Open("analysis-one-sided-link.vlm");
+    SchemeWindow *child = Open("analysis-one-sided-link.vlm");
     Form().Settings().wireElemTest = 3; // ask
     // One question only: a second run would ask again.
     DialogScript()
@@ -302,7 +302,7 @@ TEST_F(AnalysisWindow, ARunCannotBeStartedTwiceNorLoseItsScheme)
 // ---------------------------------------------------------------------------------------------
 // The questions
 
-TEST_F(AnalysisWindow, TheLinkQuestionIsAnsweredByChoiceOrBrokenOff)
+TEST_F(AnalysisWindowTest, TheLinkQuestionIsAnsweredByChoiceOrBrokenOff)
 {
     struct Case
     {
@@ -322,7 +322,7 @@ TEST_F(AnalysisWindow, TheLinkQuestionIsAnsweredByChoiceOrBrokenOff)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        TChildForm *child = Open("analysis-one-sided-link.vlm");
+        SchemeWindow *child = Open("analysis-one-sided-link.vlm");
         Form().Settings().freeElemPins = false;
         Form().Settings().wireElemTest = 3; // ask
         DialogScript()
@@ -349,7 +349,7 @@ TEST_F(AnalysisWindow, TheLinkQuestionIsAnsweredByChoiceOrBrokenOff)
     }
 }
 
-TEST_F(AnalysisWindow, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
+TEST_F(AnalysisWindowTest, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
 {
     struct Case
     {
@@ -367,7 +367,7 @@ TEST_F(AnalysisWindow, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        TChildForm *child = Open("analysis-weak-breaker.vlm");
+        SchemeWindow *child = Open("analysis-weak-breaker.vlm");
         Form().Settings().safeCorr = 4; // ask
         DialogScript script;
         script.Then<TSafeCurDlg>([&](TSafeCurDlg &dialog) {

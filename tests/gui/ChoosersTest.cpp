@@ -2,8 +2,8 @@
 // and on cancel, and that a press on a row's mark or caption, or Space, marks its slot.
 #include "GuiTestSupport.h"
 #include "gui/help/Help.h"
+#include "gui/reports/ColumnChoiceDialog.h"
 #include "gui/reports/KindDlg.h"
-#include "gui/reports/ParamsDlg.h"
 #include "support/ModelFixtures.h"
 #include "support/RecordingHost.h"
 
@@ -47,7 +47,7 @@ TEST_F(Choosers, ChooseParamsGivesTheMarkedSlotsOnOkAndNothingOnCancel)
     const std::string untouched = "111" + std::string(24, '0');
     std::string mask;
     DialogScript()
-        .Then<TParamsDlg>([&](TParamsDlg &dialog) {
+        .Then<ColumnChoiceDialog>([&](ColumnChoiceDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Параметры [Генератор]");
             auto *grid = dialog.findChild<QTableView *>("StringGrid");
             ASSERT_EQ(grid->model()->rowCount(), 27);
@@ -66,13 +66,13 @@ TEST_F(Choosers, ChooseParamsGivesTheMarkedSlotsOnOkAndNothingOnCancel)
         .Run([&] { mask = ChooseParams(source); });
     EXPECT_EQ(mask, "0111" + std::string(22, '0') + "1");
 
-    DialogScript().Then<TParamsDlg>([](TParamsDlg &dialog) { Click(dialog, "OKBtn"); }).Run([&] {
-        mask = ChooseParams(source);
-    });
+    DialogScript()
+        .Then<ColumnChoiceDialog>([](ColumnChoiceDialog &dialog) { Click(dialog, "OKBtn"); })
+        .Run([&] { mask = ChooseParams(source); });
     EXPECT_EQ(mask, untouched);
 
     DialogScript()
-        .Then<TParamsDlg>([](TParamsDlg &dialog) { Click(dialog, "CancelBtn"); })
+        .Then<ColumnChoiceDialog>([](ColumnChoiceDialog &dialog) { Click(dialog, "CancelBtn"); })
         .Run([&] { mask = ChooseParams(source); });
     EXPECT_EQ(mask, "");
 }
@@ -81,7 +81,7 @@ TEST_F(Choosers, ParamsHelpAsksForTheParametersTopic)
 {
     std::vector<int> topics;
     const auto previous = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
-    TParamsDlg dialog(*Kind("К"));
+    ColumnChoiceDialog dialog(*Kind("К"));
     Click(dialog, "HelpBtn");
     ReplaceHelpTopicHandler(previous);
     EXPECT_EQ(topics, std::vector<int> {20});

@@ -5,7 +5,7 @@
 #include "GuiTestSupport.h"
 
 #include "core/text/Cp1251.h"
-#include "gui/editor/ChildForm.h"
+#include "gui/editor/SchemeWindow.h"
 #include "render/QtFonts.h"
 
 #include <QFile>
@@ -44,7 +44,7 @@ TEST(CliAgreement, AProgramSavedSchemeRoundTripsByteForByteThroughTheCli)
 {
     // The fonts the program draws and measures with (its entry installs them).
     InstallFontSubstitutes();
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     const QString example = fixture.CopyOfExample("decorations.vlm");
     const QString folder = fixture.Folder();
     ASSERT_TRUE(QImage(QStringLiteral(VELMORA_EXAMPLES_DIR "/logo.bmp"))
@@ -57,7 +57,7 @@ TEST(CliAgreement, AProgramSavedSchemeRoundTripsByteForByteThroughTheCli)
 
     const QString saved = folder + QStringLiteral("/saved.vlm");
     fixture.Form().OpenHandedOver(example);
-    TChildForm *child = fixture.Form().ActiveChild();
+    SchemeWindow *child = fixture.Form().ActiveChild();
     ASSERT_NE(child, nullptr);
     ASSERT_TRUE(child->SaveFile(saved));
     const QByteArray programWrote = ReadBytes(saved);

@@ -8,11 +8,11 @@
 #include "core/document/SchemeFile.h"
 #include "gui/decorations/DecorationDialogs.h"
 #include "gui/decorations/ImageDlg.h"
-#include "gui/editor/ChildForm.h"
 #include "gui/editor/SchemeCanvas.h"
+#include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
+#include "gui/reports/ColumnChoiceDialog.h"
 #include "gui/reports/KindDlg.h"
-#include "gui/reports/ParamsDlg.h"
 #include "gui/widgets/FontChoice.h"
 #include "render/QtImageProbe.h"
 
@@ -113,8 +113,8 @@ protected:
     }
     void Undo() { fixture.Form().Item("UndoItem")->trigger(); }
 
-    MainFormFixture fixture;
-    TChildForm *child = nullptr;
+    MainWindowFixture fixture;
+    SchemeWindow *child = nullptr;
 };
 
 template<class Widget>
@@ -380,7 +380,7 @@ protected:
                     EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").toolTip(), "К");
                     Click(dialog, "MaskBtn");
                 })
-                .Then<TParamsDlg>([](TParamsDlg &columns) {
+                .Then<ColumnChoiceDialog>([](ColumnChoiceDialog &columns) {
                     auto &grid = Find<QTableView>(columns, "StringGrid");
                     const QRect mark = grid.visualRect(grid.model()->index(4, 1));
                     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, mark.center());

@@ -14,7 +14,7 @@
 
 namespace velmora::test {
 
-MainFormFixture::MainFormFixture(bool ownLibrary) : startFolder_(QDir::currentPath())
+MainWindowFixture::MainWindowFixture(bool ownLibrary) : startFolder_(QDir::currentPath())
 {
     if (ownLibrary) {
         const QDir bundled(QStringLiteral(VELMORA_DATA_DIR "/LIBRARY"));
@@ -28,28 +28,28 @@ MainFormFixture::MainFormFixture(bool ownLibrary) : startFolder_(QDir::currentPa
     Start();
 }
 
-void MainFormFixture::Start()
+void MainWindowFixture::Start()
 {
     const QString program = folder_.filePath(QStringLiteral("velmora"));
-    form_ = std::make_unique<TMainForm>(
+    form_ = std::make_unique<MainWindow>(
         TProgramFiles(program, folder_.filePath(QStringLiteral("config"))));
     form_->show();
 }
 
-void MainFormFixture::Shutdown()
+void MainWindowFixture::Shutdown()
 {
     form_->close();
     form_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-MainFormFixture::~MainFormFixture()
+MainWindowFixture::~MainWindowFixture()
 {
     form_.reset();
     QDir::setCurrent(startFolder_);
 }
 
-QString MainFormFixture::CopyOfExample(const char *name) const
+QString MainWindowFixture::CopyOfExample(const char *name) const
 {
     const QString target = folder_.filePath(QString::fromUtf8(name));
     QFile::copy(QStringLiteral(VELMORA_EXAMPLES_DIR "/") + QString::fromUtf8(name), target);
@@ -57,12 +57,12 @@ QString MainFormFixture::CopyOfExample(const char *name) const
     return target;
 }
 
-QString MainFormFixture::PanelText(const char *panel) const
+QString MainWindowFixture::PanelText(const char *panel) const
 {
     return form_->Status().findChild<QLabel *>(QString::fromUtf8(panel))->text();
 }
 
-bool MainFormFixture::Enabled(const char *item) const
+bool MainWindowFixture::Enabled(const char *item) const
 {
     return form_->Item(item)->isEnabled();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/MainForm.h"
+#include "gui/app/MainWindow.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -15,15 +15,15 @@ namespace velmora::test {
 
 // A main window started from a program folder of its own, so that its settings file and
 // working folder are the test's and nothing is left behind.
-class MainFormFixture
+class MainWindowFixture
 {
 public:
     // With a library of its own: the bundled one copied beside the program, so that the test
     // may change its template files.
-    explicit MainFormFixture(bool ownLibrary = false);
-    ~MainFormFixture();
+    explicit MainWindowFixture(bool ownLibrary = false);
+    ~MainWindowFixture();
 
-    TMainForm &Form() { return *form_; }
+    MainWindow &Form() { return *form_; }
     // Ends the program as the user would (its files are written at shutdown), and starts it
     // again from the same folder, reading them back.
     void Shutdown();
@@ -43,7 +43,7 @@ private:
     // The window makes its program folder current; the other tests need theirs back.
     QString startFolder_;
     QTemporaryDir folder_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 // A message box the program showed, answered by the test.

@@ -9,12 +9,12 @@
 #include "core/document/SchemeFile.h"
 #include "core/model/Templates.h"
 #include "core/text/TextFile.h"
-#include "gui/editor/ChildForm.h"
+#include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
-#include "gui/model/ElemDlg.h"
-#include "gui/model/MarksDlg.h"
-#include "gui/model/PatternDlg.h"
-#include "gui/model/TwinDlg.h"
+#include "gui/model/AssemblyDialog.h"
+#include "gui/model/MarksDialog.h"
+#include "gui/model/ParamDialog.h"
+#include "gui/model/TemplateDialog.h"
 #include "gui/view/LabelDlg.h"
 #include "gui/view/PinDlg.h"
 #include "support/ModelFixtures.h"
@@ -53,7 +53,7 @@ void Click(QWidget &dialog, const char *button)
 }
 
 // The value cell of a slot in the parameter dialog's grid.
-QModelIndex ValueCell(TElemDlg &dialog, int slot)
+QModelIndex ValueCell(ParamDialog &dialog, int slot)
 {
     QAbstractItemModel *grid = Find<QTableView>(dialog, "StringGrid")->model();
     return grid->index(slot, grid->columnCount() - 1);
@@ -116,8 +116,8 @@ protected:
         return kind.SlotOfParam(kind.Catalogue().IndexOfId(id));
     }
 
-    MainFormFixture app;
-    TChildForm *child = nullptr;
+    MainWindowFixture app;
+    SchemeWindow *child = nullptr;
     TElem *source = nullptr;
     TElem *transformer = nullptr;
     TWire *feeding = nullptr;
@@ -129,25 +129,25 @@ TEST_F(ObjectDialogWindows, ATemplateRowAMarkAndAValueFromOneDialogAreOneUndo)
     const int brand = Slot(*transformer, "МАРКА");
     const int ratio = Slot(*transformer, "K");
     DialogScript()
-        .Then<TElemDlg>([&](TElemDlg &dialog) {
+        .Then<ParamDialog>([&](ParamDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Параметры [Трансформатор]");
             EXPECT_EQ(dialog.focusWidget(), Find(dialog, "CancelBtn"));
             for (const char *button : {"PatternBtn", "MarksBtn", "TwinBtn"})
                 EXPECT_TRUE(Find(dialog, button)->isEnabled()) << button;
             Click(dialog, "PatternBtn");
         })
-        .Then<TPatternDlg>([&](TPatternDlg &dialog) {
+        .Then<TemplateDialog>([&](TemplateDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Шаблон [Трансформатор]");
             auto *grid = Find<QTableView>(dialog, "StringGrid1");
             EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "Марка");
             grid->setCurrentIndex(grid->model()->index(1, 0));
             Click(dialog, "OKBtn");
         })
-        .Then<TElemDlg>([&](TElemDlg &dialog) {
+        .Then<ParamDialog>([&](ParamDialog &dialog) {
             EXPECT_EQ(ValueCell(dialog, brand).data().toString(), "ТМГ-40/10");
             Click(dialog, "MarksBtn");
         })
-        .Then<TMarksDlg>([&](TMarksDlg &dialog) {
+        .Then<MarksDialog>([&](MarksDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Метки [Трансформатор]");
             auto *grid = Find<QTableWidget>(dialog, "StringGrid1");
             ASSERT_EQ(grid->rowCount(), 5);
@@ -162,7 +162,7 @@ TEST_F(ObjectDialogWindows, ATemplateRowAMarkAndAValueFromOneDialogAreOneUndo)
             EXPECT_EQ(grid->item(0, 3)->text(), "*");
             Click(dialog, "OKBtn");
         })
-        .Then<TElemDlg>([&](TElemDlg &dialog) {
+        .Then<ParamDialog>([&](ParamDialog &dialog) {
             QAbstractItemModel *grid = Find<QTableView>(dialog, "StringGrid")->model();
             grid->setData(ValueCell(dialog, ratio), QStringLiteral("2.5k"));
             Click(dialog, "OKBtn");
@@ -186,7 +186,7 @@ TEST_F(ObjectDialogWindows, ARefusedValueKeepsTheDialogOpenWithTheOldValue)
 {
     const int ratio = Slot(*transformer, "K");
     DialogScript()
-        .Then<TElemDlg>([&](TElemDlg &dialog) {
+        .Then<ParamDialog>([&](ParamDialog &dialog) {
             QAbstractItemModel *grid = Find<QTableView>(dialog, "StringGrid")->model();
             grid->setData(ValueCell(dialog, 0), QStringLiteral("T9"));
             grid->setData(ValueCell(dialog, ratio), QStringLiteral("2.5 k"));
@@ -196,7 +196,7 @@ TEST_F(ObjectDialogWindows, ARefusedValueKeepsTheDialogOpenWithTheOldValue)
             EXPECT_EQ(box.text(), "Ошибка оцифрения [2.5 ]\nУстановка вещественного параметра: 4");
             box.button(QMessageBox::Ok)->click();
         })
-        .Then<TElemDlg>([&](TElemDlg &dialog) {
+        .Then<ParamDialog>([&](ParamDialog &dialog) {
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(ValueCell(dialog, ratio).data().toString(), "25");
             EXPECT_EQ(
@@ -233,10 +233,10 @@ TEST_F(ObjectDialogWindows, ButtonsAndColumnsFollowTheObject)
         {bus, "Параметры [Шина]", false, true, true},
         {transfer, "Параметры [АВР]", false, true, false}};
     // Every parameter name of the library fits its column.
-    const TAllowParams &catalogue = app.Form().Library().Catalogue();
+    const ParamCatalogue &catalogue = app.Form().Library().Catalogue();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
-        TElemDlg dialog(Editor(), *c.prim, child);
+        ParamDialog dialog(Editor(), *c.prim, child);
         EXPECT_EQ(dialog.windowTitle(), c.caption);
         EXPECT_EQ(Find(dialog, "PatternBtn")->isEnabled(), c.pattern);
         EXPECT_EQ(Find(dialog, "MarksBtn")->isEnabled(), c.marks);
@@ -258,8 +258,8 @@ TEST_F(ObjectDialogWindows, AnAssemblyOfFourCellsAppearsAtOnceAndIsOneUndo)
 {
     const int feeder = transformer->Kind().ParamCount() + 1;
     DialogScript()
-        .Then<TElemDlg>([&](TElemDlg &dialog) { Click(dialog, "TwinBtn"); })
-        .Then<TTwinDlg>([&](TTwinDlg &dialog) {
+        .Then<ParamDialog>([&](ParamDialog &dialog) { Click(dialog, "TwinBtn"); })
+        .Then<AssemblyDialog>([&](AssemblyDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Сборка");
             auto *count = Find<QSpinBox>(dialog, "CountSpinEdit");
             EXPECT_EQ(count->value(), 2);
@@ -269,7 +269,7 @@ TEST_F(ObjectDialogWindows, AnAssemblyOfFourCellsAppearsAtOnceAndIsOneUndo)
             count->setValue(4);
             Click(dialog, "OKBtn");
         })
-        .Then<TElemDlg>([&](TElemDlg &dialog) {
+        .Then<ParamDialog>([&](ParamDialog &dialog) {
             EXPECT_EQ(ValueCell(dialog, feeder).data().toString(), "СБ1");
             Click(dialog, "CancelBtn");
         })
@@ -288,8 +288,8 @@ TEST_F(ObjectDialogWindows, AnAddedRowChosenUneditedBringsEmptyCellsAndIsSavedOn
 {
     const int brand = Slot(*transformer, "МАРКА");
     DialogScript()
-        .Then<TElemDlg>([&](TElemDlg &dialog) { Click(dialog, "PatternBtn"); })
-        .Then<TPatternDlg>([&](TPatternDlg &dialog) {
+        .Then<ParamDialog>([&](ParamDialog &dialog) { Click(dialog, "PatternBtn"); })
+        .Then<TemplateDialog>([&](TemplateDialog &dialog) {
             auto *grid = Find<QTableView>(dialog, "StringGrid1");
             const int rows = grid->model()->rowCount();
             Click(dialog, "AddBtn");
@@ -302,7 +302,7 @@ TEST_F(ObjectDialogWindows, AnAddedRowChosenUneditedBringsEmptyCellsAndIsSavedOn
             EXPECT_TRUE(box.text().startsWith("Сохранить шаблон?\n(")) << box.text().toStdString();
             box.button(QMessageBox::Yes)->click();
         })
-        .Then<TElemDlg>([&](TElemDlg &dialog) {
+        .Then<ParamDialog>([&](ParamDialog &dialog) {
             EXPECT_EQ(ValueCell(dialog, brand).data().toString(), "пусто");
             Click(dialog, "CancelBtn");
         })
@@ -327,7 +327,7 @@ TEST_F(ObjectDialogWindows, DraggingATemplateRowByItsNumberMovesIt)
     ASSERT_TRUE(opened.has_value());
     TTemplateTable table = ReadTemplateTable(kind, opened->lines);
     const std::vector<std::string> first = table.Row(0);
-    TPatternDlg dialog(kind, table, child);
+    TemplateDialog dialog(kind, table, child);
     auto *grid = Find<QTableView>(dialog, "StringGrid1");
     EXPECT_FALSE(Find(dialog, "DelBtn")->isEnabled() && table.RowCount() < 2);
     grid->verticalHeader()->moveSection(0, 2);
@@ -441,7 +441,7 @@ TEST_F(ObjectDialogWindows, AKindWithoutMarksShowsOneEmptyRowThatCannotBeTurnedO
 {
     TWire *jumper = Scheme().Wires().AddWire(app.Form().Library().KindOfId("П"), Point {500, 500});
     ASSERT_EQ(jumper->LabelCount(), 0);
-    TMarksDlg dialog(*jumper, child);
+    MarksDialog dialog(*jumper, child);
     auto *grid = Find<QTableWidget>(dialog, "StringGrid1");
     ASSERT_EQ(grid->rowCount(), 1);
     QTest::mousePress(
@@ -456,9 +456,9 @@ TEST_F(ObjectDialogWindows, EveryHelpButtonOpensItsTopic)
     std::vector<int> topics;
     const HelpTopicHandler previous
         = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
-    TElemDlg params(Editor(), *transformer, child);
-    TMarksDlg marks(*transformer, child);
-    TTwinDlg twin(2, child);
+    ParamDialog params(Editor(), *transformer, child);
+    MarksDialog marks(*transformer, child);
+    AssemblyDialog twin(2, child);
     TPinDlg pin(TPinDialogState {}, child);
     for (QDialog *dialog : std::initializer_list<QDialog *> {&params, &marks, &twin, &pin})
         Click(*dialog, "HelpBtn");

@@ -5,7 +5,7 @@
 
 #include "core/app/PageLayout.h"
 #include "core/text/TextFile.h"
-#include "gui/editor/ChildForm.h"
+#include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
 #include "gui/printing/PageSetupDlg.h"
 #include "gui/printing/PreviewDlg.h"
@@ -76,7 +76,7 @@ protected:
     }
 
     // A scheme of one 50 × 50 frame at (x, y), opened in a window.
-    TChildForm *OpenFrameAt(int x, int y)
+    SchemeWindow *OpenFrameAt(int x, int y)
     {
         const QString path = QDir(fixture.Folder()).filePath(QStringLiteral("frame.vlm"));
         WriteTextLines(path.toStdString(),
@@ -86,7 +86,7 @@ protected:
         return form.ActiveChild();
     }
 
-    std::int64_t PageCount(TChildForm &child)
+    std::int64_t PageCount(SchemeWindow &child)
     {
         const auto grid = PageGrid::Of(
             child.Editor().SchemeExtent(), {form.PageSize().width(), form.PageSize().height()});
@@ -105,14 +105,14 @@ protected:
         Open<QPrintDialog>("PrintItem", choose);
     }
 
-    MainFormFixture fixture;
-    TMainForm &form = fixture.Form();
+    MainWindowFixture fixture;
+    MainWindow &form = fixture.Form();
     const QString pdf = QDir(fixture.Folder()).filePath(QStringLiteral("scheme.pdf"));
 };
 
 TEST_F(PrintingTest, EveryPageOfTheGridPrintsOnASheetOfItsOwn)
 {
-    TChildForm *child = OpenFrameAt(400, 600);
+    SchemeWindow *child = OpenFrameAt(400, 600);
     ASSERT_TRUE(child);
     ASSERT_EQ(PageCount(*child), 4) << "the frame should reach into the second column and row";
     Print([](QPrintDialog &dialog) { dialog.accept(); });
@@ -124,7 +124,7 @@ TEST_F(PrintingTest, EveryPageOfTheGridPrintsOnASheetOfItsOwn)
 
 TEST_F(PrintingTest, TheSelectionIsThePageUnderTheInsertionPointAndARangeItsPages)
 {
-    TChildForm *child = OpenFrameAt(400, 600);
+    SchemeWindow *child = OpenFrameAt(400, 600);
     ASSERT_TRUE(child);
     child->Editor().Target().PlaceAt({420, 620});
     Print([](QPrintDialog &dialog) {
@@ -168,7 +168,7 @@ TEST_F(PrintingTest, MarginsLeavingNoRoomAreRefusedAndNothingIsWritten)
 TEST_F(PrintingTest, ThePreviewShowsThePageItsSpinBoxNames)
 {
     // Two pages across: the frame lies on the second only.
-    TChildForm *child = OpenFrameAt(400, 50);
+    SchemeWindow *child = OpenFrameAt(400, 50);
     ASSERT_TRUE(child);
     ASSERT_EQ(PageCount(*child), 2);
     std::vector<int> drawn;

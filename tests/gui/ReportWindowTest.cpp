@@ -5,9 +5,9 @@
 // bundled library and the examples.
 #include "GuiTestSupport.h"
 #include "core/text/Cp1251.h"
-#include "gui/editor/ChildForm.h"
+#include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
-#include "gui/reports/ParamsDlg.h"
+#include "gui/reports/ColumnChoiceDialog.h"
 #include "gui/reports/ReportDlg.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ class ReportWindow : public ::testing::Test
 protected:
     ReportWindow() { fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm")); }
 
-    TMainForm &Form() { return fixture.Form(); }
+    MainWindow &Form() { return fixture.Form(); }
 
     // What the command line prints for the summary command: one line per row.
     QStringList Printed(const char *command)
@@ -71,7 +71,7 @@ protected:
             .Run([&] { Form().Item(item)->trigger(); });
     }
 
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
 };
 
 TEST_F(ReportWindow, CablesAndFaultsShowTheTablesTheCommandLinePrints)
@@ -108,7 +108,7 @@ TEST_F(ReportWindow, CurrentSummaryAsksForTheColumnsOfTheChosenKind)
     Form().GroupComboBox()->setCurrentText("Потребители");
     Form().ElemComboBox()->setCurrentText("Двигатель");
     DialogScript()
-        .Then<TParamsDlg>([&](TParamsDlg &dialog) {
+        .Then<ColumnChoiceDialog>([&](ColumnChoiceDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Параметры [Двигатель]");
             auto *grid = dialog.findChild<QTableView *>("StringGrid");
             for (int row : {1, 3, 4, 5, 6}) { // unmark all own parameters but ТИП
@@ -129,9 +129,9 @@ TEST_F(ReportWindow, CurrentSummaryAsksForTheColumnsOfTheChosenKind)
         .Run([&] { Form().Item("ReportItem")->trigger(); });
 
     // Cancelled: no summary (a report window would find no step).
-    DialogScript().Then<TParamsDlg>([](TParamsDlg &dialog) { dialog.reject(); }).Run([&] {
-        Form().Item("ReportItem")->trigger();
-    });
+    DialogScript()
+        .Then<ColumnChoiceDialog>([](ColumnChoiceDialog &dialog) { dialog.reject(); })
+        .Run([&] { Form().Item("ReportItem")->trigger(); });
 }
 
 TEST_F(ReportWindow, CurrentSummaryRefusesADecoration)
@@ -187,7 +187,7 @@ protected:
         return boxes;
     }
 
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     QTemporaryDir folder;
     TReportDlg dialog;
 };
@@ -242,7 +242,7 @@ TEST_F(DraggedReport, AnExistingFileIsReplacedOnlyAfterTheUserAgrees)
 
 TEST(ReportWindowEmpty, NothingToSaveIsSaidBeforeAFileIsAskedFor)
 {
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     TReportDlg dialog({"Сводка", {}}, "report", fixture.Form().Host());
     // A file dialog would find no step.
     DialogScript()
@@ -256,7 +256,7 @@ TEST(ReportWindowEmpty, NothingToSaveIsSaidBeforeAFileIsAskedFor)
 
 TEST(ReportWindowEmpty, HelpAsksForTheTopicOfSummaries)
 {
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     std::vector<int> topics;
     const auto previous = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
     TReportDlg dialog({"Сводка", {}}, "report", fixture.Form().Host());
@@ -270,7 +270,7 @@ TEST(ReportWindowWidth, ASummaryThatFitsTheScreenOpensWithoutScrollingAcross)
     // The window is made as wide as its columns and its number column. That column is at
     // least 28 pixels wide however small the font is; the window must count it so, or its
     // last column hides behind a scroll bar it did not need.
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     const QFont font = QApplication::font();
     QFont small = font;
     small.setPixelSize(7);

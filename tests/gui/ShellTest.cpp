@@ -12,7 +12,7 @@
 #include "gui/app/EditorDlg.h"
 #include "gui/app/LibraryDlg.h"
 #include "gui/app/StatusPanel.h"
-#include "gui/editor/ChildForm.h"
+#include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
 #include "gui/help/HelpWindow.h"
 
@@ -48,7 +48,7 @@ void Click(QWidget &window, const char *button)
     window.findChild<QPushButton *>(QString::fromLatin1(button))->click();
 }
 
-QStringList VisibleWorkFileItems(const TMainForm &form)
+QStringList VisibleWorkFileItems(const MainWindow &form)
 {
     QStringList captions;
     for (int i = 1; i <= 5; ++i) {
@@ -59,12 +59,12 @@ QStringList VisibleWorkFileItems(const TMainForm &form)
     return captions;
 }
 
-QAction *WorkFileItem(const TMainForm &form, int number)
+QAction *WorkFileItem(const MainWindow &form, int number)
 {
     return form.findChild<QAction *>(QStringLiteral("WorkFileItem%1").arg(number));
 }
 
-std::vector<TControl> ControlsOf(TChildForm &child, ControlType type)
+std::vector<TControl> ControlsOf(SchemeWindow &child, ControlType type)
 {
     std::vector<TControl> found;
     for (const TControl &control : child.Editor().Controls({0, 0, 100000, 100000}))
@@ -81,7 +81,7 @@ int Thickness(const Rect &r)
 
 TEST(RecentFiles, OpenedSchemesComeBackInTheFileMenuAfterARestart)
 {
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     const QString first = fixture.CopyOfExample("substation.vlm");
     const QString second = fixture.CopyOfExample("two-inputs.vlm");
     const QString third = fixture.CopyOfExample("decorations.vlm");
@@ -105,13 +105,13 @@ TEST(RecentFiles, OpenedSchemesComeBackInTheFileMenuAfterARestart)
     // A saved scheme goes on top as well.
     fixture.Form().OpenHandedOver(second);
     fixture.Form().ActivateChild(fixture.Form().Children().first());
-    fixture.Form().SaveItemClick();
+    fixture.Form().SaveActiveScheme();
     EXPECT_EQ(VisibleWorkFileItems(fixture.Form()).first(), "&1 substation.vlm");
 }
 
 TEST(RecentFiles, TheSettingsLimitTheEntriesAndTheirFile)
 {
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     fixture.Shutdown();
     const QString folder = fixture.Folder() + "/";
     ASSERT_TRUE(WriteTextLines((folder + "velmora.ini").toStdString(), {"WorkFilesMaxCount=3"}).ok);
@@ -142,7 +142,7 @@ protected:
         fixture.Start();
     }
 
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     QString existing;
     QString missing;
 };
@@ -225,7 +225,7 @@ DialogScript EditorScript(const EditorChoices &choices)
 
 TEST(EditorOptions, EveryChoiceIsKeptOverARestart)
 {
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     EditorScript(EditorChoices {}).Run([&] { fixture.Form().Item("EditorItem")->trigger(); });
     fixture.Restart();
 
@@ -250,7 +250,7 @@ TEST(EditorOptions, EveryChoiceIsKeptOverARestart)
 
 TEST(EditorOptions, CancelChangesNothing)
 {
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     const TSettings before = fixture.Form().Settings();
     DialogScript()
         .Then<TEditorDlg>([](TEditorDlg &dialog) {
@@ -263,15 +263,15 @@ TEST(EditorOptions, CancelChangesNothing)
 
 TEST(EditorOptions, WireWidthAndMarkFontChangeEveryOpenSchemeAtOnce)
 {
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm"));
     fixture.CopyOfExample("logo.bmp");
     fixture.Form().OpenHandedOver(fixture.CopyOfExample("decorations.vlm"));
-    const QList<TChildForm *> children = fixture.Form().Children();
+    const QList<SchemeWindow *> children = fixture.Form().Children();
     ASSERT_EQ(children.size(), 2);
     std::vector<int> labelHeights;
     std::vector<FontSpec> inscriptionFonts;
-    for (TChildForm *child : children) {
+    for (SchemeWindow *child : children) {
         ASSERT_FALSE(ControlsOf(*child, ControlType::WireBit).empty());
         ASSERT_FALSE(ControlsOf(*child, ControlType::MarkLabel).empty());
         const Rect label = ControlsOf(*child, ControlType::MarkLabel).front().rect;
@@ -294,7 +294,7 @@ TEST(EditorOptions, WireWidthAndMarkFontChangeEveryOpenSchemeAtOnce)
         EXPECT_GT(label.bottom - label.top, labelHeights[static_cast<size_t>(i)]);
     }
     size_t next = 0;
-    for (TChildForm *child : children) {
+    for (SchemeWindow *child : children) {
         for (const auto &decoration : child->Document().Scheme().Decorations()) {
             if (auto *inscription = dynamic_cast<const TInscription *>(decoration.get())) {
                 EXPECT_EQ(inscription->Font(), inscriptionFonts[next++])
@@ -318,7 +318,7 @@ DialogScript LibraryScript(const std::function<void(TLibraryDlg &)> &fill)
 
 TEST(LibraryOptions, WithASchemeOpenTheReloadIsOffAndThePlaceIsKept)
 {
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     fixture.Form().Item("NewItem")->trigger();
     const int groups = fixture.Form().GroupComboBox()->count();
     const QString folder = fixture.Folder() + "/Библиотека";
@@ -339,7 +339,7 @@ TEST(LibraryOptions, WithASchemeOpenTheReloadIsOffAndThePlaceIsKept)
 
 TEST(LibraryOptions, TheReloadRefillsTheToolPanelAndReportsTheKinds)
 {
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     const QString bundled = QString::fromStdString(fixture.Form().Library().Path());
     // An empty folder first: nothing but the decorations is left.
     LibraryScript([&](TLibraryDlg &dialog) {
@@ -363,7 +363,7 @@ TEST(LibraryOptions, TheReloadRefillsTheToolPanelAndReportsTheKinds)
 
 TEST(WindowList, TheViewMenuListsTheSchemesWithTheActiveOneChecked)
 {
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm"));
     fixture.Form().OpenHandedOver(fixture.CopyOfExample("two-inputs.vlm"));
     auto *view = fixture.Form().findChild<QMenu *>("ViewItem");
@@ -388,7 +388,7 @@ TEST(WindowList, TheViewMenuListsTheSchemesWithTheActiveOneChecked)
 }
 
 // The folder the next file dialog starts in.
-QString OpenDialogFolder(TMainForm &form, const QString &choose = {})
+QString OpenDialogFolder(MainWindow &form, const QString &choose = {})
 {
     QString folder;
     DialogScript()
@@ -422,7 +422,7 @@ private:
 
 TEST(FileDialogs, WithoutASchemeOrAFolderUsedTheyStartInTheDocumentsElseTheHome)
 {
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     const HomeFolder home(fixture.Folder() + "/home");
     QDir(fixture.Folder()).mkdir("home");
     EXPECT_EQ(OpenDialogFolder(fixture.Form()), fixture.Folder() + "/home")
@@ -433,7 +433,7 @@ TEST(FileDialogs, WithoutASchemeOrAFolderUsedTheyStartInTheDocumentsElseTheHome)
 
 TEST(FileDialogs, StartInTheActiveSchemesFolderElseTheLastUsed)
 {
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
     const HomeFolder home(fixture.Folder());
 
     QDir(fixture.Folder()).mkdir("схемы");
@@ -452,7 +452,7 @@ TEST(FileDialogs, StartInTheActiveSchemesFolderElseTheLastUsed)
 class Help : public ::testing::Test
 {
 protected:
-    MainFormFixture fixture;
+    MainWindowFixture fixture;
 };
 
 TEST_F(Help, EveryTopicTheWindowsAskForOpensAPageOfItsOwn)

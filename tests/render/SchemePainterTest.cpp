@@ -108,8 +108,8 @@ TEST_F(SchemePainterTest, ShortCircuitPointsAreDrawnInTheirColour)
 
 TEST_F(SchemePainterTest, PictureCoordinatesAreScaledAndRoundedHalvesToEven)
 {
-    GPrimList shapes;
-    auto line = std::make_unique<TLineGP>();
+    ShapeList shapes;
+    auto line = std::make_unique<LineShape>();
     for (int k = 0; k < 4; ++k)
         line->SetCoord(k, std::array {1, 1, 7, 1}[static_cast<size_t>(k)]);
     shapes.push_back(std::move(line));
@@ -128,8 +128,8 @@ TEST_F(SchemePainterTest, PictureCoordinatesAreScaledAndRoundedHalvesToEven)
 
 TEST_F(SchemePainterTest, ArcRunsCounterClockwiseFromTheFirstRadialToTheSecond)
 {
-    GPrimList shapes;
-    auto arc = std::make_unique<TArcGP>();
+    ShapeList shapes;
+    auto arc = std::make_unique<ArcShape>();
     const std::array coords {0, 0, 21, 21, 21, 10, 0, 10}; // the upper half
     for (int k = 0; k < 8; ++k)
         arc->SetCoord(k, coords[static_cast<size_t>(k)]);
@@ -278,7 +278,7 @@ TEST_F(SchemePainterTest, VerticalLabelReadsFromBottomToTop)
 {
     TElem *q = AddElem("Q", {0, 0});
     q->RefreshMarks();
-    TExtLabel &label = q->Label(1);
+    MarkLabel &label = q->Label(1);
     const QImage across = PaintOne(
         ControlOf(ControlType::MarkLabel, LabelRect(label, look.markFont, metrics), q, 1));
     label.vertical = true;

@@ -48,7 +48,7 @@ EditorFixture::EditorFixture()
         TDecorationServices {metrics, images, settings.inscriptionFont, {}, {}, {}},
         documentEvents);
     editor = std::make_unique<TSchemeEditor>(*document, settings, editorHost, metrics);
-    editor->FormShow();
+    editor->Shown();
     host.Clear();
 }
 

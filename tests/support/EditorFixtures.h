@@ -107,7 +107,7 @@ protected:
     std::string SavedText() const;
     // A wire's segment line, as its text block writes it ("V60|H195|V100|").
     static std::string SegmentLine(const TWire &wire);
-    TFramedControls &Selected() { return Scheme().Selection(); }
+    Selection &Selected() { return Scheme().Selection(); }
 
     RecordingHost host;
     FixedMetrics metrics;

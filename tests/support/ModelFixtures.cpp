@@ -73,7 +73,7 @@ TWire *ConnectPins(
         return nullptr;
     wire->SetStartElem(&from);
     from.SetPinLink(fromPin, wire);
-    wire->InsertBit(0);
+    wire->InsertSegment(0);
     wire->MoveEnd(1, to.PinAbsPos(toPin));
     to.SetPinLink(toPin, wire);
     wire->SetEndElem(&to);

@@ -88,8 +88,8 @@ void CheckWire(const TScheme &scheme, const TWire &wire, std::ostringstream &out
         }
     }
     Point at = wire.Pos();
-    for (int n = 1; n <= wire.BitCount(); ++n) {
-        const TWireBit &bit = *wire.Bit(n);
+    for (int n = 1; n <= wire.SegmentCount(); ++n) {
+        const WireSegment &bit = *wire.Segment(n);
         if (!(bit.start == at)) {
             out << wire.Name() << " segment " << n << " does not start where the previous ends\n";
         }

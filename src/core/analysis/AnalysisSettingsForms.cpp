@@ -1,6 +1,7 @@
 #include "core/analysis/AnalysisSettingsForms.h"
 
-#include "core/library/GreekSuf.h"
+#include "core/host/ScaledInput.h"
+#include "core/text/NumberText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -53,7 +54,7 @@ std::uint8_t ChoiceOf(int value, const std::vector<std::string> &items)
 double ReadCoefficient(const std::string &text, const char *context, double old, UiHost &host)
 {
     int error = 0;
-    const double value = StrToEng(text, context, error, host);
+    const double value = ReadScaled(text, context, error, host);
     return error == 0 ? value : old;
 }
 
@@ -81,9 +82,9 @@ TSafeCurAnalysisForm TSafeCurAnalysisForm::Of(const AnalysisOptions &settings)
     TSafeCurAnalysisForm form;
     for (int bit = 0; bit < 3; ++bit)
         form.tests[static_cast<size_t>(bit)] = (settings.protectionCheck & (1 << bit)) != 0;
-    form.coefficients = {EngToStr(kCoefficientDecimals, settings.sensitivityFactor),
-        EngToStr(kCoefficientDecimals, settings.reserveSensitivityFactor),
-        EngToStr(kCoefficientDecimals, settings.overLoadKoef)};
+    form.coefficients = {FormatScaled(kCoefficientDecimals, settings.sensitivityFactor),
+        FormatScaled(kCoefficientDecimals, settings.reserveSensitivityFactor),
+        FormatScaled(kCoefficientDecimals, settings.overLoadKoef)};
     form.correction = settings.safeCorr;
     return form;
 }
@@ -106,7 +107,7 @@ void TSafeCurAnalysisForm::ApplyTo(AnalysisOptions &settings, UiHost &host) cons
 
 TVoltLossAnalysisForm TVoltLossAnalysisForm::Of(const AnalysisOptions &settings)
 {
-    return {EngToStr(kCoefficientDecimals, settings.voltLoss), settings.voltLossTest};
+    return {FormatScaled(kCoefficientDecimals, settings.voltLoss), settings.voltLossTest};
 }
 
 void TVoltLossAnalysisForm::ApplyTo(AnalysisOptions &settings, UiHost &host) const

@@ -4,7 +4,8 @@
 #include "core/calc/CalcInputs.h"
 #include "core/calc/Impedances.h"
 #include "core/calc/Loads.h"
-#include "core/library/GreekSuf.h"
+#include "core/host/ScaledInput.h"
+#include "core/text/NumberText.h"
 
 #include <cmath>
 #include <optional>
@@ -37,7 +38,7 @@ struct TDeviceCurrents
 // A ratio of two currents for the findings; "oo" when the divisor is 0.
 std::string Ratio(double numerator, double denominator)
 {
-    return denominator == 0 ? "oo" : EngToStr(3, numerator / denominator);
+    return denominator == 0 ? "oo" : FormatScaled(3, numerator / denominator);
 }
 
 void AppendPart(std::string &text, const std::string &part)
@@ -125,14 +126,15 @@ struct TCorrectionOutcome
 TCorrectionOutcome AskCorrection(
     const TElem &device, const TDeviceCurrents &i, TAnalysisHost &window, UiHost &host)
 {
-    const TSettingAnswer answer = window.AskSetting({device.DisplayLabel(), EngToStr(0, i.fault),
-        EngToStr(0, i.backupFault), EngToStr(1, i.load), EngToStr(6, i.setting)});
+    const TSettingAnswer answer
+        = window.AskSetting({device.DisplayLabel(), FormatScaled(0, i.fault),
+            FormatScaled(0, i.backupFault), FormatScaled(1, i.load), FormatScaled(6, i.setting)});
     switch (answer.action) {
     case TSettingAnswer::Action::Abort:
         return {{}, std::nullopt, true};
     case TSettingAnswer::Action::Accept: {
         int errorCode = 0;
-        const double value = StrToEng(answer.setting, "Уставка защиты", errorCode, host);
+        const double value = ReadScaled(answer.setting, "Уставка защиты", errorCode, host);
         if (errorCode != 0) {
             return {"игнорировано", std::nullopt};
         }

@@ -4,7 +4,7 @@
 #include "core/calc/CalcInputs.h"
 #include "core/calc/Impedances.h"
 #include "core/calc/Loads.h"
-#include "core/library/GreekSuf.h"
+#include "core/text/NumberText.h"
 
 #include <cmath>
 #include <optional>
@@ -35,7 +35,7 @@ std::optional<std::string> Overload(double voltage, double drop, double admissib
     if (admissible * voltage >= drop) {
         return std::nullopt;
     }
-    return voltage == 0 ? "oo" : EngToStr(3, drop / voltage);
+    return voltage == 0 ? "oo" : FormatScaled(3, drop / voltage);
 }
 
 std::optional<std::string> InputOverload(const TElem &elem, double admissible)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app/Settings.h"
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "core/host/FontText.h"
 
-#include "core/library/GreekSuf.h"
 #include "core/text/Cp1251.h"
+#include "core/text/NumberText.h"
 #include "core/text/Paths.h"
 #include "core/text/Strings.h"
 #include "core/text/TextFile.h"
@@ -96,7 +96,7 @@ std::string ValueText(const TSettings &s, const SettingField &field)
                           [&](std::uint8_t TSettings::*m) { return std::to_string(s.*m); },
                           [&](std::int32_t TSettings::*m) { return std::to_string(s.*m); },
                           [&](unsigned TSettings::*m) { return std::to_string(s.*m); },
-                          [&](double TSettings::*m) { return EngToStr(7, s.*m); },
+                          [&](double TSettings::*m) { return FormatScaled(7, s.*m); },
                           [&](std::string TSettings::*m) { return s.*m; },
                           [&](FontSpec TSettings::*m) { return FontToText(s.*m); },
                       },

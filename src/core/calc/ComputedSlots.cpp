@@ -2,9 +2,9 @@
 
 #include "core/calc/Impedances.h"
 #include "core/calc/Loads.h"
-#include "core/library/GreekSuf.h"
 #include "core/model/CalcContext.h"
 #include "core/model/Primitive.h"
+#include "core/text/NumberText.h"
 
 namespace velmora {
 
@@ -13,9 +13,9 @@ namespace {
 std::string PowerFactorText(double factor, int digits)
 {
     if (factor < 0) {
-        return EngToStr(digits, -factor) + " (емк.)";
+        return FormatScaled(digits, -factor) + " (емк.)";
     }
-    return EngToStr(digits, factor);
+    return FormatScaled(digits, factor);
 }
 
 // The one place where value texts meet the network calculations.
@@ -32,8 +32,8 @@ const bool kRegistered = (RegisterComputedSlotSource(kNetworkComputedSlots), tru
 
 std::string NetworkComputedSlots::Text(const TPrimitive &prim, int k, int digits) const
 {
-    const auto real = [digits](double x) { return EngToStr(digits, x); };
-    const auto modulus = [digits](TComplex z) { return EngToStr(digits, CAbs(z)); };
+    const auto real = [digits](double x) { return FormatScaled(digits, x); };
+    const auto modulus = [digits](TComplex z) { return FormatScaled(digits, CAbs(z)); };
     switch (k) {
     case 3:
         return CToStr(OwnImpedance(prim, kFaultThreePhase), digits);

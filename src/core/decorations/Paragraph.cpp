@@ -6,7 +6,7 @@
 namespace velmora {
 
 TParagraph::TParagraph(TScheme &scheme, Point pos, const TDecorationServices &services)
-    : TDecoration(scheme, pos, 100, 100), TSimpleMemo {{"Абзац", "Строка 1", "Строка 2"},
+    : TDecoration(scheme, pos, 100, 100), ParagraphLines {{"Абзац", "Строка 1", "Строка 2"},
                                               kAlignLeft, 0},
       metrics_(&services.metrics), font_(services.inscriptionFont)
 { }

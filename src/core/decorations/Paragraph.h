@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/decorations/DecorationServices.h"
-#include "core/decorations/GMMCtrls.h"
+#include "core/decorations/TextBlocks.h"
 #include "core/model/Decoration.h"
 
 #include <utility>
@@ -10,7 +10,7 @@ namespace velmora {
 
 // A resizable block of text lines with alignment and line spacing. It never sizes itself to
 // its text: lines whose band starts below its height stay hidden until it is enlarged.
-class TParagraph final : public TDecoration, public TSimpleMemo
+class TParagraph final : public TDecoration, public ParagraphLines
 {
 public:
     // A text line equal to this ends the stored text, so such a line cannot be stored.

@@ -11,7 +11,7 @@
 namespace velmora {
 
 TTablePrim::TTablePrim(TScheme &scheme, Point pos, const TDecorationServices &services)
-    : TDecoration(scheme, pos, 0, 0), TSimpleStringGrid(services.metrics, services.inscriptionFont),
+    : TDecoration(scheme, pos, 0, 0), TextGrid(services.metrics, services.inscriptionFont),
       services_(&services)
 {
     SetColCount(4);

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/decorations/DecorationServices.h"
-#include "core/decorations/GMMCtrls.h"
+#include "core/decorations/TextBlocks.h"
 #include "core/model/Decoration.h"
 
 namespace velmora {
 
 // The summary of one kind drawn on the scheme sheet, so that it prints with the drawing. Its
 // cells are never stored: they are rebuilt from the scheme whenever the fields are refreshed.
-class TTablePrim final : public TDecoration, public TSimpleStringGrid
+class TTablePrim final : public TDecoration, public TextGrid
 {
 public:
     TTablePrim(TScheme &scheme, Point pos, const TDecorationServices &services);

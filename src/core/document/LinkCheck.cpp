@@ -258,7 +258,7 @@ private:
         }
         const Point pin = elem.PinAbsPos(n);
         if (SquaredDistance(pin, wire.PointAt(0))
-            < SquaredDistance(pin, wire.PointAt(wire.BitCount()))) {
+            < SquaredDistance(pin, wire.PointAt(wire.SegmentCount()))) {
             wire.SetStartElem(&elem);
             return "на ближайший: начало";
         }
@@ -326,8 +326,8 @@ private:
             } else if (choice == 2 && number == 1) {
                 outcome = AddOutput(*elem, wire, wire.PointAt(0), repairs);
             } else if (choice == 2) {
-                outcome = LinkFreeInput(
-                    *elem, wire, Difference(wire.PointAt(wire.BitCount()), elem->Pos()), repairs);
+                outcome = LinkFreeInput(*elem, wire,
+                    Difference(wire.PointAt(wire.SegmentCount()), elem->Pos()), repairs);
             }
             AddLine(wire.DisplayLabel() + "(" + std::to_string(number)
                 + "): односторонняя ссылка на элемент " + elem->DisplayLabel() + "... " + outcome);

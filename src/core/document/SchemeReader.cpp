@@ -335,7 +335,7 @@ std::string TSchemeReader::ReadElemLinks(TElem &elem, TLineSource &source)
             pin = elem.AddPin({1, 1});
             if (const TWire *wire = link != nullptr ? link->AsWire() : nullptr) {
                 const Point start = wire->PointAt(0);
-                const Point end = wire->PointAt(wire->BitCount());
+                const Point end = wire->PointAt(wire->SegmentCount());
                 const Point near
                     = SquaredDistance(elem.Pos(), end) < SquaredDistance(elem.Pos(), start) ? end
                                                                                             : start;

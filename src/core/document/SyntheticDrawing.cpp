@@ -228,14 +228,14 @@ private:
         TWire *wire
             = scheme_.Wires().AddWire(feeder && jumper_ != nullptr ? jumper_ : cable_, start);
         const int turn = start.y + 10 + kRunSpacing * j;
-        wire->InsertBit(0);
+        wire->InsertSegment(0);
         if (end.x == start.x) {
             wire->MoveEnd(1, end);
         } else {
             wire->MoveEnd(1, {start.x, turn});
-            wire->InsertBit(1);
+            wire->InsertSegment(1);
             wire->MoveEnd(2, {end.x, turn});
-            wire->InsertBit(2);
+            wire->InsertSegment(2);
             wire->MoveEnd(3, end);
         }
         wire->SetStartElem(&from);

@@ -1,7 +1,7 @@
 #include "core/editor/AssemblyBuild.h"
 
-#include "core/editor/ActionList.h"
 #include "core/editor/SchemeEditor.h"
+#include "core/editor/UndoHistory.h"
 #include "core/model/Elem.h"
 #include "core/model/Wire.h"
 
@@ -31,7 +31,7 @@ TElem *BuildAssemblyFromDialog(TSchemeEditor &editor, TElem &element, const AskA
 {
     TScheme &scheme = editor.Scheme();
     const std::vector<TSchemeObject *> touched = TouchedByBuild(element);
-    TActionRecord before = editor.History().WriteRecord(kActionDelete, touched);
+    UndoRecord before = editor.History().WriteRecord(kActionDelete, touched);
     const int elemsBefore = scheme.Elems().Count();
 
     TElem *assembly = PrepareAssembly(&element, editor.Ui());

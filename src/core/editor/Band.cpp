@@ -40,7 +40,7 @@ void TSchemeEditor::SelectByBand(bool deselect)
     const bool select = !deselect;
     const int wireWidth = options_->wireWidth;
     const auto bitInBand = [&](const TWire &wire, int n) {
-        return InBand(WireBitRect(*wire.Bit(n), wireWidth), band);
+        return InBand(WireSegmentRect(*wire.Segment(n), wireWidth), band);
     };
     for (const auto &prim : Scheme().Elems().Items()) {
         if (InBand(prim->AsElem()->PictureRect(), band)) {
@@ -50,7 +50,7 @@ void TSchemeEditor::SelectByBand(bool deselect)
     for (const auto &prim : Scheme().Wires().Items()) {
         const TWire &wire = *prim->AsWire();
         bool caught = !band.crossing;
-        for (int n = 1; n <= wire.BitCount() && caught != band.crossing; ++n) {
+        for (int n = 1; n <= wire.SegmentCount() && caught != band.crossing; ++n) {
             caught = bitInBand(wire, n);
         }
         if (caught) {

@@ -82,7 +82,7 @@ void TSchemeEditor::PressFrame(
     const TControl &control = controls[static_cast<size_t>(index)];
     TDecoration &frame = *control.decoration;
     if (wiring_) {
-        FormMouseDown(button, mods, p);
+        SurfaceMouseDown(button, mods, p);
         return;
     }
     // A frame lets presses through to what it encloses: the controls beneath it and, inside
@@ -98,7 +98,7 @@ void TSchemeEditor::PressFrame(
         const int band = TDecoration::kEdgeBand;
         if (!frame.IsSelected() && x <= frame.Width() - band && y >= band
             && y <= frame.Height() - band) {
-            FormMouseDown(button, mods, p);
+            SurfaceMouseDown(button, mods, p);
             return;
         }
     }
@@ -186,7 +186,7 @@ void TSchemeEditor::ControlMouseDown(
 {
     // While a wire is drawn every press belongs to it, so a click on an element finishes it.
     if (wiring_) {
-        FormMouseDown(button, mods, p);
+        SurfaceMouseDown(button, mods, p);
         return;
     }
     TSchemeObject *object = ClickedObject(control);
@@ -197,7 +197,7 @@ void TSchemeEditor::ControlMouseDown(
         if (mods.shift) {
             if (object != nullptr) {
                 object->SetSelected(true);
-                DeleteItemClick(*this);
+                DeleteSelected(*this);
             }
         } else if (!mods.doubleClick) {
             OpenDialog(control);
@@ -281,7 +281,7 @@ void TSchemeEditor::DragLabel(const TControl &label, Point p)
     if (step == Point {} || label.index > label.prim->LabelCount()) {
         return;
     }
-    TExtLabel &moved = label.prim->Label(label.index);
+    MarkLabel &moved = label.prim->Label(label.index);
     moved.pos = Shifted(moved.pos, step);
     dragged_ = Shifted(dragged_, step);
     changedByDrag_ = true;
@@ -292,14 +292,14 @@ void TSchemeEditor::DragLabel(const TControl &label, Point p)
 void TSchemeEditor::DragSegment(const TControl &segment, Point p)
 {
     TWire &wire = *segment.prim->AsWire();
-    if (segment.index < 1 || segment.index > wire.BitCount()) {
+    if (segment.index < 1 || segment.index > wire.SegmentCount()) {
         return;
     }
     const Point step = DragStep(p);
     // Only the distance across the segment counts: a segment is dragged sideways.
     const Point across
-        = wire.Bit(segment.index)->IsVertical() ? Point {step.x, 0} : Point {0, step.y};
-    if (!wire.DragBit(segment.index, across)) {
+        = wire.Segment(segment.index)->IsVertical() ? Point {step.x, 0} : Point {0, step.y};
+    if (!wire.DragSegment(segment.index, across)) {
         return;
     }
     dragged_ = Shifted(dragged_, across);

@@ -162,7 +162,7 @@ void TControlIndex::Renumber()
     }
 }
 
-TextSize TControlIndex::KeptSize(Record &record, int i, const TExtLabel &label)
+TextSize TControlIndex::KeptSize(Record &record, int i, const MarkLabel &label)
 {
     if (record.labels.size() < static_cast<size_t>(i)) {
         record.labels.resize(static_cast<size_t>(i));
@@ -174,7 +174,7 @@ TextSize TControlIndex::KeptSize(Record &record, int i, const TExtLabel &label)
     return kept.size;
 }
 
-TextSize TControlIndex::SizeOf(const TPrimitive &prim, int i, const TExtLabel &label)
+TextSize TControlIndex::SizeOf(const TPrimitive &prim, int i, const MarkLabel &label)
 {
     const auto found = ids_.find(&prim);
     if (found == ids_.end()) {
@@ -186,7 +186,7 @@ TextSize TControlIndex::SizeOf(const TPrimitive &prim, int i, const TExtLabel &l
 template<typename Take>
 void TControlIndex::ControlsOf(Record &record, const Take &take)
 {
-    const auto sizeOf = [&](const TPrimitive &, int i, const TExtLabel &label) {
+    const auto sizeOf = [&](const TPrimitive &, int i, const MarkLabel &label) {
         return KeptSize(record, i, label);
     };
     switch (record.sort) {

@@ -74,7 +74,7 @@ private:
     void ObjectRemoved(const TSchemeObject &object) override;
     void OrderChanged() override;
     // TLabelSizer
-    TextSize SizeOf(const TPrimitive &prim, int i, const TExtLabel &label) override;
+    TextSize SizeOf(const TPrimitive &prim, int i, const MarkLabel &label) override;
 
     void Add(TSchemeObject &object, int sort);
     void Renumber();
@@ -86,7 +86,7 @@ private:
     void Measure(Id id);
     void File(Id id);
     void Unfile(Id id);
-    TextSize KeptSize(Record &record, int i, const TExtLabel &label);
+    TextSize KeptSize(Record &record, int i, const MarkLabel &label);
     template<typename Take>
     void ControlsOf(Record &record, const Take &take);
 

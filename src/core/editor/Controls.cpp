@@ -45,7 +45,7 @@ bool TControl::Contains(Point p) const
     return p.x >= rect.left && p.x < rect.right && p.y >= rect.top && p.y < rect.bottom;
 }
 
-Rect WireBitRect(const TWireBit &bit, int wireWidth)
+Rect WireSegmentRect(const WireSegment &bit, int wireWidth)
 {
     const int half = wireWidth / 2;
     if (bit.end.y != bit.start.y && bit.end.x == bit.start.x) {
@@ -59,7 +59,7 @@ Rect WireBitRect(const TWireBit &bit, int wireWidth)
         bit.start.y - half + wireWidth};
 }
 
-Rect LabelArea(const TExtLabel &label, TextSize size)
+Rect LabelArea(const MarkLabel &label, TextSize size)
 {
     if (label.vertical) {
         std::swap(size.width, size.height);
@@ -67,7 +67,7 @@ Rect LabelArea(const TExtLabel &label, TextSize size)
     return {label.pos.x, label.pos.y, label.pos.x + size.width, label.pos.y + size.height};
 }
 
-Rect LabelRect(const TExtLabel &label, const FontSpec &font, const TextMetrics &metrics)
+Rect LabelRect(const MarkLabel &label, const FontSpec &font, const TextMetrics &metrics)
 {
     return LabelArea(label, metrics.Measure(font, label.caption));
 }
@@ -76,7 +76,7 @@ EditorCursor CursorOf(const TControl &control)
 {
     switch (control.type) {
     case ControlType::WireBit: {
-        const TWireBit *bit = control.prim->AsWire()->Bit(control.index);
+        const WireSegment *bit = control.prim->AsWire()->Segment(control.index);
         return bit != nullptr && bit->IsVertical() ? EditorCursor::SizeWE : EditorCursor::SizeNS;
     }
     case ControlType::PinMarker:
@@ -100,7 +100,7 @@ std::vector<TControl> SchemeControls(const TScheme &scheme, const TFrame &frame,
     TLayeredControls layered(frame, target, viewport);
     const auto take
         = [&](const TControl &control, TControlLayer layer) { layered.Add(control, layer); };
-    const auto sizeOf = [&](const TPrimitive &prim, int i, const TExtLabel &label) {
+    const auto sizeOf = [&](const TPrimitive &prim, int i, const MarkLabel &label) {
         // A label's area starts at its position, so one placed past the viewport's right or
         // bottom edge is left out before its caption is measured.
         if (label.pos.x > viewport.right || label.pos.y > viewport.bottom) {

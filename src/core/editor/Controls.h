@@ -3,7 +3,7 @@
 #include "core/editor/EditorHost.h"
 #include "core/host/TextMetrics.h"
 #include "core/library/Geometry.h"
-#include "core/model/ExtLabel.h"
+#include "core/model/MarkLabel.h"
 #include "core/model/Wire.h"
 
 #include <cstddef>
@@ -99,7 +99,7 @@ class TLabelSizer
 public:
     virtual ~TLabelSizer() = default;
     // The measured size (not turned for a vertical label) of label i of the primitive.
-    virtual TextSize SizeOf(const TPrimitive &prim, int i, const TExtLabel &label) = 0;
+    virtual TextSize SizeOf(const TPrimitive &prim, int i, const MarkLabel &label) = 0;
 };
 
 // What the size of the controls depends on besides the model.
@@ -114,9 +114,9 @@ struct TControlsLook
 
 // A wire segment is a bar of the wire width centred on the line between its points and
 // reaching half the width past each end; a zero-length one is a square.
-Rect WireBitRect(const TWireBit &bit, int wireWidth);
+Rect WireSegmentRect(const WireSegment &bit, int wireWidth);
 // A mark label sizes itself to its caption; a vertical one swaps width and height.
-Rect LabelRect(const TExtLabel &label, const FontSpec &font, const TextMetrics &metrics);
+Rect LabelRect(const MarkLabel &label, const FontSpec &font, const TextMetrics &metrics);
 
 // The cursor over a control that is not a decoration's edge: arrows across a wire segment's
 // direction (it is dragged sideways), the hand over a pin marker, the drag cursor over a

@@ -89,12 +89,12 @@ void DestroyAsDeleted(TScheme &scheme, const std::vector<TSchemeObject *> &objec
     }
 }
 
-void DeleteItemClick(TSchemeEditor &editor)
+void DeleteSelected(TSchemeEditor &editor)
 {
     UiHost &ui = editor.Ui();
     ui.ShowMenuHint("");
     ui.ShowStatus("Удаление примитивов...");
-    TFramedControls &selection = editor.Selection();
+    Selection &selection = editor.Selection();
     if (selection.IsEmpty()) {
         return;
     }

@@ -10,7 +10,7 @@ class TSchemeObject;
 
 // The Delete command: destroys the selection, with the wires and short-circuit points at the
 // pins of its elements when the settings say so, after recording all of it for undo.
-void DeleteItemClick(TSchemeEditor &editor);
+void DeleteSelected(TSchemeEditor &editor);
 
 // Destroys the objects the way the Delete command destroys its selection: the last one first,
 // each element with the wires and short-circuit points at its pins when withWires is set;

@@ -16,7 +16,7 @@ bool CanPaste(const TSchemeEditor &editor, const TClipboard &clipboard)
     return editor.Selection().IsEmpty() && clipboard.IsFilled();
 }
 
-void CopyItemClick(TSchemeEditor &editor, TClipboard &clipboard)
+void CopySelected(TSchemeEditor &editor, TClipboard &clipboard)
 {
     editor.Ui().ShowMenuHint("");
     if (!CanCopy(editor)) {
@@ -26,13 +26,13 @@ void CopyItemClick(TSchemeEditor &editor, TClipboard &clipboard)
     editor.Host().SetClipboardFilled(true);
 }
 
-void CutItemClick(TSchemeEditor &editor, TClipboard &clipboard)
+void CutSelected(TSchemeEditor &editor, TClipboard &clipboard)
 {
-    CopyItemClick(editor, clipboard);
-    DeleteItemClick(editor);
+    CopySelected(editor, clipboard);
+    DeleteSelected(editor);
 }
 
-void PasteItemClick(TSchemeEditor &editor, const TClipboard &clipboard)
+void PasteCopied(TSchemeEditor &editor, const TClipboard &clipboard)
 {
     editor.Ui().ShowMenuHint("");
     if (!CanPaste(editor, clipboard)) {
@@ -44,24 +44,24 @@ void PasteItemClick(TSchemeEditor &editor, const TClipboard &clipboard)
     editor.SetSaved(false);
 }
 
-void UndoItemClick(TSchemeEditor &editor)
+void UndoStep(TSchemeEditor &editor)
 {
     editor.Ui().ShowMenuHint("");
     BusyCursor busy(editor.Ui());
     editor.History().Replay(-1);
 }
 
-void RedoItemClick(TSchemeEditor &editor)
+void RedoStep(TSchemeEditor &editor)
 {
     editor.Ui().ShowMenuHint("");
     BusyCursor busy(editor.Ui());
     editor.History().Replay(1);
 }
 
-void HistoryItemClick(TSchemeEditor &editor)
+void ChooseHistoryStep(TSchemeEditor &editor)
 {
     editor.Ui().ShowMenuHint("");
-    TActionList &history = editor.History();
+    UndoHistory &history = editor.History();
     if (const std::optional<int> item
         = editor.Host().ChooseFromHistory(history.Descriptions(), history.UndoneCount())) {
         history.ReplayChosen(*item);

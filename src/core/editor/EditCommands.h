@@ -12,15 +12,15 @@ bool CanCopy(const TSchemeEditor &editor);
 // Pasting needs an empty selection and a filled clipboard.
 bool CanPaste(const TSchemeEditor &editor, const TClipboard &clipboard);
 
-void CopyItemClick(TSchemeEditor &editor, TClipboard &clipboard);
+void CopySelected(TSchemeEditor &editor, TClipboard &clipboard);
 // Copy, then Delete: the history gets one deletion, the clipboard keeps the objects.
-void CutItemClick(TSchemeEditor &editor, TClipboard &clipboard);
+void CutSelected(TSchemeEditor &editor, TClipboard &clipboard);
 // The clipboard's group lands at the cross cursor, becomes the selection and is recorded as
 // created.
-void PasteItemClick(TSchemeEditor &editor, const TClipboard &clipboard);
+void PasteCopied(TSchemeEditor &editor, const TClipboard &clipboard);
 
-void UndoItemClick(TSchemeEditor &editor);
-void RedoItemClick(TSchemeEditor &editor);
-void HistoryItemClick(TSchemeEditor &editor);
+void UndoStep(TSchemeEditor &editor);
+void RedoStep(TSchemeEditor &editor);
+void ChooseHistoryStep(TSchemeEditor &editor);
 
 } // namespace velmora

@@ -41,10 +41,10 @@ bool FormKeyDown(TSchemeEditor &editor, int key, bool ctrl)
     const int step = ctrl ? 1 : 8;
     switch (key) {
     case kKeyEnter:
-        editor.FormMouseDown(MouseButton::Right, {}, editor.Target().Centre());
+        editor.SurfaceMouseDown(MouseButton::Right, {}, editor.Target().Centre());
         return true;
     case kKeySpace:
-        editor.FormMouseDown(MouseButton::Left, {}, editor.Target().Centre());
+        editor.SurfaceMouseDown(MouseButton::Left, {}, editor.Target().Centre());
         return true;
     case kKeyEscape:
         if (editor.IsWiring()) {

@@ -1,8 +1,8 @@
 #include "core/editor/LabelDialog.h"
 
 #include "core/decorations/Inscription.h"
-#include "core/editor/ActionList.h"
 #include "core/editor/SchemeEditor.h"
+#include "core/editor/UndoHistory.h"
 #include "core/model/Primitive.h"
 
 namespace velmora {
@@ -10,7 +10,7 @@ namespace velmora {
 TLabelDialogState MarkLabelDialogState(
     const TPrimitive &primitive, int label, const FontSpec &markFont)
 {
-    const TExtLabel &shown = primitive.Label(label);
+    const MarkLabel &shown = primitive.Label(label);
     TLabelDialogState state;
     state.caption = "Метка";
     state.text = shown.caption;
@@ -36,7 +36,7 @@ TLabelDialogState InscriptionDialogState(const TInscription &inscription)
 void AcceptMarkLabel(
     TSchemeEditor &editor, TPrimitive &primitive, int label, const TLabelDialogState &state)
 {
-    const TExtLabel &shown = primitive.Label(label);
+    const MarkLabel &shown = primitive.Label(label);
     primitive.SetMarkStates(label, shown.enabled, state.visible, state.vertical);
     editor.SetSaved(false);
     editor.Host().Repaint();

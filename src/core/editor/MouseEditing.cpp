@@ -7,7 +7,7 @@ namespace velmora {
 
 // The right button places and extends, the left (and the middle) finishes wires and drags the
 // rubber band. Every press first moves the cross cursor there.
-void TSchemeEditor::FormMouseDown(MouseButton button, MouseMods mods, Point p)
+void TSchemeEditor::SurfaceMouseDown(MouseButton button, MouseMods mods, Point p)
 {
     // A press handed on by a control belongs to the surface from now on.
     captured_.reset();
@@ -23,7 +23,7 @@ void TSchemeEditor::FormMouseDown(MouseButton button, MouseMods mods, Point p)
         }
         if (wiring_) {
             // Fixes the bend reached so far; the new last segment follows the mouse.
-            currentWire_->InsertBit(currentWire_->BitCount());
+            currentWire_->InsertSegment(currentWire_->SegmentCount());
             host_->Repaint();
             return;
         }
@@ -63,7 +63,7 @@ void TSchemeEditor::FormMouseMove(MouseMods, Point p)
         FrameControl(nullptr);
     }
     if (wiring_) {
-        currentWire_->MoveEnd(currentWire_->BitCount(), p);
+        currentWire_->MoveEnd(currentWire_->SegmentCount(), p);
         host_->Repaint();
     }
 }
@@ -152,8 +152,8 @@ void TSchemeEditor::StartWire(const TKind &kind)
     TWire *wire = Scheme().Wires().AddWire(&kind, at);
     SetWiring(true);
     currentWire_ = wire;
-    wire->InsertBit(0);
-    wire->InsertBit(1);
+    wire->InsertSegment(0);
+    wire->InsertSegment(1);
     ApplyDefaultTemplateRow(*wire);
     wire->RefreshMarks();
     wire->SetStartElem(elem);
@@ -185,7 +185,7 @@ void TSchemeEditor::FinishWire()
         pin = elem->AddPin(frame_.MarkerPos());
     }
     TWire *wire = currentWire_;
-    wire->MoveEnd(wire->BitCount(), elem->PinAbsPos(pin));
+    wire->MoveEnd(wire->SegmentCount(), elem->PinAbsPos(pin));
     elem->SetPinLink(pin, wire);
     Ui().ShowStatus("Конец провода");
     wire->SetEndElem(elem);

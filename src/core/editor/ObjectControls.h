@@ -63,7 +63,7 @@ private:
 };
 
 // A label's area for its measured size (not yet turned for a vertical label).
-Rect LabelArea(const TExtLabel &label, TextSize size);
+Rect LabelArea(const MarkLabel &label, TextSize size);
 
 // Hands `take` every control of one object with the layer it stacks in; `sizeOf` gives the
 // measured size of label i of a primitive.
@@ -72,7 +72,7 @@ void LabelControls(TPrimitive &prim, TControlLayer layer, const SizeOf &sizeOf, 
 {
     const TPrimitive &shown = prim;
     for (int i = 1; i <= shown.LabelCount(); ++i) {
-        const TExtLabel &label = shown.Label(i);
+        const MarkLabel &label = shown.Label(i);
         TControl control {ControlType::MarkLabel, LabelArea(label, sizeOf(prim, i, label)),
             label.visible, label.enabled};
         control.prim = &prim;
@@ -101,8 +101,8 @@ void ElemControls(TElem &elem, const SizeOf &sizeOf, const Take &take)
 template<typename SizeOf, typename Take>
 void WireControls(TWire &wire, int wireWidth, const SizeOf &sizeOf, const Take &take)
 {
-    for (int n = 1; n <= wire.BitCount(); ++n) {
-        TControl segment {ControlType::WireBit, WireBitRect(*wire.Bit(n), wireWidth)};
+    for (int n = 1; n <= wire.SegmentCount(); ++n) {
+        TControl segment {ControlType::WireBit, WireSegmentRect(*wire.Segment(n), wireWidth)};
         segment.prim = &wire;
         segment.index = n;
         take(segment, TControlLayer::Base);

@@ -9,8 +9,8 @@ namespace velmora {
 TSchemeEditor::TSchemeEditor(TSchemeDocument &document, const EditingOptions &settings,
     TEditorHost &host, const TextMetrics &metrics)
     : document_(&document), options_(&settings), host_(&host), metrics_(&metrics),
-      history_(std::make_unique<TActionList>(
-          document, settings, static_cast<TActionListEvents *>(this))),
+      history_(std::make_unique<UndoHistory>(
+          document, settings, static_cast<UndoHistoryEvents *>(this))),
       controls_(std::make_unique<TControlIndex>(document.Scheme()))
 {
     Selection().SetEvents(this);
@@ -21,7 +21,7 @@ TSchemeEditor::~TSchemeEditor()
     Selection().SetEvents(nullptr);
 }
 
-void TSchemeEditor::FormShow()
+void TSchemeEditor::Shown()
 {
     SetWiring(false);
     SetSaved(true);
@@ -48,12 +48,12 @@ void TSchemeEditor::FormDeactivate()
     Selection().ClearSelection();
 }
 
-bool TSchemeEditor::FormCloseQuery()
+bool TSchemeEditor::ConfirmClose()
 {
-    return IsEmpty() || IsSchemaSaved();
+    return IsEmpty() || AskToSaveChanges();
 }
 
-bool TSchemeEditor::IsSchemaSaved()
+bool TSchemeEditor::AskToSaveChanges()
 {
     if (IsSaved()) {
         return true;
@@ -253,7 +253,7 @@ void TSchemeEditor::MouseDown(MouseButton button, MouseMods mods, Point schemePo
     const std::vector<TControl> controls = ControlsAt(schemePoint);
     const int index = ControlAt(controls, schemePoint);
     if (index < 0) {
-        FormMouseDown(button, mods, schemePoint);
+        SurfaceMouseDown(button, mods, schemePoint);
     } else {
         Press(controls, index, button, mods, schemePoint);
     }

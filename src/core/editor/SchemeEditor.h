@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/document/SchemeDocument.h"
-#include "core/editor/ActionList.h"
 #include "core/editor/ControlIndex.h"
 #include "core/editor/Controls.h"
 #include "core/editor/EditingOptions.h"
 #include "core/editor/EditorHost.h"
-#include "core/model/FramedControls.h"
+#include "core/editor/UndoHistory.h"
+#include "core/model/Selection.h"
 
 #include <memory>
 #include <optional>
@@ -34,7 +34,7 @@ struct MouseMods
 // every control on it. Every point is a scheme point; the window converts its events, forwards
 // them here and paints what the editor leaves: the controls, the band, the wire being drawn,
 // the frame, the target and the cursor.
-class TSchemeEditor final : private TActionListEvents, private TSelectionEvents
+class TSchemeEditor final : private UndoHistoryEvents, private SelectionEvents
 {
 public:
     TSchemeEditor(TSchemeDocument &document, const EditingOptions &settings, TEditorHost &host,
@@ -45,20 +45,20 @@ public:
 
     TSchemeDocument &Document() const { return *document_; }
     TScheme &Scheme() const { return document_->Scheme(); }
-    TFramedControls &Selection() const { return Scheme().Selection(); }
+    velmora::Selection &Selection() const { return Scheme().Selection(); }
     UiHost &Ui() const { return document_->Host(); }
     TEditorHost &Host() const { return *host_; }
     const EditingOptions &Options() const { return *options_; }
-    TActionList &History() const { return *history_; }
+    UndoHistory &History() const { return *history_; }
 
     // Life of the window: shown the first time, activated, deactivated.
-    void FormShow();
+    void Shown();
     void FormActivate();
     void FormDeactivate();
     // Whether the window may close: an empty one always may; a changed scheme asks to be saved
     // first (Yes saves and closes only if saving succeeded, No closes, Cancel keeps it open).
-    bool FormCloseQuery();
-    bool IsSchemaSaved();
+    bool ConfirmClose();
+    bool AskToSaveChanges();
     // The window closes: its panels are emptied and its selection is cleared.
     void FormClose();
 
@@ -121,7 +121,7 @@ public:
 
     // The scheme surface: place the kind chosen in the kind selector, draw wires, place
     // short-circuit points, drag the rubber band.
-    void FormMouseDown(MouseButton button, MouseMods mods, Point schemePoint);
+    void SurfaceMouseDown(MouseButton button, MouseMods mods, Point schemePoint);
     void FormMouseMove(MouseMods mods, Point schemePoint);
     void FormMouseUp(MouseButton button, MouseMods mods, Point schemePoint);
 
@@ -133,10 +133,10 @@ public:
     void ControlMouseUp(const TControl &control, MouseButton button, MouseMods mods, Point p);
 
 private:
-    // TActionListEvents
+    // UndoHistoryEvents
     void HidePinFrame() override { FrameControl(nullptr); }
     void UndoCommandsChanged() override;
-    // TSelectionEvents
+    // SelectionEvents
     void SelectionCommands(bool filled) override;
     void ObjectSelected() override { FrameControl(nullptr); }
 
@@ -181,7 +181,7 @@ private:
     const EditingOptions *options_;
     TEditorHost *host_;
     const TextMetrics *metrics_;
-    std::unique_ptr<TActionList> history_;
+    std::unique_ptr<UndoHistory> history_;
 
     bool undoEnabled_ = false;
     bool wiring_ = false;

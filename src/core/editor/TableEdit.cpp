@@ -2,7 +2,7 @@
 
 #include "core/decorations/TablePrim.h"
 #include "core/editor/PropertyChange.h"
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 
 namespace velmora {
 

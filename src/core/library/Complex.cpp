@@ -1,6 +1,6 @@
 #include "core/library/Complex.h"
 
-#include "core/library/GreekSuf.h"
+#include "core/text/NumberText.h"
 #include "core/text/Strings.h"
 
 #include <cmath>
@@ -72,14 +72,14 @@ std::string CToStr(TComplex z, int decimals)
 {
     std::string text;
     if (!IsNegligible(z.real()))
-        text = EngToStr(decimals, z.real());
+        text = FormatScaled(decimals, z.real());
     if (IsNegligible(z.imag()))
         return text.empty() ? "0" : text;
     if (!text.empty())
         text += "+";
     text += "j";
     if (z.imag() != 1.0)
-        text += EngToStr(decimals, z.imag());
+        text += FormatScaled(decimals, z.imag());
     return text;
 }
 

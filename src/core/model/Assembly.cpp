@@ -91,7 +91,7 @@ TElem *PrepareAssembly(TElem *element, UiHost &host)
         if (wire != nullptr && wire->EndElem() == element) {
             wire->SetEndElem(assembly);
             assembly->SetPinLink(1, wire);
-            wire->MoveEnd(wire->BitCount(), assembly->PinAbsPos(1));
+            wire->MoveEnd(wire->SegmentCount(), assembly->PinAbsPos(1));
         } else {
             element->Scheme().Elems().Delete(assembly);
             assembly = nullptr;

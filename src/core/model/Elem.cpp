@@ -97,7 +97,7 @@ void TElem::SetPinPos(int n, Point relative)
     if (wire->StartElem() == this) {
         wire->MoveStart(1, PinAbsPos(n));
     } else {
-        wire->MoveEnd(wire->BitCount(), PinAbsPos(n));
+        wire->MoveEnd(wire->SegmentCount(), PinAbsPos(n));
     }
 }
 

@@ -78,7 +78,7 @@ std::vector<TMarkRow> MarksDialogRows(TPrimitive &prim)
     prim.RefreshMarks();
     std::vector<TMarkRow> rows;
     for (int i = 1; i <= prim.LabelCount(); ++i) {
-        const TExtLabel &label = prim.Label(i);
+        const MarkLabel &label = prim.Label(i);
         rows.push_back({std::to_string(i), Star(label.enabled), Star(label.visible),
             Star(label.vertical), prim.Kind().Mark(i).mask, label.caption});
     }

@@ -1,11 +1,12 @@
 #include "core/model/Primitive.h"
 
-#include "core/library/GreekSuf.h"
+#include "core/host/ScaledInput.h"
 #include "core/model/ComputedSlots.h"
 #include "core/model/Elem.h"
 #include "core/model/Primitives.h"
 #include "core/model/Scheme.h"
 #include "core/model/Wire.h"
+#include "core/text/NumberText.h"
 #include "core/text/Strings.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ std::string RealContext(int slot)
 // Whether a STRING parameter of the kind starts as the name the primitive is created with.
 bool PresetsTheName(const TKind &kind)
 {
-    const TAllowParams &catalogue = kind.Catalogue();
+    const ParamCatalogue &catalogue = kind.Catalogue();
     for (int slot = 1; slot <= kind.ParamCount(); ++slot) {
         const int index = kind.Param(slot);
         if (catalogue.ParamType(index) == kParamString
@@ -71,7 +72,7 @@ TPrimitive::TPrimitive(TPrimitives &owner, const TKind &kind, std::string_view s
         ForceName(std::string(storedName));
     }
     labels_.resize(static_cast<size_t>(kind.MarkCount()));
-    for (TExtLabel &label : labels_) {
+    for (MarkLabel &label : labels_) {
         label.hint = kind.MarkHint();
     }
 }
@@ -140,7 +141,7 @@ void TPrimitive::ForceName(const std::string &text)
 
 void TPrimitive::CreateValues()
 {
-    const TAllowParams &catalogue = kind_->Catalogue();
+    const ParamCatalogue &catalogue = kind_->Catalogue();
     values_.resize(static_cast<size_t>(OwnParamCount()));
     for (int slot = 1; slot <= OwnParamCount(); ++slot) {
         int index = kind_->Param(slot);
@@ -206,7 +207,7 @@ void TPrimitive::SetParam(int slot, const std::string &text)
     } else if (std::holds_alternative<double>(value)) {
         // A faulty text is reported by the reader; its result is stored all the same.
         int fault = 0;
-        value = StrToEng(text, RealContext(slot), fault, Host());
+        value = ReadScaled(text, RealContext(slot), fault, Host());
     } else {
         value = StrToC(text);
     }
@@ -219,7 +220,7 @@ bool TPrimitive::AcceptsText(int slot, const std::string &text) const
         return true;
     }
     int fault = 0;
-    StrToEng(text, RealContext(slot), fault, Host());
+    ReadScaled(text, RealContext(slot), fault, Host());
     return fault == 0;
 }
 
@@ -249,7 +250,7 @@ std::string TPrimitive::GetText(int slot) const
     }
     int digits = kind_->Catalogue().ParamDigits(kind_->Param(slot), Host());
     if (const auto *real = std::get_if<double>(&value)) {
-        return EngToStr(digits, *real);
+        return FormatScaled(digits, *real);
     }
     return CToStr(std::get<TComplex>(value), digits);
 }
@@ -395,9 +396,9 @@ bool TPrimitive::SetStoredReal(int position, double value)
     return true;
 }
 
-TExtLabel &TPrimitive::Label(int i)
+MarkLabel &TPrimitive::Label(int i)
 {
-    TExtLabel &label = labels_.at(static_cast<size_t>(i - 1));
+    MarkLabel &label = labels_.at(static_cast<size_t>(i - 1));
     Changed();
     return label;
 }
@@ -438,7 +439,7 @@ void TPrimitive::MoveTo(Point point)
 {
     const Point offset = Difference(point, pos_);
     pos_ = point;
-    for (TExtLabel &label : labels_) {
+    for (MarkLabel &label : labels_) {
         label.pos = Shifted(label.pos, offset);
     }
     Changed();
@@ -448,7 +449,7 @@ void TPrimitive::PlaceLabels(Point point)
 {
     for (int i = 1; i <= LabelCount(); ++i) {
         const TMarkDef &mark = kind_->Mark(i);
-        TExtLabel &label = Label(i);
+        MarkLabel &label = Label(i);
         label.pos = Shifted(point, mark.offset);
         label.enabled = mark.flags == 0;
         label.visible = mark.flags < 2;
@@ -460,7 +461,7 @@ void TPrimitive::SetMarkStates(int i, bool enabled, bool visible, bool vertical)
     if (i < 1 || i > LabelCount()) {
         return;
     }
-    TExtLabel &label = Label(i);
+    MarkLabel &label = Label(i);
     label.enabled = enabled;
     label.visible = visible;
     label.vertical = vertical;
@@ -482,7 +483,7 @@ void TPrimitive::WriteCommonText(std::vector<std::string> &lines, bool relative)
         lines.push_back(kind_->SlotId(slot) + "=" + GetText(slot));
     }
     const Point origin = relative ? pos_ : Point {};
-    for (const TExtLabel &label : labels_) {
+    for (const MarkLabel &label : labels_) {
         const Point p = Difference(label.pos, origin);
         std::string line = std::to_string(p.x) + "," + std::to_string(p.y) + "/";
         // The three states are single bytes 0 or 1 inside the line.
@@ -518,7 +519,7 @@ std::string TPrimitive::ReadCommonText(TLineSource &source, bool relative)
             const size_t comma = point.find(',');
             const Point p {LeadingInt(point.substr(0, comma)),
                 comma == std::string_view::npos ? 0 : LeadingInt(point.substr(comma + 1))};
-            TExtLabel &label = Label(mark);
+            MarkLabel &label = Label(mark);
             label.pos = Shifted(p, origin);
             bool *states[] = {&label.vertical, &label.visible, &label.enabled};
             for (size_t i = 0; i < 3 && slash + 1 + i < line.size(); ++i) {

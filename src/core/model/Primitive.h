@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/library/Geometry.h"
-#include "core/library/PrimsLib.h"
-#include "core/model/ExtLabel.h"
+#include "core/library/Library.h"
 #include "core/model/LineSource.h"
+#include "core/model/MarkLabel.h"
 #include "core/model/ParamValue.h"
 #include "core/model/PointMath.h"
 #include "core/model/SchemeObject.h"
@@ -98,8 +98,8 @@ public:
     // Mark labels, numbered from 1 like the kind's marks.
     int LabelCount() const { return static_cast<int>(labels_.size()); }
     // Taking a label to change it tells the scheme's views that the primitive changed.
-    TExtLabel &Label(int i);
-    const TExtLabel &Label(int i) const { return labels_.at(static_cast<size_t>(i - 1)); }
+    MarkLabel &Label(int i);
+    const MarkLabel &Label(int i) const { return labels_.at(static_cast<size_t>(i - 1)); }
     // Sets the states the marks dialog changes; an index outside the labels is ignored.
     void SetMarkStates(int i, bool enabled, bool visible, bool vertical);
     // Each label's caption becomes its mark's mask expanded.
@@ -156,7 +156,7 @@ private:
     int number_ = 0;
     // Counted in the collection's name index.
     bool enlisted_ = false;
-    std::vector<TExtLabel> labels_;
+    std::vector<MarkLabel> labels_;
     // Index i is slot i + 1; an empty holder is a parameter whose type has no storage.
     std::vector<std::optional<TParamValue>> values_;
     mutable TPassNumber passNumber_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 #include "core/model/Elem.h"
 #include "core/model/NameCounts.h"
 #include "core/model/Wire.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/host/UiHost.h"
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 #include "core/model/CalcContext.h"
 #include "core/model/Decoration.h"
-#include "core/model/FramedControls.h"
 #include "core/model/Primitives.h"
+#include "core/model/Selection.h"
 
 #include <memory>
 #include <vector>
@@ -44,8 +44,8 @@ public:
     const TElems &Elems() const { return elems_; }
     TWires &Wires() { return wires_; }
     const TWires &Wires() const { return wires_; }
-    TFramedControls &Selection() { return selection_; }
-    const TFramedControls &Selection() const { return selection_; }
+    velmora::Selection &Selection() { return selection_; }
+    const velmora::Selection &Selection() const { return selection_; }
 
     // Read and set by computed values; mutable because reading a value sets it.
     TCalcContext &Calc() const { return calc_; }
@@ -85,7 +85,7 @@ private:
     mutable TCalcContext calc_;
     // Declared before the primitives so that it outlives them: a primitive leaves the
     // selection when it is destroyed.
-    TFramedControls selection_;
+    velmora::Selection selection_;
     TElems elems_;
     TWires wires_;
     std::vector<std::unique_ptr<TDecoration>> decorations_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/host/UiHost.h"
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 
 #include <optional>
 #include <string>

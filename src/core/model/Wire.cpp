@@ -11,84 +11,85 @@ namespace velmora {
 
 namespace {
 
-TBitOrientation Across(TBitOrientation orientation)
+SegmentOrientation Across(SegmentOrientation orientation)
 {
-    return orientation == TBitOrientation::Vertical ? TBitOrientation::Horizontal
-                                                    : TBitOrientation::Vertical;
+    return orientation == SegmentOrientation::Vertical ? SegmentOrientation::Horizontal
+                                                       : SegmentOrientation::Vertical;
 }
 
 } // namespace
 
-TWireBit *TWire::Bit(int n) const
+WireSegment *TWire::Segment(int n) const
 {
-    if (n < 1 || n > BitCount()) {
+    if (n < 1 || n > SegmentCount()) {
         Host().Error("Обращение к несуществующему куску провода " + std::to_string(n));
         return nullptr;
     }
-    return bits_[static_cast<size_t>(n - 1)].get();
+    return segments_[static_cast<size_t>(n - 1)].get();
 }
 
 Point TWire::PointAt(int n) const
 {
-    if (n <= 0 || bits_.empty()) {
+    if (n <= 0 || segments_.empty()) {
         return Pos();
     }
-    return bits_[static_cast<size_t>(std::min(n, BitCount()) - 1)]->end;
+    return segments_[static_cast<size_t>(std::min(n, SegmentCount()) - 1)]->end;
 }
 
-void TWire::InsertBit(int i)
+void TWire::InsertSegment(int i)
 {
-    i = std::clamp(i, 0, BitCount());
-    TBitOrientation orientation = TBitOrientation::Vertical;
+    i = std::clamp(i, 0, SegmentCount());
+    SegmentOrientation orientation = SegmentOrientation::Vertical;
     if (i > 0) {
-        orientation = Across(bits_[static_cast<size_t>(i - 1)]->orientation);
-    } else if (!bits_.empty()) {
-        orientation = Across(bits_.front()->orientation);
+        orientation = Across(segments_[static_cast<size_t>(i - 1)]->orientation);
+    } else if (!segments_.empty()) {
+        orientation = Across(segments_.front()->orientation);
     }
     const Point at = PointAt(i);
-    auto bit = std::make_unique<TWireBit>(TWireBit {orientation, at, at, IsSelected()});
-    bits_.insert(bits_.begin() + i, std::move(bit));
+    auto bit = std::make_unique<WireSegment>(WireSegment {orientation, at, at, IsSelected()});
+    segments_.insert(segments_.begin() + i, std::move(bit));
     Changed();
 }
 
-void TWire::AppendBit(TBitOrientation orientation, Point start, Point end)
+void TWire::AppendSegment(SegmentOrientation orientation, Point start, Point end)
 {
-    bits_.push_back(std::make_unique<TWireBit>(TWireBit {orientation, start, end, IsSelected()}));
+    segments_.push_back(
+        std::make_unique<WireSegment>(WireSegment {orientation, start, end, IsSelected()}));
     Changed();
 }
 
-void TWire::DeleteBit(int n)
+void TWire::DeleteSegment(int n)
 {
-    if (n < 1 || n > BitCount()) {
+    if (n < 1 || n > SegmentCount()) {
         return;
     }
-    bits_.erase(bits_.begin() + (n - 1));
+    segments_.erase(segments_.begin() + (n - 1));
     Changed();
     // The segments that met the removed one now meet each other; in one line they become one.
-    if (n >= 2 && n <= BitCount()) {
-        TWireBit &before = *bits_[static_cast<size_t>(n - 2)];
-        const TWireBit &after = *bits_[static_cast<size_t>(n - 1)];
+    if (n >= 2 && n <= SegmentCount()) {
+        WireSegment &before = *segments_[static_cast<size_t>(n - 2)];
+        const WireSegment &after = *segments_[static_cast<size_t>(n - 1)];
         if (before.orientation == after.orientation) {
             before.end = after.end;
-            DeleteBit(n);
+            DeleteSegment(n);
         }
     }
 }
 
 void TWire::MoveStart(int n, Point p)
 {
-    if (n < 1 || n > BitCount()) {
+    if (n < 1 || n > SegmentCount()) {
         // A wire without segments still follows its start element.
         if (n == 1) {
             StorePos(p);
         }
         return;
     }
-    TWireBit *bit = bits_[static_cast<size_t>(n - 1)].get();
+    WireSegment *bit = segments_[static_cast<size_t>(n - 1)].get();
     const bool endMoves = bit->IsVertical() ? p.x != bit->start.x : p.y != bit->start.y;
     // A new last segment starts where the wire used to end, so the far end stays in place.
-    if (endMoves && n == BitCount()) {
-        InsertBit(n);
+    if (endMoves && n == SegmentCount()) {
+        InsertSegment(n);
     }
     if (bit->IsVertical()) {
         bit->end.x = p.x;
@@ -107,14 +108,14 @@ void TWire::MoveStart(int n, Point p)
 
 void TWire::MoveEnd(int n, Point p)
 {
-    if (n < 1 || n > BitCount()) {
+    if (n < 1 || n > SegmentCount()) {
         return;
     }
-    TWireBit *bit = bits_[static_cast<size_t>(n - 1)].get();
+    WireSegment *bit = segments_[static_cast<size_t>(n - 1)].get();
     const bool startMoves = bit->IsVertical() ? p.x != bit->start.x : p.y != bit->start.y;
     // A new first segment starts at the wire's position, so the near end stays in place.
     if (startMoves && n == 1) {
-        InsertBit(0);
+        InsertSegment(0);
         ++n;
     }
     if (bit->IsVertical()) {
@@ -126,18 +127,18 @@ void TWire::MoveEnd(int n, Point p)
     Changed();
     if (startMoves) {
         MoveEnd(n - 1, bit->start);
-    } else if (bit->start == bit->end && BitCount() > 1) {
+    } else if (bit->start == bit->end && SegmentCount() > 1) {
         // The last remaining segment stays even when empty: the wire keeps its geometry.
-        DeleteBit(n);
+        DeleteSegment(n);
     }
 }
 
-bool TWire::DragBit(int n, Point offset)
+bool TWire::DragSegment(int n, Point offset)
 {
-    if (n <= 1 || n >= BitCount()) {
+    if (n <= 1 || n >= SegmentCount()) {
         return false;
     }
-    TWireBit &bit = *bits_[static_cast<size_t>(n - 1)];
+    WireSegment &bit = *segments_[static_cast<size_t>(n - 1)];
     const Point across = bit.IsVertical() ? Point {offset.x, 0} : Point {0, offset.y};
     if (across == Point {}) {
         return false;
@@ -156,7 +157,7 @@ void TWire::SetSelected(bool selected)
     if (selected == IsSelected()) {
         return;
     }
-    for (auto &bit : bits_) {
+    for (auto &bit : segments_) {
         bit->highlighted = selected;
     }
     TPrimitive::SetSelected(selected);
@@ -165,7 +166,7 @@ void TWire::SetSelected(bool selected)
 void TWire::MoveTo(Point point)
 {
     const Point offset = Difference(point, Pos());
-    for (auto &bit : bits_) {
+    for (auto &bit : segments_) {
         bit->start = Shifted(bit->start, offset);
         bit->end = Shifted(bit->end, offset);
     }
@@ -176,7 +177,7 @@ void TWire::WriteText(std::vector<std::string> &lines, bool relative) const
 {
     WriteCommonText(lines, relative);
     std::string line;
-    for (const auto &bit : bits_) {
+    for (const auto &bit : segments_) {
         if (bit->IsVertical()) {
             line += "V" + std::to_string(bit->end.y - bit->start.y) + "|";
         } else {
@@ -192,7 +193,7 @@ std::string TWire::ReadText(TLineSource &source, bool relative)
     if (line.find('|') == std::string::npos) {
         return line;
     }
-    Point at = PointAt(BitCount());
+    Point at = PointAt(SegmentCount());
     ForEachPart(line, '|', [&](std::string_view item) {
         if (item.empty()) {
             return;
@@ -205,7 +206,8 @@ std::string TWire::ReadText(TLineSource &source, bool relative)
                 std::int64_t {from} + length, -kMaxSchemeCoordinate, kMaxSchemeCoordinate));
         };
         const Point end = horizontal ? Point {along(at.x), at.y} : Point {at.x, along(at.y)};
-        AppendBit(horizontal ? TBitOrientation::Horizontal : TBitOrientation::Vertical, at, end);
+        AppendSegment(
+            horizontal ? SegmentOrientation::Horizontal : SegmentOrientation::Vertical, at, end);
         at = end;
     });
     return std::string(source.Next());
@@ -224,7 +226,7 @@ void TWire::Unlink()
     for (int i = 0; i < elems.Count(); ++i) {
         elems.Elem(i).ReplaceLink(this, nullptr);
     }
-    bits_.clear();
+    segments_.clear();
     // The short-circuit point placed on the wire goes with it.
     if (shortPoint != nullptr) {
         elems.Delete(shortPoint);

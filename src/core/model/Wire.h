@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-enum class TBitOrientation
+enum class SegmentOrientation
 {
     Horizontal = 0,
     Vertical = 1,
@@ -14,14 +14,14 @@ enum class TBitOrientation
 
 // One straight piece of a wire, in scheme coordinates: a horizontal piece has equal y at its
 // ends, a vertical one equal x. It is drawn blue while its wire is selected.
-struct TWireBit
+struct WireSegment
 {
-    TBitOrientation orientation = TBitOrientation::Vertical;
+    SegmentOrientation orientation = SegmentOrientation::Vertical;
     Point start;
     Point end;
     bool highlighted = false;
 
-    bool IsVertical() const { return orientation == TBitOrientation::Vertical; }
+    bool IsVertical() const { return orientation == SegmentOrientation::Vertical; }
 };
 
 // A wire: a cable or a jumper running from an output pin of its start element to an input of
@@ -42,16 +42,16 @@ public:
     void SetEndElem(TElem *elem) { end_ = elem; }
     void SetShortPoint(TElem *elem) { shortPoint_ = elem; }
 
-    int BitCount() const { return static_cast<int>(bits_.size()); }
+    int SegmentCount() const { return static_cast<int>(segments_.size()); }
     // Segment n (from 1); outside the segments an error and none.
-    TWireBit *Bit(int n) const;
+    WireSegment *Segment(int n) const;
     // The end of segment n; the wire's position for n <= 0.
     Point PointAt(int n) const;
     // A zero-length segment at PointAt(i) that becomes segment i + 1, turned across segment i
     // (across segment 1 for i = 0; a first segment is vertical).
-    void InsertBit(int i);
+    void InsertSegment(int i);
     // Removes segment n; neighbours that now line up are merged.
-    void DeleteBit(int n);
+    void DeleteSegment(int n);
     // Moves the start of segment n to p, keeping the segment straight; the following segments
     // follow (a new one is added at the end if needed).
     void MoveStart(int n, Point p);
@@ -61,7 +61,7 @@ public:
     // Drags inner segment n across its direction (a vertical one sideways, a horizontal one
     // up or down) with its neighbours staying attached. The first and last segments follow
     // their pins and cannot be dragged. Returns whether anything moved.
-    bool DragBit(int n, Point offset);
+    bool DragSegment(int n, Point offset);
 
     // Segments turn blue (selected) or black.
     void SetSelected(bool selected) override;
@@ -78,9 +78,9 @@ private:
     friend class TWires;
     using TPrimitive::TPrimitive;
 
-    void AppendBit(TBitOrientation orientation, Point start, Point end);
+    void AppendSegment(SegmentOrientation orientation, Point start, Point end);
 
-    std::vector<std::unique_ptr<TWireBit>> bits_;
+    std::vector<std::unique_ptr<WireSegment>> segments_;
     TElem *start_ = nullptr;
     TElem *end_ = nullptr;
     TElem *shortPoint_ = nullptr;

@@ -1,6 +1,6 @@
 #include "core/reports/ColumnChoice.h"
 
-#include "core/library/AllowParams.h"
+#include "core/library/ParamCatalogue.h"
 
 namespace velmora {
 

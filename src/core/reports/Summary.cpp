@@ -1,7 +1,7 @@
 #include "core/reports/Summary.h"
 
 #include "core/calc/CalcPass.h"
-#include "core/library/AllowParams.h"
+#include "core/library/ParamCatalogue.h"
 #include "core/model/Primitives.h"
 #include "core/model/Scheme.h"
 #include "core/text/Strings.h"

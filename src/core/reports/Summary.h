@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 #include "core/reports/ReportTable.h"
 
 #include <optional>

@@ -1,11 +1,11 @@
 #include "gui/analysis/AnalysisCommands.h"
 
 #include "core/app/Settings.h"
-#include "gui/analysis/AnalSetDlg.h"
-#include "gui/analysis/AnalysDlg.h"
-#include "gui/app/MainForm.h"
-#include "gui/editor/ChildForm.h"
-#include "gui/reports/ParamsDlg.h"
+#include "gui/analysis/AnalyserOptionsDialog.h"
+#include "gui/analysis/AnalysisWindow.h"
+#include "gui/app/MainWindow.h"
+#include "gui/editor/SchemeWindow.h"
+#include "gui/reports/ColumnChoiceDialog.h"
 #include "gui/reports/ReportDlg.h"
 #include "gui/reports/ReportSave.h"
 
@@ -13,7 +13,7 @@
 
 namespace velmora {
 
-TAnalysisCommands::TAnalysisCommands(TMainForm &main) : QObject(&main), main_(&main)
+TAnalysisCommands::TAnalysisCommands(MainWindow &main) : QObject(&main), main_(&main)
 {
     setObjectName("AnalysisCommands");
     const auto connectItem = [this](const char *name, auto command) {
@@ -35,17 +35,17 @@ TAnalysisCommands::TAnalysisCommands(TMainForm &main) : QObject(&main), main_(&m
 
 void TAnalysisCommands::ShowAnalysis(const std::string &selection, bool start)
 {
-    TChildForm *child = main_->ActiveChild();
+    SchemeWindow *child = main_->ActiveChild();
     if (!child)
         return;
     if (!window_)
-        window_ = new TAnalysDlg(*main_);
+        window_ = new AnalysisWindow(*main_);
     window_->ShowAnalysis(*child, selection, start);
 }
 
 void TAnalysisCommands::ShowFixedSummary(const TFixedSummary &fixed)
 {
-    TChildForm *child = main_->ActiveChild();
+    SchemeWindow *child = main_->ActiveChild();
     if (!child)
         return;
     if (const auto summary = FixedSummary(child->Document().Scheme(), fixed))
@@ -54,7 +54,7 @@ void TAnalysisCommands::ShowFixedSummary(const TFixedSummary &fixed)
 
 void TAnalysisCommands::ShowCurrentSummary()
 {
-    TChildForm *child = main_->ActiveChild();
+    SchemeWindow *child = main_->ActiveChild();
     if (!child)
         return;
     const TGroupEntry *entry = main_->CurrentEntry();
@@ -73,10 +73,10 @@ void TAnalysisCommands::ShowCurrentSummary()
 void TAnalysisCommands::EditAnalyzer()
 {
     TSettings &settings = main_->Settings();
-    TAnalSetDlg dialog(TAnalyzerForm::Of(settings), main_);
+    AnalyserOptionsDialog dialog(TAnalyzerForm::Of(settings), main_);
     if (dialog.exec() != QDialog::Accepted || !dialog.Form().ApplyTo(settings))
         return;
-    for (TChildForm *child : main_->Children()) {
+    for (SchemeWindow *child : main_->Children()) {
         child->Document().Scheme().Calc().analyticCable = settings.analyticCableFactor;
         child->RefreshLabels();
     }

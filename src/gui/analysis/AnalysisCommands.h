@@ -9,8 +9,8 @@
 
 namespace velmora {
 
-class TAnalysDlg;
-class TMainForm;
+class AnalysisWindow;
+class MainWindow;
 
 // The commands of the menu "&Анализ" and "&Анализатор..." of "&Опции": the checks open the
 // analysis window on the active scheme window, the summaries the report window. Each clears
@@ -20,7 +20,7 @@ class TAnalysisCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit TAnalysisCommands(TMainForm &main);
+    explicit TAnalysisCommands(MainWindow &main);
 
     // Opens the one analysis window on the active scheme window with the checks the selection
     // names ("100" the links only), running them at once with start.
@@ -34,8 +34,8 @@ public:
     void EditAnalyzer();
 
 private:
-    TMainForm *main_;
-    QPointer<TAnalysDlg> window_;
+    MainWindow *main_;
+    QPointer<AnalysisWindow> window_;
 };
 
 } // namespace velmora

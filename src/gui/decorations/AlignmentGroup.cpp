@@ -1,6 +1,6 @@
 #include "gui/decorations/AlignmentGroup.h"
 
-#include "core/decorations/GMMCtrls.h"
+#include "core/decorations/TextBlocks.h"
 
 #include <QHBoxLayout>
 #include <QRadioButton>

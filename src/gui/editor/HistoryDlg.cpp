@@ -1,6 +1,6 @@
 #include "gui/editor/HistoryDlg.h"
 
-#include "core/editor/ActionList.h"
+#include "core/editor/UndoHistory.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

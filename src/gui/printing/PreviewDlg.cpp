@@ -3,7 +3,7 @@
 #include "core/app/PageLayout.h"
 #include "core/app/Settings.h"
 #include "core/editor/SchemeEditor.h"
-#include "gui/app/MainForm.h"
+#include "gui/app/MainWindow.h"
 #include "gui/help/Help.h"
 #include "render/PagePrinting.h"
 
@@ -25,7 +25,7 @@ namespace {
 constexpr int kPrintTopic = 40;
 
 // The page grid at the main window's current page size; none while the margins leave no page.
-std::optional<PageGrid> GridOf(const TMainForm &main, Point extent)
+std::optional<PageGrid> GridOf(const MainWindow &main, Point extent)
 {
     return PageGrid::Of(extent, {main.PageSize().width(), main.PageSize().height()});
 }
@@ -44,7 +44,7 @@ void TPreviewImage::paintEvent(QPaintEvent *)
     dialog_->DrawSheet(painter, size());
 }
 
-TPreviewDlg::TPreviewDlg(TMainForm &main, TSchemeEditor &editor)
+TPreviewDlg::TPreviewDlg(MainWindow &main, TSchemeEditor &editor)
     : QDialog(&main), main_(&main), editor_(&editor)
 {
     setObjectName("PreviewDlg");

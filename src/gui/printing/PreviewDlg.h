@@ -12,7 +12,7 @@ class QSpinBox;
 
 namespace velmora {
 
-class TMainForm;
+class MainWindow;
 class TSchemeEditor;
 class TPreviewDlg;
 
@@ -36,7 +36,7 @@ class TPreviewDlg : public QDialog
     Q_OBJECT
 
 public:
-    TPreviewDlg(TMainForm &main, TSchemeEditor &editor);
+    TPreviewDlg(MainWindow &main, TSchemeEditor &editor);
 
     int Page() const;
     int PageCount() const;
@@ -45,7 +45,7 @@ public:
     void DrawSheet(QPainter &painter, QSize imageSize);
 
 private:
-    TMainForm *main_;
+    MainWindow *main_;
     TSchemeEditor *editor_;
     // The scheme does not change while the window is open.
     std::vector<TControl> controls_;

@@ -2,8 +2,8 @@
 
 #include "core/app/PageLayout.h"
 #include "core/app/Settings.h"
-#include "gui/app/MainForm.h"
-#include "gui/editor/ChildForm.h"
+#include "gui/app/MainWindow.h"
+#include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
 #include "gui/printing/PageSetupDlg.h"
 #include "gui/printing/PreviewDlg.h"
@@ -55,18 +55,18 @@ std::vector<std::int64_t> ChosenPages(
 
 } // namespace
 
-void PageSetupItemClick(TMainForm &main)
+void EditPageSetup(MainWindow &main)
 {
     TSettings &settings = main.Settings();
     EditPageSetup(&main, main.Printer(), settings);
     main.SetPageScale(settings.pageScaleX, settings.pageScaleY);
-    for (TChildForm *child : main.Children())
+    for (SchemeWindow *child : main.Children())
         child->RepaintScheme();
 }
 
-void PreviewItemClick(TMainForm &main)
+void PreviewPrint(MainWindow &main)
 {
-    TChildForm *child = main.ActiveChild();
+    SchemeWindow *child = main.ActiveChild();
     if (!child)
         return;
     {
@@ -76,9 +76,9 @@ void PreviewItemClick(TMainForm &main)
     child->RepaintScheme();
 }
 
-void PrintItemClick(TMainForm &main)
+void PrintActiveScheme(MainWindow &main)
 {
-    TChildForm *child = main.ActiveChild();
+    SchemeWindow *child = main.ActiveChild();
     if (!child)
         return;
     TSchemeEditor &editor = child->Editor();

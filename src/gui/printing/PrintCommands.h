@@ -2,17 +2,17 @@
 
 namespace velmora {
 
-class TMainForm;
+class MainWindow;
 
 // The printing commands of the File menu, on the active scheme window.
 //
 // Page setup: the dialog on the program's settings, then the page size at the new scales; the
 // scheme windows draw their page lines again.
-void PageSetupItemClick(TMainForm &main);
+void EditPageSetup(MainWindow &main);
 // The preview of the active scheme's pages.
-void PreviewItemClick(TMainForm &main);
+void PreviewPrint(MainWindow &main);
 // The print dialog with the page ranges all, the page under the insertion point (offered
 // while it lies on a page) and from–to, then the chosen pages on the chosen printer or file.
-void PrintItemClick(TMainForm &main);
+void PrintActiveScheme(MainWindow &main);
 
 } // namespace velmora

@@ -2,7 +2,7 @@
 
 #include "core/reports/ReportText.h"
 #include "core/text/Paths.h"
-#include "gui/editor/ChildForm.h"
+#include "gui/editor/SchemeWindow.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -28,7 +28,7 @@ bool SaveReportText(const TReportTable &table, const std::string &title, const Q
     return SaveReportText(dialog.selectedFiles().first().toStdString(), title, table, host);
 }
 
-QString ProposedReportPath(const TChildForm *child)
+QString ProposedReportPath(const SchemeWindow *child)
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!child)

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace velmora {
 
-class TChildForm;
+class SchemeWindow;
 
 // Saves a table as tab-separated text: refuses a table without cells ("Нечего сохранять"),
 // asks for the file ("Табулированный текст (*.txt)", proposing `proposed`, a path without
@@ -24,6 +24,6 @@ bool SaveReportText(const TReportTable &table, const std::string &title, const Q
 
 // The path a summary of the scheme is first offered under: the scheme file's name without its
 // extension, in the scheme's folder (in the documents folder for a scheme never saved).
-QString ProposedReportPath(const TChildForm *child);
+QString ProposedReportPath(const SchemeWindow *child);
 
 } // namespace velmora

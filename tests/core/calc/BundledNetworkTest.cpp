@@ -4,8 +4,8 @@
 // 7.5 kW. Every computed slot of every primitive is compared with values derived by hand
 // from the network's formulas. Model level: TScheme on the real library files.
 
-#include "core/library/GreekSuf.h"
 #include "core/model/Scheme.h"
+#include "core/text/NumberText.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -194,10 +194,10 @@ TEST_F(BundledNetwork, EveryComputedSlotMatchesTheHandDerivedValues)
     setZones(&load, atLoad, atLoad);
     setZones(&motor, atMotor, atMotor);
 
-    const TAllowParams &catalogue = library.Catalogue();
+    const ParamCatalogue &catalogue = library.Catalogue();
     for (auto &[prim, e] : expected) {
         const auto digits = [&](int k) { return catalogue.ParamDigits(k, host); };
-        const auto real = [&](int k, double x) { return EngToStr(digits(k), x); };
+        const auto real = [&](int k, double x) { return FormatScaled(digits(k), x); };
         const TComplex current = e.total / (kSqrt3 * e.currentVoltage);
         const TComplex currentVariant = e.totalVariant / (kSqrt3 * e.currentVoltage);
         const std::map<int, std::string> texts = {

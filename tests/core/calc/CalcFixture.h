@@ -4,8 +4,8 @@
 // digits) with small test kinds of every type the calculations tell apart, and helpers that
 // link pins and wires the way the editor does.
 
-#include "core/library/GreekSuf.h"
 #include "core/model/Scheme.h"
+#include "core/text/NumberText.h"
 #include "core/text/TextFile.h"
 #include "support/RecordingHost.h"
 

@@ -56,7 +56,7 @@ TEST_F(Impedances, TableCurvePassesThroughEveryTablePoint)
     const double sections[] = {4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150};
     const double factors[] = {12.3, 8.22, 4.92, 3.06, 1.97, 1.41, 1.0, 0.72, 0.54, 0.43, 0.35};
     for (int i = 0; i < 11; ++i) {
-        Set(cable, "F", EngToStr(0, sections[i]));
+        Set(cable, "F", FormatScaled(0, sections[i]));
         EXPECT_TRUE(Near(factors[i], CableFactor(cable))) << sections[i];
     }
 }
@@ -231,8 +231,8 @@ TEST_F(Impedances, ZonesStopAtTheNextProtectiveDevices)
     EXPECT_EQ(ZoneFaultCurrent(qf2, 1), FaultCurrent(c2, 2));
     EXPECT_EQ(ZoneFaultCurrent(qf3, 2), FaultCurrent(c3, 2));
     EXPECT_LT(FaultCurrent(c3, 2), FaultCurrent(c2, 2));
-    EXPECT_EQ(Text(qf1, "Iкззон"), EngToStr(0, FaultCurrent(c1, 2)));
-    EXPECT_EQ(Text(qf1, "Iкзрез"), EngToStr(0, FaultCurrent(c2, 2)));
+    EXPECT_EQ(Text(qf1, "Iкззон"), FormatScaled(0, FaultCurrent(c1, 2)));
+    EXPECT_EQ(Text(qf1, "Iкзрез"), FormatScaled(0, FaultCurrent(c2, 2)));
     EXPECT_TRUE(host.StatusErrors().empty()) << host.Dump();
 }
 

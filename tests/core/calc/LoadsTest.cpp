@@ -70,7 +70,7 @@ TEST_F(Loads, LoadCoefficientAppliesOnlyToTheVariantSlots)
     EXPECT_EQ(Text(*source, "Sсум"), "12500");
     EXPECT_EQ(Text(*source, "Sрасч"), "8750");
     EXPECT_EQ(Text(*cable, "I"), "18");
-    EXPECT_EQ(Text(*cable, "Iрасч"), EngToStr(1, 8750 / (std::sqrt(3.0) * 400)));
+    EXPECT_EQ(Text(*cable, "Iрасч"), FormatScaled(1, 8750 / (std::sqrt(3.0) * 400)));
     // The slot leaves the context as it found it.
     EXPECT_FALSE(scheme->Calc().variant);
 }
@@ -203,10 +203,10 @@ TEST_F(CombinedElement, SlotsShowBothSides)
     EXPECT_EQ(Text(*avr, "S"), "2500/1000");
     EXPECT_EQ(Text(*avr, "Sсум"), "15000/1000");
     // Load coefficients: 0.5 for side 1's own 2.5 kVA, 0.7 for the consumer, 0.25 for side 2.
-    EXPECT_EQ(Text(*avr, "Sрасч"), EngToStr(0, 0.5 * 2500 + 0.7 * 12500) + "/250");
+    EXPECT_EQ(Text(*avr, "Sрасч"), FormatScaled(0, 0.5 * 2500 + 0.7 * 12500) + "/250");
     EXPECT_EQ(Text(*avr, "I"),
-        EngToStr(1, 15000 / (std::sqrt(3.0) * 400)) + "/"
-            + EngToStr(1, 1000 / (std::sqrt(3.0) * 380)));
+        FormatScaled(1, 15000 / (std::sqrt(3.0) * 400)) + "/"
+            + FormatScaled(1, 1000 / (std::sqrt(3.0) * 380)));
     EXPECT_EQ(Text(*avr, "cosфсум"), "0.8/1");
     // Own impedances and cable quantities have one side only.
     EXPECT_EQ(Text(*avr, "Z3"), "0");

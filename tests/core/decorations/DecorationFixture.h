@@ -2,7 +2,7 @@
 
 #include "core/decorations/DecorationFactory.h"
 #include "core/decorations/DecorationServices.h"
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 #include "core/model/Scheme.h"
 #include "support/RecordingHost.h"
 

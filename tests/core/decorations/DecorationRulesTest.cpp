@@ -5,11 +5,11 @@
 #include "DecorationFixture.h"
 
 #include "core/decorations/FramePrim.h"
-#include "core/decorations/GMMCtrls.h"
 #include "core/decorations/ImagePrim.h"
 #include "core/decorations/Inscription.h"
 #include "core/decorations/Paragraph.h"
 #include "core/decorations/TablePrim.h"
+#include "core/decorations/TextBlocks.h"
 
 namespace velmora {
 namespace {
@@ -21,7 +21,7 @@ using test::HostEvent;
 TEST(SimpleStringGrid, ColumnsAndRowsKeepOneTextPerCell)
 {
     FixedMetrics metrics;
-    TSimpleStringGrid grid(metrics, {});
+    TextGrid grid(metrics, {});
     grid.SetColCount(1);
     grid.SetRowCount(2);
     grid.SetCell(0, 1, "a");
@@ -49,7 +49,7 @@ TEST(SimpleStringGrid, ColumnsAndRowsKeepOneTextPerCell)
 TEST(SimpleStringGrid, ColumnWidthsStayPositive)
 {
     FixedMetrics metrics;
-    TSimpleStringGrid grid(metrics, {});
+    TextGrid grid(metrics, {});
     grid.SetColCount(1);
     grid.SetColWidth(0, 12);
     grid.SetColWidth(0, 0);
@@ -72,7 +72,7 @@ TEST_P(LineHeights, ScaleTheTextHeightAndRoundHalvesToEven)
 {
     const auto &c = GetParam();
     FixedMetrics metrics;
-    TSimpleStringGrid grid(metrics, FontSpec {"Arial", 0, c.fontHeight, 0});
+    TextGrid grid(metrics, FontSpec {"Arial", 0, c.fontHeight, 0});
     grid.SetInterval(c.interval);
     EXPECT_EQ(grid.RowHeight(), c.expected);
     EXPECT_EQ(LineHeight(metrics, grid.Font(), c.interval), c.expected);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(SimpleStringGrid, LineHeights,
 TEST(SimpleStringGrid, CellRectsIncludeTheLinesAfterThem)
 {
     FixedMetrics metrics;
-    TSimpleStringGrid grid(metrics, FontSpec {"Arial", 0, -10, 0}); // rows of 12
+    TextGrid grid(metrics, FontSpec {"Arial", 0, -10, 0}); // rows of 12
     grid.SetColCount(3);
     grid.SetRowCount(3);
     grid.SetColWidth(0, 20);

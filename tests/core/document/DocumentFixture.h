@@ -2,7 +2,7 @@
 
 #include "core/document/SchemeDocument.h"
 #include "core/host/ImageProbe.h"
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>

@@ -84,7 +84,7 @@ TEST_F(SchemeFile, ExampleLoadsIntoTheModelItDescribes)
     EXPECT_EQ(cable.GetText(1), "25");
     EXPECT_EQ(cable.StartElem(), &q);
     EXPECT_EQ(cable.EndElem(), nullptr);
-    ASSERT_EQ(cable.BitCount(), 2);
+    ASSERT_EQ(cable.SegmentCount(), 2);
     EXPECT_EQ(cable.PointAt(2), (Point {150, 110}));
 
     EXPECT_EQ(Scheme().Decorations()[0]->Keyword(), "надпись");

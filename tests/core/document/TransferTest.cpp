@@ -27,7 +27,7 @@ protected:
         q1 = Scheme().Elems().AddElem(library.KindOfId("Q"), {100, 60});
         q2 = Scheme().Elems().AddElem(library.KindOfId("Q"), {140, 20});
         cable = Scheme().Wires().AddWire(library.KindOfId("К"), {120, 100});
-        cable->InsertBit(0);
+        cable->InsertSegment(0);
         cable->MoveEnd(1, {120, 120});
         q1->AddPin({20, 40});
         q2->AddPin({-20, 100});

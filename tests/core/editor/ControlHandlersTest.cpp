@@ -53,7 +53,7 @@ TEST_F(ControlHandlers, DraggingAnElementMovesTheSelectionAndRecordsOneMove)
     Drag({110, 320}, {140, 330});
     EXPECT_TRUE(breaker->IsSelected());
     EXPECT_EQ(breaker->Pos(), (Point {130, 310}));
-    EXPECT_EQ(wire->PointAt(wire->BitCount()), breaker->PinAbsPos(1)) << "the wire follows";
+    EXPECT_EQ(wire->PointAt(wire->SegmentCount()), breaker->PinAbsPos(1)) << "the wire follows";
     EXPECT_EQ(wire->Pos(), (Point {120, 140})) << "its other end stays";
     EXPECT_FALSE(editor->IsMoving());
     EXPECT_FALSE(editor->IsSaved());
@@ -220,7 +220,7 @@ TEST_F(ControlHandlers, DraggingAPinMarkerMovesThePinAndTheWireEnd)
     EXPECT_EQ(editorHost.cursor, EditorCursor::Hand);
     Drag({110, 300}, {104, 300});
     EXPECT_EQ(breaker->PinPos(1), (Point {4, 0}));
-    EXPECT_EQ(wire->PointAt(wire->BitCount()), (Point {104, 300}));
+    EXPECT_EQ(wire->PointAt(wire->SegmentCount()), (Point {104, 300}));
     EXPECT_EQ(breaker->Pos(), (Point {100, 300}));
     EXPECT_FALSE(editor->IsSaved());
     EXPECT_MODEL_SOUND(Scheme());
@@ -248,7 +248,7 @@ protected:
         TWire *w = Scheme().Wires().AddWire(Kind("К"), from.PinAbsPos(pin));
         w->SetStartElem(&from);
         from.SetPinLink(pin, w);
-        w->InsertBit(0);
+        w->InsertSegment(0);
         w->MoveEnd(1, to.PinAbsPos(to.AddPin({15, 0})));
         to.SetPinLink(1, w);
         w->SetEndElem(&to);

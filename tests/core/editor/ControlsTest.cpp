@@ -16,26 +16,26 @@ TEST(WireBitLayout, ABarOfTheWireWidthCentredOnItsLine)
     struct Case
     {
         const char *name;
-        TBitOrientation orientation;
+        SegmentOrientation orientation;
         Point start;
         Point end;
         int width;
         Rect expected;
     };
     const std::vector<Case> cases = {
-        {"vertical downwards", TBitOrientation::Vertical, {10, 10}, {10, 50}, 3, {9, 9, 12, 52}},
-        {"vertical upwards", TBitOrientation::Vertical, {10, 50}, {10, 10}, 3, {9, 9, 12, 52}},
-        {"horizontal leftwards", TBitOrientation::Horizontal, {50, 20}, {10, 20}, 3,
+        {"vertical downwards", SegmentOrientation::Vertical, {10, 10}, {10, 50}, 3, {9, 9, 12, 52}},
+        {"vertical upwards", SegmentOrientation::Vertical, {10, 50}, {10, 10}, 3, {9, 9, 12, 52}},
+        {"horizontal leftwards", SegmentOrientation::Horizontal, {50, 20}, {10, 20}, 3,
             {9, 19, 52, 22}},
-        {"zero length is a square", TBitOrientation::Vertical, {10, 10}, {10, 10}, 5,
+        {"zero length is a square", SegmentOrientation::Vertical, {10, 10}, {10, 10}, 5,
             {8, 8, 13, 13}},
-        {"even width", TBitOrientation::Horizontal, {0, 0}, {10, 0}, 4, {-2, -2, 12, 2}},
-        {"not straight: laid out horizontally from its start", TBitOrientation::Vertical, {10, 10},
-            {30, 40}, 3, {9, 9, 32, 12}},
+        {"even width", SegmentOrientation::Horizontal, {0, 0}, {10, 0}, 4, {-2, -2, 12, 2}},
+        {"not straight: laid out horizontally from its start", SegmentOrientation::Vertical,
+            {10, 10}, {30, 40}, 3, {9, 9, 32, 12}},
     };
     for (const Case &c : cases) {
-        const TWireBit bit {c.orientation, c.start, c.end};
-        EXPECT_EQ(WireBitRect(bit, c.width), c.expected) << c.name;
+        const WireSegment bit {c.orientation, c.start, c.end};
+        EXPECT_EQ(WireSegmentRect(bit, c.width), c.expected) << c.name;
     }
 }
 
@@ -43,7 +43,7 @@ TEST(LabelLayout, AVerticalLabelSwapsItsWidthAndHeight)
 {
     FixedMetrics metrics;
     const FontSpec font {"Arial Cyr", 1, -11, 0};
-    TExtLabel label;
+    MarkLabel label;
     label.pos = {5, 6};
     label.caption = "Q12";
     EXPECT_EQ(LabelRect(label, font, metrics), (Rect {5, 6, 26, 19}));
@@ -281,9 +281,9 @@ TEST_F(ControlsOfAScheme, EveryChangeOfTheModelReachesTheKeptControls)
             }},
         {"an inner segment dragged",
             [&] {
-                wire->InsertBit(1);
-                wire->InsertBit(1);
-                wire->DragBit(2, {30, 30});
+                wire->InsertSegment(1);
+                wire->InsertSegment(1);
+                wire->DragSegment(2, {30, 30});
             }},
         {"a pin added to a selected element",
             [&] {
@@ -395,7 +395,7 @@ public:
 TEST_F(Controls, ClosingAChangedSchemeAsksToSaveIt)
 {
     editor->SetSaved(false);
-    EXPECT_TRUE(editor->FormCloseQuery()) << "an empty window closes without a question";
+    EXPECT_TRUE(editor->ConfirmClose()) << "an empty window closes without a question";
     EXPECT_TRUE(host.Messages().empty());
 
     SavingHost saving;
@@ -416,14 +416,14 @@ TEST_F(Controls, ClosingAChangedSchemeAsksToSaveIt)
         host.Clear();
         host.Script({c.answer});
         saving.succeeds = c.saveSucceeds;
-        EXPECT_EQ(closing.FormCloseQuery(), c.mayClose);
+        EXPECT_EQ(closing.ConfirmClose(), c.mayClose);
         ASSERT_NE(host.LastMessage(), nullptr);
         EXPECT_EQ(host.LastMessage()->text, "Файл noname.vlm не сохранен.\r\nСохранить?");
         EXPECT_EQ(host.LastMessage()->title, "Предостережение");
         EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::YesNoCancel);
     }
     EXPECT_EQ(saving.saves, 2);
-    EXPECT_TRUE(closing.FormCloseQuery()) << "saved now";
+    EXPECT_TRUE(closing.ConfirmClose()) << "saved now";
 
     closing.FormClose();
     EXPECT_EQ(saving.savedPanel, "");

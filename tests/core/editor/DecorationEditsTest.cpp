@@ -28,7 +28,7 @@ protected:
             TDecorationServices {metrics, pictures, settings.inscriptionFont, "/schemes", {}, {}},
             documentEvents);
         editor = std::make_unique<TSchemeEditor>(*document, settings, editorHost, metrics);
-        editor->FormShow();
+        editor->Shown();
         pictures.files["/schemes/logo.png"] = {64, 32};
         pictures.files["/schemes/wide.svg"] = {300, 20};
     }

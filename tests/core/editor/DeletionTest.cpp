@@ -36,7 +36,7 @@ TEST_F(DeletionTest, ElementGoesWithItsCablesAndComesBackWithThem)
     const std::string before = SavedText();
     q->SetSelected(true);
     host.Clear();
-    DeleteItemClick(*editor);
+    DeleteSelected(*editor);
     EXPECT_MODEL_SOUND(Scheme());
     EXPECT_EQ(Scheme().Elems().Count(), 2);
     EXPECT_EQ(Scheme().Wires().Count(), 0);
@@ -48,10 +48,10 @@ TEST_F(DeletionTest, ElementGoesWithItsCablesAndComesBackWithThem)
     EXPECT_EQ(History().Descriptions(),
         (std::vector<std::string> {"Создание примитива", "Создание примитива", "Создание примитива",
             "Создание примитива", "Создание примитива", "Удаление нескольких примитивов"}));
-    UndoItemClick(*editor);
+    UndoStep(*editor);
     EXPECT_EQ(SavedText(), before);
     EXPECT_MODEL_SOUND(Scheme());
-    RedoItemClick(*editor);
+    RedoStep(*editor);
     EXPECT_EQ(Scheme().Elems().Count(), 2);
     EXPECT_MODEL_SOUND(Scheme());
 }
@@ -62,13 +62,13 @@ TEST_F(DeletionTest, WithoutWiresTheCablesStayWithAFreeEnd)
     settings.delWithWire = false;
     q->SetSelected(true);
     const std::string before = SavedText();
-    DeleteItemClick(*editor);
+    DeleteSelected(*editor);
     EXPECT_MODEL_SOUND(Scheme());
     EXPECT_EQ(Scheme().Wires().Count(), 2);
     EXPECT_EQ(feeding->EndElem(), nullptr);
     EXPECT_EQ(leaving->StartElem(), nullptr);
     EXPECT_EQ(History().Descriptions().back(), "Удаление примитива");
-    UndoItemClick(*editor);
+    UndoStep(*editor);
     EXPECT_EQ(SavedText(), before);
     EXPECT_MODEL_SOUND(Scheme());
 }
@@ -82,12 +82,12 @@ TEST_F(DeletionTest, ShortCircuitPointGoesAlone)
     ASSERT_EQ(ModelViolations(Scheme()), "");
     const std::string before = SavedText();
     point->SetSelected(true);
-    DeleteItemClick(*editor);
+    DeleteSelected(*editor);
     EXPECT_EQ(Scheme().Wires().Count(), 2);
     EXPECT_EQ(Scheme().Elems().Count(), 3);
     EXPECT_EQ(leaving->ShortPoint(), nullptr);
     EXPECT_MODEL_SOUND(Scheme());
-    UndoItemClick(*editor);
+    UndoStep(*editor);
     EXPECT_EQ(SavedText(), before);
     EXPECT_MODEL_SOUND(Scheme());
 }
@@ -125,17 +125,17 @@ TEST_F(DeletionTest, RedoDestroysInTheOrderOfTheDelete)
             ASSERT_NE(prim, nullptr) << name;
             prim->SetSelected(true);
         }
-        DeleteItemClick(*editor);
+        DeleteSelected(*editor);
         ASSERT_EQ(Scheme().Elems().PrimOfName(qName)->AsElem()->PinCount(), c.switchPins);
         const std::string deleted = SavedText();
         for (int cycle = 0; cycle < 2; ++cycle) {
-            UndoItemClick(*editor);
+            UndoStep(*editor);
             ASSERT_EQ(SavedText(), before);
-            RedoItemClick(*editor);
+            RedoStep(*editor);
             EXPECT_EQ(SavedText(), deleted) << "cycle " << cycle;
             EXPECT_MODEL_SOUND(Scheme());
         }
-        UndoItemClick(*editor);
+        UndoStep(*editor);
         ASSERT_EQ(SavedText(), before);
     }
 }
@@ -144,7 +144,7 @@ TEST_F(DeletionTest, EmptySelectionDeletesNothing)
 {
     Build();
     const int records = History().Count();
-    DeleteItemClick(*editor);
+    DeleteSelected(*editor);
     EXPECT_EQ(History().Count(), records);
     EXPECT_EQ(Scheme().Elems().Count(), 3);
 }

@@ -28,26 +28,26 @@ TEST_F(EditCommandsTest, PasteIsRecordedAsACreation)
     BuildSelected();
     EXPECT_TRUE(CanCopy(*editor));
     EXPECT_FALSE(CanPaste(*editor, clipboard));
-    CopyItemClick(*editor, clipboard);
+    CopySelected(*editor, clipboard);
     EXPECT_EQ(sessionHost.clipboardFilled, true);
     // Paste waits for an empty selection.
-    PasteItemClick(*editor, clipboard);
+    PasteCopied(*editor, clipboard);
     EXPECT_EQ(Scheme().Elems().Count(), 2);
     Key(kKeyEscape);
     EXPECT_TRUE(CanPaste(*editor, clipboard));
     editor->SetSaved(true);
     const std::string before = SavedText();
     editor->PlaceTarget({300, 300});
-    PasteItemClick(*editor, clipboard);
+    PasteCopied(*editor, clipboard);
     EXPECT_EQ(Scheme().Elems().Count(), 4);
     EXPECT_EQ(Scheme().Wires().Count(), 2);
     EXPECT_FALSE(editor->IsSaved());
     EXPECT_EQ(History().Descriptions().back(), "Создание нескольких примитивов");
     EXPECT_MODEL_SOUND(Scheme());
     const std::string pasted = SavedText();
-    UndoItemClick(*editor);
+    UndoStep(*editor);
     EXPECT_EQ(SavedText(), before);
-    RedoItemClick(*editor);
+    RedoStep(*editor);
     EXPECT_EQ(SavedText(), pasted);
     EXPECT_MODEL_SOUND(Scheme());
 }
@@ -57,14 +57,14 @@ TEST_F(EditCommandsTest, CutIsOneDeletionAndTheClipboardKeepsTheObjects)
     BuildSelected();
     const std::string before = SavedText();
     const int records = History().Count();
-    CutItemClick(*editor, clipboard);
+    CutSelected(*editor, clipboard);
     EXPECT_TRUE(Scheme().IsEmpty());
     ASSERT_EQ(History().Count(), records + 1);
     EXPECT_EQ(History().Descriptions().back(), "Удаление нескольких примитивов");
-    UndoItemClick(*editor);
+    UndoStep(*editor);
     EXPECT_EQ(SavedText(), before);
     Key(kKeyEscape);
-    PasteItemClick(*editor, clipboard);
+    PasteCopied(*editor, clipboard);
     EXPECT_EQ(Scheme().Elems().Count(), 4);
     EXPECT_MODEL_SOUND(Scheme());
 }
@@ -74,15 +74,15 @@ TEST_F(EditCommandsTest, HistoryDialogChoiceReplaysItsRange)
     for (int i = 0; i < 5; ++i) {
         Place("Q", {100 + i * 60, 100});
     }
-    UndoItemClick(*editor);
-    UndoItemClick(*editor);
+    UndoStep(*editor);
+    UndoStep(*editor);
     sessionHost.historyChoice = 1;
-    HistoryItemClick(*editor);
+    ChooseHistoryStep(*editor);
     EXPECT_EQ(sessionHost.shownHistory.size(), 5u);
     EXPECT_EQ(History().UndoneCount(), 4);
     EXPECT_EQ(Scheme().Elems().Count(), 1);
     sessionHost.historyChoice.reset();
-    HistoryItemClick(*editor);
+    ChooseHistoryStep(*editor);
     EXPECT_EQ(History().UndoneCount(), 4);
 }
 

@@ -44,7 +44,7 @@ protected:
     EditSessionFixture()
     {
         editor = std::make_unique<TSchemeEditor>(*document, settings, sessionHost, metrics);
-        editor->FormShow();
+        editor->Shown();
         host.Clear();
     }
 
@@ -54,7 +54,7 @@ protected:
         FormKeyUp(*editor, key);
     }
 
-    TActionList &History() { return editor->History(); }
+    UndoHistory &History() { return editor->History(); }
 
     // The centre of an element's picture, where a click selects it.
     static Point Centre(const TElem &elem)

@@ -3,7 +3,7 @@
 #include "core/app/Settings.h"
 #include "core/document/DocumentFixture.h"
 #include "core/document/SchemeFile.h"
-#include "core/editor/ActionList.h"
+#include "core/editor/UndoHistory.h"
 #include "support/ModelFixtures.h"
 #include "support/ModelInvariants.h"
 
@@ -22,7 +22,7 @@ protected:
         host.Clear();
         document = std::make_unique<TSchemeDocument>(
             host, library, TDecorationServices {metrics, images, FontSpec {}, {}, {}, {}}, events);
-        history = std::make_unique<TActionList>(*document, settings);
+        history = std::make_unique<UndoHistory>(*document, settings);
     }
 
     TScheme &Scheme() { return document->Scheme(); }
@@ -57,7 +57,7 @@ protected:
     TLibrary library;
     TSettings settings;
     std::unique_ptr<TSchemeDocument> document;
-    std::unique_ptr<TActionList> history;
+    std::unique_ptr<UndoHistory> history;
 };
 
 } // namespace velmora::test

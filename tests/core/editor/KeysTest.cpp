@@ -26,10 +26,10 @@ TEST_F(KeysTest, SmallKeyMovesAreRecordedOnceTheyReachEightPixels)
     EXPECT_EQ(elem->Pos(), (Point {108, 108}));
     // Moving with the keys leaves the saved flag alone.
     EXPECT_TRUE(editor->IsSaved());
-    UndoItemClick(*editor);
-    UndoItemClick(*editor);
+    UndoStep(*editor);
+    UndoStep(*editor);
     EXPECT_EQ(elem->Pos(), (Point {100, 100}));
-    RedoItemClick(*editor);
+    RedoStep(*editor);
     EXPECT_EQ(elem->Pos(), (Point {108, 100}));
 }
 

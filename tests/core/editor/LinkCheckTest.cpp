@@ -46,7 +46,7 @@ protected:
     TWire *OneSidedToWire(TElem &elem, Point wireAt)
     {
         TWire *wire = Scheme().Wires().AddWire(library.KindOfId("К"), wireAt);
-        wire->InsertBit(0);
+        wire->InsertSegment(0);
         wire->MoveEnd(1, {wireAt.x, wireAt.y + 50});
         elem.SetPinLink(elem.AddPin({10, 40}), wire);
         return wire;

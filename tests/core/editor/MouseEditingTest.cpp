@@ -97,7 +97,7 @@ TEST_F(MouseEditing, WiresAnOutputToAnInputWithEveryStatusText)
     // Above the element: its frame's top edge.
     MoveMouse({110, 290});
     EXPECT_EQ(editor->FramedControl(), breaker);
-    EXPECT_EQ(wire->PointAt(wire->BitCount()), (Point {110, 290}));
+    EXPECT_EQ(wire->PointAt(wire->SegmentCount()), (Point {110, 290}));
     LeftClick({110, 290});
     EXPECT_FALSE(editor->IsWiring());
     EXPECT_EQ(editorHost.cursor, EditorCursor::Cross);
@@ -106,7 +106,7 @@ TEST_F(MouseEditing, WiresAnOutputToAnInputWithEveryStatusText)
     EXPECT_EQ(breaker->PinPos(1), (Point {10, 0}));
     EXPECT_EQ(breaker->PinLink(1), wire);
     EXPECT_EQ(wire->EndElem(), breaker);
-    EXPECT_EQ(wire->PointAt(wire->BitCount()), (Point {110, 300}));
+    EXPECT_EQ(wire->PointAt(wire->SegmentCount()), (Point {110, 300}));
     EXPECT_EQ(editor->History().Count(), 3);
     EXPECT_MODEL_SOUND(Scheme());
 
@@ -128,20 +128,21 @@ TEST_F(MouseEditing, ARightClickWhileWiringFixesABendAndTheWireStaysOrthogonal)
     RightClick({120, 150});
     TWire *wire = editor->CurrentWire();
     ASSERT_NE(wire, nullptr);
-    const int start = wire->BitCount();
+    const int start = wire->SegmentCount();
     MoveMouse({120, 200});
     RightClick({120, 200});
-    EXPECT_EQ(wire->BitCount(), start + 1);
+    EXPECT_EQ(wire->SegmentCount(), start + 1);
     MoveMouse({250, 200});
     RightClick({250, 200});
-    EXPECT_EQ(wire->BitCount(), start + 2);
-    for (int n = 1; n < wire->BitCount(); ++n) {
-        EXPECT_NE(wire->Bit(n)->IsVertical(), wire->Bit(n + 1)->IsVertical()) << "segment " << n;
+    EXPECT_EQ(wire->SegmentCount(), start + 2);
+    for (int n = 1; n < wire->SegmentCount(); ++n) {
+        EXPECT_NE(wire->Segment(n)->IsVertical(), wire->Segment(n + 1)->IsVertical())
+            << "segment " << n;
     }
     MoveMouse({315, 290});
     LeftClick({315, 290});
     EXPECT_EQ(wire->EndElem(), consumer);
-    EXPECT_EQ(wire->PointAt(wire->BitCount()), consumer->PinAbsPos(1));
+    EXPECT_EQ(wire->PointAt(wire->SegmentCount()), consumer->PinAbsPos(1));
     EXPECT_MODEL_SOUND(Scheme());
 }
 

@@ -8,8 +8,8 @@
 #include "core/decorations/DecorationFactory.h"
 #include "core/decorations/Inscription.h"
 #include "core/editor/AssemblyBuild.h"
-#include "core/editor/ElemDialog.h"
 #include "core/editor/LabelDialog.h"
+#include "core/editor/ParamDialogModel.h"
 
 namespace velmora::test {
 namespace {
@@ -40,7 +40,7 @@ protected:
 TEST_F(ObjectDialogs, TheGridHoldsEverySlotAndOnlyNameAndOwnValuesAreEditable)
 {
     Build();
-    const TElemDialogModel model(*editor, *q);
+    const ParamDialogModel model(*editor, *q);
     EXPECT_EQ(model.Caption(), "Параметры [Выключатель]");
     // The name, U, МАРКА and Z, the 23 computed values and the type.
     ASSERT_EQ(model.RowCount(), 3 + 25);
@@ -86,7 +86,7 @@ TEST_F(ObjectDialogs, TheAssemblyButtonWorksOnlyForAnElementWithOneInput)
              Case {feeding, true, false}, Case {combine, false, false}, Case {motor, false, true},
              Case {assembly, false, false}}) {
         SCOPED_TRACE(c.prim->Name());
-        const TElemDialogModel model(*editor, *c.prim);
+        const ParamDialogModel model(*editor, *c.prim);
         EXPECT_EQ(model.MarksEnabled(), c.marks);
         EXPECT_EQ(model.TwinEnabled(), c.twin);
         EXPECT_FALSE(model.PatternEnabled()) << "the small library has no templates";
@@ -97,7 +97,7 @@ TEST_F(ObjectDialogs, OkWritesNameAndOwnValuesAsOneUndoableChange)
 {
     Build();
     const std::string before = SavedText();
-    TElemDialogModel model(*editor, *q);
+    ParamDialogModel model(*editor, *q);
     model.SetValue(0, "QF7");
     model.SetValue(1, "2.5k");
     model.SetValue(2, "ВА-99");
@@ -114,7 +114,7 @@ TEST_F(ObjectDialogs, OkWritesNameAndOwnValuesAsOneUndoableChange)
     ASSERT_EQ(NewRecords(), 1);
     EXPECT_EQ(editor->History().Record(records).description, "Изменение свойств примитива");
     // Shown with the parameter's digits the next time the dialog opens.
-    const TElemDialogModel reopened(*editor, *q);
+    const ParamDialogModel reopened(*editor, *q);
     EXPECT_EQ(reopened.Row(1).value, "2500");
     EXPECT_EQ(reopened.Row(3).value, "1+j2");
     EXPECT_EQ(reopened.Row(8).value, model.Row(8).value);
@@ -131,7 +131,7 @@ TEST_F(ObjectDialogs, ARefusedValueLeavesThePrimitiveAsItWas)
 {
     Build();
     const std::string before = SavedText();
-    TElemDialogModel model(*editor, *q);
+    ParamDialogModel model(*editor, *q);
     model.SetValue(0, "QF7");
     model.SetValue(1, "2.5 k");
     EXPECT_FALSE(model.Accept());
@@ -155,7 +155,7 @@ TEST_F(ObjectDialogs, ANameTakenByAnotherElementGivesAGeneratedOne)
     Build();
     TElem *other = Place("Q", {400, 250});
     ASSERT_EQ(other->Name(), "Q2");
-    TElemDialogModel model(*editor, *other);
+    ParamDialogModel model(*editor, *other);
     model.SetValue(0, "Q1");
     ASSERT_TRUE(model.Accept());
     EXPECT_EQ(q->Name(), "Q1");
@@ -176,7 +176,7 @@ TEST_F(ObjectDialogs, ANameTakenAcrossElementsAndWiresGivesAGeneratedOne)
     for (const Case &c : {Case {feeding, q}, Case {q, feeding}}) {
         SCOPED_TRACE(c.owner->Name());
         const std::string taken = c.owner->Name();
-        TElemDialogModel model(*editor, *c.renamed);
+        ParamDialogModel model(*editor, *c.renamed);
         model.SetValue(0, taken);
         ASSERT_TRUE(model.Accept());
         EXPECT_EQ(c.owner->Name(), taken);
@@ -190,7 +190,7 @@ TEST_F(ObjectDialogs, AChosenTemplateRowFillsTheValueColumnOnly)
 {
     Build();
     const std::string before = SavedText();
-    TElemDialogModel model(*editor, *q);
+    ParamDialogModel model(*editor, *q);
     // An added row chosen unedited brings the word for an empty cell.
     model.TakeValues({{1, "0.69"}, {2, "пусто"}, {9, "computed"}, {40, "beyond"}});
     EXPECT_EQ(model.Row(1).value, "0.69");
@@ -205,7 +205,7 @@ TEST_F(ObjectDialogs, MarksTakeTheirStatesAtOnceWithoutAHistoryRecord)
 {
     Build();
     const std::string before = SavedText();
-    TElemDialogModel model(*editor, *q);
+    ParamDialogModel model(*editor, *q);
     std::vector<TMarkRow> rows = MarksDialogRows(*q);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].caption, "Q1 0.4");
@@ -218,7 +218,7 @@ TEST_F(ObjectDialogs, MarksTakeTheirStatesAtOnceWithoutAHistoryRecord)
     EXPECT_EQ(rows[0].vertical, "*");
     EXPECT_EQ(rows[0].mask, "SN+' '+U");
     model.AcceptMarks(rows);
-    const TExtLabel &label = q->Label(1);
+    const MarkLabel &label = q->Label(1);
     EXPECT_FALSE(label.enabled);
     EXPECT_TRUE(label.visible);
     EXPECT_TRUE(label.vertical);
@@ -334,7 +334,7 @@ TEST_F(AssemblyFromDialog, BuildingAndConfirmingTheDialogAreTwoUndoSteps)
 {
     Build();
     const std::string before = SavedText();
-    TElemDialogModel model(*editor, *q);
+    ParamDialogModel model(*editor, *q);
     ASSERT_NE(BuildOn(*q, TAssemblyRequest {3, TAssemblyDirection::Left, 10}), nullptr);
     model.RefreshComputed();
     EXPECT_EQ(model.Row(4).value, "СБ1") << "the feeder row follows the build";

@@ -32,7 +32,7 @@ protected:
             TDecorationServices {metrics, images, settings.inscriptionFont, {}, {}, {}}, events);
         ASSERT_EQ(LoadScheme(*document, path), 0);
         editor = std::make_unique<TSchemeEditor>(*document, settings, editorHost, metrics);
-        editor->FormShow();
+        editor->Shown();
     }
 
     std::string Saved() const
@@ -121,7 +121,7 @@ protected:
             if (scheme.Selection().IsEmpty()) {
                 return;
             }
-            DeleteItemClick(*editor);
+            DeleteSelected(*editor);
             const std::string deleted = Saved();
             editor->History().Replay(-1);
             editor->History().Replay(1);
@@ -137,10 +137,10 @@ protected:
             return;
         case 3:
             SelectSome(3);
-            CopyItemClick(*editor, clipboard);
+            CopySelected(*editor, clipboard);
             scheme.Selection().ClearSelection();
             editor->PlaceTarget({Random(900), Random(900)});
-            PasteItemClick(*editor, clipboard);
+            PasteCopied(*editor, clipboard);
             return;
         default: {
             if (scheme.Elems().Count() == 0) {

@@ -10,7 +10,7 @@
 namespace velmora::test {
 namespace {
 
-class Selection : public EditorFixture
+class SelectionTest : public EditorFixture
 {
 protected:
     // A source at 100,100 feeding an element Q at 100,300 through cable К1 (V160|H-10|).
@@ -27,7 +27,7 @@ protected:
     TWire *wire = nullptr;
 };
 
-TEST_F(Selection, AWindowBandCatchesOnlyWhatLiesWhollyInside)
+TEST_F(SelectionTest, AWindowBandCatchesOnlyWhatLiesWhollyInside)
 {
     TElem *motor = Place("М", {300, 100});
     TElem *breaker = Place("Q", {100, 100});
@@ -43,7 +43,7 @@ TEST_F(Selection, AWindowBandCatchesOnlyWhatLiesWhollyInside)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
-TEST_F(Selection, ACrossingBandCatchesWhatItTouches)
+TEST_F(SelectionTest, ACrossingBandCatchesWhatItTouches)
 {
     TElem *motor = Place("М", {300, 100});
     TElem *breaker = Place("Q", {100, 100});
@@ -56,7 +56,7 @@ TEST_F(Selection, ACrossingBandCatchesWhatItTouches)
     EXPECT_FALSE(breaker->IsSelected());
 }
 
-TEST_F(Selection, AWireIsCaughtWhollyByAWindowBandAndByAnySegmentInACrossingOne)
+TEST_F(SelectionTest, AWireIsCaughtWhollyByAWindowBandAndByAnySegmentInACrossingOne)
 {
     BuildFeeder();
     // Around the vertical segment only, from left to right: not the whole wire.
@@ -70,7 +70,7 @@ TEST_F(Selection, AWireIsCaughtWhollyByAWindowBandAndByAnySegmentInACrossingOne)
     EXPECT_EQ(Selected().Count(), 1);
 }
 
-TEST_F(Selection, ShiftBandDeselectsAndCtrlBandAdds)
+TEST_F(SelectionTest, ShiftBandDeselectsAndCtrlBandAdds)
 {
     TElem *motor = Place("М", {300, 100});
     TElem *breaker = Place("Q", {100, 100});
@@ -85,7 +85,7 @@ TEST_F(Selection, ShiftBandDeselectsAndCtrlBandAdds)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
-TEST_F(Selection, AClickWithoutMovementSelectsNothing)
+TEST_F(SelectionTest, AClickWithoutMovementSelectsNothing)
 {
     TElem *breaker = Place("Q", {100, 100});
     breaker->SetSelected(true);
@@ -97,7 +97,7 @@ TEST_F(Selection, AClickWithoutMovementSelectsNothing)
     EXPECT_TRUE(breaker->IsSelected()) << "Ctrl keeps the selection";
 }
 
-TEST_F(Selection, ARightPressCancelsTheBand)
+TEST_F(SelectionTest, ARightPressCancelsTheBand)
 {
     Place("Q", {100, 100});
     editor->MouseDown(MouseButton::Left, {}, {90, 90});
@@ -110,7 +110,7 @@ TEST_F(Selection, ARightPressCancelsTheBand)
     EXPECT_EQ(Scheme().Elems().Count(), 1) << "the cancelling press places nothing";
 }
 
-TEST_F(Selection, SelectAllTakesEveryObjectAndSwitchesTheCommands)
+TEST_F(SelectionTest, SelectAllTakesEveryObjectAndSwitchesTheCommands)
 {
     BuildFeeder();
     Place("М", {300, 300});
@@ -134,7 +134,7 @@ TEST_F(Selection, SelectAllTakesEveryObjectAndSwitchesTheCommands)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
-TEST_F(Selection, ClearingAnEmptySelectionStillDisablesTheCommandsAndClearsTheStatus)
+TEST_F(SelectionTest, ClearingAnEmptySelectionStillDisablesTheCommandsAndClearsTheStatus)
 {
     host.ShowStatus("что-то");
     editorHost.selectionCommands = true;
@@ -143,7 +143,7 @@ TEST_F(Selection, ClearingAnEmptySelectionStillDisablesTheCommandsAndClearsTheSt
     EXPECT_EQ(host.status, "");
 }
 
-TEST_F(Selection, MovingBothEndsAndTheWireMovesTheWireOnceAsAWhole)
+TEST_F(SelectionTest, MovingBothEndsAndTheWireMovesTheWireOnceAsAWhole)
 {
     BuildFeeder();
     const std::string bits = SegmentLine(*wire);
@@ -162,18 +162,18 @@ TEST_F(Selection, MovingBothEndsAndTheWireMovesTheWireOnceAsAWhole)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
-TEST_F(Selection, MovingOneEndReshapesTheWireAndKeepsTheOtherEnd)
+TEST_F(SelectionTest, MovingOneEndReshapesTheWireAndKeepsTheOtherEnd)
 {
     BuildFeeder();
     breaker->SetSelected(true);
     Selected().MoveBy({30, 0});
     EXPECT_EQ(wire->Pos(), (Point {120, 140}));
-    EXPECT_EQ(wire->PointAt(wire->BitCount()), breaker->PinAbsPos(1));
+    EXPECT_EQ(wire->PointAt(wire->SegmentCount()), breaker->PinAbsPos(1));
     EXPECT_EQ(breaker->PinAbsPos(1), (Point {140, 300}));
     EXPECT_MODEL_SOUND(Scheme());
 }
 
-TEST_F(Selection, ShortCircuitPointsFollowTheirElementAndTheirWire)
+TEST_F(SelectionTest, ShortCircuitPointsFollowTheirElementAndTheirWire)
 {
     BuildFeeder();
     TElem *onElement = Scheme().Elems().AddElem(Kind("КЗ"), {130, 330});
@@ -197,7 +197,7 @@ TEST_F(Selection, ShortCircuitPointsFollowTheirElementAndTheirWire)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
-TEST_F(Selection, FindByNameSkipsDecorations)
+TEST_F(SelectionTest, FindByNameSkipsDecorations)
 {
     ChooseDecoration("надпись");
     RightClick({500, 500});
@@ -216,7 +216,7 @@ public:
     void SetSelected(bool) override { }
 };
 
-TEST_F(Selection, RefusesNoObjectAndObjectsOfOtherClasses)
+TEST_F(SelectionTest, RefusesNoObjectAndObjectsOfOtherClasses)
 {
     Stranger stranger;
     EXPECT_EQ(Selected().AddControl(nullptr), 0);
@@ -230,7 +230,7 @@ TEST_F(Selection, RefusesNoObjectAndObjectsOfOtherClasses)
     EXPECT_EQ(editorHost.selectionCommands, std::nullopt);
 }
 
-TEST_F(Selection, SelectingHidesThePinFrame)
+TEST_F(SelectionTest, SelectingHidesThePinFrame)
 {
     TElem *breaker = Place("Q", {100, 100});
     Choose("К");

@@ -1,6 +1,6 @@
 // The parameter catalogue: positions, placeholders, typed appends and the digits fallback.
 // Engine level, no file: lines are fed as the loader would feed them.
-#include "core/library/AllowParams.h"
+#include "core/library/ParamCatalogue.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ using test::RecordingHost;
 
 TEST(AllowParams, PresetPositionsHavePlaceholdersAndFixedTypes)
 {
-    const TAllowParams params;
+    const ParamCatalogue params;
     EXPECT_EQ(params.Count(), 52);
     EXPECT_EQ(params.LineCount(), 0);
     struct Case
@@ -39,7 +39,7 @@ TEST(AllowParams, PresetPositionsHavePlaceholdersAndFixedTypes)
 
 TEST(AllowParams, PresetLinesCarryNoTypeAndDashSkipsAPosition)
 {
-    TAllowParams params;
+    ParamCatalogue params;
     for (int k = 1; k <= 23; ++k)
         params.AddLine("I" + std::to_string(k) + "|2|А|Ток");
     params.AddLine("-"); // position 24 stays the REAL placeholder
@@ -71,7 +71,7 @@ protected:
         for (int k = 1; k <= 52; ++k)
             params.AddLine("-");
     }
-    TAllowParams params;
+    ParamCatalogue params;
 };
 
 TEST_F(AllowParamsAppend, LinesBeyondThePresetsTakeTheirTypeFromThePrefix)
@@ -122,7 +122,7 @@ TEST_F(AllowParamsAppend, LookupsAreExactAndFindTheFirstOfDuplicates)
 
 TEST(AllowParams, FieldsAreSplitAtEveryBarAndExtraFieldsIgnored)
 {
-    TAllowParams params;
+    ParamCatalogue params;
     params.AddLine("A|1|u|n|d|six|seven");
     params.AddLine("B");
     params.AddLine("C||||");
@@ -137,19 +137,19 @@ TEST(AllowParams, FieldsAreSplitAtEveryBarAndExtraFieldsIgnored)
 
 TEST(AllowParams, TypeOfNameKnowsTheFourValueTypes)
 {
-    EXPECT_EQ(TAllowParams::TypeOfName("STRING"), kParamString);
-    EXPECT_EQ(TAllowParams::TypeOfName("Integer"), kParamInteger);
-    EXPECT_EQ(TAllowParams::TypeOfName("real"), kParamReal);
-    EXPECT_EQ(TAllowParams::TypeOfName("COMPLEX"), kParamComplex);
-    EXPECT_EQ(TAllowParams::TypeOfName("пусто"), kParamEmpty);
-    EXPECT_EQ(TAllowParams::TypeOfName(" REAL"), kParamEmpty);
+    EXPECT_EQ(ParamCatalogue::TypeOfName("STRING"), kParamString);
+    EXPECT_EQ(ParamCatalogue::TypeOfName("Integer"), kParamInteger);
+    EXPECT_EQ(ParamCatalogue::TypeOfName("real"), kParamReal);
+    EXPECT_EQ(ParamCatalogue::TypeOfName("COMPLEX"), kParamComplex);
+    EXPECT_EQ(ParamCatalogue::TypeOfName("пусто"), kParamEmpty);
+    EXPECT_EQ(ParamCatalogue::TypeOfName(" REAL"), kParamEmpty);
     EXPECT_EQ(kParamTypeNames[kParamEmpty], "пусто");
     EXPECT_EQ(kParamTypeNames[kParamComplex], "COMPLEX");
 }
 
 TEST(AllowParams, DigitsAreReadAsAWholeIntegerOrFallBackToThreeWithAWarning)
 {
-    TAllowParams params;
+    ParamCatalogue params;
     params.AddLine("A|2");
     params.AddLine("B|-1");
     params.AddLine("C|+4");

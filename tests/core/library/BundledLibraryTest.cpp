@@ -3,7 +3,7 @@
 // positions, show marks that resolve to real parameters, and point at template tables whose
 // columns and default rows fit the kinds. Library level: TLibrary on the real files in data/.
 
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 #include "core/text/Strings.h"
 #include "core/text/TextFile.h"
 #include "support/RecordingHost.h"
@@ -97,7 +97,7 @@ TEST_F(BundledLibraryTest, KindsStayWithinTheParameterAndMarkLimits)
 
 TEST_F(BundledLibraryTest, CalculationInputsSitAtTheirFixedPositions)
 {
-    const TAllowParams &catalogue = library.Catalogue();
+    const ParamCatalogue &catalogue = library.Catalogue();
     // The positions the calculations read, by kind: a kind that lacks one gets a status error
     // or silently no impedance, load or protection.
     const struct
@@ -203,7 +203,7 @@ TemplateTable ReadTemplate(const std::vector<std::string> &lines)
 
 TEST_F(BundledLibraryTest, TemplatesFitTheirKinds)
 {
-    const TAllowParams &catalogue = library.Catalogue();
+    const ParamCatalogue &catalogue = library.Catalogue();
     int templates = 0;
     for (const auto &kind : library.Kinds()) {
         if (kind->TemplateFile().empty())

@@ -1,7 +1,7 @@
 // Complex values in the engineering "j" notation. Parameter values are stored as the text of
 // CToStr and read back with StrToC, so the pair must round-trip; pure functions.
 #include "core/library/Complex.h"
-#include "core/library/GreekSuf.h"
+#include "core/text/NumberText.h"
 #include "core/text/Strings.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +101,7 @@ TEST(ComplexText, EveryPrintedValueOfAGridReadsBack)
             for (const double im : parts) {
                 const std::string text = CToStr(CMake(re, im), d);
                 const auto printed = [&](double part) {
-                    return std::fabs(part) < 1e-8 ? 0.0 : *ParseReal(EngToStr(d, part));
+                    return std::fabs(part) < 1e-8 ? 0.0 : *ParseReal(FormatScaled(d, part));
                 };
                 EXPECT_EQ(StrToC(text), CMake(printed(re), printed(im))) << "text [" << text << "]";
             }

@@ -1,7 +1,7 @@
 // Element pictures: parsing picture lines into shapes, every warning of a faulty line, and the
 // bounds that size an element's control. Engine level on TElemKind, no library file.
-#include "core/library/GPrims.h"
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
+#include "core/library/PictureShapes.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +16,14 @@ using test::RecordingHost;
 class Picture : public ::testing::Test
 {
 protected:
-    const GPrimList &Parse(const std::string &line)
+    const ShapeList &Parse(const std::string &line)
     {
         kind.AddPictureLine(line, host);
         return kind.Picture();
     }
-    const TCoordsGP &Coords(size_t i) const
+    const CornerShape &Coords(size_t i) const
     {
-        return dynamic_cast<const TCoordsGP &>(*kind.Picture().at(i));
+        return dynamic_cast<const CornerShape &>(*kind.Picture().at(i));
     }
     std::vector<std::int32_t> CoordsOf(size_t i) const
     {
@@ -33,7 +33,7 @@ protected:
         return v;
     }
 
-    TAllowParams catalogue;
+    ParamCatalogue catalogue;
     TElemKind kind {catalogue, kTypeSimple};
     RecordingHost host;
 };
@@ -44,17 +44,17 @@ TEST_F(Picture, EachPieceBecomesAShapeOfItsKeywordInAnyCase)
                                "ARC(0,0,20,20,20,10,0,10)|PLINE([0,0][10,5][0,10])");
     EXPECT_TRUE(host.Messages().empty()) << host.Dump();
     ASSERT_EQ(shapes.size(), 5u);
-    EXPECT_EQ(shapes[0]->Kind(), GPrimKind::Ellipse);
-    EXPECT_EQ(shapes[1]->Kind(), GPrimKind::Line);
-    EXPECT_EQ(shapes[2]->Kind(), GPrimKind::Rect);
-    EXPECT_EQ(shapes[3]->Kind(), GPrimKind::Arc);
-    EXPECT_EQ(shapes[4]->Kind(), GPrimKind::PLine);
+    EXPECT_EQ(shapes[0]->Kind(), ShapeKind::Ellipse);
+    EXPECT_EQ(shapes[1]->Kind(), ShapeKind::Line);
+    EXPECT_EQ(shapes[2]->Kind(), ShapeKind::Rect);
+    EXPECT_EQ(shapes[3]->Kind(), ShapeKind::Arc);
+    EXPECT_EQ(shapes[4]->Kind(), ShapeKind::PLine);
     EXPECT_EQ(CoordsOf(1), (std::vector<std::int32_t> {20, 40, 20, 50}));
     EXPECT_EQ(CoordsOf(3), (std::vector<std::int32_t> {0, 0, 20, 20, 20, 10, 0, 10}));
-    const auto &arc = dynamic_cast<const TArcGP &>(*shapes[3]);
+    const auto &arc = dynamic_cast<const ArcShape &>(*shapes[3]);
     EXPECT_EQ(arc.Start(), (Point {20, 10}));
     EXPECT_EQ(arc.End(), (Point {0, 10}));
-    const auto &pline = dynamic_cast<const TPLineGP &>(*shapes[4]);
+    const auto &pline = dynamic_cast<const Polyline &>(*shapes[4]);
     EXPECT_EQ(pline.Points(), (std::vector<Point> {{0, 0}, {10, 5}, {0, 10}}));
     EXPECT_EQ(kind.PictureBounds(), (Rect {0, 0, 40, 51}));
 }
@@ -117,7 +117,7 @@ TEST_F(Picture, FaultyValuesLeaveTheirFieldsAtZero)
 {
     Parse("LINE(3,x,5,7)|PLINE([1,1][a,2][3,3])");
     EXPECT_EQ(CoordsOf(0), (std::vector<std::int32_t> {3, 0, 5, 7}));
-    const auto &pline = dynamic_cast<const TPLineGP &>(*kind.Picture()[1]);
+    const auto &pline = dynamic_cast<const Polyline &>(*kind.Picture()[1]);
     EXPECT_EQ(pline.Points(), (std::vector<Point> {{1, 1}, {3, 3}}));
 }
 
@@ -142,7 +142,7 @@ TEST(GPrimBounds, FollowTheShapeRules)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
-        GPrimList shapes;
+        ShapeList shapes;
         ParsePictureLine(c.line, shapes, host);
         ASSERT_EQ(shapes.size(), 1u) << host.Dump();
         EXPECT_EQ(shapes[0]->Bounds(), c.bounds);
@@ -165,7 +165,7 @@ TEST_F(Picture, BoundsStartFromTheUnitSquareAtTheOrigin)
 
 TEST(GPrims, PolylinePointsAreCountedAndIndexed)
 {
-    TPLineGP pline;
+    Polyline pline;
     EXPECT_EQ(pline.PointCount(), 0);
     EXPECT_EQ(pline.AddPoint({1, 2}), 0);
     EXPECT_EQ(pline.AddPoint({3, 4}), 1);

@@ -1,7 +1,7 @@
 // The primitive library: reading a base library file (code page 1251, written to a temporary
 // folder) into the catalogue, type aliases, kinds and groups, with every message the loader
 // shows. Engine level on TLibrary, with a recording host.
-#include "core/library/PrimsLib.h"
+#include "core/library/Library.h"
 #include "core/text/Cp1251.h"
 #include "core/text/TextFile.h"
 #include "support/RecordingHost.h"
@@ -479,7 +479,7 @@ protected:
         kind.AddParam(24, host); // U
         ASSERT_TRUE(host.Messages().empty()) << host.Dump();
     }
-    TAllowParams catalogue;
+    ParamCatalogue catalogue;
     TElemKind kind {catalogue, kTypeSource};
     RecordingHost host;
 };

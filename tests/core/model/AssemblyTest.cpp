@@ -92,7 +92,7 @@ TEST_F(Assembly, OnAWireFedElementTheWireEndsAtTheAssemblyAbove)
     EXPECT_EQ(assembly->PinPos(1), (Point {5, 2}));
     EXPECT_EQ(assembly->PinLink(1), wire);
     EXPECT_EQ(wire->EndElem(), assembly);
-    EXPECT_EQ(wire->PointAt(wire->BitCount()), (Point {85, 193}));
+    EXPECT_EQ(wire->PointAt(wire->SegmentCount()), (Point {85, 193}));
     // The element hangs from the assembly's second pin, at its own input.
     EXPECT_EQ(Cells(*assembly), std::vector<TElem *> {q});
     EXPECT_EQ(assembly->PinAbsPos(2), (Point {110, 200}));
@@ -210,14 +210,14 @@ TEST_F(Assembly, WithoutAnAssemblyKindTheSchemeStaysAsItWas)
     MutableKind("СБ").SetId("СБX");
     TWire *wire = nullptr;
     TElem *q = FedQ({100, 200}, &wire);
-    const Point wireEnd = wire->PointAt(wire->BitCount());
+    const Point wireEnd = wire->PointAt(wire->SegmentCount());
 
     EXPECT_EQ(BuildAssembly(q, 3, TAssemblyDirection::Right, -1, host), nullptr);
     EXPECT_EQ(host.Messages(), std::vector<std::string> {"Не удалось создать сборку!"});
     EXPECT_EQ(scheme->Elems().Count(), 2);
     EXPECT_EQ(wire->EndElem(), q);
     EXPECT_EQ(q->PinLink(1), wire);
-    EXPECT_EQ(wire->PointAt(wire->BitCount()), wireEnd);
+    EXPECT_EQ(wire->PointAt(wire->SegmentCount()), wireEnd);
     EXPECT_MODEL_SOUND(*scheme);
 }
 

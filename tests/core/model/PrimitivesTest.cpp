@@ -282,13 +282,13 @@ TEST_F(Primitives, SelectionFollowsTheSelectedFlag)
 {
     TElem *elem = AddElem("Q", {0, 0});
     TWire *wire = AddWire("К", {0, 0});
-    wire->InsertBit(0);
+    wire->InsertSegment(0);
     elem->SetSelected(true);
     elem->SetSelected(true);
     wire->SetSelected(true);
     EXPECT_EQ(scheme->Selection().Items(), (std::vector<TSchemeObject *> {elem, wire}));
     EXPECT_TRUE(elem->HasPinMarkers());
-    EXPECT_TRUE(wire->Bit(1)->highlighted);
+    EXPECT_TRUE(wire->Segment(1)->highlighted);
     EXPECT_MODEL_SOUND(*scheme);
     elem->SetSelected(false);
     EXPECT_FALSE(elem->HasPinMarkers());
@@ -321,23 +321,23 @@ TEST_F(Primitives, ElementPictureAndPinMarkersFollowThePosition)
 TEST_F(Primitives, MovingAnElementDragsWireEndsOnlyWhenTheOtherEndStays)
 {
     auto [source, motor, cable] = AddMotorFeeder();
-    ASSERT_EQ(cable->PointAt(cable->BitCount()), (Point {15, 200}));
+    ASSERT_EQ(cable->PointAt(cable->SegmentCount()), (Point {15, 200}));
 
     motor->SetSelected(true);
     motor->MoveTo({100, 200});
     EXPECT_EQ(cable->PointAt(0), (Point {20, 40}));
-    EXPECT_EQ(cable->PointAt(cable->BitCount()), (Point {115, 200}));
+    EXPECT_EQ(cable->PointAt(cable->SegmentCount()), (Point {115, 200}));
     EXPECT_MODEL_SOUND(*scheme);
 
     source->SetSelected(true);
     cable->SetSelected(true);
-    const int bits = cable->BitCount();
+    const int bits = cable->SegmentCount();
     source->MoveTo({10, 10});
     motor->MoveTo({110, 210});
     cable->MoveTo({30, 50});
-    EXPECT_EQ(cable->BitCount(), bits);
+    EXPECT_EQ(cable->SegmentCount(), bits);
     EXPECT_EQ(cable->PointAt(0), source->PinAbsPos(1));
-    EXPECT_EQ(cable->PointAt(cable->BitCount()), motor->PinAbsPos(1));
+    EXPECT_EQ(cable->PointAt(cable->SegmentCount()), motor->PinAbsPos(1));
     EXPECT_MODEL_SOUND(*scheme);
 }
 

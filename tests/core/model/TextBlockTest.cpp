@@ -61,9 +61,9 @@ TEST_F(TextBlock, ElementsAndWiresReadBackIdentically)
     elem->Label(1).pos = {7, -9};
     elem->SetMarkStates(1, false, false, true);
     TWire *wire = AddWire("К", {20, 40});
-    wire->InsertBit(0);
+    wire->InsertSegment(0);
     wire->MoveEnd(1, {50, 20});
-    wire->InsertBit(2);
+    wire->InsertSegment(2);
     wire->MoveEnd(3, {65, 20});
     ASSERT_EQ(Written(*wire, false).back(), "H30|V-20|H15|");
 
@@ -103,7 +103,7 @@ TEST_F(TextBlock, AWireWithoutSegmentsHandsItsEmptySegmentLineBack)
     TWire *copy = AddWire("К", {0, 0});
     EXPECT_EQ(copy->ReadText(source, false), "");
     EXPECT_EQ(source.Next(), "[ссылки]");
-    EXPECT_EQ(copy->BitCount(), 0);
+    EXPECT_EQ(copy->SegmentCount(), 0);
 }
 
 TEST_F(TextBlock, ReadingSkipsWhatTheKindDoesNotHave)
@@ -146,7 +146,7 @@ TEST_F(TextBlock, UnreadableNumbersUseTheirLeadingPart)
     TWire *wire = AddWire("К", {0, 0});
     TLineSource source(Lines {"V12x|Hz|", "end"});
     wire->ReadText(source, false);
-    ASSERT_EQ(wire->BitCount(), 2);
+    ASSERT_EQ(wire->SegmentCount(), 2);
     EXPECT_EQ(wire->PointAt(1), (Point {0, 12}));
     EXPECT_EQ(wire->PointAt(2), (Point {0, 12}));
     EXPECT_MODEL_SOUND(*scheme);

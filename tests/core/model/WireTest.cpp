@@ -22,11 +22,11 @@ protected:
     TWire *AddBentWire()
     {
         TWire *wire = AddWire("К", {0, 0});
-        wire->InsertBit(0);
+        wire->InsertSegment(0);
         wire->MoveEnd(1, {0, 20});
-        wire->InsertBit(1);
+        wire->InsertSegment(1);
         wire->MoveEnd(2, {30, 20});
-        wire->InsertBit(2);
+        wire->InsertSegment(2);
         wire->MoveEnd(3, {30, 50});
         return wire;
     }
@@ -35,15 +35,15 @@ protected:
 TEST_F(Wires, TheFirstSegmentIsVerticalAndInsertedOnesTurnAcross)
 {
     TWire *wire = AddWire("П", {10, 10});
-    wire->InsertBit(0);
-    ASSERT_EQ(wire->BitCount(), 1);
-    EXPECT_TRUE(wire->Bit(1)->IsVertical());
+    wire->InsertSegment(0);
+    ASSERT_EQ(wire->SegmentCount(), 1);
+    EXPECT_TRUE(wire->Segment(1)->IsVertical());
     wire->MoveEnd(1, {10, 40});
-    wire->InsertBit(1);
-    EXPECT_FALSE(wire->Bit(2)->IsVertical());
-    EXPECT_EQ(wire->Bit(2)->start, (Point {10, 40}));
-    wire->InsertBit(0);
-    EXPECT_FALSE(wire->Bit(1)->IsVertical());
+    wire->InsertSegment(1);
+    EXPECT_FALSE(wire->Segment(2)->IsVertical());
+    EXPECT_EQ(wire->Segment(2)->start, (Point {10, 40}));
+    wire->InsertSegment(0);
+    EXPECT_FALSE(wire->Segment(1)->IsVertical());
     EXPECT_EQ(Shape(*wire), "H0|V30|H0|");
     EXPECT_MODEL_SOUND(*scheme);
 }
@@ -63,10 +63,10 @@ TEST_F(Wires, MovingTheEndKeepsTheWireOrthogonal)
     };
     for (const Case &c : cases) {
         TWire *wire = AddWire("К", {0, 0});
-        wire->InsertBit(0);
+        wire->InsertSegment(0);
         wire->MoveEnd(1, c.end);
         EXPECT_EQ(Shape(*wire), c.shape) << c.why;
-        EXPECT_EQ(wire->PointAt(wire->BitCount()), c.end) << c.why;
+        EXPECT_EQ(wire->PointAt(wire->SegmentCount()), c.end) << c.why;
         EXPECT_EQ(wire->Pos(), (Point {0, 0})) << c.why;
         EXPECT_MODEL_SOUND(*scheme);
     }
@@ -86,14 +86,14 @@ TEST_F(Wires, MovingTheEndOfABentWireShrinksAndMergesSegments)
 TEST_F(Wires, MovingTheStartMakesTheFollowingSegmentsFollow)
 {
     TWire *wire = AddWire("К", {0, 0});
-    wire->InsertBit(0);
+    wire->InsertSegment(0);
     wire->MoveEnd(1, {0, 30});
     // A single vertical segment moved sideways at its start: its end follows, and a new
     // horizontal segment bridges back to where the wire ended.
     wire->MoveStart(1, {10, 0});
     EXPECT_EQ(wire->Pos(), (Point {10, 0}));
     EXPECT_EQ(Shape(*wire), "V30|H-10|");
-    EXPECT_EQ(wire->PointAt(wire->BitCount()), (Point {0, 30}));
+    EXPECT_EQ(wire->PointAt(wire->SegmentCount()), (Point {0, 30}));
     EXPECT_MODEL_SOUND(*scheme);
     // Along its own direction the start moves without disturbing the rest.
     wire->MoveStart(1, {10, 5});
@@ -104,10 +104,10 @@ TEST_F(Wires, MovingTheStartMakesTheFollowingSegmentsFollow)
 TEST_F(Wires, OnlyInnerSegmentsCanBeDraggedAndOnlyAcross)
 {
     TWire *wire = AddBentWire();
-    EXPECT_FALSE(wire->DragBit(1, {5, 5}));
-    EXPECT_FALSE(wire->DragBit(3, {5, 5}));
-    EXPECT_FALSE(wire->DragBit(2, {7, 0})); // a horizontal segment ignores sideways motion
-    EXPECT_TRUE(wire->DragBit(2, {7, 10}));
+    EXPECT_FALSE(wire->DragSegment(1, {5, 5}));
+    EXPECT_FALSE(wire->DragSegment(3, {5, 5}));
+    EXPECT_FALSE(wire->DragSegment(2, {7, 0})); // a horizontal segment ignores sideways motion
+    EXPECT_TRUE(wire->DragSegment(2, {7, 10}));
     EXPECT_EQ(Shape(*wire), "V30|H30|V20|");
     EXPECT_EQ(wire->PointAt(0), (Point {0, 0}));
     EXPECT_EQ(wire->PointAt(3), (Point {30, 50}));
@@ -117,19 +117,19 @@ TEST_F(Wires, OnlyInnerSegmentsCanBeDraggedAndOnlyAcross)
 TEST_F(Wires, BitOutsideTheSegmentsIsReported)
 {
     TWire *wire = AddWire("К", {0, 0});
-    wire->InsertBit(0);
-    EXPECT_EQ(wire->Bit(2), nullptr);
+    wire->InsertSegment(0);
+    EXPECT_EQ(wire->Segment(2), nullptr);
     ASSERT_NE(host.LastMessage(), nullptr);
     EXPECT_EQ(host.LastMessage()->text, "Обращение к несуществующему куску провода 2");
     EXPECT_EQ(host.LastMessage()->buttons, MsgButtons::Ok);
-    EXPECT_EQ(wire->Bit(0), nullptr);
+    EXPECT_EQ(wire->Segment(0), nullptr);
     EXPECT_EQ(host.Messages().size(), 2u);
 }
 
 TEST_F(Wires, MovingAWireMovesEverySegmentAndLabel)
 {
     TWire *wire = AddWire("К", {0, 0});
-    wire->InsertBit(0);
+    wire->InsertSegment(0);
     wire->MoveEnd(1, {20, 30});
     const Point label = wire->Label(1).pos;
     wire->MoveTo({100, 100});
@@ -142,12 +142,12 @@ TEST_F(Wires, MovingAWireMovesEverySegmentAndLabel)
 TEST_F(Wires, ASegmentAddedWhileSelectedIsBlue)
 {
     TWire *wire = AddWire("К", {0, 0});
-    wire->InsertBit(0);
+    wire->InsertSegment(0);
     wire->SetSelected(true);
-    wire->InsertBit(1);
-    EXPECT_TRUE(wire->Bit(2)->highlighted);
+    wire->InsertSegment(1);
+    EXPECT_TRUE(wire->Segment(2)->highlighted);
     wire->SetSelected(false);
-    EXPECT_FALSE(wire->Bit(1)->highlighted);
+    EXPECT_FALSE(wire->Segment(1)->highlighted);
     EXPECT_MODEL_SOUND(*scheme);
 }
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/editor/UndoHistory.h"
+#include "core/model/Marks.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+class TPrimitive;
+class TSchemeEditor;
+
+// One row of the parameter dialog's grid: a value slot with its number, identifier, name, unit
+// and text. Only the unique name and the own parameters can be edited; computed values and
+// the type name are shown for reading.
+struct TParamRow
+{
+    std::string slot;
+    std::string id;
+    std::string name;
+    std::string unit;
+    std::string value;
+    bool editable = false;
+};
+
+// What the parameter dialog of one primitive holds and does, without its window: a row per
+// value slot (the name, the n own parameters, the 23 computed ones and the type name, n + 25
+// in all), which of its buttons work, and what OK writes back.
+class ParamDialogModel
+{
+public:
+    ParamDialogModel(TSchemeEditor &editor, TPrimitive &primitive);
+
+    TPrimitive &Primitive() const { return *primitive_; }
+    TSchemeEditor &Editor() const { return *editor_; }
+    // "Параметры [kind display name]".
+    std::string Caption() const;
+
+    // Row r shows slot r.
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    const TParamRow &Row(int slot) const { return rows_.at(static_cast<size_t>(slot)); }
+    // Typing into a row that cannot be edited changes nothing.
+    void SetValue(int slot, std::string text);
+
+    // The marks dialog needs marks, the template dialog a template file, and an assembly can
+    // only be built from an element with exactly one input that is not an assembly itself.
+    bool MarksEnabled() const;
+    bool PatternEnabled() const;
+    bool TwinEnabled() const;
+
+    // The template row the user chose: (slot, text) pairs go into the value column.
+    void TakeValues(const std::vector<std::pair<int, std::string>> &values);
+    // The marks dialog's OK. Label states are part of the scheme file, so the scheme counts as
+    // changed; nothing is recorded for undo.
+    void AcceptMarks(const std::vector<TMarkRow> &rows);
+    // Building an assembly rewires the primitive: its computed rows are read again.
+    void RefreshComputed();
+
+    // OK. Every editable row is checked first: when the primitive refuses one (its warning
+    // shown), that row gets its old text back, becomes RefusedRow and nothing is written; the
+    // answer is false. Otherwise the name and the own parameters are written in slot order,
+    // the marks of the whole scheme are recomputed (other primitives' computed values may
+    // depend on these values), the scheme counts as changed and is repainted. The history gets
+    // the primitive's state from when the dialog opened, so that one undo also takes back the
+    // marks changed from the dialog.
+    bool Accept();
+    std::optional<int> RefusedRow() const { return refused_; }
+
+private:
+    std::string SlotText(int slot) const;
+
+    TSchemeEditor *editor_;
+    TPrimitive *primitive_;
+    std::vector<TParamRow> rows_;
+    std::optional<int> refused_;
+    std::string openedName_;
+    UndoRecord opened_;
+};
+
+} // namespace velmora

@@ -1,0 +1,702 @@
+#include "core/editor/UndoHistory.h"
+
+#include "core/document/FieldRefresh.h"
+#include "core/document/LinkCheck.h"
+#include "core/document/SchemeText.h"
+#include "core/document/Transfer.h"
+#include "core/editor/Deletion.h"
+#include "core/model/PointMath.h"
+#include "core/text/Strings.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char *kRememberTitle = "Возврат действия";
+constexpr const char *kReplayTitle = "Выполнение действия";
+constexpr const char *kApplyTitle = "Загрузка схемы";
+
+const char *KindWord(int kind)
+{
+    switch (kind) {
+    case kActionCreate:
+        return "Создание";
+    case kActionMove:
+        return "Перемещение";
+    case kActionProperties:
+        return "Изменение свойств";
+    default:
+        return "Удаление";
+    }
+}
+
+// Inside a record's own bookkeeping elements and wires are told apart, since their names are
+// unique only within their own collection.
+std::string TaggedName(const TPrimitive &prim)
+{
+    return (prim.AsWire() != nullptr ? "W:" : "E:") + prim.Name();
+}
+
+template<class Items, class Object>
+int IndexIn(const Items &items, const Object *object)
+{
+    const auto found = std::find_if(
+        items.begin(), items.end(), [object](const auto &item) { return item.get() == object; });
+    return static_cast<int>(found - items.begin());
+}
+
+// A primitive's property block: its parameter lines and mark lines with absolute positions,
+// without the pin or segment line that follows them.
+void WriteProperties(const TPrimitive &prim, std::vector<std::string> &data)
+{
+    std::vector<std::string> block;
+    prim.WriteText(block, false);
+    block.resize(static_cast<size_t>(prim.Kind().ParamCount() + prim.LabelCount()));
+    data.insert(data.end(), block.begin(), block.end());
+}
+
+// The positions of the selected objects among the objects, in the selection's order.
+std::vector<int> PositionsOf(
+    const std::vector<TSchemeObject *> &selected, const std::vector<TSchemeObject *> &objects)
+{
+    std::vector<int> positions;
+    for (const TSchemeObject *object : selected) {
+        const auto found = std::find(objects.begin(), objects.end(), object);
+        if (found != objects.end()) {
+            positions.push_back(static_cast<int>(found - objects.begin()));
+        }
+    }
+    return positions;
+}
+
+// "Создание примитива", "Удаление нескольких примитивов", ...
+std::string Description(int kind, size_t objectCount)
+{
+    return std::string(KindWord(kind))
+        + (objectCount == 1 ? " примитива" : " нескольких примитивов");
+}
+
+} // namespace
+
+int THistoryPick::ReplayCount() const
+{
+    const int k = selected_ + undone_ - count_;
+    return k >= 0 ? k + 1 : k;
+}
+
+std::string THistoryPick::Message() const
+{
+    return "Выбрано действий: " + std::to_string(ReplayCount());
+}
+
+std::string THistoryPick::OkCaption() const
+{
+    return ReplayCount() < 0 ? "Отменить" : "Повторить";
+}
+
+bool THistoryPick::InRange(int item) const
+{
+    const int newestDone = count_ - undone_ - 1;
+    if (selected_ <= newestDone) {
+        return item >= selected_ && item <= newestDone;
+    }
+    return item >= count_ - undone_ && item <= selected_;
+}
+
+UndoHistory::UndoHistory(
+    TSchemeDocument &document, const EditingOptions &settings, UndoHistoryEvents *events)
+    : document_(document), settings_(settings), events_(events)
+{ }
+
+void UndoHistory::CommandsChanged()
+{
+    if (events_ != nullptr) {
+        events_->UndoCommandsChanged();
+    }
+}
+
+std::vector<std::string> UndoHistory::Descriptions() const
+{
+    std::vector<std::string> descriptions;
+    for (const UndoRecord &record : records_) {
+        descriptions.push_back(record.description);
+    }
+    return descriptions;
+}
+
+bool UndoHistory::Remember(
+    int kind, const std::vector<TSchemeObject *> &objects, const Point *offset)
+{
+    return Add(kind, objects, offset, nullptr);
+}
+
+bool UndoHistory::RememberDeletion(
+    const std::vector<TSchemeObject *> &objects, const TDeletionOrder &order)
+{
+    return Add(kActionDelete, objects, nullptr, &order);
+}
+
+bool UndoHistory::Add(int kind, const std::vector<TSchemeObject *> &objects, const Point *offset,
+    const TDeletionOrder *order)
+{
+    DiscardUndone();
+    bool recorded = false;
+    if (settings_.historyCount != 0) {
+        std::vector<TSchemeObject *> present;
+        std::copy_if(objects.begin(), objects.end(), std::back_inserter(present),
+            [](const TSchemeObject *object) { return object != nullptr; });
+        UndoRecord record;
+        if (present.empty()) {
+            document_.Host().Error("Действие над ничем", MsgButtons::Ok, kRememberTitle);
+        } else {
+            try {
+                recorded = FillRecord(present, kind, record, offset);
+            } catch (const std::exception &) {
+                recorded = false;
+            }
+        }
+        if (recorded) {
+            if (order != nullptr) {
+                // The written objects begin with the present ones, in their order.
+                record.destruction = {PositionsOf(order->selected, present), order->withWires};
+            }
+            record.kind = kind;
+            record.description = Description(kind, present.size());
+            records_.push_back(std::move(record));
+        }
+    }
+    KeepCapacity();
+    return recorded;
+}
+
+void UndoHistory::DiscardUndone()
+{
+    records_.resize(records_.size() - static_cast<size_t>(undoneCount_));
+    undoneCount_ = 0;
+}
+
+void UndoHistory::KeepCapacity()
+{
+    const size_t capacity = settings_.historyCount;
+    if (records_.size() > capacity) {
+        records_.erase(records_.begin(), records_.end() - static_cast<std::ptrdiff_t>(capacity));
+    }
+    CommandsChanged();
+}
+
+void UndoHistory::Renamed(const TPrimitive &primitive, const std::string &oldName)
+{
+    if (CanUndo() && primitive.Name() != oldName) {
+        UndoRecord &record = records_.back();
+        if (record.kind == kActionProperties && !record.data.empty()
+            && record.data.front() == ":" + oldName) {
+            record.data.front() = ":" + primitive.Name();
+            record.rename = oldName;
+        }
+    }
+}
+
+UndoRecord UndoHistory::WriteRecord(int kind, const std::vector<TSchemeObject *> &objects)
+{
+    UndoRecord record;
+    if (settings_.historyCount != 0 && !objects.empty()
+        && FillRecord(objects, kind, record, nullptr)) {
+        record.kind = kind;
+        record.description = Description(kind, objects.size());
+    }
+    return record;
+}
+
+bool UndoHistory::RememberWritten(UndoRecord record)
+{
+    DiscardUndone();
+    const bool recorded = settings_.historyCount != 0 && record.kind == kActionProperties;
+    if (recorded) {
+        records_.push_back(std::move(record));
+    }
+    KeepCapacity();
+    return recorded;
+}
+
+bool UndoHistory::RememberReplacement(
+    UndoRecord replaced, const std::vector<TSchemeObject *> &objects)
+{
+    DiscardUndone();
+    const bool recorded
+        = settings_.historyCount != 0 && replaced.kind == kActionDelete && !objects.empty();
+    if (recorded) {
+        UndoRecord now;
+        FillRecord(objects, kActionCreate, now, nullptr);
+        now.kind = kActionCreate;
+        UndoRecord record;
+        record.kind = kActionReplace;
+        record.description = Description(kActionCreate, objects.size());
+        record.steps.push_back(std::move(now));
+        record.steps.push_back(std::move(replaced));
+        records_.push_back(std::move(record));
+    }
+    KeepCapacity();
+    return recorded;
+}
+
+std::string UndoHistory::ObjectName(const TSchemeObject &object)
+{
+    if (const auto *prim = dynamic_cast<const TPrimitive *>(&object)) {
+        return prim->Name();
+    }
+    if (const auto *decoration = dynamic_cast<const TDecoration *>(&object)) {
+        return decoration->ClassName() + "#" + std::to_string(decoration->Serial());
+    }
+    return "";
+}
+
+TSchemeObject *UndoHistory::FindObject(const std::string &name) const
+{
+    const TScheme &scheme = document_.Scheme();
+    if (TPrimitive *elem = scheme.Elems().PrimOfName(name)) {
+        return elem;
+    }
+    if (TPrimitive *wire = scheme.Wires().PrimOfName(name)) {
+        return wire;
+    }
+    const size_t hash = name.find('#');
+    if (hash == std::string::npos) {
+        return nullptr;
+    }
+    const std::optional<std::int32_t> serial = ParseInt(name.substr(hash + 1));
+    if (!serial) {
+        return nullptr;
+    }
+    for (const auto &decoration : scheme.Decorations()) {
+        if (decoration->Serial() == *serial && decoration->ClassName() == name.substr(0, hash)) {
+            return decoration.get();
+        }
+    }
+    return nullptr;
+}
+
+bool UndoHistory::AddObjectName(
+    const TSchemeObject &object, std::vector<std::string> &data, bool colon)
+{
+    const std::string name = ObjectName(object);
+    if (name.empty()) {
+        document_.Host().Error("Ошибка регистрации объекта класса: " + object.ClassName(),
+            MsgButtons::Ok, "Регистрация объекта");
+        return false;
+    }
+    data.push_back(colon ? ":" + name : name);
+    return true;
+}
+
+bool UndoHistory::AddObjectProperties(const TSchemeObject &object, std::vector<std::string> &data)
+{
+    if (!AddObjectName(object, data, true)) {
+        return false;
+    }
+    if (const auto *prim = dynamic_cast<const TPrimitive *>(&object)) {
+        WriteProperties(*prim, data);
+        return true;
+    }
+    if (const auto *decoration = dynamic_cast<const TDecoration *>(&object)) {
+        decoration->WriteText(data);
+        return true;
+    }
+    data.pop_back();
+    document_.Host().Error("Недопустимый объект!", MsgButtons::Ok, "Дамп свойств");
+    return false;
+}
+
+bool UndoHistory::FillRecord(
+    const std::vector<TSchemeObject *> &objects, int kind, UndoRecord &record, const Point *offset)
+{
+    UiHost &host = document_.Host();
+    switch (kind) {
+    case kActionCreate:
+        for (const TSchemeObject *object : objects) {
+            AddObjectName(*object, record.data, false);
+        }
+        return true;
+    case kActionMove:
+        if (offset == nullptr) {
+            host.Error(
+                "Не задан указатель на координату перемещения", MsgButtons::Ok, kRememberTitle);
+            return false;
+        }
+        record.data.push_back(std::to_string(offset->x) + "," + std::to_string(offset->y));
+        for (const TSchemeObject *object : objects) {
+            AddObjectName(*object, record.data, false);
+        }
+        return true;
+    case kActionProperties:
+        for (const TSchemeObject *object : objects) {
+            AddObjectProperties(*object, record.data);
+        }
+        return true;
+    case kActionDelete: {
+        // A wire takes its short-circuit point with it when it goes, so the point is written
+        // too: otherwise bringing the wire back would lose it.
+        std::vector<TSchemeObject *> list = objects;
+        for (const TSchemeObject *object : objects) {
+            const auto *prim = dynamic_cast<const TPrimitive *>(object);
+            const TWire *wire = prim != nullptr ? prim->AsWire() : nullptr;
+            if (wire != nullptr && wire->ShortPoint() != nullptr
+                && std::find(list.begin(), list.end(), wire->ShortPoint()) == list.end()) {
+                list.push_back(wire->ShortPoint());
+            }
+        }
+        ObjectsToText(list, record.data, false, host);
+        std::vector<const TPrimitive *> prims;
+        for (const TSchemeObject *object : list) {
+            if (const auto *prim = dynamic_cast<const TPrimitive *>(object)) {
+                record.written.push_back(
+                    {TaggedName(*prim), 0, IndexIn(prim->Owner().Items(), prim)});
+                prims.push_back(prim);
+            } else if (const auto *decoration = dynamic_cast<const TDecoration *>(object)) {
+                record.written.push_back({"", decoration->Serial(),
+                    IndexIn(document_.Scheme().Decorations(), decoration)});
+            }
+        }
+        const TElems &elems = document_.Scheme().Elems();
+        for (int i = 0; i < elems.Count(); ++i) {
+            const TElem &elem = elems.Elem(i);
+            if (std::find(prims.begin(), prims.end(), &elem) != prims.end()) {
+                continue;
+            }
+            UndoRecord::OuterPins outer {TaggedName(elem), {}};
+            bool touched = false;
+            for (int n = 1; n <= elem.PinCount(); ++n) {
+                const TPrimitive *link = elem.PinLink(n);
+                touched = touched
+                    || (link != nullptr
+                        && std::find(prims.begin(), prims.end(), link) != prims.end());
+                outer.pins.emplace_back(elem.PinPos(n), link != nullptr ? TaggedName(*link) : "");
+            }
+            if (touched) {
+                record.outerPins.push_back(std::move(outer));
+            }
+        }
+        return true;
+    }
+    default:
+        host.Error("Попытка запомнить недопустимое действие", MsgButtons::Ok, kRememberTitle);
+        return false;
+    }
+}
+
+void UndoHistory::ApplyProperties(
+    const std::vector<std::string> &data, std::vector<TSchemeObject *> *collect)
+{
+    UiHost &host = document_.Host();
+    host.ShowStatus("Чтение свойств...");
+    const auto colon = std::find_if(data.begin(), data.end(),
+        [](const std::string &line) { return !line.empty() && line[0] == ':'; });
+    if (colon != data.end()) {
+        const std::string name = colon->substr(1);
+        TSchemeObject *object = FindObject(name);
+        if (object == nullptr) {
+            const size_t hash = name.find('#');
+            const bool otherDecoration = hash != std::string::npos
+                && std::any_of(document_.Scheme().Decorations().begin(),
+                    document_.Scheme().Decorations().end(), [&](const auto &decoration) {
+                        return std::to_string(decoration->Serial()) == name.substr(hash + 1);
+                    });
+            host.Error(otherDecoration
+                    ? "Чтение свойств: неизвестный объект " + name + "]"
+                    : "Чтение свойств: не зарегистированный объект [" + name + "]",
+                MsgButtons::Ok, kApplyTitle);
+        } else if (collect != nullptr) {
+            collect->push_back(object);
+        } else {
+            std::vector<std::string> block(colon + 1, data.end());
+            // The readers hand back the line after their block; this one ends it.
+            block.emplace_back();
+            TLineSource source(std::move(block));
+            if (auto *prim = dynamic_cast<TPrimitive *>(object)) {
+                prim->ReadText(source, false);
+            } else if (auto *decoration = dynamic_cast<TDecoration *>(object)) {
+                decoration->ReadText(source);
+            }
+        }
+    }
+    host.ShowStatus("");
+}
+
+int UndoHistory::UndoCreation(UndoRecord &record, std::vector<TSchemeObject *> &work)
+{
+    if (events_ != nullptr) {
+        events_->HidePinFrame();
+    }
+    std::vector<TSchemeObject *> named;
+    for (const std::string &name : record.data) {
+        named.push_back(FindObject(name));
+    }
+    std::copy_if(named.begin(), named.end(), std::back_inserter(work),
+        [](const TSchemeObject *object) { return object != nullptr; });
+    TDeletionOrder order {{}, record.destruction.withWires};
+    for (const int position : record.destruction.selected) {
+        if (position >= 0 && position < static_cast<int>(named.size())
+            && named[static_cast<size_t>(position)] != nullptr) {
+            order.selected.push_back(named[static_cast<size_t>(position)]);
+        }
+    }
+    record = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, {}};
+    FillRecord(work, kActionDelete, record, nullptr);
+    record.destruction = {PositionsOf(order.selected, work), order.withWires};
+    TScheme &scheme = document_.Scheme();
+    DestroyAsDeleted(scheme, order.selected, order.withWires);
+    // What the selection did not take along goes in the written order; the last one first
+    // is how DestroyAsDeleted goes.
+    DestroyAsDeleted(scheme, {work.rbegin(), work.rend()}, false);
+    return kActionDelete;
+}
+
+int UndoHistory::UndoMove(UndoRecord &record, std::vector<TSchemeObject *> &work)
+{
+    if (events_ != nullptr) {
+        events_->HidePinFrame();
+    }
+    UiHost &host = document_.Host();
+    const std::string &offsetLine = record.data.empty() ? std::string() : record.data.front();
+    const size_t comma = offsetLine.find(',');
+    if (comma == std::string::npos) {
+        host.Error("Отмена перемещения: нет \",\"", MsgButtons::Ok, kReplayTitle);
+        return kActionNone;
+    }
+    const std::optional<std::int32_t> dx = ParseInt(offsetLine.substr(0, comma));
+    const std::optional<std::int32_t> dy = ParseInt(offsetLine.substr(comma + 1));
+    if (!dx || !dy) {
+        throw std::runtime_error("move offset");
+    }
+    for (size_t i = 1; i < record.data.size(); ++i) {
+        TSchemeObject *object = FindObject(record.data[i]);
+        if (object == nullptr) {
+            host.Error("Отмена перемещения: Prim=nil", MsgButtons::Ok, kReplayTitle);
+        } else {
+            work.push_back(object);
+        }
+    }
+    // The objects move back the way they went: as the selection, so that wires between them,
+    // wire ends at their pins and short-circuit points they carried follow them again.
+    Selection &selection = document_.Scheme().Selection();
+    const std::vector<TSchemeObject *> selected = selection.Items();
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+        (*it)->SetSelected(false);
+    }
+    for (TSchemeObject *object : work) {
+        object->SetSelected(true);
+    }
+    selection.MoveBy({-*dx, -*dy});
+    for (TSchemeObject *object : work) {
+        object->SetSelected(false);
+    }
+    for (TSchemeObject *object : selected) {
+        object->SetSelected(true);
+    }
+    const Point back {-*dx, -*dy};
+    record = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, {}};
+    FillRecord(work, kActionMove, record, &back);
+    return kActionMove;
+}
+
+int UndoHistory::SwapProperties(UndoRecord &record, std::vector<TSchemeObject *> &work)
+{
+    ApplyProperties(record.data, &work);
+    if (work.empty()) {
+        return kActionProperties;
+    }
+    UndoRecord current;
+    FillRecord(work, kActionProperties, current, nullptr);
+    ApplyProperties(record.data, nullptr);
+    auto *prim = dynamic_cast<TPrimitive *>(work.front());
+    if (prim != nullptr && !record.rename.empty()) {
+        // Through the name rule, so that a name taken meanwhile is not given twice.
+        const std::string now = prim->Name();
+        prim->SetUniqueName(record.rename);
+        current.data.front() = ":" + prim->Name();
+        current.rename = now;
+    }
+    record.data = std::move(current.data);
+    record.rename = std::move(current.rename);
+    return kActionProperties;
+}
+
+void UndoHistory::RestoreIdentities(
+    const UndoRecord &record, const std::vector<TSchemeObject *> &work)
+{
+    if (work.size() != record.written.size()) {
+        return;
+    }
+    std::vector<std::pair<std::string, TPrimitive *>> restored;
+    for (size_t i = 0; i < work.size(); ++i) {
+        if (auto *prim = dynamic_cast<TPrimitive *>(work[i])) {
+            restored.emplace_back(record.written[i].name, prim);
+        } else if (auto *decoration = dynamic_cast<TDecoration *>(work[i])) {
+            const int serial = record.written[i].serial;
+            const auto &all = document_.Scheme().Decorations();
+            if (std::none_of(all.begin(), all.end(),
+                    [serial](const auto &other) { return other->Serial() == serial; })) {
+                decoration->SetSerial(serial);
+            }
+        }
+    }
+    // Back to the old places, lowest index first, so that each lands where it was.
+    std::vector<size_t> order(work.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&record](size_t a, size_t b) {
+        return record.written[a].index < record.written[b].index;
+    });
+    TScheme &scheme = document_.Scheme();
+    for (size_t i : order) {
+        if (auto *prim = dynamic_cast<TPrimitive *>(work[i])) {
+            prim->Owner().MoveToIndex(prim, record.written[i].index);
+        } else if (auto *decoration = dynamic_cast<TDecoration *>(work[i])) {
+            scheme.MoveDecorationToIndex(decoration, record.written[i].index);
+        }
+    }
+    auto resolve = [&](const std::string &tagged) -> TPrimitive * {
+        if (tagged.empty()) {
+            return nullptr;
+        }
+        for (const auto &[name, prim] : restored) {
+            if (name == tagged) {
+                return prim;
+            }
+        }
+        const std::string name = tagged.substr(2);
+        return tagged[0] == 'W' ? scheme.Wires().PrimOfName(name) : scheme.Elems().PrimOfName(name);
+    };
+    // The elements that stayed lost the pins that led to the objects; they get them back in
+    // their old places, as long as nothing else changed their pins meanwhile.
+    for (const UndoRecord::OuterPins &outer : record.outerPins) {
+        TPrimitive *found = resolve(outer.elem);
+        TElem *elem = found != nullptr ? found->AsElem() : nullptr;
+        if (elem == nullptr) {
+            continue;
+        }
+        size_t next = 0;
+        bool unchanged = true;
+        for (int n = 1; n <= elem->PinCount() && unchanged; ++n) {
+            TPrimitive *link = elem->PinLink(n);
+            while (next < outer.pins.size()
+                && !(outer.pins[next].first == elem->PinPos(n)
+                    && (link == nullptr || resolve(outer.pins[next].second) == link))) {
+                ++next;
+            }
+            unchanged = next < outer.pins.size();
+            ++next;
+        }
+        if (!unchanged) {
+            continue;
+        }
+        while (elem->PinCount() > 0) {
+            elem->DeletePin(elem->PinCount());
+        }
+        for (const auto &[pos, link] : outer.pins) {
+            elem->SetPinLink(elem->AddPin(pos), resolve(link));
+        }
+    }
+}
+
+int UndoHistory::RestoreDeletion(UndoRecord &record, std::vector<TSchemeObject *> &work)
+{
+    InsertPrimitives(document_, record.data, false, {}, &work);
+    RestoreIdentities(record, work);
+    document_.Host().ShowStatus("Коррекция взаимосвязей...");
+    LinkCheck(document_, TLinkCheckOptions::ForUndo(), nullptr);
+    // The re-created objects come in the written order, so the positions stay good unless
+    // some could not be read back.
+    UndoRecord::Destruction destruction = record.destruction;
+    if (work.size() != record.written.size()) {
+        destruction.selected.clear();
+    }
+    record
+        = UndoRecord {record.kind, record.description, {}, {}, {}, std::move(destruction), {}, {}};
+    FillRecord(work, kActionCreate, record, nullptr);
+    return kActionCreate;
+}
+
+int UndoHistory::ReplayStep(UndoRecord &record, std::vector<TSchemeObject *> &work, bool &refresh)
+{
+    switch (record.kind) {
+    case kActionCreate:
+        return UndoCreation(record, work);
+    case kActionMove:
+        return UndoMove(record, work);
+    case kActionProperties:
+        refresh = true;
+        return SwapProperties(record, work);
+    case kActionDelete:
+        refresh = true;
+        return RestoreDeletion(record, work);
+    case kActionReplace:
+        return ReplaySteps(record, refresh);
+    default:
+        document_.Host().Error(
+            "Попытка вспомнить недопустимое действие", MsgButtons::Ok, kReplayTitle);
+        return kActionNone;
+    }
+}
+
+int UndoHistory::ReplaySteps(UndoRecord &record, bool &refresh)
+{
+    for (UndoRecord &step : record.steps) {
+        std::vector<TSchemeObject *> work;
+        step.kind = ReplayStep(step, work, refresh);
+    }
+    std::reverse(record.steps.begin(), record.steps.end());
+    return kActionReplace;
+}
+
+void UndoHistory::Replay(int n)
+{
+    UiHost &host = document_.Host();
+    std::vector<TSchemeObject *> work;
+    bool refresh = false;
+    while (n != 0) {
+        const bool redo = n > 0;
+        if (redo) {
+            if (undoneCount_ == 0) {
+                break;
+            }
+            --n;
+            --undoneCount_;
+        } else if (undoneCount_ >= Count()) {
+            break;
+        }
+        UndoRecord &record = records_[static_cast<size_t>(Count() - undoneCount_ - 1)];
+        host.ShowStatus((redo ? "Повтор: " : "Отмена: ") + record.description + "...");
+        int newKind = kActionNone;
+        try {
+            newKind = ReplayStep(record, work, refresh);
+        } catch (const std::exception &) {
+            host.Error("Сбой отмены действия", MsgButtons::Ok, kReplayTitle);
+        }
+        record.kind = newKind;
+        host.ShowStatus(record.description + " " + (redo ? "повторено" : "отменено"));
+        if (!redo) {
+            ++n;
+            ++undoneCount_;
+        }
+        work.clear();
+    }
+    if (refresh) {
+        RefreshFields(document_.Scheme());
+    }
+    CommandsChanged();
+}
+
+void UndoHistory::ReplayChosen(int item)
+{
+    if (item < 0 || item >= Count()) {
+        return;
+    }
+    BusyCursor busy(document_.Host());
+    Replay(THistoryPick(item, Count(), undoneCount_).ReplayCount());
+}
+
+} // namespace velmora

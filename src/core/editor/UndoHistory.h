@@ -1,0 +1,207 @@
+#pragma once
+
+#include "core/document/SchemeDocument.h"
+#include "core/editor/EditingOptions.h"
+#include "core/library/Geometry.h"
+#include "core/model/SchemeObject.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// What the history asks of the window it belongs to: hide the pin frame before objects move or
+// vanish, and update the Undo, Redo and History commands after every change of the history.
+class UndoHistoryEvents
+{
+public:
+    virtual ~UndoHistoryEvents() = default;
+
+    virtual void HidePinFrame() { }
+    virtual void UndoCommandsChanged() { }
+};
+
+// The kinds of recorded action.
+enum ActionKind : int
+{
+    kActionNone = 0,
+    kActionCreate = 1,
+    kActionMove = 2,
+    kActionProperties = 3,
+    kActionDelete = 4,
+    // Objects changed in ways no property block holds and others created beside them, such as
+    // an assembly built around an element: its steps undo and redo it as a whole.
+    kActionReplace = 5,
+};
+
+// One recorded action: its kind (which changes at every replay), its description (which never
+// does) and the data that performs its inverse.
+struct UndoRecord
+{
+    // An object written into a deletion record, in the order of its text: a primitive by its
+    // collection and name, a decoration by its serial, each with its index among its own sort.
+    // Restoring gives decorations their old serials, maps old names to the re-created
+    // primitives and puts every object back at its old place in the scheme's order.
+    struct Written
+    {
+        std::string name;
+        int serial = 0;
+        int index = 0;
+    };
+    // An element that stays when the objects go but has pins linked to them: its pins as
+    // they were, so that restoring puts them back in their old order.
+    struct OuterPins
+    {
+        std::string elem;
+        std::vector<std::pair<Point, std::string>> pins; // relative position, linked name
+    };
+
+    // How a deletion destroyed its objects, kept by the deletion's record and by the record
+    // that undoing it leaves: the positions among the written objects of the selected ones, in
+    // the selection's order, and whether its elements took the wires at their pins along.
+    // Which pins the elements that stay keep depends on that order, so redo destroys the
+    // objects the same way. Without selected positions they go in the written order.
+    struct Destruction
+    {
+        std::vector<int> selected;
+        bool withWires = false;
+    };
+
+    int kind = kActionNone;
+    std::string description;
+    std::vector<std::string> data;
+    std::vector<Written> written;
+    std::vector<OuterPins> outerPins;
+    Destruction destruction;
+    // A property change that renamed its primitive: the name its replay gives back. The ":"
+    // line names the primitive as it is called after the change.
+    std::string rename;
+    // A replacement's two steps in the order the next replay runs them: first the objects
+    // there are now go, then the ones there were come back. Each replay swaps them.
+    std::vector<UndoRecord> steps;
+};
+
+// The selection the Delete command destroys, in its order, and whether its elements take the
+// wires at their pins along.
+struct TDeletionOrder
+{
+    std::vector<TSchemeObject *> selected;
+    bool withWires = false;
+};
+
+// The choice in the history dialog: which records accepting the selected item replays, the
+// button's caption and how each item is drawn.
+class THistoryPick
+{
+public:
+    THistoryPick(int selected, int count, int undone)
+        : selected_(selected), count_(count), undone_(undone)
+    { }
+
+    // Replay's argument: negative undoes that many records, positive redoes them.
+    int ReplayCount() const;
+    // "Выбрано действий: " and the replay count.
+    std::string Message() const;
+    // "Отменить" when the choice undoes, "Повторить" when it redoes.
+    std::string OkCaption() const;
+    bool IsDone(int item) const { return item < count_ - undone_; }
+    // The items the choice replays, drawn on a coloured background.
+    bool InRange(int item) const;
+
+private:
+    int selected_;
+    int count_;
+    int undone_;
+};
+
+// The undo/redo history of one scheme window. Each record holds exactly what performs the
+// inverse of its action, as plain scheme text; replaying it performs the inverse and stores the
+// inverse of that in its place, so one record serves undo and redo by turns.
+class UndoHistory
+{
+public:
+    UndoHistory(TSchemeDocument &document, const EditingOptions &settings,
+        UndoHistoryEvents *events = nullptr);
+    UndoHistory(const UndoHistory &) = delete;
+    UndoHistory &operator=(const UndoHistory &) = delete;
+
+    // Records an action on the objects: creations and moves after they were made, property
+    // changes and deletions before. The undone records are discarded first. A move needs its
+    // offset. False when nothing was recorded.
+    bool Remember(
+        int kind, const std::vector<TSchemeObject *> &objects, const Point *offset = nullptr);
+    // Records the deletion of the objects that DestroyAsDeleted then performs in that order;
+    // redo destroys them the same way.
+    bool RememberDeletion(const std::vector<TSchemeObject *> &objects, const TDeletionOrder &order);
+    // The property change just recorded for the primitive renamed it: its record finds it by
+    // the new name from now on and gives it the old name back when replayed (and the new one
+    // again when replayed once more).
+    void Renamed(const TPrimitive &primitive, const std::string &oldName);
+    // A record written before an action and recorded once it is done, for a change that
+    // spans a whole dialog: the objects' property block (kind 3) or their full text as a
+    // deletion writes it (kind 4) as they were when the dialog opened. Nothing is written with
+    // a capacity of 0 or without objects.
+    UndoRecord WriteRecord(int kind, const std::vector<TSchemeObject *> &objects);
+    // Records a written property change.
+    bool RememberWritten(UndoRecord record);
+    // An action that rewires objects (pins, links, segments) and creates others: the record
+    // written before it (kind 4) and every object it left, the changed and the created ones.
+    // Undo destroys those and brings back the written ones, redo the other way round.
+    bool RememberReplacement(UndoRecord replaced, const std::vector<TSchemeObject *> &objects);
+
+    // Negative: undoes that many records, newest first; positive: redoes that many.
+    void Replay(int n);
+    // Accepting item i of the history dialog: undoes every done record from the newest down to
+    // it, or redoes every undone one up to it.
+    void ReplayChosen(int item);
+
+    int Count() const { return static_cast<int>(records_.size()); }
+    int UndoneCount() const { return undoneCount_; }
+    bool CanUndo() const { return undoneCount_ < Count(); }
+    bool CanRedo() const { return undoneCount_ > 0; }
+    const UndoRecord &Record(int i) const { return records_.at(static_cast<size_t>(i)); }
+    std::vector<std::string> Descriptions() const;
+
+    // The name a record gives an object: a primitive's unique name, a decoration's class name,
+    // "#" and its serial; empty for anything else.
+    static std::string ObjectName(const TSchemeObject &object);
+    // The element, else the wire, else the decoration of that name.
+    TSchemeObject *FindObject(const std::string &name) const;
+
+    // Appends the data of a record of that kind for the objects; false on failure.
+    bool FillRecord(const std::vector<TSchemeObject *> &objects, int kind, UndoRecord &record,
+        const Point *offset);
+    bool AddObjectName(const TSchemeObject &object, std::vector<std::string> &data, bool colon);
+    // ":" and the name, then the parameter and mark lines of a primitive (absolute) or the
+    // block of a decoration.
+    bool AddObjectProperties(const TSchemeObject &object, std::vector<std::string> &data);
+    // Finds the object that the ":" line names; with a collect list only adds it there,
+    // otherwise reads the lines after it into the object.
+    void ApplyProperties(
+        const std::vector<std::string> &data, std::vector<TSchemeObject *> *collect);
+
+private:
+    bool Add(int kind, const std::vector<TSchemeObject *> &objects, const Point *offset,
+        const TDeletionOrder *order);
+    // The first and last steps of every recording: the undone records go, and after the new
+    // one the oldest beyond the capacity; then the Edit commands follow.
+    void DiscardUndone();
+    void KeepCapacity();
+    int ReplaySteps(UndoRecord &record, bool &refresh);
+    int ReplayStep(UndoRecord &record, std::vector<TSchemeObject *> &work, bool &refresh);
+    int UndoCreation(UndoRecord &record, std::vector<TSchemeObject *> &work);
+    int UndoMove(UndoRecord &record, std::vector<TSchemeObject *> &work);
+    int SwapProperties(UndoRecord &record, std::vector<TSchemeObject *> &work);
+    int RestoreDeletion(UndoRecord &record, std::vector<TSchemeObject *> &work);
+    void RestoreIdentities(const UndoRecord &record, const std::vector<TSchemeObject *> &work);
+    void CommandsChanged();
+
+    TSchemeDocument &document_;
+    const EditingOptions &settings_;
+    UndoHistoryEvents *events_;
+    std::vector<UndoRecord> records_;
+    int undoneCount_ = 0;
+};
+
+} // namespace velmora

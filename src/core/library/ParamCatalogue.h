@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/host/UiHost.h"
+#include "core/text/Strings.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// Positions 1 to 23 of the catalogue are the computed quantities every primitive shows;
+// positions 24 to 52 are stored inputs whose meaning the calculations rely on.
+inline constexpr int ComputedParamCount = 23;
+inline constexpr int PresetStoredCount = 29;
+inline constexpr int PresetParamCount = ComputedParamCount + PresetStoredCount;
+
+// Value type codes of catalogue entries.
+inline constexpr int kParamEmpty = 0; // computed, or a definition without a valid type
+inline constexpr int kParamString = 1;
+inline constexpr int kParamInteger = 2;
+inline constexpr int kParamReal = 3;
+inline constexpr int kParamComplex = 4;
+
+// Names of the value types, indexed by the code. "пусто" also marks an empty template cell.
+inline constexpr std::array<std::string_view, 5> kParamTypeNames
+    = {"пусто", "STRING", "INTEGER", "REAL", "COMPLEX"};
+
+// The number of decimals used when the digits field of an entry cannot be read.
+inline constexpr int kFallbackDigits = 3;
+
+// The catalogue of every parameter a kind may carry. Entries are addressed by position (the
+// catalogue index, from 1). The first 52 exist before the library file is read, with types
+// fixed by the program; the library's section "параметры" gives them identifiers, digits,
+// units, names and defaults, and appends typed entries after them.
+//
+// An entry's definition is "identifier|digits|unit|name|default"; a missing field is empty.
+class ParamCatalogue
+{
+public:
+    ParamCatalogue();
+
+    // One definition line of a section "параметры", comments already cut and spaces trimmed.
+    void AddLine(const std::string &line);
+
+    // The type code of a type name (any letter case), 0 when it is not one.
+    static int TypeOfName(std::string_view name);
+
+    // The first index whose identifier equals id exactly; -1 when none does.
+    int IndexOfId(std::string_view id) const;
+
+    // Lookups by index; an index outside 1..Count() gives type 0 and empty texts.
+    int ParamType(int index) const;
+    const std::string &ParamId(int index) const;
+    // Field n (1 identifier, 2 digits, 3 unit, 4 name, 5 default).
+    const std::string &ParamField(int index, int field) const;
+    // The digits field as a decimal integer; otherwise a warning and kFallbackDigits.
+    int ParamDigits(int index, UiHost &host) const;
+
+    int Count() const { return static_cast<int>(entries_.size()); }
+    // Definition lines received so far, "-" placeholders included.
+    int LineCount() const { return lineCount_; }
+
+private:
+    // A definition is split into its fields once: every primitive created and every value
+    // read from a file asks for them.
+    struct Entry
+    {
+        Entry(int type, std::string_view definition);
+        int type = kParamEmpty;
+        std::vector<std::string> fields;
+    };
+    const Entry *EntryAt(int index) const;
+    void IndexEntries();
+
+    std::vector<Entry> entries_;
+    // The first index of every identifier.
+    TextMap<int> indexOfId_;
+    int lineCount_ = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,196 @@
+#include "core/model/Selection.h"
+
+#include "core/model/Decoration.h"
+#include "core/model/PointMath.h"
+#include "core/model/Scheme.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+bool IsSelectable(const TSchemeObject &object)
+{
+    return dynamic_cast<const TPrimitive *>(&object) != nullptr
+        || dynamic_cast<const TDecoration *>(&object) != nullptr;
+}
+
+bool MovesAlong(const TElem *end)
+{
+    return end == nullptr || end->IsSelected();
+}
+
+void MoveShortPointOf(const TWire &wire, Point offset)
+{
+    TElem *point = wire.ShortPoint();
+    if (point != nullptr && !point->IsSelected()) {
+        point->MoveTo(Shifted(point->Pos(), offset));
+    }
+}
+
+void MoveWire(TWire &wire, Point offset)
+{
+    if (MovesAlong(wire.StartElem()) && MovesAlong(wire.EndElem())) {
+        wire.MoveTo(Shifted(wire.Pos(), offset));
+    }
+    // Otherwise the wire stays and its ends follow the pins of the moving elements.
+    MoveShortPointOf(wire, offset);
+}
+
+void MoveElem(TElem &elem, Point offset)
+{
+    elem.MoveTo(Shifted(elem.Pos(), offset));
+    if (elem.TypeCode() == kTypeShortCircuit) {
+        return;
+    }
+    for (int n = 1; n <= elem.PinCount(); ++n) {
+        TPrimitive *link = elem.PinLink(n);
+        if (link == nullptr || link->IsSelected()) {
+            continue;
+        }
+        if (TWire *wire = link->AsWire()) {
+            // A wire between moving elements moves once, with its start element.
+            if (wire->StartElem() == &elem && MovesAlong(wire->EndElem())) {
+                wire->MoveTo(Shifted(wire->Pos(), offset));
+                MoveShortPointOf(*wire, offset);
+            }
+        } else if (TElem *other = link->AsElem();
+                   other != nullptr && other->TypeCode() == kTypeShortCircuit) {
+            other->MoveTo(Shifted(other->Pos(), offset));
+        }
+    }
+}
+
+} // namespace
+
+int Selection::AddControl(TSchemeObject *object)
+{
+    if (object == nullptr) {
+        host_->Error("Выделение пустого объекта!", MsgButtons::Ok, "Выделение");
+        return 0;
+    }
+    if (!IsSelectable(*object)) {
+        host_->Error("Выделение объекта недопустимого класса: " + object->ClassName(),
+            MsgButtons::Ok, "Выделение");
+        return 0;
+    }
+    auto found = std::find(items_.begin(), items_.end(), object);
+    if (found != items_.end()) {
+        return static_cast<int>(found - items_.begin()) + 1;
+    }
+    items_.push_back(object);
+    if (items_.size() == 1) {
+        SelectionCommands(true);
+    }
+    if (events_ != nullptr) {
+        events_->ObjectSelected();
+    }
+    return Count();
+}
+
+int Selection::RemoveControl(const TSchemeObject *object)
+{
+    auto found = std::find(items_.begin(), items_.end(), object);
+    if (found == items_.end()) {
+        return 0;
+    }
+    int index = static_cast<int>(found - items_.begin()) + 1;
+    items_.erase(found);
+    if (items_.empty()) {
+        SelectionCommands(false);
+    }
+    return index;
+}
+
+void Selection::ClearSelection()
+{
+    while (!items_.empty()) {
+        TSchemeObject *last = items_.back();
+        if (last == nullptr) {
+            items_.pop_back();
+            continue;
+        }
+        if (!IsSelectable(*last)) {
+            host_->Error(
+                "Снятие выделения: недопустимый объект!", MsgButtons::Ok, "Снятие выделения");
+            items_.pop_back();
+            continue;
+        }
+        last->SetSelected(false);
+        // An entry that did not leave by itself is dropped, so the loop always ends.
+        if (!items_.empty() && items_.back() == last) {
+            items_.pop_back();
+        }
+    }
+    SelectionCommands(false);
+    host_->ShowStatus("");
+}
+
+TPrimitive *Selection::FindByName(std::string_view name) const
+{
+    for (TSchemeObject *object : items_) {
+        auto *prim = dynamic_cast<TPrimitive *>(object);
+        if (prim != nullptr && prim->Name() == name) {
+            return prim;
+        }
+    }
+    return nullptr;
+}
+
+void Selection::MoveBy(Point offset)
+{
+    // Moving a wire or an element never changes the selection, so the list can be walked.
+    for (TSchemeObject *object : items_) {
+        if (auto *prim = dynamic_cast<TPrimitive *>(object)) {
+            if (TWire *wire = prim->AsWire()) {
+                MoveWire(*wire, offset);
+            } else if (TElem *elem = prim->AsElem()) {
+                MoveElem(*elem, offset);
+            }
+        } else if (auto *decoration = dynamic_cast<TDecoration *>(object)) {
+            decoration->SetPos(Shifted(decoration->GetPos(), offset));
+        }
+    }
+}
+
+bool Selection::Contains(const TSchemeObject *object) const
+{
+    return std::find(items_.begin(), items_.end(), object) != items_.end();
+}
+
+void Selection::SelectionCommands(bool filled)
+{
+    if (events_ != nullptr) {
+        events_->SelectionCommands(filled);
+    }
+}
+
+void ShowSelectedCount(const Selection &selection, UiHost &host)
+{
+    host.ShowStatus(selection.IsEmpty()
+            ? std::string()
+            : "Выбрано примитивов: " + std::to_string(selection.Count()));
+}
+
+void SelectAll(TScheme &scheme)
+{
+    UiHost &host = scheme.Host();
+    host.ShowMenuHint("");
+    host.ShowStatus("Выделение всех примитивов...");
+    {
+        BusyCursor busy(host);
+        for (const auto &elem : scheme.Elems().Items()) {
+            elem->SetSelected(true);
+        }
+        for (const auto &wire : scheme.Wires().Items()) {
+            wire->SetSelected(true);
+        }
+        for (const auto &decoration : scheme.Decorations()) {
+            decoration->SetSelected(true);
+        }
+    }
+    ShowSelectedCount(scheme.Selection(), host);
+}
+
+} // namespace velmora

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/host/UiHost.h"
+#include "core/library/Geometry.h"
+#include "core/model/SchemeObject.h"
+
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+class TPrimitive;
+class TScheme;
+
+// What the selection tells the window it belongs to: the Edit commands and the cross cursor
+// follow whether it is empty, and selecting an object hides the pin frame.
+class SelectionEvents
+{
+public:
+    virtual ~SelectionEvents() = default;
+
+    virtual void SelectionCommands(bool /*filled*/) { }
+    virtual void ObjectSelected() { }
+};
+
+// The selection: the selected objects in the order they were selected, each at most once.
+// Objects enter and leave it through their own SetSelected, which keeps their flag and look
+// in step with their membership.
+class Selection
+{
+public:
+    explicit Selection(UiHost &host) : host_(&host) { }
+    Selection(const Selection &) = delete;
+    Selection &operator=(const Selection &) = delete;
+
+    // The window that shows this selection; none detaches it.
+    void SetEvents(SelectionEvents *events) { events_ = events; }
+
+    // Appends a primitive or a decoration and returns its index from 1. No object, or one of
+    // another class, is refused with an error box and gives 0. An object already present keeps
+    // its place.
+    int AddControl(TSchemeObject *object);
+    // Removes the object; returns its former index from 1, or 0 when it was not present.
+    int RemoveControl(const TSchemeObject *object);
+    // Deselects every entry, last first, then disables the selection commands and clears the
+    // status line, also when the selection was empty already.
+    void ClearSelection();
+    // The first primitive in selection order with exactly that name; decorations never match.
+    TPrimitive *FindByName(std::string_view name) const;
+    // Moves every entry by the offset, taking along the wires between moving elements and the
+    // short-circuit points of moving elements and wires.
+    void MoveBy(Point offset);
+
+    bool Contains(const TSchemeObject *object) const;
+    int Count() const { return static_cast<int>(items_.size()); }
+    bool IsEmpty() const { return items_.empty(); }
+    const std::vector<TSchemeObject *> &Items() const { return items_; }
+
+private:
+    void SelectionCommands(bool filled);
+
+    UiHost *host_;
+    SelectionEvents *events_ = nullptr;
+    std::vector<TSchemeObject *> items_;
+};
+
+// Selects every element, wire and decoration of the scheme, keeping what was selected, and
+// shows how many objects are selected.
+void SelectAll(TScheme &scheme);
+
+// "Выбрано примитивов: " and the count, or an empty status for an empty selection.
+void ShowSelectedCount(const Selection &selection, UiHost &host);
+
+} // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+// Number texts of parameter values, computed values and settings. A user types a real number
+// that may end in a metric multiplier ("1.5k" is 1500, "2M" is 2000000); the program prints
+// reals in fixed point with "." as the decimal point, whatever the system's locale.
+
+// Why a number text could not be read: its number part and, when the suffix is not a known
+// multiplier, the suffix.
+struct ScaledParseError
+{
+    std::string number;
+    std::optional<std::string> unknownSuffix;
+};
+
+struct ScaledNumber
+{
+    double value = 0.0; // 0 when the text could not be read
+    std::optional<ScaledParseError> error;
+};
+
+// Reads text as a real with an optional multiplier suffix.
+ScaledNumber ParseScaled(const std::string &text);
+
+// x in fixed point with the given number of decimals (taken into 0..18), rounded half away
+// from zero, trailing zeros and a trailing "." removed; never "-0". Infinite and undefined
+// values print as "INF", "-INF" and "NAN".
+std::string FormatScaled(int decimals, double x);
+
+} // namespace velmora

@@ -1,0 +1,430 @@
+#include "gui/analysis/AnalysisWindow.h"
+
+#include "core/analysis/FindingTarget.h"
+#include "core/app/Settings.h"
+#include "core/model/Elem.h"
+#include "core/model/Selection.h"
+#include "core/model/Wire.h"
+#include "gui/analysis/AnalysisHelp.h"
+#include "gui/analysis/AnswerDlg.h"
+#include "gui/analysis/LinkCheckOptionsDialog.h"
+#include "gui/analysis/ProtectionCheckOptionsDialog.h"
+#include "gui/analysis/SafeCurDlg.h"
+#include "gui/analysis/VoltageLossOptionsDialog.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/SimpleGauge.h"
+#include "gui/editor/SchemeCanvas.h"
+#include "gui/editor/SchemeWindow.h"
+#include "gui/help/Help.h"
+#include "gui/reports/ReportSave.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// How often a run lets the window repaint: often enough to look live, seldom enough to cost
+// nothing next to the checks.
+constexpr int kServeIntervalMs = 40;
+
+struct StepControls
+{
+    const char *box;
+    const char *boxCaption;
+    const char *button;
+    const char *buttonCaption;
+};
+
+constexpr StepControls kSteps[kAnalysisStepCount] = {
+    {"LinksBox", "&Взаимосвязи", "LinksSetBtn", "Н&астройка"},
+    {"SafeCurBox", "&Уствки защиты", "SafeCurSetBtn", "На&стройка"},
+    {"VoltLossBox", "П&отери напряжения", "VoltLossSetBtn", "Нас&тройка"},
+};
+
+QLabel *CounterPanel(const char *name, const char *hint, const QColor &color, QWidget *parent)
+{
+    auto *panel = new QLabel(QStringLiteral("0"), parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setToolTip(QString::fromUtf8(hint));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 8);
+    QFont font = panel->font();
+    font.setBold(true);
+    panel->setFont(font);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::WindowText, color);
+    panel->setPalette(palette);
+    return panel;
+}
+
+// The scheme rectangle a primitive covers: an element's picture, a wire's points.
+Rect Extent(const TPrimitive &prim)
+{
+    if (const TElem *elem = prim.AsElem())
+        return elem->PictureRect();
+    const TWire &wire = *prim.AsWire();
+    const Point start = wire.PointAt(0);
+    Rect extent {start.x, start.y, start.x, start.y};
+    for (int i = 1; i <= wire.SegmentCount(); ++i) {
+        const Point p = wire.PointAt(i);
+        extent = UniteRects(extent, {p.x, p.y, p.x, p.y});
+    }
+    return extent;
+}
+
+// Scrolls the canvas so that the rectangle is in view, centred when it was not.
+void ScrollIntoView(TSchemeCanvas &canvas, const Rect &extent)
+{
+    const QSize client = canvas.viewport()->size();
+    const Point scroll = canvas.ScrollPos();
+    const QRect shown(scroll.x, scroll.y, client.width(), client.height());
+    const QRect wanted(QPoint(extent.left, extent.top), QPoint(extent.right, extent.bottom));
+    if (shown.contains(wanted))
+        return;
+    const QPoint centre = wanted.center();
+    for (auto [bar, position] :
+        {std::pair {canvas.horizontalScrollBar(), centre.x() - client.width() / 2},
+            std::pair {canvas.verticalScrollBar(), centre.y() - client.height() / 2}}) {
+        bar->setMaximum(std::max(bar->maximum(), position));
+        bar->setValue(std::max(0, position));
+    }
+}
+
+} // namespace
+
+AnalysisWindow::AnalysisWindow(MainWindow &main) : QDialog(&main), main_(&main), log_(*this)
+{
+    setObjectName("AnalysisWindow");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setSizeGripEnabled(true);
+    CreateControls();
+}
+
+void AnalysisWindow::CreateControls()
+{
+    auto *group = new QGroupBox(QStringLiteral("Анализировать"), this);
+    group->setObjectName("AnalysSetBox");
+    auto *grid = new QGridLayout(group);
+    for (int step = 0; step < kAnalysisStepCount; ++step) {
+        const StepControls &controls = kSteps[step];
+        auto *box = new QCheckBox(QString::fromUtf8(controls.boxCaption), group);
+        box->setObjectName(QString::fromLatin1(controls.box));
+        connect(box, &QCheckBox::clicked, this, &AnalysisWindow::UpdateTestBtn);
+        boxes_[static_cast<size_t>(step)] = box;
+        auto *button = new QPushButton(QString::fromUtf8(controls.buttonCaption), group);
+        button->setObjectName(QString::fromLatin1(controls.button));
+        button->setAutoDefault(false);
+        grid->addWidget(box, step, 0);
+        grid->addWidget(button, step, 1);
+    }
+    grid->setColumnStretch(0, 1);
+    TSettings &settings = main_->Settings();
+    connect(findChild<QPushButton *>("LinksSetBtn"), &QPushButton::clicked, this,
+        [this, &settings] { LinkCheckOptionsDialog::Edit(settings, this); });
+    connect(findChild<QPushButton *>("SafeCurSetBtn"), &QPushButton::clicked, this,
+        [this, &settings] { ProtectionCheckOptionsDialog::Edit(settings, main_->Host(), this); });
+    connect(findChild<QPushButton *>("VoltLossSetBtn"), &QPushButton::clicked, this,
+        [this, &settings] { VoltageLossOptionsDialog::Edit(settings, main_->Host(), this); });
+
+    testBtn_ = new QPushButton(QStringLiteral("&Начать"), this);
+    testBtn_->setObjectName("TestBtn");
+    testBtn_->setDefault(true);
+    connect(testBtn_, &QPushButton::clicked, this, &AnalysisWindow::Run);
+    auto *cancel = new QPushButton(QStringLiteral("&Закрыть"), this);
+    cancel->setObjectName("CancelBtn");
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    auto *help = new QPushButton(QStringLiteral("&Помощь"), this);
+    help->setObjectName("HelpBtn");
+    help->setAutoDefault(false);
+    ConnectHelp(*this, help, kAnalysisHelpTopic);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(testBtn_);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help);
+    buttons->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addWidget(group, 1);
+    top->addLayout(buttons);
+
+    processPanel_ = new QLabel(this);
+    processPanel_->setObjectName("ProcessPanel");
+    processPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    processPanel_->setMinimumWidth(processPanel_->fontMetrics().horizontalAdvance(
+                                       QStringLiteral("Проверка потерь напряжения..."))
+        + 8);
+    auto *progressPanel = new QFrame(this);
+    progressPanel->setObjectName("ProgressPanel");
+    progressPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    progressPanel->setMinimumWidth(100);
+    gauge_ = new TSimpleGauge(progressPanel);
+    gauge_->setObjectName("Gauge");
+    auto *gaugeLayout = new QHBoxLayout(progressPanel);
+    gaugeLayout->setContentsMargins(1, 1, 1, 1);
+    gaugeLayout->addWidget(gauge_);
+    gauge_->hide();
+    totalPanel_ = CounterPanel("TotalPanel", "Всего", QColor(0, 0, 128), this);
+    errorPanel_ = CounterPanel("ErrorPanel", "Ошибочных", QColor(128, 0, 0), this);
+    correctPanel_ = CounterPanel("CorrectPanel", "Исправленных", QColor(0, 128, 0), this);
+    auto *panels = new QHBoxLayout;
+    panels->addWidget(processPanel_, 2);
+    panels->addWidget(progressPanel, 1);
+    panels->addWidget(totalPanel_);
+    panels->addWidget(errorPanel_);
+    panels->addWidget(correctPanel_);
+
+    auto *title = new QLabel(QStringLiteral("Окно тестирования"), this);
+    title->setObjectName("TestingLabel");
+    list_ = new QListWidget(this);
+    list_->setObjectName("TestingListBox");
+    list_->setUniformItemSizes(true);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    title->setBuddy(list_);
+    connect(list_, &QListWidget::itemDoubleClicked, this,
+        [this](QListWidgetItem *item) { ShowFinding(list_->row(item)); });
+    connect(list_, &QWidget::customContextMenuRequested, this, &AnalysisWindow::ShowContextMenu);
+    list_->installEventFilter(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(panels);
+    layout->addWidget(title);
+    layout->addWidget(list_, 1);
+    resize(560, 460);
+}
+
+void AnalysisWindow::ShowAnalysis(SchemeWindow &child, const std::string &selection, bool start)
+{
+    if (running_)
+        return;
+    if (child_ != &child) {
+        if (child_) {
+            disconnect(child_, nullptr, this, nullptr);
+            child_->removeEventFilter(this);
+        }
+        child_ = &child;
+        // A window without its scheme has nothing to check or show: it goes with it.
+        connect(&child, &QObject::destroyed, this, &QWidget::close);
+        child.installEventFilter(this);
+        setWindowTitle(QString::fromStdString(AnalysisCaption(child.windowTitle().toStdString())));
+    }
+    const TStepSelection chosen = SelectionOfText(selection);
+    for (size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setChecked(chosen.checked[i]);
+    UpdateTestBtn();
+    show();
+    raise();
+    activateWindow();
+    repaint();
+    if (start)
+        Run();
+}
+
+TStepSelection AnalysisWindow::Selection() const
+{
+    TStepSelection selection;
+    for (size_t i = 0; i < boxes_.size(); ++i)
+        selection.checked[i] = boxes_[i]->isChecked();
+    return selection;
+}
+
+void AnalysisWindow::UpdateTestBtn()
+{
+    testBtn_->setEnabled(!running_ && Selection().Any());
+}
+
+void AnalysisWindow::Run()
+{
+    if (running_ || !child_ || child_->IsClosed() || !Selection().Any())
+        return;
+    running_ = true;
+    UpdateTestBtn();
+    SchemeWindow &child = *child_;
+    const TSettings &settings = main_->Settings();
+    const TAnalysisReport report
+        = RunAnalysis(child.Document(), Selection(), settings, LinkCheckOptionsOf(settings), log_);
+    running_ = false;
+    UpdateTestBtn();
+    ShowListEnd();
+    child.Editor().SetSaved(child.Document().IsSaved());
+    // Repairs change pins and corrected settings change what marks show.
+    const bool changed = std::any_of(report.steps.begin(), report.steps.end(),
+        [](const TStepReport &step) { return step.counters.fixed > 0; });
+    if (changed)
+        child.RefreshLabels();
+}
+
+void AnalysisWindow::Serve()
+{
+    if (served_.isValid() && served_.elapsed() < kServeIntervalMs)
+        return;
+    ShowListEnd();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    served_.restart();
+}
+
+void AnalysisWindow::ShowListEnd()
+{
+    list_->scrollToBottom();
+}
+
+void AnalysisWindow::LineAdded(const std::string &line)
+{
+    list_->addItem(QString::fromStdString(line));
+    Serve();
+}
+
+void AnalysisWindow::ListCleared()
+{
+    list_->clear();
+}
+
+void AnalysisWindow::CountersChanged(const TCheckCounters &counters)
+{
+    totalPanel_->setText(QString::number(counters.total));
+    errorPanel_->setText(QString::number(counters.errors));
+    correctPanel_->setText(QString::number(counters.fixed));
+}
+
+void AnalysisWindow::StepChanged(const std::string &text)
+{
+    processPanel_->setText(QString::fromStdString(text));
+    processPanel_->repaint();
+}
+
+void AnalysisWindow::GaugeStart(int maximum)
+{
+    gauge_->SetMin(0);
+    gauge_->SetMax(maximum);
+    gauge_->SetPosition(0);
+    gauge_->show();
+    served_.invalidate();
+    Serve();
+}
+
+void AnalysisWindow::GaugeStep(int position)
+{
+    gauge_->SetPosition(position);
+    Serve();
+}
+
+void AnalysisWindow::GaugeStop()
+{
+    gauge_->hide();
+}
+
+int AnalysisWindow::AskChoice(
+    const std::string &question, const std::string &choices, int defaultChoice)
+{
+    return velmora::AskChoice(question, choices, defaultChoice, this);
+}
+
+TSettingAnswer AnalysisWindow::AskSetting(const TSettingQuestion &question)
+{
+    return velmora::AskSetting(question, this);
+}
+
+void AnalysisWindow::ShowFinding(int row)
+{
+    if (!child_ || child_->IsClosed() || row < 0 || row >= list_->count())
+        return;
+    SchemeWindow &child = *child_;
+    TPrimitive *prim
+        = FindingPrimitive(child.Document().Scheme(), list_->item(row)->text().toStdString());
+    if (!prim)
+        return;
+    main_->ActivateChild(&child);
+    velmora::Selection &selection = child.Editor().Selection();
+    selection.ClearSelection();
+    prim->SetSelected(true);
+    ShowSelectedCount(selection, main_->Host());
+    ScrollIntoView(child.Canvas(), Extent(*prim));
+    child.RepaintScheme();
+}
+
+void AnalysisWindow::CopySelectedLines() const
+{
+    QStringList lines;
+    for (int row = 0; row < list_->count(); ++row)
+        if (list_->item(row)->isSelected())
+            lines << list_->item(row)->text();
+    if (!lines.isEmpty())
+        QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void AnalysisWindow::SaveList()
+{
+    TReportTable table;
+    for (const std::string &line : log_.Lines())
+        table.rows.push_back({line});
+    SaveReportText(
+        table, windowTitle().toStdString(), ProposedReportPath(child_), main_->Host(), this);
+}
+
+void AnalysisWindow::ShowContextMenu(const QPoint &at)
+{
+    QMenu menu(this);
+    QAction *copy = menu.addAction(QStringLiteral("&Копировать"), QKeySequence::Copy, this,
+        &AnalysisWindow::CopySelectedLines);
+    copy->setEnabled(!list_->selectedItems().isEmpty());
+    menu.addAction(QStringLiteral("&Сохранить..."), this, &AnalysisWindow::SaveList);
+    menu.exec(list_->viewport()->mapToGlobal(at));
+}
+
+bool AnalysisWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The run works on the scheme: its window stays open until the run ends.
+    // (Tested in this order: the scheme window sends events while it is being destroyed.)
+    if (running_ && event->type() == QEvent::Close && watched == child_) {
+        event->ignore();
+        return true;
+    }
+    // The list itself would copy only the current line.
+    if (watched == list_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        CopySelectedLines();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AnalysisWindow::closeEvent(QCloseEvent *event)
+{
+    // The run holds the scheme: the window waits for its end.
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void AnalysisWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes, and so destroys, the window as "&Закрыть" does; a dialog would only hide.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace velmora

@@ -1,0 +1,110 @@
+#include "gui/analysis/LinkCheckOptionsDialog.h"
+
+#include "core/app/Settings.h"
+#include "gui/analysis/AnalysisHelp.h"
+#include "gui/widgets/DialogButtons.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+// A drop-down list that takes only its items.
+QComboBox *ChoiceList(
+    const char *name, const std::vector<std::string> &items, int current, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    for (const std::string &item : items)
+        box->addItem(QString::fromStdString(item));
+    box->setCurrentIndex(current);
+    return box;
+}
+
+QLabel *ListLabel(const char *name, const char *caption, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(QString::fromUtf8(caption), parent);
+    if (*name)
+        label->setObjectName(QString::fromLatin1(name));
+    label->setBuddy(buddy);
+    return label;
+}
+
+QCheckBox *KindCheck(
+    const char *name, const char *caption, bool checked, QGroupBox *group, QWidget *parent)
+{
+    auto *box = new QCheckBox(QString::fromUtf8(caption), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setChecked(checked);
+    group->setEnabled(checked);
+    QObject::connect(box, &QCheckBox::toggled, group, &QWidget::setEnabled);
+    return box;
+}
+
+} // namespace
+
+LinkCheckOptionsDialog::LinkCheckOptionsDialog(const TLinkAnalysisForm &form, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName("LinkCheckOptionsDialog");
+    setWindowTitle(QStringLiteral("Анализ взаимосвязей"));
+
+    elemsBox_ = new QGroupBox(QStringLiteral("Элементы"), this);
+    elemsBox_->setObjectName("ElemsBox");
+    freePins_ = new QCheckBox(QStringLiteral("Удалять пустые выводы"), elemsBox_);
+    freePins_->setObjectName("FreeElemPinsBox");
+    freePins_->setChecked(form.freeElemPins);
+    elemWire_ = ChoiceList("SDElemWireBox", ElemLinkReactions(), form.elemWire, elemsBox_);
+    elemElem_ = ChoiceList("SDElemElemBox", ElemLinkReactions(), form.elemElem, elemsBox_);
+    auto *elems = new QFormLayout(elemsBox_);
+    elems->addRow(freePins_);
+    elems->addRow(
+        ListLabel("SDElemWireLabel", "Односторонняя ссылка на соединитель", elemWire_, elemsBox_),
+        elemWire_);
+    elems->addRow(
+        ListLabel("SDElemElemLabel", "Односторонняя ссылка на элемент", elemElem_, elemsBox_),
+        elemElem_);
+    elemsCheck_ = KindCheck("ElemsCheckBox", "Элементы", form.testElems, elemsBox_, this);
+
+    wiresBox_ = new QGroupBox(QStringLiteral("Соединители"), this);
+    wiresBox_->setObjectName("WiresBox");
+    wireWire_ = ChoiceList("SDWireWireBox", WireWireReactions(), form.wireWire, wiresBox_);
+    wireElem_ = ChoiceList("SDWireElemBox", WireElemReactions(), form.wireElem, wiresBox_);
+    auto *wires = new QFormLayout(wiresBox_);
+    wires->addRow(
+        ListLabel("", "Односторонняя ссылка на соединитель", wireWire_, wiresBox_), wireWire_);
+    wires->addRow(
+        ListLabel("", "Односторонняя ссылка на элемент", wireElem_, wiresBox_), wireElem_);
+    wiresCheck_ = KindCheck("WiresCheckBox", "Соединители", form.testWires, wiresBox_, this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(elemsCheck_);
+    layout->addWidget(elemsBox_);
+    layout->addWidget(wiresCheck_);
+    layout->addWidget(wiresBox_);
+    AddAcceptingButtonRow(*this, *layout, kAnalysisHelpTopic, kLatinOk);
+}
+
+TLinkAnalysisForm LinkCheckOptionsDialog::Form() const
+{
+    return {elemsCheck_->isChecked(), freePins_->isChecked(), elemWire_->currentIndex(),
+        elemElem_->currentIndex(), wiresCheck_->isChecked(), wireWire_->currentIndex(),
+        wireElem_->currentIndex()};
+}
+
+bool LinkCheckOptionsDialog::Edit(TSettings &settings, QWidget *parent)
+{
+    LinkCheckOptionsDialog dialog(TLinkAnalysisForm::Of(settings), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.Form().ApplyTo(settings);
+    return true;
+}
+
+} // namespace velmora

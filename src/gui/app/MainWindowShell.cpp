@@ -1,0 +1,167 @@
+// The main window's shell commands: the recent-files list at the end of "&Файл", the window
+// list of "&Вид", the folders the file dialogs start in, and the two option dialogs of
+// "&Опции".
+#include "gui/app/MainWindow.h"
+
+#include "core/app/EditorOptions.h"
+#include "core/app/LibraryOptions.h"
+#include "gui/app/EditorDlg.h"
+#include "gui/app/LibraryDlg.h"
+#include "gui/app/StatusPanel.h"
+#include "gui/editor/SchemeWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
+#include <QStandardPaths>
+
+namespace velmora {
+
+void MainWindow::CreateWorkFilesMenu()
+{
+    // The slots exist before the settings say how many entries are kept, so there are always
+    // as many as the list can ever hold; unused ones are hidden.
+    QMenu *fileMenu = findChild<QMenu *>("FileItem");
+    workFilesSeparator_ = fileMenu->addSeparator();
+    workFilesSeparator_->setVisible(false);
+    for (int i = 0; i < TWorkFiles::kMenuSlots; ++i) {
+        auto *item = new QAction(this);
+        item->setObjectName(QStringLiteral("WorkFileItem%1").arg(i + 1));
+        item->setVisible(false);
+        connect(item, &QAction::triggered, this, [this, i] { OpenRecentScheme(i); });
+        fileMenu->addAction(item);
+        workFileItems_ << item;
+    }
+}
+
+void MainWindow::UpdateWorkFilesMenu()
+{
+    const auto entries = workFiles_.MenuEntries();
+    for (int i = 0; i < workFileItems_.size(); ++i) {
+        QAction *item = workFileItems_[i];
+        const bool used = i < static_cast<int>(entries.size());
+        if (used) {
+            item->setText(QString::fromStdString(entries[static_cast<size_t>(i)].caption));
+            item->setStatusTip(QString::fromStdString(entries[static_cast<size_t>(i)].hint));
+        }
+        item->setVisible(used);
+    }
+    workFilesSeparator_->setVisible(!entries.empty());
+}
+
+void MainWindow::AddRecentFile(const std::string &path)
+{
+    workFiles_.AddFile(path);
+    UpdateWorkFilesMenu();
+}
+
+void MainWindow::OpenRecentScheme(int index)
+{
+    host_->ShowMenuHint("");
+    if (index < 0 || index >= static_cast<int>(workFiles_.Files().size()))
+        return;
+    const std::string path = workFiles_.Files()[static_cast<size_t>(index)];
+    CloseEmptyActiveChild();
+    SchemeWindow *child = NewChild();
+    // On success the scheme has put its path on top of the list already.
+    if (child->LoadFile(QString::fromStdString(path)))
+        return;
+    workFiles_.Delete(index);
+    UpdateWorkFilesMenu();
+    child->close();
+    const MsgAnswer answer = host_->Message(MsgKind::Error, "Открытие старого файла",
+        "Не могу открыть " + path
+            + ".\r\nВозможно файл перемещен. Хотите его найти самостоятельно?",
+        MsgButtons::YesNoCancel);
+    if (answer == MsgAnswer::Yes)
+        AskAndOpenScheme();
+}
+
+void MainWindow::UpdateWindowMenu()
+{
+    delete windowItems_;
+    windowItems_ = new QActionGroup(this);
+    const QList<SchemeWindow *> children = Children();
+    if (children.isEmpty())
+        return;
+    QMenu *viewMenu = findChild<QMenu *>("ViewItem");
+    auto *separator = new QAction(windowItems_);
+    separator->setSeparator(true);
+    viewMenu->addAction(separator);
+    const SchemeWindow *active = ActiveChild();
+    for (int i = 0; i < children.size(); ++i) {
+        QPointer<SchemeWindow> child = children[i];
+        auto *item = new QAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(child->windowTitle()), windowItems_);
+        item->setObjectName(QStringLiteral("WindowItem%1").arg(i + 1));
+        item->setCheckable(true);
+        item->setChecked(child == active);
+        connect(item, &QAction::triggered, this, [this, child] {
+            if (child && !child->IsClosed())
+                ActivateChild(child);
+        });
+        viewMenu->addAction(item);
+    }
+}
+
+QString MainWindow::DialogFolder() const
+{
+    if (SchemeWindow *child = ActiveChild(); child && !child->IsNew())
+        return QFileInfo(child->FilePath()).absolutePath();
+    if (!lastFolder_.isEmpty())
+        return lastFolder_;
+    // A file dialog given a folder that does not exist would start in the current one, which
+    // is the program's.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void MainWindow::RememberFolder(const QFileDialog &dialog)
+{
+    // The folder of the file chosen: a path typed in full may lie outside the folder shown.
+    const QStringList chosen = dialog.selectedFiles();
+    lastFolder_ = chosen.isEmpty() ? dialog.directory().absolutePath()
+                                   : QFileInfo(chosen.first()).absolutePath();
+}
+
+void MainWindow::EditEditorOptions()
+{
+    TEditorDlg dialog(TEditorOptions::From(settings_), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    host_->ShowStatus("Применение настроек редактора...");
+    {
+        const BusyCursor busy(*host_);
+        dialog.Options().ApplyTo(settings_);
+        ApplyEditorOptions();
+    }
+    host_->ShowStatus("");
+}
+
+void MainWindow::ApplyEditorOptions()
+{
+    // Every scheme window draws with the program's settings: showing them again is enough for
+    // the background, the wire and element widths, the mark font, the grid and the page
+    // lines. Inscriptions already placed keep their fonts; new ones take the new font.
+    for (SchemeWindow *child : Children()) {
+        child->Document().SetInscriptionFont(settings_.inscriptionFont);
+        child->RepaintScheme();
+    }
+}
+
+void MainWindow::EditLibraryOptions()
+{
+    TLibraryDlg dialog(TLibraryOptions::From(library_, !Children().isEmpty()), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.Options().Apply(library_, settings_, *host_))
+        FillGroups();
+}
+
+} // namespace velmora

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/document/DocumentEvents.h"
+#include "core/document/SchemeDocument.h"
+#include "core/editor/EditorHost.h"
+#include "core/editor/SchemeEditor.h"
+#include "render/QtImageProbe.h"
+
+#include <QMdiSubWindow>
+
+namespace velmora {
+
+class MainWindow;
+class TSchemeCanvas;
+
+// One scheme window: a child of the main window that edits one scheme. It holds the scheme's
+// document and editor and a canvas that draws them, answers the editor's requests (the kind to
+// place, the cursor, the status panels, the Edit commands) and asks before an unsaved scheme
+// is closed.
+class SchemeWindow : public QMdiSubWindow, private TEditorHost, private TDocumentEvents
+{
+    Q_OBJECT
+
+public:
+    explicit SchemeWindow(MainWindow &main);
+    ~SchemeWindow() override;
+
+    TSchemeDocument &Document() { return document_; }
+    TSchemeEditor &Editor() { return *editor_; }
+    TSchemeCanvas &Canvas() const { return *canvas_; }
+    QString FilePath() const;
+    // Never saved: the scheme still carries the name of a new one.
+    bool IsNew() const;
+    // Nothing on the scheme: no primitive and no decoration.
+    bool IsEmpty() const { return editor_->IsEmpty(); }
+    // Closed and waiting to be destroyed: no longer a window of the program.
+    bool IsClosed() const { return closed_; }
+
+    // Life of the window, called by the main window.
+    void Shown();
+    void FormActivate();
+    void FormDeactivate();
+
+    // Reads the scheme file; false when it cannot be opened.
+    bool LoadFile(const QString &path);
+    // Saves to the path and gives the window that name; false when it failed.
+    bool SaveFile(const QString &path);
+    // May the window close? A changed scheme asks whether to save it first.
+    bool AskToSaveChanges();
+
+    void FocusCanvas();
+    // The cross cursor shows while nothing is selected.
+    void ShowTarget(bool visible);
+    void RepaintScheme();
+    // Recomputes the texts of every mark and table.
+    void RefreshLabels();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // TEditorHost
+    std::optional<TKindEntry> CurrentKindEntry() const override;
+    void ShowCursor(EditorCursor cursor) override;
+    void ShowSavedPanel(const std::string &text) override;
+    void ShowCoordPanel(const std::string &text) override;
+    void ShowElemsPanel(const std::string &text) override;
+    void ShowWiresPanel(const std::string &text) override;
+    void SetSelectionCommands(bool selected) override;
+    void SetUndoCommands(bool undo, bool redo, bool history) override;
+    void SetClipboardFilled(bool filled) override;
+    bool EditDecoration(TDecoration &decoration) override;
+    void Beep() override;
+    void Repaint() override;
+    void SelectGroup(int index) override;
+    void SelectKind(int index) override;
+    void ScrollHalfPage(int dx, int dy) override;
+    bool EditParams(TPrimitive &primitive) override;
+    bool EditMarkLabel(TPrimitive &primitive, int label) override;
+    bool EditInscription(TInscription &inscription) override;
+    TPinDialogResult PinDialog(const TPinDialogState &state) override;
+    std::optional<int> ChooseFromHistory(
+        const std::vector<std::string> &descriptions, int undoneCount) override;
+    // TDocumentEvents
+    void AddRecentFile(const std::string &path) override;
+    void RefreshPanels() override;
+
+    void ShowCaption();
+    // Undo, paste and deletion create and destroy primitives behind the editor's back: the
+    // counts are shown again whenever the scheme's counters moved.
+    void SyncCounts();
+    bool IsActive() const;
+
+    MainWindow *main_;
+    QtImageProbe images_;
+    TSchemeDocument document_;
+    std::unique_ptr<TSchemeEditor> editor_;
+    TSchemeCanvas *canvas_;
+    bool closed_ = false;
+    int shownElemChanges_ = 0;
+    int shownWireChanges_ = 0;
+};
+
+} // namespace velmora

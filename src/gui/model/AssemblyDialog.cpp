@@ -1,0 +1,83 @@
+#include "gui/model/AssemblyDialog.h"
+
+#include "gui/widgets/DialogButtons.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace velmora {
+
+AssemblyDialog::AssemblyDialog(int proposed, QWidget *parent) : QDialog(parent)
+{
+    setObjectName("AssemblyDialog");
+    setWindowTitle(QStringLiteral("Сборка"));
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+
+    count_ = new QSpinBox(this);
+    count_->setObjectName("CountSpinEdit");
+    // An assembly that already has more pins than the dialog offers keeps its count.
+    count_->setRange(proposed, std::max(proposed, kMaxAssemblyCells));
+    count_->setValue(proposed);
+    auto *countLabel = new QLabel(QStringLiteral("&Число ячеек"), this);
+    countLabel->setObjectName("CountLabel");
+    countLabel->setBuddy(count_);
+    form->addRow(countLabel, count_);
+
+    offset_ = new QSpinBox(this);
+    offset_->setObjectName("DistSpinEdit");
+    offset_->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    offset_->setValue(-1);
+    auto *offsetLabel = new QLabel(QStringLiteral("&Отступ (пикс)"), this);
+    offsetLabel->setObjectName("Label1");
+    offsetLabel->setBuddy(offset_);
+    form->addRow(offsetLabel, offset_);
+    layout->addLayout(form);
+
+    auto *group = new QGroupBox(QStringLiteral("Расположение"), this);
+    group->setObjectName("DirectRadioGroup");
+    auto *items = new QGridLayout(group);
+    direction_ = new QButtonGroup(this);
+    const char *captions[] = {"В&право", "В&лево", "В&низ", "В&верх"};
+    // Two columns, filled one column after the other.
+    for (int i = 0; i < 4; ++i) {
+        auto *item = new QRadioButton(QString::fromUtf8(captions[i]), group);
+        direction_->addButton(item, i);
+        items->addWidget(item, i % 2, i / 2);
+    }
+    direction_->button(0)->setChecked(true);
+    layout->addWidget(group);
+
+    auto *panel = new QHBoxLayout;
+    panel->addStretch();
+    const TDialogButtons buttons = AddDialogButtons(*this, *panel, 20);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addLayout(panel);
+}
+
+TAssemblyRequest AssemblyDialog::Request() const
+{
+    return {count_->value(), static_cast<TAssemblyDirection>(direction_->checkedId()),
+        offset_->value()};
+}
+
+std::optional<TAssemblyRequest> AssemblyDialog::Ask(int proposed, QWidget *parent)
+{
+    AssemblyDialog dialog(proposed, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Request();
+}
+
+} // namespace velmora

@@ -1,0 +1,196 @@
+#include "gui/model/TemplateDialog.h"
+
+#include "core/model/Primitive.h"
+#include "core/model/Scheme.h"
+#include "gui/widgets/DialogButtons.h"
+#include "gui/widgets/GridColumns.h"
+
+#include <QAbstractTableModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kNumberColumnWidth = 20;
+constexpr int kMinColumnWidth = 64;
+
+} // namespace
+
+// The template table with one column per own parameter of the kind, headed by the parameter
+// names; a kind without own parameters shows one empty column. Rows are numbered by position
+// in the row header, which is also where they are dragged.
+class TTemplateGridModel final : public QAbstractTableModel
+{
+public:
+    TTemplateGridModel(const TKind &kind, TTemplateTable &table, QObject *parent)
+        : QAbstractTableModel(parent), kind_(kind), table_(table)
+    { }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : table_.RowCount();
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : std::max(1, table_.ColumnCount());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if ((role != Qt::DisplayRole && role != Qt::EditRole)
+            || index.column() >= table_.ColumnCount())
+            return {};
+        return QString::fromStdString(table_.Cell(index.row(), index.column()));
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::EditRole || index.column() >= table_.ColumnCount())
+            return false;
+        const std::string text = value.toString().toStdString();
+        if (text == table_.Cell(index.row(), index.column()))
+            return false;
+        table_.SetCell(index.row(), index.column(), text);
+        emit dataChanged(index, index);
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags result = QAbstractTableModel::flags(index);
+        if (index.column() < table_.ColumnCount())
+            result |= Qt::ItemIsEditable;
+        return result;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        if (orientation == Qt::Vertical)
+            return section + 1;
+        if (section >= table_.ColumnCount())
+            return QString();
+        return QString::fromStdString(kind_.SlotName(section + 1));
+    }
+
+    void Reset(const std::function<void()> &change)
+    {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+
+private:
+    const TKind &kind_;
+    TTemplateTable &table_;
+};
+
+TemplateDialog::TemplateDialog(const TKind &kind, TTemplateTable &table, QWidget *parent)
+    : QDialog(parent), table_(table)
+{
+    setObjectName("TemplateDialog");
+    setWindowTitle(QString::fromStdString("Шаблон [" + kind.Name() + "]"));
+    auto *layout = new QVBoxLayout(this);
+    grid_ = new QTableView(this);
+    grid_->setObjectName("StringGrid1");
+    gridModel_ = new TTemplateGridModel(kind, table_, this);
+    grid_->setModel(gridModel_);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    QHeaderView *numbers = grid_->verticalHeader();
+    numbers->setSectionsMovable(true);
+    numbers->setDefaultAlignment(Qt::AlignCenter);
+    numbers->setMinimumWidth(kNumberColumnWidth);
+    numbers->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    layout->addWidget(grid_);
+
+    auto *panel = new QHBoxLayout;
+    auto *add = new QPushButton(QStringLiteral("&Добавить"), this);
+    add->setObjectName("AddBtn");
+    del_ = new QPushButton(QStringLiteral("&Удалить"), this);
+    del_->setObjectName("DelBtn");
+    panel->addWidget(add);
+    panel->addWidget(del_);
+    panel->addStretch();
+    const TDialogButtons buttons = AddDialogButtons(*this, *panel, 20);
+    layout->addLayout(panel);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(add, &QPushButton::clicked, this, &TemplateDialog::AddClick);
+    connect(del_, &QPushButton::clicked, this, &TemplateDialog::DelClick);
+    connect(numbers, &QHeaderView::sectionMoved, this, &TemplateDialog::RowDragged);
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &current) { table_.SetCurrent(current.row()); });
+
+    int total = numbers->minimumWidth() + grid_->verticalScrollBar()->sizeHint().width()
+        + 2 * grid_->frameWidth();
+    for (int column = 0; column < gridModel_->columnCount(); ++column) {
+        grid_->setColumnWidth(column, FittingColumnWidth(*grid_, column, kMinColumnWidth));
+        total += grid_->columnWidth(column);
+    }
+    resize(std::clamp(total + 24, 420, 1000), 360);
+    ShowTable();
+}
+
+void TemplateDialog::ShowTable()
+{
+    del_->setEnabled(table_.CanDeleteRow());
+    const QModelIndex current = gridModel_->index(table_.Current(), 0);
+    grid_->setCurrentIndex(current);
+    grid_->scrollTo(current);
+}
+
+void TemplateDialog::AddClick()
+{
+    gridModel_->Reset([this] { table_.AddRow(); });
+    ShowTable();
+}
+
+void TemplateDialog::DelClick()
+{
+    gridModel_->Reset([this] { table_.DeleteRow(); });
+    ShowTable();
+}
+
+void TemplateDialog::RowDragged(int, int from, int to)
+{
+    // The header only moved its section; the table itself takes the row to its new place and
+    // the header goes back to numbering rows by position.
+    QHeaderView *numbers = grid_->verticalHeader();
+    {
+        const QSignalBlocker blocker(numbers);
+        numbers->moveSection(to, from);
+    }
+    gridModel_->Reset([&] { table_.MoveRow(from, to); });
+    table_.SetCurrent(to);
+    ShowTable();
+}
+
+std::optional<std::vector<std::pair<int, std::string>>> TemplateDialog::EditTemplate(
+    const TPrimitive &primitive, QWidget *parent)
+{
+    const TKind &kind = primitive.Kind();
+    UiHost &host = primitive.Host();
+    const auto opened = OpenTemplate(kind, primitive.Scheme().Library(), host);
+    if (!opened)
+        return std::nullopt;
+    TTemplateTable table = ReadTemplateTable(kind, opened->lines);
+    std::optional<std::vector<std::pair<int, std::string>>> chosen;
+    {
+        TemplateDialog dialog(kind, table, parent);
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = table.ChosenValues();
+    }
+    OfferTemplateSave(kind, table, opened->path, host);
+    return chosen;
+}
+
+} // namespace velmora

@@ -1,0 +1,145 @@
+#include "gui/reports/ColumnChoiceDialog.h"
+
+#include "gui/help/Help.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+enum Column
+{
+    SlotColumn,
+    MarkColumn,
+    CaptionColumn,
+    ColumnCount,
+};
+
+constexpr int kParamsHelpTopic = 20;
+
+} // namespace
+
+int TColumnChoiceModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : choice_->RowCount();
+}
+
+int TColumnChoiceModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant TColumnChoiceModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole && index.column() != CaptionColumn)
+        return QVariant::fromValue(Qt::AlignCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case SlotColumn:
+        return index.row();
+    case MarkColumn:
+        return choice_->Marked(index.row()) ? QStringLiteral("*") : QString();
+    default:
+        return QString::fromStdString(choice_->SlotCaption(index.row()));
+    }
+}
+
+QVariant TColumnChoiceModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case MarkColumn:
+        return QStringLiteral("П");
+    case CaptionColumn:
+        return QStringLiteral("Параметр");
+    default:
+        return QString();
+    }
+}
+
+void TColumnChoiceModel::Toggle(int row)
+{
+    if (row < 0 || row >= choice_->RowCount())
+        return;
+    choice_->Toggle(row);
+    emit dataChanged(index(row, MarkColumn), index(row, MarkColumn));
+}
+
+ColumnChoiceDialog::ColumnChoiceDialog(const TKind &kind, QWidget *parent)
+    : QDialog(parent), choice_(kind)
+{
+    setObjectName("ColumnChoiceDialog");
+    setWindowTitle(QStringLiteral("Параметры [%1]").arg(QString::fromStdString(kind.Name())));
+    setSizeGripEnabled(true);
+
+    model_ = new TColumnChoiceModel(choice_, this);
+    grid_ = new QTableView(this);
+    grid_->setObjectName("StringGrid");
+    grid_->setModel(model_);
+    grid_->verticalHeader()->hide();
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setWordWrap(false);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    // Narrow number and mark columns, as wide as their texts need at the least.
+    const int digits = grid_->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 10;
+    grid_->setColumnWidth(SlotColumn, std::max(20, digits));
+    grid_->setColumnWidth(MarkColumn, std::max(17, digits));
+    grid_->setColumnWidth(CaptionColumn, 340);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    connect(grid_, &QTableView::pressed, this, [this](const QModelIndex &index) {
+        if (index.column() == MarkColumn || index.column() == CaptionColumn)
+            model_->Toggle(index.row());
+    });
+    grid_->installEventFilter(this);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = buttons->addButton(QStringLiteral("&Сводка"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName("OKBtn");
+    ok->setDefault(true);
+    QPushButton *cancel
+        = buttons->addButton(QStringLiteral("&Отмена"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName("CancelBtn");
+    QPushButton *help = buttons->addButton(QStringLiteral("&Помощь"), QDialogButtonBox::HelpRole);
+    help->setObjectName("HelpBtn");
+    ConnectHelp(*this, help, kParamsHelpTopic);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(grid_);
+    layout->addWidget(buttons);
+    resize(600, 520);
+}
+
+bool ColumnChoiceDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // The keyboard marks a slot too: Space on the current row.
+    if (watched == grid_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
+        model_->Toggle(grid_->currentIndex().row());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+std::string ChooseParams(const TKind &kind, QWidget *parent)
+{
+    ColumnChoiceDialog dialog(kind, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.Mask() : std::string();
+}
+
+} // namespace velmora

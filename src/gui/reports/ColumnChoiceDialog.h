@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/reports/ColumnChoice.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+
+#include <string>
+
+class QTableView;
+
+namespace velmora {
+
+// The column chooser's grid: the slot number, the mark "*" and the slot caption of every slot.
+class TColumnChoiceModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit TColumnChoiceModel(TColumnChoice &choice, QObject *parent = nullptr)
+        : QAbstractTableModel(parent), choice_(&choice)
+    { }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    void Toggle(int row);
+
+private:
+    TColumnChoice *choice_;
+};
+
+// The column chooser "Параметры [kind]": a press on a row's mark or caption marks or unmarks
+// that slot, as does Space on the current row. Object names: "ColumnChoiceDialog", "StringGrid",
+// "OKBtn", "CancelBtn", "HelpBtn".
+class ColumnChoiceDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ColumnChoiceDialog(const TKind &kind, QWidget *parent = nullptr);
+
+    std::string Mask() const { return choice_.Mask(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TColumnChoice choice_;
+    TColumnChoiceModel *model_;
+    QTableView *grid_;
+};
+
+// Lets the user choose the columns of a summary of the kind. Gives the column mask, one
+// character per slot ("1" chosen, "0" not), when the user presses "&Сводка"; an empty text when
+// the user cancels. Modal over `parent`.
+std::string ChooseParams(const TKind &kind, QWidget *parent = nullptr);
+
+} // namespace velmora

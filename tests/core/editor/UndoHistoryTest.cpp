@@ -1,0 +1,300 @@
+#include "HistoryFixture.h"
+
+#include "core/decorations/DecorationFactory.h"
+#include "core/decorations/Inscription.h"
+
+#include <algorithm>
+
+namespace velmora::test {
+namespace {
+
+class UndoHistoryTest : public HistoryFixture
+{
+protected:
+    std::vector<TSchemeObject *> Objects(std::initializer_list<TSchemeObject *> objects)
+    {
+        return objects;
+    }
+
+    TInscription *AddInscription(Point at, const std::string &text)
+    {
+        auto *inscription = static_cast<TInscription *>(Scheme().AddDecoration(
+            CreateDecoration("надпись", Scheme(), at, document->Services())));
+        inscription->SetText(text);
+        return inscription;
+    }
+
+    // Places an element as the editor does: created, then recorded.
+    TElem *Place(std::string_view id, Point at)
+    {
+        TElem *elem = AddElem(id, at);
+        EXPECT_TRUE(history->Remember(kActionCreate, {elem}));
+        return elem;
+    }
+
+    // Records the deletion of the objects, then destroys them.
+    void Delete(const std::vector<TSchemeObject *> &objects)
+    {
+        ASSERT_TRUE(history->Remember(kActionDelete, objects));
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+            if (auto *prim = dynamic_cast<TPrimitive *>(*it)) {
+                if (prim->Owner().Contains(prim)) {
+                    prim->Owner().Delete(prim);
+                }
+            } else {
+                Scheme().DeleteDecoration(static_cast<TDecoration *>(*it));
+            }
+        }
+    }
+};
+
+TEST_F(UndoHistoryTest, CapacityDropsTheOldestRecords)
+{
+    for (int i = 0; i < 11; ++i) {
+        Place("Q", {i * 50, 0});
+    }
+    EXPECT_EQ(history->Count(), 10);
+    EXPECT_EQ(history->Record(0).data, (std::vector<std::string> {"Q2"}));
+    history->Replay(-20);
+    EXPECT_EQ(history->UndoneCount(), 10);
+    EXPECT_EQ(Scheme().Elems().Count(), 1);
+    EXPECT_FALSE(history->CanUndo());
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
+TEST_F(UndoHistoryTest, ZeroCapacityRecordsNothingAndEmptiesTheHistory)
+{
+    Place("Q", {0, 0});
+    settings.historyCount = 0;
+    TElem *elem = AddElem("Q", {100, 0});
+    EXPECT_FALSE(history->Remember(kActionCreate, {elem}));
+    EXPECT_EQ(history->Count(), 0);
+    EXPECT_FALSE(history->CanUndo());
+    EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+}
+
+TEST_F(UndoHistoryTest, CreationUndoneAndRedoneKeepsOneRecord)
+{
+    TElem *elem = Place("Q", {40, 60});
+    elem->SetParam(1, "10");
+    const std::string placed = Saved();
+    history->Replay(-1);
+    EXPECT_EQ(Scheme().Elems().Count(), 0);
+    EXPECT_EQ(history->Record(0).kind, kActionDelete);
+    EXPECT_TRUE(history->CanRedo());
+    history->Replay(1);
+    EXPECT_EQ(Saved(), placed);
+    ASSERT_EQ(history->Count(), 1);
+    EXPECT_EQ(history->UndoneCount(), 0);
+    EXPECT_EQ(history->Record(0).kind, kActionCreate);
+    EXPECT_EQ(history->Descriptions(), (std::vector<std::string> {"Создание примитива"}));
+    const std::vector<std::string> statuses = host.StatusTexts();
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Создание примитива повторено"),
+        statuses.end());
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
+TEST_F(UndoHistoryTest, DeletionUndoneRestoresLinksAndOuterPinsExactly)
+{
+    TElem *source = AddElem("Г", {0, 0});
+    TElem *bus = AddElem("Ш", {0, 100});
+    TElem *motor = AddElem("М", {0, 300});
+    TElem *other = AddElem("М", {200, 300});
+    Connect(*source, *bus);
+    TWire *toMotor = Connect(*bus, *motor);
+    Connect(*bus, *other);
+    const std::string before = Saved();
+    // The bus and the cable to the motor go; the source and the other consumer stay and lose
+    // their pins towards them.
+    Delete({bus, motor, toMotor});
+    EXPECT_EQ(
+        history->Descriptions(), (std::vector<std::string> {"Удаление нескольких примитивов"}));
+    EXPECT_MODEL_SOUND(Scheme());
+    history->Replay(-1);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_MODEL_SOUND(Scheme());
+    history->Replay(1);
+    EXPECT_EQ(Scheme().Elems().Count(), 2);
+    history->Replay(-1);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
+TEST_F(UndoHistoryTest, DeletingAWireKeepsItsShortCircuitPoint)
+{
+    TElem *from = AddElem("Q", {0, 0});
+    TElem *to = AddElem("Q", {0, 200});
+    TWire *wire = Connect(*from, *to);
+    TElem *point = AddElem("КЗ", {5, 100});
+    point->SetPinLink(point->AddPin({0, 0}), wire);
+    wire->SetShortPoint(point);
+    const std::string before = Saved();
+    Delete({wire});
+    EXPECT_EQ(Scheme().Elems().Count(), 2);
+    history->Replay(-1);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
+TEST_F(UndoHistoryTest, MoveUndoneAndRedone)
+{
+    TElem *from = AddElem("Q", {0, 0});
+    TElem *to = AddElem("Q", {0, 200});
+    TWire *wire = Connect(*from, *to);
+    from->SetSelected(true);
+    Scheme().Selection().MoveBy({8, 0});
+    const Point offset {8, 0};
+    ASSERT_TRUE(history->Remember(kActionMove, Scheme().Selection().Items(), &offset));
+    EXPECT_EQ(history->Record(0).data, (std::vector<std::string> {"8,0", from->Name()}));
+    EXPECT_EQ(history->Descriptions(), (std::vector<std::string> {"Перемещение примитива"}));
+    // The wire's far end stays; its near end follows the element back and forth.
+    history->Replay(-1);
+    EXPECT_EQ(from->Pos(), (Point {0, 0}));
+    EXPECT_EQ(wire->PointAt(0), from->PinAbsPos(1));
+    EXPECT_EQ(wire->PointAt(wire->SegmentCount()), to->PinAbsPos(1));
+    EXPECT_EQ(history->Record(0).data.front(), "-8,0");
+    EXPECT_TRUE(from->IsSelected());
+    history->Replay(1);
+    EXPECT_EQ(from->Pos(), (Point {8, 0}));
+    EXPECT_EQ(wire->PointAt(0), from->PinAbsPos(1));
+    EXPECT_EQ(wire->StartElem(), from);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
+TEST_F(UndoHistoryTest, PropertyChangeSwapsValuesAndMarks)
+{
+    TElem *elem = AddElem("Q", {0, 0});
+    elem->SetParam(1, "6");
+    const std::string before = Saved();
+    ASSERT_TRUE(history->Remember(kActionProperties, {elem}));
+    EXPECT_EQ(history->Record(0).data.front(), ":" + elem->Name());
+    elem->SetParam(1, "10");
+    elem->Label(1).pos = {300, 300};
+    const std::string after = Saved();
+    history->Replay(-1);
+    EXPECT_EQ(Saved(), before);
+    history->Replay(1);
+    EXPECT_EQ(Saved(), after);
+    EXPECT_EQ(history->Descriptions(), (std::vector<std::string> {"Изменение свойств примитива"}));
+}
+
+TEST_F(UndoHistoryTest, RecordsReachTheirOwnDecoration)
+{
+    TInscription *first = AddInscription({0, 0}, "первая");
+    TInscription *second = AddInscription({0, 100}, "вторая");
+    ASSERT_TRUE(history->Remember(kActionProperties, {second}));
+    second->SetText("изменена");
+    // The first one goes without the history knowing: counted by class, the record would now
+    // name the first inscription left, which is not its own.
+    Scheme().DeleteDecoration(first);
+    history->Replay(-1);
+    ASSERT_EQ(Scheme().Decorations().size(), 1u);
+    EXPECT_EQ(second->Text(), "вторая");
+}
+
+TEST_F(UndoHistoryTest, DecorationKeepsItsIdentityThroughDeleteAndUndo)
+{
+    TInscription *inscription = AddInscription({0, 0}, "текст");
+    ASSERT_TRUE(history->Remember(kActionProperties, {inscription}));
+    inscription->SetText("новый");
+    Delete({inscription});
+    AddInscription({50, 50}, "чужая");
+    history->Replay(-1);
+    history->Replay(-1);
+    ASSERT_EQ(Scheme().Decorations().size(), 2u);
+    // Back at its old place, before the one made after it went, with its old text.
+    EXPECT_EQ(static_cast<TInscription *>(Scheme().Decorations()[0].get())->Text(), "текст");
+    EXPECT_EQ(static_cast<TInscription *>(Scheme().Decorations()[1].get())->Text(), "чужая");
+}
+
+TEST_F(UndoHistoryTest, NewActionDiscardsTheUndoneOnes)
+{
+    for (int i = 0; i < 4; ++i) {
+        Place("Q", {i * 50, 0});
+    }
+    history->Replay(-3);
+    EXPECT_TRUE(history->CanRedo());
+    Place("Г", {0, 200});
+    EXPECT_FALSE(history->CanRedo());
+    EXPECT_EQ(history->Count(), 2);
+}
+
+TEST_F(UndoHistoryTest, RecordingFailures)
+{
+    EXPECT_FALSE(history->Remember(kActionCreate, {}));
+    EXPECT_FALSE(history->Remember(kActionMove, {AddElem("Q", {0, 0})}));
+    EXPECT_FALSE(history->Remember(7, {AddElem("Q", {0, 0})}));
+    EXPECT_EQ(history->Count(), 0);
+    EXPECT_EQ(host.Messages(),
+        (std::vector<std::string> {"Действие над ничем",
+            "Не задан указатель на координату перемещения",
+            "Попытка запомнить недопустимое действие"}))
+        << host.Dump();
+}
+
+TEST_F(UndoHistoryTest, ReplayingAMoveOfAVanishedObject)
+{
+    TElem *elem = AddElem("Q", {0, 0});
+    const Point offset {8, 0};
+    ASSERT_TRUE(history->Remember(kActionMove, {elem}, &offset));
+    Scheme().Elems().Delete(elem);
+    history->Replay(-1);
+    history->Replay(1);
+    ASSERT_FALSE(host.Messages().empty());
+    EXPECT_EQ(host.Messages().front(), "Отмена перемещения: Prim=nil");
+    EXPECT_EQ(history->Record(0).data, (std::vector<std::string> {"8,0"}));
+}
+
+TEST_F(UndoHistoryTest, PropertiesOfAVanishedObject)
+{
+    TElem *elem = AddElem("Q", {0, 0});
+    ASSERT_TRUE(history->Remember(kActionProperties, {elem}));
+    const std::string name = elem->Name();
+    Scheme().Elems().Delete(elem);
+    history->Replay(-1);
+    EXPECT_EQ(host.Messages(),
+        (std::vector<std::string> {"Чтение свойств: не зарегистированный объект [" + name + "]"}))
+        << host.Dump();
+}
+
+TEST(HistoryPickTest, NumbersOfTheHistoryDialog)
+{
+    // Five records, two of them undone.
+    const THistoryPick undoing(1, 5, 2);
+    EXPECT_EQ(undoing.Message(), "Выбрано действий: -2");
+    EXPECT_EQ(undoing.OkCaption(), "Отменить");
+    EXPECT_EQ(undoing.ReplayCount(), -2);
+    const THistoryPick redoing(4, 5, 2);
+    EXPECT_EQ(redoing.Message(), "Выбрано действий: 2");
+    EXPECT_EQ(redoing.OkCaption(), "Повторить");
+    std::string undoRange;
+    std::string redoRange;
+    for (int j = 0; j < 5; ++j) {
+        undoRange += undoing.InRange(j) ? '#' : '.';
+        redoRange += redoing.InRange(j) ? '#' : '.';
+    }
+    EXPECT_EQ(undoRange, ".##..");
+    EXPECT_EQ(redoRange, "...##");
+    EXPECT_TRUE(undoing.IsDone(2));
+    EXPECT_FALSE(undoing.IsDone(3));
+    // The newest done record alone, and the oldest undone one alone.
+    EXPECT_EQ(THistoryPick(2, 5, 2).ReplayCount(), -1);
+    EXPECT_EQ(THistoryPick(3, 5, 2).ReplayCount(), 1);
+}
+
+TEST_F(UndoHistoryTest, ChosenHistoryItemReplaysItsRange)
+{
+    for (int i = 0; i < 5; ++i) {
+        Place("Q", {i * 50, 0});
+    }
+    history->Replay(-2);
+    history->ReplayChosen(1);
+    EXPECT_EQ(history->UndoneCount(), 4);
+    EXPECT_EQ(Scheme().Elems().Count(), 1);
+    history->ReplayChosen(4);
+    EXPECT_EQ(history->UndoneCount(), 0);
+    EXPECT_EQ(Scheme().Elems().Count(), 5);
+}
+
+} // namespace
+} // namespace velmora::test
