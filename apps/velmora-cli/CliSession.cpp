@@ -1,6 +1,7 @@
 #include "CliSession.h"
 
 #include "CliLibrary.h"
+#include "core/app/DocumentSettings.h"
 #include "core/document/SchemeFile.h"
 #include "core/text/Strings.h"
 #include "core/text/TextFile.h"
@@ -131,8 +132,7 @@ std::unique_ptr<TSchemeDocument> CliSession::NewDocument(CliHost &host)
     auto document = std::make_unique<TSchemeDocument>(host, library,
         TDecorationServices {Metrics(), Images(), settings.inscriptionFont, {}, programFolder, {}},
         events_);
-    // Cable factors follow the settings' choice of the table or the formula.
-    document->Scheme().Calc().analyticCable = settings.analyticCableFactor;
+    ApplySettings(*document, settings);
     return document;
 }
 

@@ -56,10 +56,10 @@ protected:
     AnalysisSettings()
     {
         fixture.Form().NewChild();
-        fixture.Form().Item("FullItem")->trigger();
+        MenuItem(fixture.Form(), "FullItem")->trigger();
     }
 
-    TSettings &Settings() { return fixture.Form().Settings(); }
+    TSettings &Settings() { return fixture.Form().Program().Settings(); }
     QPushButton *Button(const char *name)
     {
         return fixture.Form().findChild<AnalysisWindow *>()->findChild<QPushButton *>(name);
@@ -178,7 +178,7 @@ TEST_F(AnalysisSettings, VoltageAndAnalyzerSettingsRoundTripThroughTheSettingsFi
             Check(dialog, "CabTabCheckBox", false);
             Child<QPushButton>(dialog, "OKBtn")->click();
         })
-        .Run([&] { fixture.Form().Item("AnalyzatorItem")->trigger(); });
+        .Run([&] { MenuItem(fixture.Form(), "AnalyzatorItem")->trigger(); });
     const TSettings loaded = Reloaded();
     EXPECT_DOUBLE_EQ(loaded.voltLoss, 0.05);
     EXPECT_EQ(loaded.voltLossTest, 1);
@@ -198,7 +198,7 @@ TEST_F(AnalysisSettings, CableFactorsByFormulaApplyToEveryOpenSchemeAtOnce)
                 Check(dialog, "CabTabCheckBox", byTable);
                 Child<QPushButton>(dialog, "OKBtn")->click();
             })
-            .Run([&] { fixture.Form().Item("AnalyzatorItem")->trigger(); });
+            .Run([&] { MenuItem(fixture.Form(), "AnalyzatorItem")->trigger(); });
         EXPECT_EQ(Settings().analyticCableFactor, !byTable);
         for (SchemeWindow *child : fixture.Form().Children())
             EXPECT_EQ(child->Document().Scheme().Calc().analyticCable, !byTable);
@@ -208,7 +208,8 @@ TEST_F(AnalysisSettings, CableFactorsByFormulaApplyToEveryOpenSchemeAtOnce)
 TEST_F(AnalysisSettings, EachHelpButtonAsksForItsTopic)
 {
     std::vector<int> topics;
-    const auto previous = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    const auto previous = ReplaceHelpTopicHandler(
+        [&](HelpTopic topic) { topics.push_back(static_cast<int>(topic)); });
     TSettings settings = Settings();
     LinkCheckOptionsDialog links(TLinkAnalysisForm::Of(settings));
     ProtectionCheckOptionsDialog protection(TSafeCurAnalysisForm::Of(settings));

@@ -71,7 +71,7 @@ protected:
     // Opens the window with every check chosen and runs it.
     void RunAll()
     {
-        Form().Item("FullItem")->trigger();
+        MenuItem(Form(), "FullItem")->trigger();
         for (const char *box : {"LinksBox", "SafeCurBox", "VoltLossBox"})
             Box(box)->click();
         Button("TestBtn")->click();
@@ -98,7 +98,7 @@ TEST_F(AnalysisWindowTest, EachCheckCommandOpensTheWindowWithItsChecks)
     Open("analysis-clean.vlm");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.item);
-        Form().Item(c.item)->trigger();
+        MenuItem(Form(), c.item)->trigger();
         ASSERT_NE(Window(), nullptr);
         EXPECT_TRUE(Window()->isVisible());
         EXPECT_FALSE(Window()->isModal());
@@ -123,8 +123,8 @@ TEST_F(AnalysisWindowTest, EachCheckCommandOpensTheWindowWithItsChecks)
 TEST_F(AnalysisWindowTest, WithoutBeginOnShowACheckCommandOnlyOpensTheWindow)
 {
     Open("analysis-weak-breaker.vlm");
-    Form().Settings().beginOnShow = false;
-    Form().Item("CurrentSafersItem")->trigger();
+    Form().Program().Settings().beginOnShow = false;
+    MenuItem(Form(), "CurrentSafersItem")->trigger();
     EXPECT_EQ(Checked(), "010");
     EXPECT_TRUE(Lines().isEmpty());
     EXPECT_EQ(Panel("TotalPanel"), "0");
@@ -171,10 +171,10 @@ TEST_F(AnalysisWindowTest, ARunListsAndCountsExactlyAsTheCommandLine)
 TEST_F(AnalysisWindowTest, ACommandForAnotherSchemeWindowTakesItAndKeepsTheListUntilARun)
 {
     Open("analysis-weak-breaker.vlm");
-    Form().Item("CurrentSafersItem")->trigger();
+    MenuItem(Form(), "CurrentSafersItem")->trigger();
     const QStringList weak = Lines();
     SchemeWindow *clean = Open("analysis-clean.vlm");
-    Form().Item("FullItem")->trigger();
+    MenuItem(Form(), "FullItem")->trigger();
     EXPECT_EQ(Window()->windowTitle(), "Анализ [analysis-clean.vlm]");
     EXPECT_EQ(Window()->CheckedWindow(), clean);
     EXPECT_EQ(Lines(), weak);
@@ -183,7 +183,7 @@ TEST_F(AnalysisWindowTest, ACommandForAnotherSchemeWindowTakesItAndKeepsTheListU
 TEST_F(AnalysisWindowTest, ClosingItsSchemeWindowClosesTheWindow)
 {
     SchemeWindow *child = Open("analysis-clean.vlm");
-    Form().Item("VoltItem")->trigger();
+    MenuItem(Form(), "VoltItem")->trigger();
     QPointer<AnalysisWindow> window = Window();
     child->close();
     // The scheme window goes first, then the analysis window with it.
@@ -192,14 +192,14 @@ TEST_F(AnalysisWindowTest, ClosingItsSchemeWindowClosesTheWindow)
     EXPECT_TRUE(window.isNull());
     // The next command makes a new window, with an empty list and zero counters.
     Open("analysis-clean.vlm");
-    Form().Item("FullItem")->trigger();
+    MenuItem(Form(), "FullItem")->trigger();
     EXPECT_TRUE(Lines().isEmpty());
     EXPECT_EQ(Panel("ErrorPanel"), "0");
     // "&Закрыть" and Escape destroy the window as well.
     for (const auto &closing :
         std::vector<std::function<void()>> {[&] { Button("CancelBtn")->click(); },
             [&] { QTest::keyClick(Window(), Qt::Key_Escape); }}) {
-        Form().Item("FullItem")->trigger();
+        MenuItem(Form(), "FullItem")->trigger();
         window = Window();
         closing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -212,7 +212,7 @@ TEST_F(AnalysisWindowTest, ADoubleClickOnAFindingSelectsItsPrimitiveAndScrollsTo
     SchemeWindow *child = Open("analysis-weak-breaker.vlm");
     child->Canvas().horizontalScrollBar()->setMaximum(2000);
     child->Canvas().horizontalScrollBar()->setValue(2000);
-    Form().Item("CurrentSafersItem")->trigger();
+    MenuItem(Form(), "CurrentSafersItem")->trigger();
     const int row = static_cast<int>(
         Lines().indexOf("QF1 - завышена: Kч=1.082; завышена: Kч.рез=1.082... игнорировано"));
     ASSERT_GE(row, 0) << Lines().join('\n').toStdString();
@@ -236,7 +236,7 @@ TEST_F(AnalysisWindowTest, ADoubleClickOnAFindingSelectsItsPrimitiveAndScrollsTo
 TEST_F(AnalysisWindowTest, CtrlCCopiesTheSelectedLines)
 {
     Open("analysis-clean.vlm");
-    Form().Item("LinksItem")->trigger();
+    MenuItem(Form(), "LinksItem")->trigger();
     List()->item(0)->setSelected(true);
     List()->item(2)->setSelected(true);
     List()->setFocus();
@@ -248,7 +248,7 @@ TEST_F(AnalysisWindowTest, CtrlCCopiesTheSelectedLines)
 TEST_F(AnalysisWindowTest, TheListIsSavedAsTextWithTheWindowsCaption)
 {
     Open("analysis-clean.vlm");
-    Form().Item("LinksItem")->trigger();
+    MenuItem(Form(), "LinksItem")->trigger();
     const QString path = fixture.Folder() + "/links.txt";
     DialogScript()
         .Then<QFileDialog>([&](QFileDialog &files) {
@@ -279,19 +279,19 @@ TEST_F(AnalysisWindowTest, TheListIsSavedAsTextWithTheWindowsCaption)
 TEST_F(AnalysisWindowTest, ARunCannotBeStartedTwiceNorLoseItsScheme)
 {
     SchemeWindow *child = Open("analysis-one-sided-link.vlm");
-    Form().Settings().wireElemTest = 3; // ask
+    Form().Program().Settings().wireElemTest = 3; // ask
     // One question only: a second run would ask again.
     DialogScript()
         .Then<TAnswerDlg>([&](TAnswerDlg &dialog) {
             EXPECT_TRUE(Window()->IsRunning());
             EXPECT_FALSE(Button("TestBtn")->isEnabled());
-            Form().Item("LinksItem")->trigger();
+            MenuItem(Form(), "LinksItem")->trigger();
             Window()->Run();
             Window()->close();
             child->close();
             dialog.findChild<QPushButton *>("OKBtn")->click();
         })
-        .Run([&] { Form().Item("LinksItem")->trigger(); });
+        .Run([&] { MenuItem(Form(), "LinksItem")->trigger(); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(Window(), nullptr);
     EXPECT_FALSE(child->IsClosed());
@@ -323,8 +323,8 @@ TEST_F(AnalysisWindowTest, TheLinkQuestionIsAnsweredByChoiceOrBrokenOff)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SchemeWindow *child = Open("analysis-one-sided-link.vlm");
-        Form().Settings().freeElemPins = false;
-        Form().Settings().wireElemTest = 3; // ask
+        Form().Program().Settings().freeElemPins = false;
+        Form().Program().Settings().wireElemTest = 3; // ask
         DialogScript()
             .Then<TAnswerDlg>([&](TAnswerDlg &dialog) {
                 EXPECT_EQ(dialog.windowTitle(), "Вопрос");
@@ -340,7 +340,7 @@ TEST_F(AnalysisWindowTest, TheLinkQuestionIsAnsweredByChoiceOrBrokenOff)
                 radios[c.choice]->click();
                 dialog.findChild<QPushButton *>("OKBtn")->click();
             })
-            .Run([&] { Form().Item("LinksItem")->trigger(); });
+            .Run([&] { MenuItem(Form(), "LinksItem")->trigger(); });
         EXPECT_TRUE(Lines().contains(c.line)) << Lines().join('\n').toStdString();
         EXPECT_EQ(Lines().contains("Проверено примитивов: 9"), c.summary);
         EXPECT_EQ(Modified(), c.modified);
@@ -368,7 +368,7 @@ TEST_F(AnalysisWindowTest, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SchemeWindow *child = Open("analysis-weak-breaker.vlm");
-        Form().Settings().safeCorr = 4; // ask
+        Form().Program().Settings().safeCorr = 4; // ask
         DialogScript script;
         script.Then<TSafeCurDlg>([&](TSafeCurDlg &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Уставка защиты");
@@ -386,7 +386,7 @@ TEST_F(AnalysisWindowTest, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
                 EXPECT_TRUE(box.text().contains("Уставка защиты")) << box.text().toStdString();
                 box.accept();
             });
-        script.Run([&] { Form().Item("CurrentSafersItem")->trigger(); });
+        script.Run([&] { MenuItem(Form(), "CurrentSafersItem")->trigger(); });
         const TElem *breaker = nullptr;
         for (const auto &elem : child->Document().Scheme().Elems().Items())
             if (elem->Name() == "QF1")

@@ -80,7 +80,8 @@ TEST_F(Choosers, ChooseParamsGivesTheMarkedSlotsOnOkAndNothingOnCancel)
 TEST_F(Choosers, ParamsHelpAsksForTheParametersTopic)
 {
     std::vector<int> topics;
-    const auto previous = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    const auto previous = ReplaceHelpTopicHandler(
+        [&](HelpTopic topic) { topics.push_back(static_cast<int>(topic)); });
     ColumnChoiceDialog dialog(*Kind("К"));
     Click(dialog, "HelpBtn");
     ReplaceHelpTopicHandler(previous);

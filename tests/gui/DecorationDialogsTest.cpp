@@ -44,7 +44,7 @@ class Decorations : public ::testing::Test
 protected:
     void NewScheme()
     {
-        fixture.Form().Item("NewItem")->trigger();
+        MenuItem(fixture.Form(), "NewItem")->trigger();
         child = fixture.Form().ActiveChild();
     }
 
@@ -111,7 +111,7 @@ protected:
         decoration.WriteText(lines);
         return lines;
     }
-    void Undo() { fixture.Form().Item("UndoItem")->trigger(); }
+    void Undo() { MenuItem(fixture.Form(), "UndoItem")->trigger(); }
 
     MainWindowFixture fixture;
     SchemeWindow *child = nullptr;
@@ -197,7 +197,7 @@ TEST_F(Decorations, TheParagraphDialogSetsTextAlignmentIntervalAndFont)
         Click(dialog, "OKBtn");
     });
     EditWith(paragraph, script);
-    const unsigned colour = fixture.Form().Settings().inscriptionFont.colour;
+    const unsigned colour = fixture.Form().Program().Settings().inscriptionFont.colour;
     EXPECT_EQ(Block(paragraph),
         (std::vector<std::string> {"100", "100", "0", "50", "2",
             "Liberation Serif|\x01|-16|" + std::to_string(colour), "Щит 0,4 кВ", "ввод 1",
@@ -455,8 +455,8 @@ TEST_F(TableDialog, AKindMissingFromTheLibraryShowsAsUndefinedAndKeepsTheCells)
 TEST_F(Decorations, EveryDialogsHelpButtonAsksForTheSchemeWindowsTopic)
 {
     std::vector<int> topics;
-    const HelpTopicHandler previous
-        = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    const HelpTopicHandler previous = ReplaceHelpTopicHandler(
+        [&](HelpTopic topic) { topics.push_back(static_cast<int>(topic)); });
     NewScheme();
     std::vector<TDecoration *> placed;
     for (const char *entry : {"абзац", "рисунок", "таблица"})
@@ -469,7 +469,7 @@ TEST_F(Decorations, EveryDialogsHelpButtonAsksForTheSchemeWindowsTopic)
         EditWith(*decoration, help);
     EditWith(Place("рамка", {40, 300}), help);
     ReplaceHelpTopicHandler(previous);
-    EXPECT_EQ(topics, (std::vector<int>(4, kDecorationHelpTopic)));
+    EXPECT_EQ(topics, (std::vector<int>(4, 15)));
 }
 
 TEST(FontChoice, PointsOfTheDialogArePixelsOfTheSchemeAndASubstituteKeepsItsName)

@@ -64,7 +64,15 @@ QString MainWindowFixture::PanelText(const char *panel) const
 
 bool MainWindowFixture::Enabled(const char *item) const
 {
-    return form_->Item(item)->isEnabled();
+    return MenuItem(*form_, item)->isEnabled();
+}
+
+QAction *MenuItem(const MainWindow &form, const char *name)
+{
+    auto *action = form.findChild<QAction *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    if (!action)
+        ADD_FAILURE() << "no menu item " << name;
+    return action;
 }
 
 void DialogScript::Run(const std::function<void()> &action)

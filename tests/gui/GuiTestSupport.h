@@ -46,6 +46,10 @@ private:
     std::unique_ptr<MainWindow> form_;
 };
 
+// The main window's action with the object name the command table gives it; a name that no
+// action has fails the test.
+QAction *MenuItem(const MainWindow &form, const char *name);
+
 // A message box the program showed, answered by the test.
 struct AnsweredBox
 {

@@ -85,7 +85,7 @@ TEST(MainMenu, EveryItemHasItsCaptionShortcutAndHint)
     MainWindowFixture fixture;
     for (const MenuRow &row : kMenuRows) {
         SCOPED_TRACE(row.name);
-        const QAction *action = fixture.Form().Item(row.name);
+        const QAction *action = MenuItem(fixture.Form(), row.name);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), QString::fromUtf8(row.caption));
         EXPECT_EQ(action->shortcut().toString(), QString::fromUtf8(row.shortcut));
@@ -107,7 +107,7 @@ TEST(MainMenu, MenusComeInOrderWithTheirHints)
 TEST(MainMenu, F1OnAHighlightedItemOpensItsTopic)
 {
     MainWindowFixture fixture;
-    fixture.Form().Item("NewItem")->trigger();
+    MenuItem(fixture.Form(), "NewItem")->trigger();
     struct Case
     {
         const char *menu;
@@ -120,13 +120,14 @@ TEST(MainMenu, F1OnAHighlightedItemOpensItsTopic)
         {"AnalysisItem", "LinksItem", 25}, {"OptionsItem", "EditorItem", 30},
         {"OptionsItem", "LibraryItem", 20}, {"EditItem", "CutItem", 10}};
     std::vector<int> topics;
-    const auto previous = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    const auto previous = ReplaceHelpTopicHandler(
+        [&](HelpTopic topic) { topics.push_back(static_cast<int>(topic)); });
     for (const Case &c : cases) {
         SCOPED_TRACE(c.item);
         auto *menu = fixture.Form().findChild<QMenu *>(c.menu);
         ASSERT_NE(menu, nullptr);
         menu->popup(QPoint(0, 0));
-        menu->setActiveAction(fixture.Form().Item(c.item));
+        menu->setActiveAction(MenuItem(fixture.Form(), c.item));
         topics.clear();
         QTest::keyClick(menu, Qt::Key_F1);
         EXPECT_EQ(topics, std::vector<int>({c.topic}));
@@ -139,12 +140,12 @@ TEST(MainMenu, HighlightingAnItemShowsItsHintOverThePanels)
 {
     MainWindowFixture fixture;
     TStatusPanel &status = fixture.Form().Status();
-    fixture.Form().Item("OpenItem")->showStatusText(&fixture.Form());
+    MenuItem(fixture.Form(), "OpenItem")->showStatusText(&fixture.Form());
     EXPECT_EQ(status.currentMessage(), "Открывает схему");
     EXPECT_FALSE(status.MessagePanel()->isVisible());
     // Running a command takes the hint away first.
-    fixture.Form().Item("NewItem")->trigger();
-    fixture.Form().Item("RefreshItem")->trigger();
+    MenuItem(fixture.Form(), "NewItem")->trigger();
+    MenuItem(fixture.Form(), "RefreshItem")->trigger();
     EXPECT_EQ(status.currentMessage(), "");
     EXPECT_TRUE(status.MessagePanel()->isVisible());
 }
@@ -157,19 +158,19 @@ TEST(CommandEnabling, SchemeCommandsFollowTheOpenWindows)
     EXPECT_TRUE(fixture.Enabled("NewItem"));
     EXPECT_TRUE(fixture.Enabled("OpenItem"));
 
-    fixture.Form().Item("NewItem")->trigger();
+    MenuItem(fixture.Form(), "NewItem")->trigger();
     for (const char *name : kSchemeRuleItems)
         EXPECT_TRUE(fixture.Enabled(name)) << name;
     // An open scheme alone never enables the history commands nor Paste.
     for (const char *name : {"UndoItem", "RedoItem", "HistoryItem", "PasteItem", "CutItem"})
         EXPECT_FALSE(fixture.Enabled(name)) << name;
 
-    fixture.Form().Item("NewItem")->trigger();
+    MenuItem(fixture.Form(), "NewItem")->trigger();
     ASSERT_EQ(fixture.Form().Children().size(), 2);
-    fixture.Form().Item("CloseItem")->trigger();
+    MenuItem(fixture.Form(), "CloseItem")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(fixture.Enabled("SaveItem")) << "one window is still open";
-    fixture.Form().Item("CloseItem")->trigger();
+    MenuItem(fixture.Form(), "CloseItem")->trigger();
     for (const char *name : kSchemeRuleItems)
         EXPECT_FALSE(fixture.Enabled(name)) << name;
 }
@@ -180,12 +181,12 @@ TEST(CommandEnabling, ClosingTheLastWindowDisablesUndoAndClearsThePanels)
     fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm"));
     SchemeWindow *child = fixture.Form().ActiveChild();
     ASSERT_NE(child, nullptr);
-    fixture.Form().Item("PasteAllItem")->trigger();
-    fixture.Form().Item("DeleteItem")->trigger();
+    MenuItem(fixture.Form(), "PasteAllItem")->trigger();
+    MenuItem(fixture.Form(), "DeleteItem")->trigger();
     ASSERT_TRUE(fixture.Enabled("UndoItem"));
     ASSERT_EQ(fixture.PanelText("SavedPanel"), "Изм");
 
-    AnswerBoxes({QMessageBox::No}, [&] { fixture.Form().Item("CloseItem")->trigger(); });
+    AnswerBoxes({QMessageBox::No}, [&] { MenuItem(fixture.Form(), "CloseItem")->trigger(); });
     for (const char *name : {"UndoItem", "RedoItem", "HistoryItem", "SaveItem"})
         EXPECT_FALSE(fixture.Enabled(name)) << name;
     for (const char *panel : {"SavedPanel", "CoordPanel", "ElemsPanel", "WiresPanel"})
@@ -197,15 +198,15 @@ TEST(CommandEnabling, PasteWaitsUntilTheSelectionIsCleared)
     MainWindowFixture fixture;
     fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm"));
     SchemeWindow *child = fixture.Form().ActiveChild();
-    fixture.Form().Item("PasteAllItem")->trigger();
+    MenuItem(fixture.Form(), "PasteAllItem")->trigger();
     EXPECT_TRUE(fixture.Enabled("CopyItem"));
-    fixture.Form().Item("CopyItem")->trigger();
+    MenuItem(fixture.Form(), "CopyItem")->trigger();
     EXPECT_FALSE(fixture.Enabled("PasteItem")) << "still selected";
     child->Editor().Selection().ClearSelection();
     EXPECT_TRUE(fixture.Enabled("PasteItem"));
     EXPECT_FALSE(fixture.Enabled("CopyItem"));
 
-    fixture.Form().Item("PasteItem")->trigger();
+    MenuItem(fixture.Form(), "PasteItem")->trigger();
     EXPECT_TRUE(fixture.Enabled("UndoItem"));
 }
 
@@ -238,7 +239,7 @@ TEST(StatusPanels, TheCountPanelsShowSixDigitsWhole)
 TEST(StatusPanels, AHandedOverSchemeReplacesAnEmptyActiveWindowOnly)
 {
     MainWindowFixture fixture;
-    fixture.Form().Item("NewItem")->trigger();
+    MenuItem(fixture.Form(), "NewItem")->trigger();
     fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(fixture.Form().Children().size(), 1);
@@ -303,10 +304,10 @@ TEST(StatusPanels, TheGaugeCoversTheCoordinatesAndHidesWithThemUnderAHint)
 TEST(CloseQuery, AnUnchangedOrEmptySchemeClosesWithoutAQuestion)
 {
     MainWindowFixture fixture;
-    fixture.Form().Item("NewItem")->trigger();
+    MenuItem(fixture.Form(), "NewItem")->trigger();
     // Cleared saved flag, but nothing on the scheme.
     fixture.Form().ActiveChild()->Editor().SetSaved(false);
-    const auto boxes = AnswerBoxes({}, [&] { fixture.Form().Item("CloseItem")->trigger(); });
+    const auto boxes = AnswerBoxes({}, [&] { MenuItem(fixture.Form(), "CloseItem")->trigger(); });
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(fixture.Form().Children().isEmpty() || fixture.Form().Children()[0]->isHidden());
 }
@@ -318,7 +319,7 @@ TEST(CloseQuery, TheThreeAnswers)
     fixture.Form().OpenHandedOver(path);
     SchemeWindow *child = fixture.Form().ActiveChild();
     child->Editor().SetSaved(false);
-    const auto close = [&] { fixture.Form().Item("CloseItem")->trigger(); };
+    const auto close = [&] { MenuItem(fixture.Form(), "CloseItem")->trigger(); };
 
     const auto asked = AnswerBoxes({QMessageBox::Cancel}, close);
     ASSERT_EQ(asked.size(), 1u);
@@ -349,16 +350,16 @@ TEST(CloseQuery, OneRefusalCancelsTheShutdownAndKeepsTheSettingsUnwritten)
     fixture.Form().ActiveChild()->Editor().SetSaved(false);
     AnswerBoxes({QMessageBox::Cancel}, [&] { fixture.Form().close(); });
     EXPECT_EQ(fixture.Form().Children().size(), 1);
-    EXPECT_FALSE(QFile::exists(fixture.Form().Files().SettingsFile()));
+    EXPECT_FALSE(QFile::exists(fixture.Form().Program().Files().SettingsFile()));
 
     AnswerBoxes({QMessageBox::No}, [&] { fixture.Form().close(); });
-    EXPECT_TRUE(QFile::exists(fixture.Form().Files().SettingsFile()));
+    EXPECT_TRUE(QFile::exists(fixture.Form().Program().Files().SettingsFile()));
 }
 
 TEST(WindowLook, EveryWindowShowsTheProgramsIcon)
 {
     MainWindowFixture fixture;
-    fixture.Form().Item("NewItem")->trigger();
+    MenuItem(fixture.Form(), "NewItem")->trigger();
     const QIcon icon = fixture.Form().windowIcon();
     ASSERT_FALSE(icon.pixmap(32).isNull()) << "the built-in icon did not load";
     EXPECT_EQ(icon.cacheKey(), fixture.Form().ActiveChild()->windowIcon().cacheKey());

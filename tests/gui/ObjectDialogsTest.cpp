@@ -80,7 +80,7 @@ protected:
 
     TElem *Add(const char *id, Point at)
     {
-        TElem *elem = Scheme().Elems().AddElem(app.Form().Library().KindOfId(id), at);
+        TElem *elem = Scheme().Elems().AddElem(app.Form().Program().Library().KindOfId(id), at);
         EXPECT_NE(elem, nullptr) << id;
         ApplyDefaultTemplateRow(*elem);
         elem->RefreshMarks();
@@ -91,7 +91,8 @@ protected:
     {
         const int out = from.AddPin({from.PictureSize().x / 2, from.PictureSize().y});
         to.AddPin({to.PictureSize().x / 2, 0});
-        return ConnectPins(Scheme(), app.Form().Library().KindOfId("К"), from, out, to, 1);
+        return ConnectPins(
+            Scheme(), app.Form().Program().Library().KindOfId("К"), from, out, to, 1);
     }
 
     std::string Saved() const
@@ -108,7 +109,7 @@ protected:
         Editor().MouseUp(MouseButton::Right, {}, p);
     }
 
-    void Undo() { app.Form().Item("UndoItem")->trigger(); }
+    void Undo() { MenuItem(app.Form(), "UndoItem")->trigger(); }
 
     int Slot(const TPrimitive &prim, const char *id) const
     {
@@ -233,7 +234,7 @@ TEST_F(ObjectDialogWindows, ButtonsAndColumnsFollowTheObject)
         {bus, "Параметры [Шина]", false, true, true},
         {transfer, "Параметры [АВР]", false, true, false}};
     // Every parameter name of the library fits its column.
-    const ParamCatalogue &catalogue = app.Form().Library().Catalogue();
+    const ParamCatalogue &catalogue = app.Form().Program().Library().Catalogue();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
         ParamDialog dialog(Editor(), *c.prim, child);
@@ -310,7 +311,7 @@ TEST_F(ObjectDialogWindows, AnAddedRowChosenUneditedBringsEmptyCellsAndIsSavedOn
             RightClick({118, 150});
         });
     EXPECT_EQ(Saved(), before);
-    const auto lines = ReadTextLines(app.Form().Library().Path() + "TRANS.TXT");
+    const auto lines = ReadTextLines(app.Form().Program().Library().Path() + "TRANS.TXT");
     ASSERT_TRUE(lines.has_value());
     ASSERT_GE(lines->size(), 3u);
     EXPECT_TRUE(lines->front().starts_with("Обозн\tМАРКА\t")) << "no comments are kept";
@@ -323,7 +324,7 @@ TEST_F(ObjectDialogWindows, AnAddedRowChosenUneditedBringsEmptyCellsAndIsSavedOn
 TEST_F(ObjectDialogWindows, DraggingATemplateRowByItsNumberMovesIt)
 {
     const TKind &kind = transformer->Kind();
-    const auto opened = OpenTemplate(kind, app.Form().Library(), app.Form().Host());
+    const auto opened = OpenTemplate(kind, app.Form().Program().Library(), app.Form().Host());
     ASSERT_TRUE(opened.has_value());
     TTemplateTable table = ReadTemplateTable(kind, opened->lines);
     const std::vector<std::string> first = table.Row(0);
@@ -439,7 +440,8 @@ TEST_F(ObjectDialogWindows, AnInscriptionTakesTextAndFontFromTheLabelDialog)
 
 TEST_F(ObjectDialogWindows, AKindWithoutMarksShowsOneEmptyRowThatCannotBeTurnedOn)
 {
-    TWire *jumper = Scheme().Wires().AddWire(app.Form().Library().KindOfId("П"), Point {500, 500});
+    TWire *jumper
+        = Scheme().Wires().AddWire(app.Form().Program().Library().KindOfId("П"), Point {500, 500});
     ASSERT_EQ(jumper->LabelCount(), 0);
     MarksDialog dialog(*jumper, child);
     auto *grid = Find<QTableWidget>(dialog, "StringGrid1");
@@ -454,8 +456,8 @@ TEST_F(ObjectDialogWindows, AKindWithoutMarksShowsOneEmptyRowThatCannotBeTurnedO
 TEST_F(ObjectDialogWindows, EveryHelpButtonOpensItsTopic)
 {
     std::vector<int> topics;
-    const HelpTopicHandler previous
-        = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    const HelpTopicHandler previous = ReplaceHelpTopicHandler(
+        [&](HelpTopic topic) { topics.push_back(static_cast<int>(topic)); });
     ParamDialog params(Editor(), *transformer, child);
     MarksDialog marks(*transformer, child);
     AssemblyDialog twin(2, child);

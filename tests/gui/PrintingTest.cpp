@@ -70,7 +70,7 @@ class PrintingTest : public ::testing::Test
 protected:
     PrintingTest()
     {
-        QPrinter &printer = form.Printer();
+        QPrinter &printer = form.Program().Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
     }
@@ -88,8 +88,8 @@ protected:
 
     std::int64_t PageCount(SchemeWindow &child)
     {
-        const auto grid = PageGrid::Of(
-            child.Editor().SchemeExtent(), {form.PageSize().width(), form.PageSize().height()});
+        const auto grid = PageGrid::Of(child.Editor().SchemeExtent(),
+            {form.Program().PageSize().width(), form.Program().PageSize().height()});
         return grid ? grid->Count() : 0;
     }
 
@@ -98,7 +98,7 @@ protected:
     void Open(const char *item, const std::function<void(Dialog &)> &handle)
     {
         SCOPED_TRACE(item);
-        DialogScript().Then<Dialog>(handle).Run([&] { form.Item(item)->trigger(); });
+        DialogScript().Then<Dialog>(handle).Run([&] { MenuItem(form, item)->trigger(); });
     }
     void Print(const std::function<void(QPrintDialog &)> &choose)
     {
@@ -156,9 +156,10 @@ TEST_F(PrintingTest, TheSelectionIsThePageUnderTheInsertionPointAndARangeItsPage
 TEST_F(PrintingTest, MarginsLeavingNoRoomAreRefusedAndNothingIsWritten)
 {
     ASSERT_TRUE(OpenFrameAt(10, 10));
-    form.Settings().pageMarginLeft = 300;
-    form.SetPageScale(100, 100);
-    const auto boxes = AnswerBoxes({QMessageBox::Ok}, [&] { form.Item("PrintItem")->trigger(); });
+    form.Program().Settings().pageMarginLeft = 300;
+    form.Program().SetPageScale(100, 100);
+    const auto boxes
+        = AnswerBoxes({QMessageBox::Ok}, [&] { MenuItem(form, "PrintItem")->trigger(); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Печать"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Слишком большие поля страницы!"));
@@ -173,8 +174,8 @@ TEST_F(PrintingTest, ThePreviewShowsThePageItsSpinBoxNames)
     ASSERT_EQ(PageCount(*child), 2);
     std::vector<int> drawn;
     std::vector<int> topics;
-    const HelpTopicHandler previous
-        = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    const HelpTopicHandler previous = ReplaceHelpTopicHandler(
+        [&](HelpTopic topic) { topics.push_back(static_cast<int>(topic)); });
     Open<TPreviewDlg>("PreviewItem", [&](TPreviewDlg &dialog) {
         EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("PageCountPanel"))->text(),
             QStringLiteral("2"));
@@ -197,8 +198,8 @@ TEST_F(PrintingTest, ThePreviewShowsThePageItsSpinBoxNames)
     EXPECT_EQ(topics, std::vector<int> {40});
 
     // Margins as wide as the sheet leave no page: the bare sheet, one page to show.
-    form.Settings().pageMarginLeft = 300;
-    form.SetPageScale(100, 100);
+    form.Program().Settings().pageMarginLeft = 300;
+    form.Program().SetPageScale(100, 100);
     Open<TPreviewDlg>("PreviewItem", [&](TPreviewDlg &dialog) {
         EXPECT_EQ(dialog.PageCount(), 1);
         auto *image = dialog.findChild<QWidget *>(QStringLiteral("Image"));
@@ -210,10 +211,10 @@ TEST_F(PrintingTest, ThePreviewShowsThePageItsSpinBoxNames)
 TEST_F(PrintingTest, PageSetupOkStoresTheValuesAndResizesThePages)
 {
     ASSERT_TRUE(OpenFrameAt(10, 10));
-    const QSize before = form.PageSize();
+    const QSize before = form.Program().PageSize();
     std::vector<int> topics;
-    const HelpTopicHandler previous
-        = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    const HelpTopicHandler previous = ReplaceHelpTopicHandler(
+        [&](HelpTopic topic) { topics.push_back(static_cast<int>(topic)); });
     Open<TPageSetupDlg>("PageSetupItem", [&](TPageSetupDlg &dialog) {
         auto *left = dialog.findChild<QLineEdit *>(QStringLiteral("LeftEdit"));
         left->setText(QStringLiteral("3.5"));
@@ -228,12 +229,12 @@ TEST_F(PrintingTest, PageSetupOkStoresTheValuesAndResizesThePages)
     });
     ReplaceHelpTopicHandler(previous);
     EXPECT_EQ(topics, std::vector<int> {45});
-    EXPECT_EQ(form.Settings().pageMarginLeft, 35);
-    EXPECT_EQ(form.Settings().pageMarginRight, 10);
-    EXPECT_EQ(form.Settings().pageScaleX, 200);
+    EXPECT_EQ(form.Program().Settings().pageMarginLeft, 35);
+    EXPECT_EQ(form.Program().Settings().pageMarginRight, 10);
+    EXPECT_EQ(form.Program().Settings().pageScaleX, 200);
     // 15 mm more margin at twice the scale: less than half as many scheme pixels across.
-    EXPECT_LT(form.PageSize().width(), before.width() / 2);
-    EXPECT_EQ(form.PageSize().height(), before.height());
+    EXPECT_LT(form.Program().PageSize().width(), before.width() / 2);
+    EXPECT_EQ(form.Program().PageSize().height(), before.height());
 }
 
 } // namespace

@@ -68,7 +68,7 @@ protected:
                 look(dialog);
                 dialog.findChild<QPushButton *>("OKBtn")->click();
             })
-            .Run([&] { Form().Item(item)->trigger(); });
+            .Run([&] { MenuItem(Form(), item)->trigger(); });
     }
 
     MainWindowFixture fixture;
@@ -126,19 +126,19 @@ TEST_F(ReportWindow, CurrentSummaryAsksForTheColumnsOfTheChosenKind)
                 << Lines(table).join('\n').toStdString();
             dialog.reject();
         })
-        .Run([&] { Form().Item("ReportItem")->trigger(); });
+        .Run([&] { MenuItem(Form(), "ReportItem")->trigger(); });
 
     // Cancelled: no summary (a report window would find no step).
     DialogScript()
         .Then<ColumnChoiceDialog>([](ColumnChoiceDialog &dialog) { dialog.reject(); })
-        .Run([&] { Form().Item("ReportItem")->trigger(); });
+        .Run([&] { MenuItem(Form(), "ReportItem")->trigger(); });
 }
 
 TEST_F(ReportWindow, CurrentSummaryRefusesADecoration)
 {
     Form().GroupComboBox()->setCurrentText("Прочее");
     const auto boxes
-        = AnswerBoxes({QMessageBox::Ok}, [&] { Form().Item("ReportItem")->trigger(); });
+        = AnswerBoxes({QMessageBox::Ok}, [&] { MenuItem(Form(), "ReportItem")->trigger(); });
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].title, "Сводка");
     EXPECT_EQ(boxes[0].text, "Нельзя создать сводку по данному виду");
@@ -258,7 +258,8 @@ TEST(ReportWindowEmpty, HelpAsksForTheTopicOfSummaries)
 {
     MainWindowFixture fixture;
     std::vector<int> topics;
-    const auto previous = ReplaceHelpTopicHandler([&](int topic) { topics.push_back(topic); });
+    const auto previous = ReplaceHelpTopicHandler(
+        [&](HelpTopic topic) { topics.push_back(static_cast<int>(topic)); });
     TReportDlg dialog({"Сводка", {}}, "report", fixture.Form().Host());
     dialog.findChild<QPushButton *>("HelpBtn")->click();
     ReplaceHelpTopicHandler(previous);

@@ -226,10 +226,10 @@ DialogScript EditorScript(const EditorChoices &choices)
 TEST(EditorOptions, EveryChoiceIsKeptOverARestart)
 {
     MainWindowFixture fixture;
-    EditorScript(EditorChoices {}).Run([&] { fixture.Form().Item("EditorItem")->trigger(); });
+    EditorScript(EditorChoices {}).Run([&] { MenuItem(fixture.Form(), "EditorItem")->trigger(); });
     fixture.Restart();
 
-    const TSettings &s = fixture.Form().Settings();
+    const TSettings &s = fixture.Form().Program().Settings();
     const TSettings defaults;
     EXPECT_EQ(s.wireWidth, 7);
     EXPECT_EQ(s.gridStepX, 12);
@@ -251,14 +251,14 @@ TEST(EditorOptions, EveryChoiceIsKeptOverARestart)
 TEST(EditorOptions, CancelChangesNothing)
 {
     MainWindowFixture fixture;
-    const TSettings before = fixture.Form().Settings();
+    const TSettings before = fixture.Form().Program().Settings();
     DialogScript()
         .Then<TEditorDlg>([](TEditorDlg &dialog) {
             dialog.findChild<QSpinBox *>("WireWidthSpinEdit")->setValue(9);
             Click(dialog, "CancelBtn");
         })
-        .Run([&] { fixture.Form().Item("EditorItem")->trigger(); });
-    EXPECT_EQ(fixture.Form().Settings(), before);
+        .Run([&] { MenuItem(fixture.Form(), "EditorItem")->trigger(); });
+    EXPECT_EQ(fixture.Form().Program().Settings(), before);
 }
 
 TEST(EditorOptions, WireWidthAndMarkFontChangeEveryOpenSchemeAtOnce)
@@ -284,7 +284,7 @@ TEST(EditorOptions, WireWidthAndMarkFontChangeEveryOpenSchemeAtOnce)
     EditorChoices choices;
     choices.wireWidth = 9;
     choices.markFont.setPixelSize(30);
-    EditorScript(choices).Run([&] { fixture.Form().Item("EditorItem")->trigger(); });
+    EditorScript(choices).Run([&] { MenuItem(fixture.Form(), "EditorItem")->trigger(); });
 
     for (int i = 0; i < children.size(); ++i) {
         SCOPED_TRACE(children[i]->FilePath().toStdString());
@@ -319,7 +319,7 @@ DialogScript LibraryScript(const std::function<void(TLibraryDlg &)> &fill)
 TEST(LibraryOptions, WithASchemeOpenTheReloadIsOffAndThePlaceIsKept)
 {
     MainWindowFixture fixture;
-    fixture.Form().Item("NewItem")->trigger();
+    MenuItem(fixture.Form(), "NewItem")->trigger();
     const int groups = fixture.Form().GroupComboBox()->count();
     const QString folder = fixture.Folder() + "/Библиотека";
     bool rereadOffered = true;
@@ -327,38 +327,39 @@ TEST(LibraryOptions, WithASchemeOpenTheReloadIsOffAndThePlaceIsKept)
         rereadOffered = dialog.findChild<QCheckBox *>("RereadLibBox")->isEnabled();
         dialog.findChild<QLineEdit *>("LibraryPathEdit")->setText(folder);
         dialog.findChild<QLineEdit *>("LibraryBaseFileEdit")->setText("ДРУГАЯ.INI");
-    }).Run([&] { fixture.Form().Item("LibraryItem")->trigger(); });
+    }).Run([&] { MenuItem(fixture.Form(), "LibraryItem")->trigger(); });
     EXPECT_FALSE(rereadOffered);
     EXPECT_EQ(fixture.Form().GroupComboBox()->count(), groups) << "nothing was reloaded";
-    EXPECT_EQ(fixture.Form().Library().Path(), (folder + "/").toStdString());
+    EXPECT_EQ(fixture.Form().Program().Library().Path(), (folder + "/").toStdString());
 
     AnswerBoxes({}, [&] { fixture.Restart(); });
-    EXPECT_EQ(fixture.Form().Settings().libraryPath, (folder + "/").toStdString());
-    EXPECT_EQ(fixture.Form().Settings().libraryBaseFile, "ДРУГАЯ.INI");
+    EXPECT_EQ(fixture.Form().Program().Settings().libraryPath, (folder + "/").toStdString());
+    EXPECT_EQ(fixture.Form().Program().Settings().libraryBaseFile, "ДРУГАЯ.INI");
 }
 
 TEST(LibraryOptions, TheReloadRefillsTheToolPanelAndReportsTheKinds)
 {
     MainWindowFixture fixture;
-    const QString bundled = QString::fromStdString(fixture.Form().Library().Path());
+    const QString bundled = QString::fromStdString(fixture.Form().Program().Library().Path());
     // An empty folder first: nothing but the decorations is left.
     LibraryScript([&](TLibraryDlg &dialog) {
         dialog.findChild<QCheckBox *>("RereadLibBox")->setChecked(true);
         dialog.findChild<QLineEdit *>("LibraryPathEdit")->setText(fixture.Folder());
     }).Then<QMessageBox>([](QMessageBox &missing) {
           missing.button(QMessageBox::Ok)->click();
-      }).Run([&] { fixture.Form().Item("LibraryItem")->trigger(); });
+      }).Run([&] { MenuItem(fixture.Form(), "LibraryItem")->trigger(); });
     EXPECT_EQ(fixture.Form().GroupComboBox()->count(), 1);
     EXPECT_EQ(fixture.PanelText("MessagePanel"), "Определено видов: 0");
 
     LibraryScript([&](TLibraryDlg &dialog) {
         dialog.findChild<QCheckBox *>("RereadLibBox")->setChecked(true);
         dialog.findChild<QLineEdit *>("LibraryPathEdit")->setText(bundled);
-    }).Run([&] { fixture.Form().Item("LibraryItem")->trigger(); });
+    }).Run([&] { MenuItem(fixture.Form(), "LibraryItem")->trigger(); });
     EXPECT_GT(fixture.Form().GroupComboBox()->count(), 1);
     EXPECT_GT(fixture.Form().ElemComboBox()->count(), 0);
     EXPECT_EQ(fixture.PanelText("MessagePanel"),
-        QStringLiteral("Определено видов: %1").arg(fixture.Form().Library().Kinds().size()));
+        QStringLiteral("Определено видов: %1")
+            .arg(fixture.Form().Program().Library().Kinds().size()));
 }
 
 TEST(WindowList, TheViewMenuListsTheSchemesWithTheActiveOneChecked)
@@ -381,7 +382,7 @@ TEST(WindowList, TheViewMenuListsTheSchemesWithTheActiveOneChecked)
     emit view->aboutToShow();
     EXPECT_TRUE(fixture.Form().findChild<QAction *>("WindowItem1")->isChecked());
 
-    AnswerBoxes({}, [&] { fixture.Form().Item("CloseItem")->trigger(); });
+    AnswerBoxes({}, [&] { MenuItem(fixture.Form(), "CloseItem")->trigger(); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     emit view->aboutToShow();
     EXPECT_EQ(fixture.Form().findChild<QAction *>("WindowItem2"), nullptr);
@@ -402,7 +403,7 @@ QString OpenDialogFolder(MainWindow &form, const QString &choose = {})
                 QMetaObject::invokeMethod(&dialog, "accept");
             }
         })
-        .Run([&] { form.Item("OpenItem")->trigger(); });
+        .Run([&] { MenuItem(form, "OpenItem")->trigger(); });
     return folder;
 }
 
@@ -441,7 +442,7 @@ TEST(FileDialogs, StartInTheActiveSchemesFolderElseTheLastUsed)
     QFile::copy(fixture.CopyOfExample("substation.vlm"), scheme);
     OpenDialogFolder(fixture.Form(), scheme);
     ASSERT_EQ(fixture.Form().Children().size(), 1);
-    fixture.Form().Item("NewItem")->trigger();
+    MenuItem(fixture.Form(), "NewItem")->trigger();
     EXPECT_EQ(OpenDialogFolder(fixture.Form()), fixture.Folder() + "/схемы")
         << "a new scheme has no folder: the last one used";
 
@@ -459,10 +460,12 @@ TEST_F(Help, EveryTopicTheWindowsAskForOpensAPageOfItsOwn)
 {
     // The topics of the main window, files, library and parameters, analysis, editor options,
     // saving, printing and page setup.
-    const int topics[] = {10, 15, 20, 25, 30, 35, 40, 45};
+    const HelpTopic topics[]
+        = {HelpTopic::MainWindow, HelpTopic::Schemes, HelpTopic::Library, HelpTopic::Analysis,
+            HelpTopic::EditorOptions, HelpTopic::Saving, HelpTopic::Printing, HelpTopic::PageSetup};
     QSet<QUrl> pages;
-    for (int topic : topics) {
-        SCOPED_TRACE(topic);
+    for (HelpTopic topic : topics) {
+        SCOPED_TRACE(static_cast<int>(topic));
         ShowHelp(topic);
         THelpWindow &help = HelpWindow();
         EXPECT_TRUE(help.isVisible());
@@ -475,7 +478,7 @@ TEST_F(Help, EveryTopicTheWindowsAskForOpensAPageOfItsOwn)
     }
     EXPECT_EQ(pages.size(), static_cast<qsizetype>(std::size(topics)));
 
-    ShowHelp(99);
+    ShowHelp(HelpTopic::None);
     EXPECT_EQ(HelpWindow().CurrentPage(), HelpWindow().ContentsPage()) << "never nowhere";
 }
 
@@ -501,13 +504,13 @@ TEST_F(Help, EveryLinkOfTheGuideLeadsToAPage)
 
 TEST_F(Help, TheMenuOpensTheContentsAndTheKeywordIndex)
 {
-    fixture.Form().Item("ContentsItem")->trigger();
+    MenuItem(fixture.Form(), "ContentsItem")->trigger();
     THelpWindow &help = HelpWindow();
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.CurrentPage(), help.ContentsPage());
     EXPECT_FALSE(help.Engine().fileData(help.ContentsPage()).isEmpty());
 
-    fixture.Form().Item("ContextItem")->trigger();
+    MenuItem(fixture.Form(), "ContextItem")->trigger();
     auto *tabs = help.findChild<QTabWidget *>("HelpTabs");
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Указатель");
     EXPECT_EQ(help.findChild<QLineEdit *>("KeywordEdit")->text(), "");
@@ -515,10 +518,10 @@ TEST_F(Help, TheMenuOpensTheContentsAndTheKeywordIndex)
 
 TEST_F(Help, ASingleClickOnAContentsEntryShowsItsPage)
 {
-    fixture.Form().Item("ContentsItem")->trigger();
+    MenuItem(fixture.Form(), "ContentsItem")->trigger();
     THelpWindow &help = HelpWindow();
     QHelpContentWidget *contents = help.Engine().contentWidget();
-    const QUrl editorPage = help.TopicPage(30);
+    const QUrl editorPage = help.TopicPage(HelpTopic::EditorOptions);
     QModelIndex entry;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         entry = contents->indexOf(editorPage);
@@ -549,8 +552,8 @@ TEST_F(Help, ASearchForCableFindsPages)
 TEST_F(Help, TheOptionDialogsAskForTheirTopics)
 {
     std::vector<int> asked;
-    const HelpTopicHandler previous
-        = ReplaceHelpTopicHandler([&](int topic) { asked.push_back(topic); });
+    const HelpTopicHandler previous = ReplaceHelpTopicHandler(
+        [&](HelpTopic topic) { asked.push_back(static_cast<int>(topic)); });
     const auto askBothWays = [](QDialog &dialog) {
         Click(dialog, "HelpBtn");
         // F1 reaches the dialog once it is the active window.
@@ -559,10 +562,10 @@ TEST_F(Help, TheOptionDialogsAskForTheirTopics)
         Click(dialog, "CancelBtn");
     };
     DialogScript().Then<TEditorDlg>(askBothWays).Run([&] {
-        fixture.Form().Item("EditorItem")->trigger();
+        MenuItem(fixture.Form(), "EditorItem")->trigger();
     });
     DialogScript().Then<TLibraryDlg>(askBothWays).Run([&] {
-        fixture.Form().Item("LibraryItem")->trigger();
+        MenuItem(fixture.Form(), "LibraryItem")->trigger();
     });
     fixture.Form().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.Form()));
@@ -581,11 +584,11 @@ TEST_F(Help, HelpAskedForInADialogIsNotBlockedByItAndOutlivesIt)
             EXPECT_EQ(help->parentWidget(), &dialog) << "a window of the dialog is not blocked";
             Click(dialog, "CancelBtn");
         })
-        .Run([&] { fixture.Form().Item("EditorItem")->trigger(); });
+        .Run([&] { MenuItem(fixture.Form(), "EditorItem")->trigger(); });
     ASSERT_TRUE(help);
     EXPECT_EQ(help->parentWidget(), &fixture.Form());
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->CurrentPage(), help->TopicPage(30));
+    EXPECT_EQ(help->CurrentPage(), help->TopicPage(HelpTopic::EditorOptions));
 }
 
 } // namespace

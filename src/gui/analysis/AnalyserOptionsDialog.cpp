@@ -1,6 +1,5 @@
 #include "gui/analysis/AnalyserOptionsDialog.h"
 
-#include "gui/analysis/AnalysisHelp.h"
 #include "gui/widgets/DialogButtons.h"
 
 #include <QCheckBox>
@@ -10,11 +9,7 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr int kOptionsHelpTopic = 30;
-
-} // namespace
+namespace { } // namespace
 
 AnalyserOptionsDialog::AnalyserOptionsDialog(const TAnalyzerForm &form, QWidget *parent)
     : QDialog(parent)
@@ -36,7 +31,7 @@ AnalyserOptionsDialog::AnalyserOptionsDialog(const TAnalyzerForm &form, QWidget 
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    AddAcceptingButtonRow(*this, *layout, kOptionsHelpTopic, kCyrillicOk);
+    AddAcceptingButtonRow(*this, *layout, HelpTopic::EditorOptions, kCyrillicOk);
 }
 
 TAnalyzerForm AnalyserOptionsDialog::Form() const

@@ -1,9 +1,11 @@
 #include "gui/analysis/AnalysisCommands.h"
 
-#include "core/app/Settings.h"
+#include "core/app/DocumentSettings.h"
 #include "gui/analysis/AnalyserOptionsDialog.h"
 #include "gui/analysis/AnalysisWindow.h"
-#include "gui/app/MainWindow.h"
+#include "gui/app/GuiProgram.h"
+#include "gui/app/MainMenu.h"
+#include "gui/editor/SchemeFrame.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/reports/ColumnChoiceDialog.h"
 #include "gui/reports/ReportDlg.h"
@@ -13,71 +15,74 @@
 
 namespace velmora {
 
-TAnalysisCommands::TAnalysisCommands(MainWindow &main) : QObject(&main), main_(&main)
+AnalysisCommands::AnalysisCommands(
+    GuiProgram &program, SchemeFrame &frame, const MainMenu &menu, QObject *parent)
+    : QObject(parent), program_(&program), frame_(&frame)
 {
     setObjectName("AnalysisCommands");
-    const auto connectItem = [this](const char *name, auto command) {
-        connect(main_->Item(name), &QAction::triggered, this, [this, command] {
-            main_->Host().ShowMenuHint("");
-            command();
+    const auto connectItem = [this, &menu](Command command, auto handler) {
+        connect(menu.Action(command), &QAction::triggered, this, [this, handler] {
+            frame_->Host().ShowMenuHint("");
+            handler();
         });
     };
-    connectItem("LinksItem", [this] { ShowAnalysis("100", main_->Settings().beginOnShow); });
-    connectItem(
-        "CurrentSafersItem", [this] { ShowAnalysis("010", main_->Settings().beginOnShow); });
-    connectItem("VoltItem", [this] { ShowAnalysis("001", main_->Settings().beginOnShow); });
-    connectItem("FullItem", [this] { ShowAnalysis("000", false); });
-    connectItem("CablesItem", [this] { ShowFixedSummary(kCableSummary); });
-    connectItem("KZCurrentsItem", [this] { ShowFixedSummary(kShortCircuitSummary); });
-    connectItem("ReportItem", [this] { ShowCurrentSummary(); });
-    connectItem("AnalyzatorItem", [this] { EditAnalyzer(); });
+    const auto beginOnShow = [this] { return program_->Settings().beginOnShow; };
+    connectItem(Command::CheckLinks, [=, this] { ShowAnalysis("100", beginOnShow()); });
+    connectItem(Command::CheckProtection, [=, this] { ShowAnalysis("010", beginOnShow()); });
+    connectItem(Command::CheckVoltage, [=, this] { ShowAnalysis("001", beginOnShow()); });
+    connectItem(Command::ChosenAnalysis, [this] { ShowAnalysis("000", false); });
+    connectItem(Command::CableSummary, [this] { ShowFixedSummary(kCableSummary); });
+    connectItem(Command::ShortCircuitSummary, [this] { ShowFixedSummary(kShortCircuitSummary); });
+    connectItem(Command::KindSummary, [this] { ShowCurrentSummary(); });
+    connectItem(Command::AnalyserOptions, [this] { EditAnalyzer(); });
 }
 
-void TAnalysisCommands::ShowAnalysis(const std::string &selection, bool start)
+void AnalysisCommands::ShowAnalysis(const std::string &selection, bool start)
 {
-    SchemeWindow *child = main_->ActiveChild();
+    SchemeWindow *child = frame_->ActiveChild();
     if (!child)
         return;
     if (!window_)
-        window_ = new AnalysisWindow(*main_);
+        window_ = new AnalysisWindow(*program_, *frame_);
     window_->ShowAnalysis(*child, selection, start);
 }
 
-void TAnalysisCommands::ShowFixedSummary(const TFixedSummary &fixed)
+void AnalysisCommands::ShowFixedSummary(const TFixedSummary &fixed)
 {
-    SchemeWindow *child = main_->ActiveChild();
+    SchemeWindow *child = frame_->ActiveChild();
     if (!child)
         return;
     if (const auto summary = FixedSummary(child->Document().Scheme(), fixed))
-        ShowReport(*summary, ProposedReportPath(child), main_->Host(), main_);
+        ShowReport(*summary, ProposedReportPath(child), frame_->Host(), frame_->DialogParent());
 }
 
-void TAnalysisCommands::ShowCurrentSummary()
+void AnalysisCommands::ShowCurrentSummary()
 {
-    SchemeWindow *child = main_->ActiveChild();
+    SchemeWindow *child = frame_->ActiveChild();
     if (!child)
         return;
-    const TGroupEntry *entry = main_->CurrentEntry();
+    const TGroupEntry *entry = frame_->CurrentEntry();
     if (!entry || !entry->kind) {
-        main_->Host().Error("Нельзя создать сводку по данному виду", MsgButtons::Ok, "Сводка");
+        frame_->Host().Error("Нельзя создать сводку по данному виду", MsgButtons::Ok, "Сводка");
         return;
     }
     const TKind &kind = *entry->kind;
-    const std::string mask = ChooseParams(kind, main_);
+    const std::string mask = ChooseParams(kind, frame_->DialogParent());
     if (mask.empty())
         return;
     if (const auto table = Report(child->Document().Scheme(), kind, mask))
-        ShowReport({ReportTitle(kind), *table}, ProposedReportPath(child), main_->Host(), main_);
+        ShowReport({ReportTitle(kind), *table}, ProposedReportPath(child), frame_->Host(),
+            frame_->DialogParent());
 }
 
-void TAnalysisCommands::EditAnalyzer()
+void AnalysisCommands::EditAnalyzer()
 {
-    TSettings &settings = main_->Settings();
-    AnalyserOptionsDialog dialog(TAnalyzerForm::Of(settings), main_);
+    TSettings &settings = program_->Settings();
+    AnalyserOptionsDialog dialog(TAnalyzerForm::Of(settings), frame_->DialogParent());
     if (dialog.exec() != QDialog::Accepted || !dialog.Form().ApplyTo(settings))
         return;
-    for (SchemeWindow *child : main_->Children()) {
-        child->Document().Scheme().Calc().analyticCable = settings.analyticCableFactor;
+    for (SchemeWindow *child : frame_->Children()) {
+        ApplySettings(child->Document(), settings);
         child->RefreshLabels();
     }
 }

@@ -10,17 +10,20 @@
 namespace velmora {
 
 class AnalysisWindow;
-class MainWindow;
+class GuiProgram;
+class MainMenu;
+class SchemeFrame;
 
 // The commands of the menu "&Анализ" and "&Анализатор..." of "&Опции": the checks open the
 // analysis window on the active scheme window, the summaries the report window. Each clears
 // the menu hint first. Lives as a child of the main window.
-class TAnalysisCommands : public QObject
+class AnalysisCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TAnalysisCommands(MainWindow &main);
+    AnalysisCommands(
+        GuiProgram &program, SchemeFrame &frame, const MainMenu &menu, QObject *parent);
 
     // Opens the one analysis window on the active scheme window with the checks the selection
     // names ("100" the links only), running them at once with start.
@@ -34,7 +37,8 @@ public:
     void EditAnalyzer();
 
 private:
-    MainWindow *main_;
+    GuiProgram *program_;
+    SchemeFrame *frame_;
     QPointer<AnalysisWindow> window_;
 };
 

@@ -5,15 +5,15 @@
 #include "core/model/Elem.h"
 #include "core/model/Selection.h"
 #include "core/model/Wire.h"
-#include "gui/analysis/AnalysisHelp.h"
 #include "gui/analysis/AnswerDlg.h"
 #include "gui/analysis/LinkCheckOptionsDialog.h"
 #include "gui/analysis/ProtectionCheckOptionsDialog.h"
 #include "gui/analysis/SafeCurDlg.h"
 #include "gui/analysis/VoltageLossOptionsDialog.h"
-#include "gui/app/MainWindow.h"
+#include "gui/app/GuiProgram.h"
 #include "gui/app/SimpleGauge.h"
 #include "gui/editor/SchemeCanvas.h"
+#include "gui/editor/SchemeFrame.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
 #include "gui/reports/ReportSave.h"
@@ -109,7 +109,8 @@ void ScrollIntoView(TSchemeCanvas &canvas, const Rect &extent)
 
 } // namespace
 
-AnalysisWindow::AnalysisWindow(MainWindow &main) : QDialog(&main), main_(&main), log_(*this)
+AnalysisWindow::AnalysisWindow(GuiProgram &program, SchemeFrame &frame)
+    : QDialog(frame.DialogParent()), program_(&program), main_(&frame), log_(*this)
 {
     setObjectName("AnalysisWindow");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -136,7 +137,7 @@ void AnalysisWindow::CreateControls()
         grid->addWidget(button, step, 1);
     }
     grid->setColumnStretch(0, 1);
-    TSettings &settings = main_->Settings();
+    TSettings &settings = program_->Settings();
     connect(findChild<QPushButton *>("LinksSetBtn"), &QPushButton::clicked, this,
         [this, &settings] { LinkCheckOptionsDialog::Edit(settings, this); });
     connect(findChild<QPushButton *>("SafeCurSetBtn"), &QPushButton::clicked, this,
@@ -155,7 +156,7 @@ void AnalysisWindow::CreateControls()
     auto *help = new QPushButton(QStringLiteral("&Помощь"), this);
     help->setObjectName("HelpBtn");
     help->setAutoDefault(false);
-    ConnectHelp(*this, help, kAnalysisHelpTopic);
+    ConnectHelp(*this, help, HelpTopic::Analysis);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(testBtn_);
     buttons->addWidget(cancel);
@@ -259,7 +260,7 @@ void AnalysisWindow::Run()
     running_ = true;
     UpdateTestBtn();
     SchemeWindow &child = *child_;
-    const TSettings &settings = main_->Settings();
+    const TSettings &settings = program_->Settings();
     const TAnalysisReport report
         = RunAnalysis(child.Document(), Selection(), settings, LinkCheckOptionsOf(settings), log_);
     running_ = false;

@@ -17,8 +17,9 @@ class QPushButton;
 
 namespace velmora {
 
+class GuiProgram;
+class SchemeFrame;
 class SchemeWindow;
-class MainWindow;
 class TSimpleGauge;
 
 // The analysis window: a non-modal window that checks the scheme of one scheme window at a
@@ -37,7 +38,7 @@ class AnalysisWindow : public QDialog, private TAnalysisHost
     Q_OBJECT
 
 public:
-    explicit AnalysisWindow(MainWindow &main);
+    AnalysisWindow(GuiProgram &program, SchemeFrame &frame);
 
     // Takes the scheme window (the caption names it), checks the checks the selection names
     // ("100" the links only), shows the window and, with start, runs at once.
@@ -80,7 +81,9 @@ private:
     void ShowListEnd();
     void ShowContextMenu(const QPoint &at);
 
-    MainWindow *main_;
+    GuiProgram *program_;
+    // The main window, as the frame of the scheme windows.
+    SchemeFrame *main_;
     QPointer<SchemeWindow> child_;
     TAnalysisLog log_;
     bool running_ = false;

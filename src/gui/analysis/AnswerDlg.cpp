@@ -1,7 +1,6 @@
 #include "gui/analysis/AnswerDlg.h"
 
 #include "core/document/LinkCheck.h"
-#include "gui/analysis/AnalysisHelp.h"
 #include "gui/help/Help.h"
 
 #include <QButtonGroup>
@@ -48,7 +47,7 @@ TAnswerDlg::TAnswerDlg(
     abort->setObjectName("CancelBtn");
     QPushButton *help = buttons->addButton(QStringLiteral("&Помощь"), QDialogButtonBox::HelpRole);
     help->setObjectName("HelpBtn");
-    ConnectHelp(*this, help, kAnalysisHelpTopic);
+    ConnectHelp(*this, help, HelpTopic::Analysis);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

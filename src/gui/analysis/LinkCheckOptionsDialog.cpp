@@ -1,7 +1,6 @@
 #include "gui/analysis/LinkCheckOptionsDialog.h"
 
 #include "core/app/Settings.h"
-#include "gui/analysis/AnalysisHelp.h"
 #include "gui/widgets/DialogButtons.h"
 
 #include <QCheckBox>
@@ -88,7 +87,7 @@ LinkCheckOptionsDialog::LinkCheckOptionsDialog(const TLinkAnalysisForm &form, QW
     layout->addWidget(elemsBox_);
     layout->addWidget(wiresCheck_);
     layout->addWidget(wiresBox_);
-    AddAcceptingButtonRow(*this, *layout, kAnalysisHelpTopic, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout, HelpTopic::Analysis, kLatinOk);
 }
 
 TLinkAnalysisForm LinkCheckOptionsDialog::Form() const

@@ -1,7 +1,6 @@
 #include "gui/analysis/ProtectionCheckOptionsDialog.h"
 
 #include "core/app/Settings.h"
-#include "gui/analysis/AnalysisHelp.h"
 #include "gui/widgets/DialogButtons.h"
 
 #include <QCheckBox>
@@ -68,7 +67,7 @@ ProtectionCheckOptionsDialog::ProtectionCheckOptionsDialog(
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(correctionRow);
-    ok_ = AddAcceptingButtonRow(*this, *layout, kAnalysisHelpTopic, kLatinOk);
+    ok_ = AddAcceptingButtonRow(*this, *layout, HelpTopic::Analysis, kLatinOk);
     EnableControls();
 }
 

@@ -1,7 +1,6 @@
 #include "gui/analysis/VoltageLossOptionsDialog.h"
 
 #include "core/app/Settings.h"
-#include "gui/analysis/AnalysisHelp.h"
 #include "gui/widgets/DialogButtons.h"
 
 #include <QComboBox>
@@ -41,7 +40,7 @@ VoltageLossOptionsDialog::VoltageLossOptionsDialog(
     layout->addWidget(lossLabel);
     layout->addWidget(loss_);
     layout->addLayout(testRow);
-    AddAcceptingButtonRow(*this, *layout, kAnalysisHelpTopic, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout, HelpTopic::Analysis, kLatinOk);
 }
 
 TVoltLossAnalysisForm VoltageLossOptionsDialog::Form() const

@@ -20,8 +20,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kEditorHelpTopic = 30;
-
 QSpinBox *NumberBox(const char *name, TOptionRange range, int value, QWidget *parent)
 {
     auto *box = new QSpinBox(parent);
@@ -152,7 +150,7 @@ TEditorDlg::TEditorDlg(const TEditorOptions &options, QWidget *parent)
     grid->addLayout(general, 3, 0);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    AddAcceptingButtonRow(*this, *layout, kEditorHelpTopic);
+    AddAcceptingButtonRow(*this, *layout, HelpTopic::EditorOptions);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ShowColourSwatch(*kzPointColor_, options.faultPointColor);

@@ -14,11 +14,7 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr int kLibraryHelpTopic = 20;
-
-} // namespace
+namespace { } // namespace
 
 TLibraryDlg::TLibraryDlg(const TLibraryOptions &options, QWidget *parent) : QDialog(parent)
 {
@@ -54,7 +50,7 @@ TLibraryDlg::TLibraryDlg(const TLibraryOptions &options, QWidget *parent) : QDia
     grid->addWidget(reread_, 4, 0, 1, 2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    AddAcceptingButtonRow(*this, *layout, kLibraryHelpTopic);
+    AddAcceptingButtonRow(*this, *layout, HelpTopic::Library);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

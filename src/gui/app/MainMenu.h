@@ -1,42 +1,34 @@
 #pragma once
 
-#include <QString>
+#include "core/app/Commands.h"
 
-#include <vector>
+#include <array>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
 namespace velmora {
 
-// One item of the main menu: its object name, caption with accelerator, shortcut (in the
-// portable text of QKeySequence, empty for none), the hint the status bar shows while it is
-// highlighted and the help topic F1 opens then (0: the main window's). A caption "-" is a
-// separator.
-struct TMenuEntry
+// The main menu built from the command table: a menu of the bar for every menu, an action for
+// every command (a child of `owner` with the command's object name, caption, shortcut and hint),
+// found by its command, enabled as the rules allow.
+class MainMenu
 {
-    const char *name;
-    const char *caption;
-    const char *shortcut;
-    const char *hint;
-    int helpTopic = 0;
+public:
+    MainMenu(QMenuBar &bar, QWidget &owner);
+
+    QAction *Action(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
+    QMenu *MenuOf(Menu menu) const { return menus_[static_cast<std::size_t>(menu)]; }
+    // Every action enabled or not as its rule says for what is available.
+    void Enable(const Availability &available) const;
+    // The help topic of a menu's highlighted item, else of the menu, else of the main window.
+    HelpTopic TopicOf(const QMenu &menu) const;
+
+private:
+    std::array<QAction *, kCommandCount> actions_ {};
+    std::array<QMenu *, kMenuCount> menus_ {};
 };
-
-// The name of the property that carries a menu item's help topic.
-inline constexpr char kHelpTopicProperty[] = "helpTopic";
-
-struct TMenuSpec
-{
-    TMenuEntry menu;
-    std::vector<TMenuEntry> items;
-};
-
-// The menus of the main window in their order, each with its items.
-const std::vector<TMenuSpec> &MainMenuSpec();
-
-// Fills the menu bar; every action is a child of `owner` named as its entry, so that the
-// window finds it by name. Actions start enabled; the window applies its rules afterwards.
-void BuildMainMenu(QMenuBar &bar, QWidget &owner);
 
 } // namespace velmora

@@ -1,19 +1,16 @@
 #include "gui/app/MainWindow.h"
 
-#include "core/app/PageLayout.h"
 #include "core/editor/Deletion.h"
 #include "core/editor/EditCommands.h"
 #include "core/text/Paths.h"
 #include "gui/analysis/AnalysisCommands.h"
 #include "gui/app/AboutBox.h"
-#include "gui/app/MainMenu.h"
 #include "gui/app/ProgramIcon.h"
 #include "gui/app/StatusPanel.h"
 #include "gui/editor/SchemeCanvas.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
 #include "gui/printing/PrintCommands.h"
-#include "render/PagePrinting.h"
 #include "render/PictureExport.h"
 
 #include <QAction>
@@ -27,7 +24,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusTipEvent>
@@ -38,20 +34,6 @@
 namespace velmora {
 
 namespace {
-
-// The commands that need an open scheme.
-constexpr const char *kSchemeItems[] = {"SaveItem", "SaveAsItem", "CloseItem", "PrintItem",
-    "PreviewItem", "PasteAllItem", "RefreshLabelsItem", "LinksItem", "CurrentSafersItem",
-    "VoltItem", "CablesItem", "KZCurrentsItem", "ReportItem", "FullItem", "CascadeItem",
-    "VertTileItem", "HorzTileItem", "ArrangeIconsItem", "RefreshItem"};
-// Enabled by the active scheme's history; an open scheme is needed as well.
-constexpr const char *kUndoItems[] = {"UndoItem", "RedoItem", "HistoryItem"};
-constexpr const char *kSelectionItems[] = {"CutItem", "CopyItem", "DeleteItem"};
-
-// Help topics of the main window, of scheme files and of saving.
-constexpr int kMainHelpTopic = 10;
-constexpr int kSchemeHelpTopic = 15;
-constexpr int kSaveHelpTopic = 35;
 
 QString SchemeFilter()
 {
@@ -66,8 +48,7 @@ QString PictureFilter()
 } // namespace
 
 MainWindow::MainWindow(TProgramFiles files, QWidget *parent)
-    : QMainWindow(parent), files_(std::move(files)),
-      workFiles_(files_.RecentFilesFile().toStdString())
+    : QMainWindow(parent), program_(std::make_unique<GuiProgram>(std::move(files)))
 {
     setObjectName("MainWindow");
     setWindowTitle(QString::fromUtf8(kAppTitle));
@@ -75,25 +56,21 @@ MainWindow::MainWindow(TProgramFiles files, QWidget *parent)
     CreateComponents();
     host_ = std::make_unique<GuiHost>(*this, *status_);
 
-    settings_ = DefaultSettings(files_.ProgramFolder().toStdString());
+    const TProgramFiles &programFiles = program_->Files();
     // Relative folders in the settings file are relative to the program.
-    QDir::setCurrent(files_.ProgramFolder());
-    const QString bundled = files_.BundledLibraryFolder();
-    if (!bundled.isEmpty())
-        settings_.libraryPath = bundled.toStdString();
-    LoadSettings(files_.SettingsFile().toStdString(), settings_, *host_);
-    if (settings_.formMaximized)
+    QDir::setCurrent(programFiles.ProgramFolder());
+    program_->LoadSettings(programFiles.ProgramFolder().toStdString(),
+        programFiles.BundledLibraryFolder().toStdString(), *host_);
+    const TSettings &settings = program_->Settings();
+    if (settings.formMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    SetPageScale(settings_.pageScaleX, settings_.pageScaleY);
-    workFiles_.SetMaxCount(settings_.workFilesMaxCount);
-    workFiles_.ReadList();
+    program_->SetPageScale(settings.pageScaleX, settings.pageScaleY);
     UpdateWorkFilesMenu();
 
-    toolsPanel_->setVisible(settings_.toolsPanel);
-    status_->setVisible(settings_.statusPanel);
-    Item("ToolsItem")->setChecked(settings_.toolsPanel);
-    Item("StatusItem")->setChecked(settings_.statusPanel);
+    toolsPanel_->setVisible(settings.toolsPanel);
+    status_->setVisible(settings.statusPanel);
+    Action(Command::ToolsPanel)->setChecked(settings.toolsPanel);
+    Action(Command::StatusBar)->setChecked(settings.statusPanel);
     LoadLibrary();
 }
 
@@ -146,10 +123,8 @@ void MainWindow::CreateComponents()
     status_ = new TStatusPanel(this);
     setStatusBar(status_);
 
-    BuildMainMenu(*menuBar(), *this);
+    menu_ = std::make_unique<MainMenu>(*menuBar(), *this);
     CreateWorkFilesMenu();
-    Item("ToolsItem")->setCheckable(true);
-    Item("StatusItem")->setCheckable(true);
     ConnectCommands();
 
     qApp->installEventFilter(this);
@@ -163,14 +138,9 @@ void MainWindow::CreateComponents()
     }
 }
 
-QAction *MainWindow::Item(const char *name) const
+void MainWindow::OnCommand(Command command, std::function<void()> handler)
 {
-    return findChild<QAction *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
-void MainWindow::OnCommand(const char *name, std::function<void()> handler)
-{
-    connect(Item(name), &QAction::triggered, this, [this, handler = std::move(handler)] {
+    connect(Action(command), &QAction::triggered, this, [this, handler = std::move(handler)] {
         host_->ShowMenuHint("");
         handler();
     });
@@ -178,78 +148,79 @@ void MainWindow::OnCommand(const char *name, std::function<void()> handler)
 
 void MainWindow::ConnectCommands()
 {
-    connect(Item("NewItem"), &QAction::triggered, this, [this] { NewChild(); });
-    OnCommand("OpenItem", [this] { AskAndOpenScheme(); });
-    OnCommand("SaveItem", [this] { SaveActiveScheme(); });
-    OnCommand("SaveAsItem", [this] { SaveActiveSchemeAs(); });
-    OnCommand("CloseItem", [this] { mdi_->closeActiveSubWindow(); });
-    OnCommand("PageSetupItem", [this] { EditPageSetup(*this); });
-    OnCommand("PreviewItem", [this] { PreviewPrint(*this); });
-    OnCommand("PrintItem", [this] { PrintActiveScheme(*this); });
-    OnCommand("ExitItem", [this] { close(); });
+    connect(Action(Command::New), &QAction::triggered, this, [this] { NewChild(); });
+    OnCommand(Command::Open, [this] { AskAndOpenScheme(); });
+    OnCommand(Command::Save, [this] { SaveActiveScheme(); });
+    OnCommand(Command::SaveAs, [this] { SaveActiveSchemeAs(); });
+    OnCommand(Command::Close, [this] { mdi_->closeActiveSubWindow(); });
+    OnCommand(Command::PageSetup, [this] { EditPageSetup(*program_, *this); });
+    OnCommand(Command::Preview, [this] { PreviewPrint(*program_, *this); });
+    OnCommand(Command::Print, [this] { PrintActiveScheme(*program_, *this); });
+    OnCommand(Command::Exit, [this] { close(); });
 
-    OnEditCommand("UndoItem", [](TSchemeEditor &editor) { UndoStep(editor); });
-    OnEditCommand("RedoItem", [](TSchemeEditor &editor) { RedoStep(editor); });
-    OnEditCommand("HistoryItem", [](TSchemeEditor &editor) { ChooseHistoryStep(editor); });
-    OnEditCommand("CutItem", [this](TSchemeEditor &editor) { CutSelected(editor, clipboard_); });
-    OnEditCommand("CopyItem", [this](TSchemeEditor &editor) { CopySelected(editor, clipboard_); });
-    OnEditCommand("PasteItem", [this](TSchemeEditor &editor) { PasteCopied(editor, clipboard_); });
-    OnEditCommand("DeleteItem", [](TSchemeEditor &editor) { DeleteSelected(editor); });
-    OnEditCommand("PasteAllItem", [](TSchemeEditor &editor) { SelectAll(editor.Scheme()); });
+    TClipboard &clipboard = program_->Clipboard();
+    OnEditCommand(Command::Undo, [](TSchemeEditor &editor) { UndoStep(editor); });
+    OnEditCommand(Command::Redo, [](TSchemeEditor &editor) { RedoStep(editor); });
+    OnEditCommand(Command::History, [](TSchemeEditor &editor) { ChooseHistoryStep(editor); });
+    OnEditCommand(
+        Command::Cut, [&clipboard](TSchemeEditor &editor) { CutSelected(editor, clipboard); });
+    OnEditCommand(
+        Command::Copy, [&clipboard](TSchemeEditor &editor) { CopySelected(editor, clipboard); });
+    OnEditCommand(
+        Command::Paste, [&clipboard](TSchemeEditor &editor) { PasteCopied(editor, clipboard); });
+    OnEditCommand(Command::Delete, [](TSchemeEditor &editor) { DeleteSelected(editor); });
+    OnEditCommand(Command::SelectAll, [](TSchemeEditor &editor) { SelectAll(editor.Scheme()); });
 
-    connect(Item("ToolsItem"), &QAction::toggled, this, [this](bool on) {
+    connect(Action(Command::ToolsPanel), &QAction::toggled, this, [this](bool on) {
         host_->ShowMenuHint("");
         toolsPanel_->setVisible(on);
     });
-    connect(Item("StatusItem"), &QAction::toggled, this, [this](bool on) {
+    connect(Action(Command::StatusBar), &QAction::toggled, this, [this](bool on) {
         host_->ShowMenuHint("");
         status_->setVisible(on);
     });
-    OnCommand("CascadeItem", [this] { mdi_->cascadeSubWindows(); });
-    OnCommand("VertTileItem", [this] { TileWindows(Qt::Vertical); });
-    OnCommand("HorzTileItem", [this] { TileWindows(Qt::Horizontal); });
-    OnCommand("ArrangeIconsItem", [this] { ArrangeIcons(); });
-    OnCommand("RefreshItem", [this] {
+    OnCommand(Command::Cascade, [this] { mdi_->cascadeSubWindows(); });
+    OnCommand(Command::TileTopToBottom, [this] { TileWindows(Qt::Vertical); });
+    OnCommand(Command::TileLeftToRight, [this] { TileWindows(Qt::Horizontal); });
+    OnCommand(Command::ArrangeIcons, [this] { ArrangeIcons(); });
+    OnCommand(Command::Repaint, [this] {
         if (SchemeWindow *child = ActiveChild())
             child->RepaintScheme();
     });
-    OnCommand("RefreshLabelsItem", [this] {
+    OnCommand(Command::RefreshFields, [this] {
         if (SchemeWindow *child = ActiveChild())
             child->RefreshLabels();
     });
-    OnCommand("EditorItem", [this] { EditEditorOptions(); });
-    OnCommand("LibraryItem", [this] { EditLibraryOptions(); });
-    OnCommand("ContentsItem", [] { ShowHelpContents(); });
-    OnCommand("ContextItem", [] { ShowHelpSearch(); });
-    OnCommand("AboutItem", [this] { ShowAbout(); });
-    new TAnalysisCommands(*this);
-    connect(
-        findChild<QMenu *>("ViewItem"), &QMenu::aboutToShow, this, &MainWindow::UpdateWindowMenu);
+    OnCommand(Command::EditorOptions, [this] { EditEditorOptions(); });
+    OnCommand(Command::LibraryOptions, [this] { EditLibraryOptions(); });
+    OnCommand(Command::HelpContents, [] { ShowHelpContents(); });
+    OnCommand(Command::HelpSearch, [] { ShowHelpSearch(); });
+    OnCommand(Command::About, [this] { ShowAbout(); });
+    new AnalysisCommands(*program_, *this, *menu_, this);
+    connect(menu_->MenuOf(Menu::View), &QMenu::aboutToShow, this, &MainWindow::UpdateWindowMenu);
     // F1 asks for the topic of the window at hand: a scheme window's or the main window's.
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] {
         SchemeWindow *child = ActiveChild();
-        ShowHelp(child && child->isAncestorOf(QApplication::focusWidget()) ? kSchemeHelpTopic
-                                                                           : kMainHelpTopic);
+        ShowHelp(child && child->isAncestorOf(QApplication::focusWidget()) ? HelpTopic::Schemes
+                                                                           : HelpTopic::MainWindow);
     });
-
-    for (const char *name : kSchemeItems)
-        Item(name)->setEnabled(false);
-    for (const char *name : kUndoItems)
-        Item(name)->setEnabled(false);
-    for (const char *name : kSelectionItems)
-        Item(name)->setEnabled(false);
-    Item("PasteItem")->setEnabled(false);
+    EnableCommands();
 }
 
-void MainWindow::OnEditCommand(const char *name, std::function<void(TSchemeEditor &)> command)
+void MainWindow::OnEditCommand(Command command, std::function<void(TSchemeEditor &)> handler)
 {
-    OnCommand(name, [this, command = std::move(command)] {
+    OnCommand(command, [this, handler = std::move(handler)] {
         if (SchemeWindow *child = ActiveChild()) {
-            command(child->Editor());
+            handler(child->Editor());
             child->RepaintScheme();
         }
     });
+}
+
+void MainWindow::EnableCommands()
+{
+    menu_->Enable(available_);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -258,7 +229,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // the keyboard, so the window's own F1 never hears it.
     if (auto *menu = qobject_cast<QMenu *>(watched); menu && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 && menu->parent() == menuBar()) {
-        ShowHelp(MenuHelpTopic(*menu));
+        ShowHelp(menu_->TopicOf(*menu));
         return true;
     }
     // Escape anywhere in the main window hands the keyboard to the active scheme; there the
@@ -276,17 +247,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-int MainWindow::MenuHelpTopic(const QMenu &menu) const
-{
-    if (const QAction *item = menu.activeAction()) {
-        if (const int topic = item->property(kHelpTopicProperty).toInt(); topic > 0)
-            return topic;
-    }
-    if (const int topic = menu.property(kHelpTopicProperty).toInt(); topic > 0)
-        return topic;
-    return kMainHelpTopic;
-}
-
 bool MainWindow::event(QEvent *event)
 {
     // Hints of menu items and of the tool panel's selectors go to the status bar through the
@@ -300,9 +260,7 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::LoadLibrary()
 {
-    library_.SetPath(settings_.libraryPath);
-    library_.SetBaseFile(settings_.libraryBaseFile);
-    library_.Load(*host_);
+    program_->LoadLibrary(*host_);
     FillGroups();
 }
 
@@ -310,7 +268,7 @@ void MainWindow::FillGroups()
 {
     const QSignalBlocker blocker(groupBox_);
     groupBox_->clear();
-    for (const TKindGroup &group : library_.Groups())
+    for (const TKindGroup &group : program_->Library().Groups())
         groupBox_->addItem(QString::fromStdString(group.name));
     groupBox_->setCurrentIndex(groupBox_->count() > 0 ? 0 : -1);
     GroupComboBoxChange(groupBox_->currentIndex());
@@ -319,9 +277,10 @@ void MainWindow::FillGroups()
 void MainWindow::GroupComboBoxChange(int index)
 {
     elemBox_->clear();
-    if (index < 0 || index >= static_cast<int>(library_.Groups().size()))
+    const auto &groups = program_->Library().Groups();
+    if (index < 0 || index >= static_cast<int>(groups.size()))
         return;
-    for (const TGroupEntry &entry : library_.Groups()[static_cast<size_t>(index)].entries)
+    for (const TGroupEntry &entry : groups[static_cast<size_t>(index)].entries)
         elemBox_->addItem(QString::fromStdString(entry.name));
     elemBox_->setCurrentIndex(elemBox_->count() > 0 ? 0 : -1);
 }
@@ -330,21 +289,12 @@ const TGroupEntry *MainWindow::CurrentEntry() const
 {
     const int group = groupBox_->currentIndex();
     const int entry = elemBox_->currentIndex();
-    if (group < 0 || group >= static_cast<int>(library_.Groups().size()) || entry < 0)
+    const auto &groups = program_->Library().Groups();
+    if (group < 0 || group >= static_cast<int>(groups.size()) || entry < 0)
         return nullptr;
-    const auto &entries = library_.Groups()[static_cast<size_t>(group)].entries;
+    const auto &entries = groups[static_cast<size_t>(group)].entries;
     return entry < static_cast<int>(entries.size()) ? &entries[static_cast<size_t>(entry)]
                                                     : nullptr;
-}
-
-void MainWindow::SetPageScale(int scaleX, int scaleY)
-{
-    settings_.pageScaleX = EffectivePageScale(scaleX);
-    settings_.pageScaleY = EffectivePageScale(scaleY);
-    const PixelSize page = SchemePageSize(PrintableAreaOf(*printer_), settings_);
-    pageSize_ = QSize(page.width, page.height);
-    for (SchemeWindow *child : Children())
-        child->Canvas().SetPageSize(pageSize_);
 }
 
 SchemeWindow *MainWindow::ActiveChild() const
@@ -372,7 +322,7 @@ void MainWindow::ActivateChild(SchemeWindow *child)
 
 SchemeWindow *MainWindow::NewChild()
 {
-    auto *child = new SchemeWindow(*this);
+    auto *child = new SchemeWindow(*program_, *this);
     mdi_->addSubWindow(child);
     // The classic size is a small window; three quarters of the frame is a useful one.
     const QSize area = mdi_->viewport()->size();
@@ -428,7 +378,7 @@ void MainWindow::AskAndOpenScheme()
     dialog.setNameFilter(SchemeFilter());
     dialog.setDefaultSuffix(QString::fromUtf8(kSchemeExtension));
     dialog.setDirectory(DialogFolder());
-    ConnectHelp(dialog, nullptr, kSchemeHelpTopic);
+    ConnectHelp(dialog, nullptr, HelpTopic::Schemes);
     if (dialog.exec() != QDialog::Accepted)
         return;
     RememberFolder(dialog);
@@ -465,14 +415,14 @@ void MainWindow::SaveActiveSchemeAs()
     const QFileInfo current(child->FilePath());
     dialog.setDirectory(DialogFolder());
     dialog.selectFile(QString::fromStdString(StripExtension(current.fileName().toStdString())));
-    ConnectHelp(dialog, nullptr, kSaveHelpTopic);
+    ConnectHelp(dialog, nullptr, HelpTopic::Saving);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     RememberFolder(dialog);
     if (dialog.selectedNameFilter() == PictureFilter()) {
         PictureCache pictures;
-        SavePicture(
-            child->Editor(), Settings(), dialog.selectedFiles().first().toStdString(), pictures);
+        SavePicture(child->Editor(), program_->Settings(),
+            dialog.selectedFiles().first().toStdString(), pictures);
         child->RepaintScheme();
     } else {
         child->SaveFile(dialog.selectedFiles().first());
@@ -527,42 +477,38 @@ void MainWindow::ShowAbout()
 
 void MainWindow::SetSchemeCommands(bool on)
 {
-    if (on == schemeCommands_)
+    if (on == available_.schemeOpen)
         return;
-    schemeCommands_ = on;
-    for (const char *name : kSchemeItems)
-        Item(name)->setEnabled(on);
-    // Switching on never enables them: the active scheme's history does.
-    for (const char *name : kUndoItems)
-        Item(name)->setEnabled(on && Item(name)->isEnabled());
-    Item("PasteItem")->setEnabled(on && clipboardFilled_);
+    available_.schemeOpen = on;
+    if (!on)
+        available_.canUndo = available_.canRedo = available_.hasHistory = false;
+    EnableCommands();
 }
 
 void MainWindow::SetSelectionCommands(bool selected)
 {
-    if (selected == selectionCommands_ || destroying_)
+    if (selected == available_.selection || destroying_)
         return;
-    selectionCommands_ = selected;
-    for (const char *name : kSelectionItems)
-        Item(name)->setEnabled(selected);
-    if (SchemeWindow *child = ActiveChild()) {
+    available_.selection = selected;
+    EnableCommands();
+    if (SchemeWindow *child = ActiveChild())
         child->ShowTarget(!selected);
-        Item("PasteItem")->setEnabled(!selected && clipboardFilled_);
-    }
 }
 
 void MainWindow::SetClipboardFilled(bool filled)
 {
-    if (filled == clipboardFilled_ || destroying_)
+    if (filled == available_.clipboardFilled || destroying_)
         return;
-    clipboardFilled_ = filled;
+    available_.clipboardFilled = filled;
+    EnableCommands();
 }
 
 void MainWindow::SetUndoCommands(bool undo, bool redo, bool history)
 {
-    Item("UndoItem")->setEnabled(schemeCommands_ && undo);
-    Item("RedoItem")->setEnabled(schemeCommands_ && redo);
-    Item("HistoryItem")->setEnabled(schemeCommands_ && history);
+    available_.canUndo = available_.schemeOpen && undo;
+    available_.canRedo = available_.schemeOpen && redo;
+    available_.hasHistory = available_.schemeOpen && history;
+    EnableCommands();
 }
 
 void MainWindow::SelectGroup(int index)
@@ -588,13 +534,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     destroying_ = true;
-    settings_.toolsPanel = Item("ToolsItem")->isChecked();
-    settings_.statusPanel = Item("StatusItem")->isChecked();
-    settings_.formMaximized = isMaximized();
-    SaveSettings(files_.SettingsFile().toStdString(), settings_);
-    if (FileError error; !workFiles_.WriteList(&error))
+    TSettings &settings = program_->Settings();
+    settings.toolsPanel = Action(Command::ToolsPanel)->isChecked();
+    settings.statusPanel = Action(Command::StatusBar)->isChecked();
+    settings.formMaximized = isMaximized();
+    if (FileError error; !program_->SaveFiles(&error))
         host_->Error("Не удалось записать список последних файлов "
-            + files_.RecentFilesFile().toStdString() + "\r\n" + error.reason);
+            + program_->Files().RecentFilesFile().toStdString() + "\r\n" + error.reason);
     event->accept();
 }
 

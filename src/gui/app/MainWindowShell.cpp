@@ -3,6 +3,7 @@
 // "&Опции".
 #include "gui/app/MainWindow.h"
 
+#include "core/app/DocumentSettings.h"
 #include "core/app/EditorOptions.h"
 #include "core/app/LibraryOptions.h"
 #include "gui/app/EditorDlg.h"
@@ -27,7 +28,7 @@ void MainWindow::CreateWorkFilesMenu()
 {
     // The slots exist before the settings say how many entries are kept, so there are always
     // as many as the list can ever hold; unused ones are hidden.
-    QMenu *fileMenu = findChild<QMenu *>("FileItem");
+    QMenu *fileMenu = menu_->MenuOf(Menu::File);
     workFilesSeparator_ = fileMenu->addSeparator();
     workFilesSeparator_->setVisible(false);
     for (int i = 0; i < TWorkFiles::kMenuSlots; ++i) {
@@ -42,7 +43,7 @@ void MainWindow::CreateWorkFilesMenu()
 
 void MainWindow::UpdateWorkFilesMenu()
 {
-    const auto entries = workFiles_.MenuEntries();
+    const auto entries = program_->RecentFiles().MenuEntries();
     for (int i = 0; i < workFileItems_.size(); ++i) {
         QAction *item = workFileItems_[i];
         const bool used = i < static_cast<int>(entries.size());
@@ -57,22 +58,23 @@ void MainWindow::UpdateWorkFilesMenu()
 
 void MainWindow::AddRecentFile(const std::string &path)
 {
-    workFiles_.AddFile(path);
+    program_->RecentFiles().AddFile(path);
     UpdateWorkFilesMenu();
 }
 
 void MainWindow::OpenRecentScheme(int index)
 {
     host_->ShowMenuHint("");
-    if (index < 0 || index >= static_cast<int>(workFiles_.Files().size()))
+    TWorkFiles &recentFiles = program_->RecentFiles();
+    if (index < 0 || index >= static_cast<int>(recentFiles.Files().size()))
         return;
-    const std::string path = workFiles_.Files()[static_cast<size_t>(index)];
+    const std::string path = recentFiles.Files()[static_cast<size_t>(index)];
     CloseEmptyActiveChild();
     SchemeWindow *child = NewChild();
     // On success the scheme has put its path on top of the list already.
     if (child->LoadFile(QString::fromStdString(path)))
         return;
-    workFiles_.Delete(index);
+    recentFiles.Delete(index);
     UpdateWorkFilesMenu();
     child->close();
     const MsgAnswer answer = host_->Message(MsgKind::Error, "Открытие старого файла",
@@ -90,7 +92,7 @@ void MainWindow::UpdateWindowMenu()
     const QList<SchemeWindow *> children = Children();
     if (children.isEmpty())
         return;
-    QMenu *viewMenu = findChild<QMenu *>("ViewItem");
+    QMenu *viewMenu = menu_->MenuOf(Menu::View);
     auto *separator = new QAction(windowItems_);
     separator->setSeparator(true);
     viewMenu->addAction(separator);
@@ -132,13 +134,14 @@ void MainWindow::RememberFolder(const QFileDialog &dialog)
 
 void MainWindow::EditEditorOptions()
 {
-    TEditorDlg dialog(TEditorOptions::From(settings_), this);
+    TSettings &settings = program_->Settings();
+    TEditorDlg dialog(TEditorOptions::From(settings), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     host_->ShowStatus("Применение настроек редактора...");
     {
         const BusyCursor busy(*host_);
-        dialog.Options().ApplyTo(settings_);
+        dialog.Options().ApplyTo(settings);
         ApplyEditorOptions();
     }
     host_->ShowStatus("");
@@ -150,17 +153,17 @@ void MainWindow::ApplyEditorOptions()
     // the background, the wire and element widths, the mark font, the grid and the page
     // lines. Inscriptions already placed keep their fonts; new ones take the new font.
     for (SchemeWindow *child : Children()) {
-        child->Document().SetInscriptionFont(settings_.inscriptionFont);
+        ApplySettings(child->Document(), program_->Settings());
         child->RepaintScheme();
     }
 }
 
 void MainWindow::EditLibraryOptions()
 {
-    TLibraryDlg dialog(TLibraryOptions::From(library_, !Children().isEmpty()), this);
+    TLibraryDlg dialog(TLibraryOptions::From(program_->Library(), !Children().isEmpty()), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (dialog.Options().Apply(library_, settings_, *host_))
+    if (dialog.Options().Apply(program_->Library(), program_->Settings(), *host_))
         FillGroups();
 }
 

@@ -7,9 +7,6 @@ namespace velmora {
 class TDecoration;
 class TSchemeEditor;
 
-// The help topic of the decoration dialogs: that of the scheme window they belong to.
-inline constexpr int kDecorationHelpTopic = 15;
-
 // Opens the property dialog of a paragraph, frame, table or picture modally over the parent;
 // what the user accepts is applied as one undoable change. True when the user accepted.
 bool EditDecoration(TSchemeEditor &editor, TDecoration &decoration, QWidget *parent);

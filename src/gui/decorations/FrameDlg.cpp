@@ -65,7 +65,7 @@ TFrameDlg::TFrameDlg(TSchemeEditor &editor, TFramePrim &frame, QWidget *parent)
     SetColour(edit.colour);
     layout->addLayout(form);
 
-    AddAcceptingButtonRow(*this, *layout, kDecorationHelpTopic, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout, HelpTopic::Schemes, kLatinOk);
 }
 
 void TFrameDlg::SetColour(unsigned colour)

@@ -70,7 +70,7 @@ TImageDlg::TImageDlg(TSchemeEditor &editor, TImagePrim &image, QWidget *parent)
         switches->addWidget(box);
     layout->addWidget(viewBox);
 
-    AddAcceptingButtonRow(*this, *layout, kDecorationHelpTopic, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout, HelpTopic::Schemes, kLatinOk);
 }
 
 void TImageDlg::BrowseBtnClick()

@@ -71,7 +71,7 @@ TParagraphDlg::TParagraphDlg(TSchemeEditor &editor, TParagraph &paragraph, QWidg
     row->addWidget(fontBtn);
     layout->addLayout(row);
 
-    AddAcceptingButtonRow(*this, *layout, kDecorationHelpTopic, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout, HelpTopic::Schemes, kLatinOk);
     ShowFont();
     ShowAlignment(alignment_);
     resize(420, 320);

@@ -119,7 +119,7 @@ TTableDlg::TTableDlg(TSchemeEditor &editor, TTablePrim &table, QWidget *parent)
     columns->addLayout(left);
     columns->addLayout(right, 1);
     layout->addLayout(columns);
-    AddAcceptingButtonRow(*this, *layout, kDecorationHelpTopic, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout, HelpTopic::Schemes, kLatinOk);
     ShowFont();
     ShowSummary();
 }

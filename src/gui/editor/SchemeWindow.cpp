@@ -1,12 +1,14 @@
 #include "gui/editor/SchemeWindow.h"
 
+#include "core/app/DocumentSettings.h"
 #include "core/document/FieldRefresh.h"
 #include "core/document/SchemeFile.h"
-#include "gui/app/MainWindow.h"
+#include "gui/app/GuiProgram.h"
 #include "gui/app/StatusPanel.h"
 #include "gui/decorations/DecorationDialogs.h"
 #include "gui/editor/HistoryDlg.h"
 #include "gui/editor/SchemeCanvas.h"
+#include "gui/editor/SchemeFrame.h"
 #include "gui/model/ParamDialog.h"
 #include "gui/view/LabelDlg.h"
 #include "gui/view/PinDlg.h"
@@ -19,26 +21,27 @@ namespace velmora {
 
 namespace {
 
-TDecorationServices ServicesOf(MainWindow &main, const QtImageProbe &images)
+TDecorationServices ServicesOf(const GuiProgram &program, const QtImageProbe &images)
 {
-    return {main.Metrics(), images, main.Settings().inscriptionFont, {},
-        main.Files().ProgramFolder().toStdString(), {}};
+    return {program.Metrics(), images, program.Settings().inscriptionFont, {},
+        program.Files().ProgramFolder().toStdString(), {}};
 }
 
 } // namespace
 
-SchemeWindow::SchemeWindow(MainWindow &main)
-    : main_(&main), document_(main.Host(), main.Library(), ServicesOf(main, images_), *this)
+SchemeWindow::SchemeWindow(GuiProgram &program, SchemeFrame &frame)
+    : program_(&program), frame_(&frame),
+      document_(frame.Host(), program.Library(), ServicesOf(program, images_), *this)
 {
     setObjectName("SchemeWindow");
     setAttribute(Qt::WA_DeleteOnClose);
-    // Cable factors follow the settings' choice of the table or the formula.
-    document_.Scheme().Calc().analyticCable = main.Settings().analyticCableFactor;
+    ApplySettings(document_, program.Settings());
     editor_ = std::make_unique<TSchemeEditor>(
-        document_, main.Settings(), static_cast<TEditorHost &>(*this), main.Metrics());
-    canvas_ = new TSchemeCanvas(*editor_, main.Settings(), main.PageSize(), this);
+        document_, program.Settings(), static_cast<TEditorHost &>(*this), program.Metrics());
+    canvas_ = new TSchemeCanvas(*editor_, program.Settings(), program.PageSize(), this);
     setWidget(canvas_);
     connect(canvas_, &TSchemeCanvas::refreshed, this, &SchemeWindow::SyncCounts);
+    connect(&program, &GuiProgram::pageSizeChanged, canvas_, &TSchemeCanvas::SetPageSize);
     setFocusProxy(canvas_);
     resize(420, 299);
     document_.SetFileName(NewSchemeFileName());
@@ -47,7 +50,7 @@ SchemeWindow::SchemeWindow(MainWindow &main)
 
 SchemeWindow::~SchemeWindow()
 {
-    const BusyCursor busy(main_->Host());
+    const BusyCursor busy(frame_->Host());
     // The editor refers to the document's objects; it goes first.
     editor_.reset();
 }
@@ -84,21 +87,21 @@ bool SchemeWindow::IsActive() const
 {
     if (closed_)
         return false;
-    const SchemeWindow *active = main_->ActiveChild();
+    const SchemeWindow *active = frame_->ActiveChild();
     return active == this || active == nullptr;
 }
 
 void SchemeWindow::Shown()
 {
     editor_->Shown();
-    main_->SetSchemeCommands(true);
+    frame_->SetSchemeCommands(true);
     canvas_->RefreshView();
 }
 
 void SchemeWindow::FormActivate()
 {
     editor_->FormActivate();
-    main_->SetSelectionCommands(!editor_->Selection().IsEmpty());
+    frame_->SetSelectionCommands(!editor_->Selection().IsEmpty());
 }
 
 void SchemeWindow::FormDeactivate()
@@ -126,43 +129,25 @@ bool SchemeWindow::SaveFile(const QString &path)
     return error == 0;
 }
 
-bool SchemeWindow::AskToSaveChanges()
-{
-    if (document_.IsSaved())
-        return true;
-    const MsgAnswer answer
-        = main_->Host().Confirm("Файл " + document_.Caption() + " не сохранен.\r\nСохранить?",
-            MsgButtons::YesNoCancel, "Предостережение");
-    switch (answer) {
-    case MsgAnswer::Yes:
-        main_->SaveActiveScheme();
-        return document_.IsSaved();
-    case MsgAnswer::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void SchemeWindow::closeEvent(QCloseEvent *event)
 {
     // The Save command acts on the active window: the one asked about must be it.
-    main_->ActivateChild(this);
-    if (!IsEmpty() && !AskToSaveChanges()) {
+    frame_->ActivateChild(this);
+    if (!editor_->ConfirmClose()) {
         event->ignore();
         return;
     }
-    const BusyCursor busy(main_->Host());
+    const BusyCursor busy(frame_->Host());
     // The selection goes first, while the window still answers for the Edit commands; the
     // panels are cleared after it, as it would show the cross cursor's point again.
     editor_->Selection().ClearSelection();
     closed_ = true;
-    TStatusPanel &status = main_->Status();
+    TStatusPanel &status = frame_->Status();
     for (QLabel *panel :
         {status.SavedPanel(), status.ElemsPanel(), status.WiresPanel(), status.CoordPanel()})
         TStatusPanel::SetPanelText(panel, {});
-    if (main_->Children().isEmpty())
-        main_->SetSchemeCommands(false);
+    if (frame_->Children().isEmpty())
+        frame_->SetSchemeCommands(false);
     event->accept();
 }
 
@@ -190,7 +175,7 @@ void SchemeWindow::RefreshLabels()
 
 std::optional<TKindEntry> SchemeWindow::CurrentKindEntry() const
 {
-    const TGroupEntry *entry = main_->CurrentEntry();
+    const TGroupEntry *entry = frame_->CurrentEntry();
     if (!entry)
         return std::nullopt;
     return TKindEntry {entry->name, entry->kind};
@@ -204,42 +189,42 @@ void SchemeWindow::ShowCursor(EditorCursor cursor)
 void SchemeWindow::ShowSavedPanel(const std::string &text)
 {
     if (IsActive())
-        TStatusPanel::SetPanelText(main_->Status().SavedPanel(), QString::fromStdString(text));
+        TStatusPanel::SetPanelText(frame_->Status().SavedPanel(), QString::fromStdString(text));
 }
 
 void SchemeWindow::ShowCoordPanel(const std::string &text)
 {
     if (IsActive())
-        TStatusPanel::SetPanelText(main_->Status().CoordPanel(), QString::fromStdString(text));
+        TStatusPanel::SetPanelText(frame_->Status().CoordPanel(), QString::fromStdString(text));
 }
 
 void SchemeWindow::ShowElemsPanel(const std::string &text)
 {
     if (IsActive())
-        TStatusPanel::SetPanelText(main_->Status().ElemsPanel(), QString::fromStdString(text));
+        TStatusPanel::SetPanelText(frame_->Status().ElemsPanel(), QString::fromStdString(text));
 }
 
 void SchemeWindow::ShowWiresPanel(const std::string &text)
 {
     if (IsActive())
-        TStatusPanel::SetPanelText(main_->Status().WiresPanel(), QString::fromStdString(text));
+        TStatusPanel::SetPanelText(frame_->Status().WiresPanel(), QString::fromStdString(text));
 }
 
 void SchemeWindow::SetSelectionCommands(bool selected)
 {
     if (IsActive())
-        main_->SetSelectionCommands(selected);
+        frame_->SetSelectionCommands(selected);
 }
 
 void SchemeWindow::SetUndoCommands(bool undo, bool redo, bool history)
 {
     if (IsActive())
-        main_->SetUndoCommands(undo, redo, history);
+        frame_->SetUndoCommands(undo, redo, history);
 }
 
 void SchemeWindow::SetClipboardFilled(bool filled)
 {
-    main_->SetClipboardFilled(filled);
+    frame_->SetClipboardFilled(filled);
 }
 
 bool SchemeWindow::EditDecoration(TDecoration &decoration)
@@ -259,12 +244,12 @@ void SchemeWindow::Repaint()
 
 void SchemeWindow::SelectGroup(int index)
 {
-    main_->SelectGroup(index);
+    frame_->SelectGroup(index);
 }
 
 void SchemeWindow::SelectKind(int index)
 {
-    main_->SelectKind(index);
+    frame_->SelectKind(index);
 }
 
 void SchemeWindow::ScrollHalfPage(int dx, int dy)
@@ -279,7 +264,8 @@ bool SchemeWindow::EditParams(TPrimitive &primitive)
 
 bool SchemeWindow::EditMarkLabel(TPrimitive &primitive, int label)
 {
-    return TLabelDlg::EditMarkLabel(*editor_, primitive, label, main_->Settings().markFont, this);
+    return TLabelDlg::EditMarkLabel(
+        *editor_, primitive, label, program_->Settings().markFont, this);
 }
 
 bool SchemeWindow::EditInscription(TInscription &inscription)
@@ -295,12 +281,17 @@ TPinDialogResult SchemeWindow::PinDialog(const TPinDialogState &state)
 std::optional<int> SchemeWindow::ChooseFromHistory(
     const std::vector<std::string> &descriptions, int undoneCount)
 {
-    return THistoryDlg::Choose(descriptions, undoneCount, main_);
+    return THistoryDlg::Choose(descriptions, undoneCount, frame_->DialogParent());
+}
+
+void SchemeWindow::SaveCommand()
+{
+    frame_->SaveActiveScheme();
 }
 
 void SchemeWindow::AddRecentFile(const std::string &path)
 {
-    main_->AddRecentFile(path);
+    frame_->AddRecentFile(path);
 }
 
 void SchemeWindow::RefreshPanels()

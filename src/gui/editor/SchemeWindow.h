@@ -10,19 +10,20 @@
 
 namespace velmora {
 
-class MainWindow;
+class GuiProgram;
+class SchemeFrame;
 class TSchemeCanvas;
 
-// One scheme window: a child of the main window that edits one scheme. It holds the scheme's
+// One scheme window: a child of the frame that edits one scheme. It holds the scheme's
 // document and editor and a canvas that draws them, answers the editor's requests (the kind to
-// place, the cursor, the status panels, the Edit commands) and asks before an unsaved scheme
-// is closed.
+// place, the cursor, the status panels, the Edit commands, saving before an unsaved scheme is
+// closed) and draws with the program's settings at its page size.
 class SchemeWindow : public QMdiSubWindow, private TEditorHost, private TDocumentEvents
 {
     Q_OBJECT
 
 public:
-    explicit SchemeWindow(MainWindow &main);
+    SchemeWindow(GuiProgram &program, SchemeFrame &frame);
     ~SchemeWindow() override;
 
     TSchemeDocument &Document() { return document_; }
@@ -45,8 +46,6 @@ public:
     bool LoadFile(const QString &path);
     // Saves to the path and gives the window that name; false when it failed.
     bool SaveFile(const QString &path);
-    // May the window close? A changed scheme asks whether to save it first.
-    bool AskToSaveChanges();
 
     void FocusCanvas();
     // The cross cursor shows while nothing is selected.
@@ -79,6 +78,7 @@ private:
     bool EditMarkLabel(TPrimitive &primitive, int label) override;
     bool EditInscription(TInscription &inscription) override;
     TPinDialogResult PinDialog(const TPinDialogState &state) override;
+    void SaveCommand() override;
     std::optional<int> ChooseFromHistory(
         const std::vector<std::string> &descriptions, int undoneCount) override;
     // TDocumentEvents
@@ -91,7 +91,8 @@ private:
     void SyncCounts();
     bool IsActive() const;
 
-    MainWindow *main_;
+    GuiProgram *program_;
+    SchemeFrame *frame_;
     QtImageProbe images_;
     TSchemeDocument document_;
     std::unique_ptr<TSchemeEditor> editor_;

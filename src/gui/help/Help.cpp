@@ -47,7 +47,7 @@ THelpWindow &Window()
 
 } // namespace
 
-void ShowHelp(int topic)
+void ShowHelp(HelpTopic topic)
 {
     if (TopicHandler())
         TopicHandler()(topic);
@@ -70,7 +70,7 @@ THelpWindow &HelpWindow()
     return Window();
 }
 
-void ConnectHelp(QWidget &dialog, QAbstractButton *button, int topic)
+void ConnectHelp(QWidget &dialog, QAbstractButton *button, HelpTopic topic)
 {
     if (button)
         QObject::connect(button, &QAbstractButton::clicked, &dialog, [topic] { ShowHelp(topic); });

@@ -210,10 +210,11 @@ void THelpWindow::Search()
     search->search(search->queryWidget()->searchInput());
 }
 
-QUrl THelpWindow::TopicPage(int topic) const
+QUrl THelpWindow::TopicPage(HelpTopic topic) const
 {
+    // The guide's index names each topic's page by the topic's number.
     const QList<QHelpLink> pages
-        = engine_->documentsForIdentifier(QStringLiteral("topic%1").arg(topic));
+        = engine_->documentsForIdentifier(QStringLiteral("topic%1").arg(static_cast<int>(topic)));
     return pages.isEmpty() ? QUrl() : pages.first().url;
 }
 
@@ -241,7 +242,7 @@ void THelpWindow::Present()
     activateWindow();
 }
 
-void THelpWindow::ShowTopic(int topic)
+void THelpWindow::ShowTopic(HelpTopic topic)
 {
     const QUrl page = TopicPage(topic);
     ShowPage(page.isEmpty() ? ContentsPage() : page);

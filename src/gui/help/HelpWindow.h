@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/HelpTopic.h"
+
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -36,7 +38,7 @@ public:
     explicit THelpWindow(QWidget *owner);
 
     // The page of a help topic; a topic the guide does not know shows the contents page.
-    void ShowTopic(int topic);
+    void ShowTopic(HelpTopic topic);
     void ShowContents();
     // The keyword index, with an empty keyword to type into.
     void ShowSearch();
@@ -47,7 +49,7 @@ public:
 
     QHelpEngine &Engine() const { return *engine_; }
     // The page of a topic, empty when the guide has none.
-    QUrl TopicPage(int topic) const;
+    QUrl TopicPage(HelpTopic topic) const;
     QUrl ContentsPage() const;
     QUrl CurrentPage() const { return browser_->source(); }
     QString CurrentTitle() const { return browser_->documentTitle(); }

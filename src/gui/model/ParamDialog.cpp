@@ -129,7 +129,7 @@ ParamDialog::ParamDialog(TSchemeEditor &editor, TPrimitive &primitive, QWidget *
     for (QPushButton *button : {pattern, marks, twin})
         panel->addWidget(button);
     panel->addStretch();
-    const TDialogButtons buttons = AddDialogButtons(*this, *panel, 20);
+    const TDialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Library);
     ok_ = buttons.ok;
     layout->addLayout(panel);
 

@@ -24,8 +24,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPageSetupTopic = 45;
-
 QToolButton *ArrowButton(Qt::ArrowType arrow, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -166,7 +164,7 @@ TPageSetupDlg::TPageSetupDlg(const TSettings &settings, QPrinter &printer, QWidg
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(printSetup, &QPushButton::clicked, this, &TPageSetupDlg::OpenPrinterSetup);
-    ConnectHelp(*this, help, kPageSetupTopic);
+    ConnectHelp(*this, help, HelpTopic::PageSetup);
 
     auto *left = new QVBoxLayout;
     left->addWidget(marginBox);

@@ -3,7 +3,7 @@
 #include "core/app/PageLayout.h"
 #include "core/app/Settings.h"
 #include "core/editor/SchemeEditor.h"
-#include "gui/app/MainWindow.h"
+#include "gui/app/GuiProgram.h"
 #include "gui/help/Help.h"
 #include "render/PagePrinting.h"
 
@@ -22,12 +22,10 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPrintTopic = 40;
-
-// The page grid at the main window's current page size; none while the margins leave no page.
-std::optional<PageGrid> GridOf(const MainWindow &main, Point extent)
+// The page grid at the program's current page size; none while the margins leave no page.
+std::optional<PageGrid> GridOf(const GuiProgram &program, Point extent)
 {
-    return PageGrid::Of(extent, {main.PageSize().width(), main.PageSize().height()});
+    return PageGrid::Of(extent, {program.PageSize().width(), program.PageSize().height()});
 }
 
 } // namespace
@@ -44,8 +42,8 @@ void TPreviewImage::paintEvent(QPaintEvent *)
     dialog_->DrawSheet(painter, size());
 }
 
-TPreviewDlg::TPreviewDlg(MainWindow &main, TSchemeEditor &editor)
-    : QDialog(&main), main_(&main), editor_(&editor)
+TPreviewDlg::TPreviewDlg(GuiProgram &program, TSchemeEditor &editor, QWidget *parent)
+    : QDialog(parent), program_(&program), editor_(&editor)
 {
     setObjectName("PreviewDlg");
     setWindowTitle(QStringLiteral("Просмотр страниц"));
@@ -57,7 +55,7 @@ TPreviewDlg::TPreviewDlg(MainWindow &main, TSchemeEditor &editor)
     editor.Selection().ClearSelection();
     controls_ = editor.Controls();
     extent_ = editor.SchemeExtent();
-    const auto grid = GridOf(main, extent_);
+    const auto grid = GridOf(program, extent_);
     const int count = grid
         ? static_cast<int>(std::min<std::int64_t>(grid->Count(), std::numeric_limits<int>::max()))
         : 1;
@@ -83,7 +81,7 @@ TPreviewDlg::TPreviewDlg(MainWindow &main, TSchemeEditor &editor)
     auto *help = new QPushButton(QStringLiteral("&Помощь"), buttonPanel);
     help->setObjectName("HelpBtn");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    ConnectHelp(*this, help, kPrintTopic);
+    ConnectHelp(*this, help, HelpTopic::Printing);
     connect(pageSpinEdit_, &QSpinBox::valueChanged, image_, qOverload<>(&QWidget::update));
 
     auto *buttons = new QHBoxLayout(buttonPanel);
@@ -113,9 +111,9 @@ void TPreviewDlg::DrawSheet(QPainter &painter, QSize imageSize)
     const PixelSize area {imageSize.width() - 10, imageSize.height() - 10};
     if (area.width <= 20 || area.height <= 20)
         return;
-    const TSettings &settings = main_->Settings();
-    main_->SetPageScale(settings.pageScaleX, settings.pageScaleY);
-    const PrintableArea printer = PrintableAreaOf(main_->Printer());
+    const TSettings &settings = program_->Settings();
+    program_->SetPageScale(settings.pageScaleX, settings.pageScaleY);
+    const PrintableArea printer = PrintableAreaOf(program_->Printer());
     const PixelSize sheet = FitToAspect(area, {printer.widthMm, printer.heightMm});
     if (sheet.width <= 0 || sheet.height <= 0)
         return;
@@ -126,7 +124,7 @@ void TPreviewDlg::DrawSheet(QPainter &painter, QSize imageSize)
     painter.setBrush(Qt::white);
     painter.drawRect(0, 0, sheet.width - 1, sheet.height - 1);
     const std::optional<Rect> printed = PrintedArea(printer, PageMarginsOf(settings));
-    const auto grid = GridOf(*main_, extent_);
+    const auto grid = GridOf(*program_, extent_);
     if (printed && grid) {
         const Rect r = ScaleIntoPicture(*printed, {printer.widthPx, printer.heightPx}, sheet);
         const QRect target(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));

@@ -12,7 +12,7 @@ class QSpinBox;
 
 namespace velmora {
 
-class MainWindow;
+class GuiProgram;
 class TSchemeEditor;
 class TPreviewDlg;
 
@@ -36,7 +36,7 @@ class TPreviewDlg : public QDialog
     Q_OBJECT
 
 public:
-    TPreviewDlg(MainWindow &main, TSchemeEditor &editor);
+    TPreviewDlg(GuiProgram &program, TSchemeEditor &editor, QWidget *parent);
 
     int Page() const;
     int PageCount() const;
@@ -45,7 +45,7 @@ public:
     void DrawSheet(QPainter &painter, QSize imageSize);
 
 private:
-    MainWindow *main_;
+    GuiProgram *program_;
     TSchemeEditor *editor_;
     // The scheme does not change while the window is open.
     std::vector<TControl> controls_;

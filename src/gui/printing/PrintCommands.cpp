@@ -2,7 +2,8 @@
 
 #include "core/app/PageLayout.h"
 #include "core/app/Settings.h"
-#include "gui/app/MainWindow.h"
+#include "gui/app/GuiProgram.h"
+#include "gui/editor/SchemeFrame.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
 #include "gui/printing/PageSetupDlg.h"
@@ -22,8 +23,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int kPrintTopic = 40;
 
 int ClampedCount(std::int64_t count)
 {
@@ -55,43 +54,43 @@ std::vector<std::int64_t> ChosenPages(
 
 } // namespace
 
-void EditPageSetup(MainWindow &main)
+void EditPageSetup(GuiProgram &program, SchemeFrame &frame)
 {
-    TSettings &settings = main.Settings();
-    EditPageSetup(&main, main.Printer(), settings);
-    main.SetPageScale(settings.pageScaleX, settings.pageScaleY);
-    for (SchemeWindow *child : main.Children())
+    TSettings &settings = program.Settings();
+    EditPageSetup(frame.DialogParent(), program.Printer(), settings);
+    program.SetPageScale(settings.pageScaleX, settings.pageScaleY);
+    for (SchemeWindow *child : frame.Children())
         child->RepaintScheme();
 }
 
-void PreviewPrint(MainWindow &main)
+void PreviewPrint(GuiProgram &program, SchemeFrame &frame)
 {
-    SchemeWindow *child = main.ActiveChild();
+    SchemeWindow *child = frame.ActiveChild();
     if (!child)
         return;
     {
-        TPreviewDlg dialog(main, child->Editor());
+        TPreviewDlg dialog(program, child->Editor(), frame.DialogParent());
         dialog.exec();
     }
     child->RepaintScheme();
 }
 
-void PrintActiveScheme(MainWindow &main)
+void PrintActiveScheme(GuiProgram &program, SchemeFrame &frame)
 {
-    SchemeWindow *child = main.ActiveChild();
+    SchemeWindow *child = frame.ActiveChild();
     if (!child)
         return;
     TSchemeEditor &editor = child->Editor();
-    const QSize pageSize = main.PageSize();
+    const QSize pageSize = program.PageSize();
     const auto grid = PageGrid::Of(editor.SchemeExtent(), {pageSize.width(), pageSize.height()});
     if (!grid) {
-        main.Host().Error(kMarginsTooLarge, MsgButtons::Ok, kPrintTitle);
+        frame.Host().Error(kMarginsTooLarge, MsgButtons::Ok, kPrintTitle);
         return;
     }
     const int count = ClampedCount(grid->Count());
     const std::optional<std::int64_t> current = grid->PageAt(editor.Target().Centre());
 
-    QPrinter &printer = main.Printer();
+    QPrinter &printer = program.Printer();
     printer.setDocName(QString::fromUtf8(kAppTitle) + " - " + child->windowTitle());
     // A PDF file is offered beside the scheme (in the documents while it has no file), not in
     // the program's folder, which is the current one.
@@ -102,7 +101,7 @@ void PrintActiveScheme(MainWindow &main)
             : scheme.absolutePath();
         printer.setOutputFileName(QDir(folder).filePath(scheme.completeBaseName() + ".pdf"));
     }
-    QPrintDialog dialog(&printer, &main);
+    QPrintDialog dialog(&printer, frame.DialogParent());
     dialog.setOption(QAbstractPrintDialog::PrintToFile);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies);
@@ -111,17 +110,17 @@ void PrintActiveScheme(MainWindow &main)
     dialog.setMinMax(1, count);
     dialog.setFromTo(1, count);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-    ConnectHelp(dialog, nullptr, kPrintTopic);
+    ConnectHelp(dialog, nullptr, HelpTopic::Printing);
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    const TSettings &settings = main.Settings();
-    main.SetPageScale(settings.pageScaleX, settings.pageScaleY);
+    const TSettings &settings = program.Settings();
+    program.SetPageScale(settings.pageScaleX, settings.pageScaleY);
     const std::vector<std::int64_t> pages
         = ChosenPages(dialog, printer, count, current.value_or(0));
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     const QString destination = toFile ? printer.outputFileName() : printer.printerName();
-    if (toFile && !PrintFileUsable(main.Host(), destination.toStdString()))
+    if (toFile && !PrintFileUsable(frame.Host(), destination.toStdString()))
         return;
     PictureCache pictures;
     PrintPages(printer, editor, settings, pages, pictures, destination.toStdString());

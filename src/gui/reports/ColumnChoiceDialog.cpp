@@ -23,8 +23,6 @@ enum Column
     ColumnCount,
 };
 
-constexpr int kParamsHelpTopic = 20;
-
 } // namespace
 
 int TColumnChoiceModel::rowCount(const QModelIndex &parent) const
@@ -115,7 +113,7 @@ ColumnChoiceDialog::ColumnChoiceDialog(const TKind &kind, QWidget *parent)
     cancel->setObjectName("CancelBtn");
     QPushButton *help = buttons->addButton(QStringLiteral("&Помощь"), QDialogButtonBox::HelpRole);
     help->setObjectName("HelpBtn");
-    ConnectHelp(*this, help, kParamsHelpTopic);
+    ConnectHelp(*this, help, HelpTopic::Library);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -22,7 +22,6 @@ namespace velmora {
 namespace {
 
 // The summaries share the topic of the column chooser they are made with.
-constexpr int kReportHelpTopic = 20;
 constexpr int kDefaultColumnWidth = 100;
 constexpr int kWidestColumn = 400;
 constexpr int kNumberColumnWidth = 28;
@@ -108,7 +107,7 @@ TReportDlg::TReportDlg(
     save->setObjectName("SaveBitBtn");
     QPushButton *help = buttons->addButton(QStringLiteral("&Помощь"), QDialogButtonBox::HelpRole);
     help->setObjectName("HelpBtn");
-    ConnectHelp(*this, help, kReportHelpTopic);
+    ConnectHelp(*this, help, HelpTopic::Library);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(save, &QPushButton::clicked, this, &TReportDlg::Save);
 

@@ -42,7 +42,7 @@ TLabelDlg::TLabelDlg(const TLabelDialogState &state, QWidget *parent)
     top->addWidget(vertical_);
     top->addWidget(font);
     top->addStretch();
-    const TDialogButtons buttons = AddDialogButtons(*this, *top, 0);
+    const TDialogButtons buttons = AddDialogButtons(*this, *top, HelpTopic::None);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addLayout(top);
 

@@ -46,7 +46,7 @@ TPinDlg::TPinDlg(const TPinDialogState &state, QWidget *parent) : QDialog(parent
 
     auto *panel = new QHBoxLayout;
     panel->addStretch();
-    const TDialogButtons buttons = AddDialogButtons(*this, *panel, 15);
+    const TDialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Schemes);
     buttons.ok->setEnabled(state.okEnabled);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addLayout(panel);

@@ -10,7 +10,7 @@
 namespace velmora {
 
 TDialogButtons AddDialogButtons(
-    QDialog &dialog, QBoxLayout &layout, int helpTopic, const QString &okText)
+    QDialog &dialog, QBoxLayout &layout, HelpTopic helpTopic, const QString &okText)
 {
     TDialogButtons buttons;
     buttons.ok = new QPushButton(okText, &dialog);
@@ -24,7 +24,7 @@ TDialogButtons AddDialogButtons(
     QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     layout.addWidget(buttons.ok);
     layout.addWidget(buttons.cancel);
-    if (helpTopic > 0) {
+    if (helpTopic != HelpTopic::None) {
         buttons.help = new QPushButton(QStringLiteral("&Помощь"), &dialog);
         buttons.help->setObjectName("HelpBtn");
         layout.addWidget(buttons.help);
@@ -34,7 +34,7 @@ TDialogButtons AddDialogButtons(
 }
 
 QPushButton *AddAcceptingButtonRow(
-    QDialog &dialog, QBoxLayout &layout, int helpTopic, const QString &okText)
+    QDialog &dialog, QBoxLayout &layout, HelpTopic helpTopic, const QString &okText)
 {
     auto *row = new QHBoxLayout;
     row->addStretch();

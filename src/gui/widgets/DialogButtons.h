@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/HelpTopic.h"
+
 #include <QString>
 
 class QBoxLayout;
@@ -22,14 +24,14 @@ struct TDialogButtons
 inline const QString kCyrillicOk = QStringLiteral("О&К");
 inline const QString kLatinOk = QStringLiteral("O&K");
 
-// Appends the buttons to the layout, a help button only for a topic above 0. OK is the default
+// Appends the buttons to the layout, a help button only for a topic. OK is the default
 // button but not wired: dialogs that check before they close connect it themselves.
 TDialogButtons AddDialogButtons(
-    QDialog &dialog, QBoxLayout &layout, int helpTopic, const QString &okText = kCyrillicOk);
+    QDialog &dialog, QBoxLayout &layout, HelpTopic helpTopic, const QString &okText = kCyrillicOk);
 
 // The right-aligned row of those buttons that ends a dialog which closes on OK without a check
 // of its own: OK accepts. Returns the OK button.
 QPushButton *AddAcceptingButtonRow(
-    QDialog &dialog, QBoxLayout &layout, int helpTopic, const QString &okText = kCyrillicOk);
+    QDialog &dialog, QBoxLayout &layout, HelpTopic helpTopic, const QString &okText = kCyrillicOk);
 
 } // namespace velmora

@@ -1,0 +1,156 @@
+#include "core/app/Commands.h"
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+using enum EnableRule;
+using H = HelpTopic;
+using M = Menu;
+using C = Command;
+
+constexpr std::array<MenuInfo, kMenuCount> kMenus {{
+    {M::File, "FileItem", "&Файл", "Создание, открытие, сохранение и печать схем или выход",
+        H::None},
+    {M::Edit, "EditItem", "П&равка", "Отмена, копирование, выделение, удаление, замена и поиск",
+        H::None},
+    {M::Analysis, "AnalysisItem", "&Анализ",
+        "Анализ схемы на уставки защит, потери напряжения, сводки по примитивам", H::Analysis},
+    {M::View, "ViewItem", "&Вид", "Панели инструментов, окна", H::None},
+    {M::Options, "OptionsItem", "&Опции", "Настройки редактора, библиотеки, средств анализа, схемы",
+        H::None},
+    {M::Help, "HelpItem", "&Помощь", "Информация", H::None},
+}};
+
+// Columns: command, menu, separator before, object name, caption, shortcut, hint, help topic,
+// enabling rule, on/off item.
+constexpr std::array<CommandInfo, kCommandCount> kCommands {{
+    {C::New, M::File, false, "NewItem", "&Новый", "Ctrl+N", "Создает новую схему", H::Schemes,
+        Always, false},
+    {C::Open, M::File, false, "OpenItem", "&Открыть...", "Ctrl+O", "Открывает схему", H::Schemes,
+        Always, false},
+    {C::Save, M::File, false, "SaveItem", "&Сохранить", "Ctrl+S", "Сохраняет схему", H::Saving,
+        SchemeOpen, false},
+    {C::SaveAs, M::File, false, "SaveAsItem", "С&охранить как...", "",
+        "Сохраняет схему в заданном формате", H::Saving, SchemeOpen, false},
+    {C::Close, M::File, false, "CloseItem", "&Закрыть", "", "Закрывает схему", H::None, SchemeOpen,
+        false},
+    {C::PageSetup, M::File, true, "PageSetupItem", "Н&астройка печати...", "",
+        "Изменяет параметры печати", H::PageSetup, Always, false},
+    {C::Preview, M::File, false, "PreviewItem", "П&росмотр...", "",
+        "Отображает страницы так, как они будут напечатаны", H::None, SchemeOpen, false},
+    {C::Print, M::File, false, "PrintItem", "&Печать...", "Ctrl+P", "Печатает схему", H::Printing,
+        SchemeOpen, false},
+    {C::Exit, M::File, true, "ExitItem", "&Выход", "",
+        "Завершает программу с запросом о сохранении схемы", H::None, Always, false},
+
+    {C::Undo, M::Edit, false, "UndoItem", "&Отмена", "Ctrl+Z", "Отменяет последнюю операцию",
+        H::None, Undo, false},
+    {C::Redo, M::Edit, false, "RedoItem", "&Возврат", "Shift+Ctrl+Z",
+        "Возвращает последнюю отмененную операцию", H::None, Redo, false},
+    {C::History, M::Edit, false, "HistoryItem", "&История...", "Alt+F8",
+        "Показывает список последних команд", H::None, History, false},
+    {C::Cut, M::Edit, true, "CutItem", "В&ырезать", "Ctrl+X",
+        "Вырезает выделение и помещает его в буфер обмена", H::None, Selection, false},
+    {C::Copy, M::Edit, false, "CopyItem", "&Копировать", "Ctrl+C",
+        "Копирует выделение в буфер обмена", H::None, Selection, false},
+    {C::Paste, M::Edit, false, "PasteItem", "В&ставить", "Ctrl+V",
+        "Вставляет содержимое буфера обмена в точку ввода", H::None, Paste, false},
+    {C::Delete, M::Edit, false, "DeleteItem", "&Удалить", "Del", "Удаляет выделение", H::None,
+        Selection, false},
+    {C::SelectAll, M::Edit, false, "PasteAllItem", "В&ыделить все", "Ctrl+A",
+        "Выделяет все примитивы схемы", H::None, SchemeOpen, false},
+
+    {C::CheckLinks, M::Analysis, false, "LinksItem", "&Взаимосвязи", "F5",
+        "Проверяет корректность ссылок примитивов друг на друга", H::None, SchemeOpen, false},
+    {C::CheckProtection, M::Analysis, false, "CurrentSafersItem", "&Защита", "F6",
+        "Проверяет правильность уставок защиты", H::None, SchemeOpen, false},
+    {C::CheckVoltage, M::Analysis, false, "VoltItem", "&Напряжение", "F7",
+        "Проверяет допустимость потерь напряжения", H::None, SchemeOpen, false},
+    {C::ChosenAnalysis, M::Analysis, true, "FullItem", "Комплексный...", "",
+        "Производит заданный анализ", H::None, SchemeOpen, false},
+    {C::CableSummary, M::Analysis, true, "CablesItem", "&Кабели", "F8", "Выводит сводку по кабелям",
+        H::None, SchemeOpen, false},
+    {C::ShortCircuitSummary, M::Analysis, false, "KZCurrentsItem", "&Токи КЗ", "F9",
+        "Выводит сводку по точкам короткого замыкания", H::None, SchemeOpen, false},
+    {C::KindSummary, M::Analysis, true, "ReportItem", "&Сводка текущего...", "",
+        "Выводит сводку по примитивам заданного вида", H::None, SchemeOpen, false},
+
+    {C::ToolsPanel, M::View, false, "ToolsItem", "&Панель инструментов", "",
+        "Включает или выключает панель инструментов", H::None, Always, true},
+    {C::StatusBar, M::View, false, "StatusItem", "&Статус строка", "",
+        "Включает или выключает статус строку", H::None, Always, true},
+    {C::Cascade, M::View, true, "CascadeItem", "&Каскад", "", "Размещает окна каскадом", H::None,
+        SchemeOpen, false},
+    {C::TileTopToBottom, M::View, false, "VertTileItem", "С&верху вниз", "",
+        "Размещает окна сверху вниз", H::None, SchemeOpen, false},
+    {C::TileLeftToRight, M::View, false, "HorzTileItem", "С&лева направо", "",
+        "Размещает окна слева направо", H::None, SchemeOpen, false},
+    {C::ArrangeIcons, M::View, false, "ArrangeIconsItem", "&Упорядочить", "",
+        "Упорядочивает значки свернутых окон", H::None, SchemeOpen, false},
+    {C::Repaint, M::View, true, "RefreshItem", "&Освежить", "Ctrl+R", "Перерисовывает экран",
+        H::None, SchemeOpen, false},
+    {C::RefreshFields, M::View, false, "RefreshLabelsItem", "О&бновить поля", "Ctrl+L",
+        "Переопределяет содержание меток и таблиц", H::None, SchemeOpen, false},
+
+    {C::EditorOptions, M::Options, false, "EditorItem", "&Редактор...", "",
+        "Изменяет настройки редактора схемы", H::EditorOptions, Always, false},
+    {C::LibraryOptions, M::Options, false, "LibraryItem", "&Библиотека...", "",
+        "Определяет файлы библиотеки примитивов", H::Library, Always, false},
+    {C::AnalyserOptions, M::Options, false, "AnalyzatorItem", "&Анализатор...", "",
+        "Изменяет настройку средств анализа схемы", H::None, Always, false},
+
+    {C::HelpContents, M::Help, false, "ContentsItem", "&Содержание", "",
+        "Показывает содержание справки", H::None, Always, false},
+    {C::HelpSearch, M::Help, false, "ContextItem", "&Поиск темы...", "",
+        "Ищет указанный раздел справки", H::None, Always, false},
+    {C::About, M::Help, true, "AboutItem", "&О программе", "",
+        "Показывает сведения о программе и разработчике", H::None, Always, false},
+}};
+
+} // namespace
+
+std::span<const MenuInfo> Menus()
+{
+    return kMenus;
+}
+
+std::span<const CommandInfo> Commands()
+{
+    return kCommands;
+}
+
+const MenuInfo &InfoOf(Menu menu)
+{
+    return kMenus[static_cast<std::size_t>(menu)];
+}
+
+const CommandInfo &InfoOf(Command command)
+{
+    return kCommands[static_cast<std::size_t>(command)];
+}
+
+bool IsEnabled(Command command, const Availability &available)
+{
+    switch (InfoOf(command).rule) {
+    case EnableRule::Always:
+        return true;
+    case EnableRule::SchemeOpen:
+        return available.schemeOpen;
+    case EnableRule::Undo:
+        return available.schemeOpen && available.canUndo;
+    case EnableRule::Redo:
+        return available.schemeOpen && available.canRedo;
+    case EnableRule::History:
+        return available.schemeOpen && available.hasHistory;
+    case EnableRule::Selection:
+        return available.selection;
+    case EnableRule::Paste:
+        return available.schemeOpen && !available.selection && available.clipboardFilled;
+    }
+    return false;
+}
+
+} // namespace velmora

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/app/HelpTopic.h"
+
+#include <cstddef>
+#include <span>
+
+namespace velmora {
+
+// The menus of the main window, in the order of the menu bar.
+enum class Menu
+{
+    File,
+    Edit,
+    Analysis,
+    View,
+    Options,
+    Help,
+};
+
+inline constexpr std::size_t kMenuCount = static_cast<std::size_t>(Menu::Help) + 1;
+
+// Every command of the main menu, in the order the menus show them.
+enum class Command
+{
+    New,
+    Open,
+    Save,
+    SaveAs,
+    Close,
+    PageSetup,
+    Preview,
+    Print,
+    Exit,
+    Undo,
+    Redo,
+    History,
+    Cut,
+    Copy,
+    Paste,
+    Delete,
+    SelectAll,
+    CheckLinks,
+    CheckProtection,
+    CheckVoltage,
+    ChosenAnalysis,
+    CableSummary,
+    ShortCircuitSummary,
+    KindSummary,
+    ToolsPanel,
+    StatusBar,
+    Cascade,
+    TileTopToBottom,
+    TileLeftToRight,
+    ArrangeIcons,
+    Repaint,
+    RefreshFields,
+    EditorOptions,
+    LibraryOptions,
+    AnalyserOptions,
+    HelpContents,
+    HelpSearch,
+    About,
+};
+
+inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::About) + 1;
+
+// When a command may be used.
+enum class EnableRule
+{
+    Always,
+    // An open scheme window to work on.
+    SchemeOpen,
+    // The active scheme's history has a step to undo, one to redo, or any record at all; a
+    // scheme window must be open as well.
+    Undo,
+    Redo,
+    History,
+    // Something is selected in the active scheme.
+    Selection,
+    // Nothing is selected in an open scheme and the program's clipboard holds a group.
+    Paste,
+};
+
+// One menu: its object name, its caption with the accelerator, the hint the status bar shows
+// while it is highlighted and the help topic F1 opens there.
+struct MenuInfo
+{
+    Menu id;
+    const char *objectName;
+    const char *caption;
+    const char *hint;
+    HelpTopic help;
+};
+
+// One command as the menu shows it: its menu, whether a separator comes before it there, its
+// object name, caption with the accelerator, shortcut (in the portable text of a key
+// sequence, empty for none), the status bar's hint, the help topic F1 on the highlighted item
+// opens (None: its menu's), when it is enabled, and whether it is an on/off item.
+struct CommandInfo
+{
+    Command id;
+    Menu menu;
+    bool separatorBefore;
+    const char *objectName;
+    const char *caption;
+    const char *shortcut;
+    const char *hint;
+    HelpTopic help;
+    EnableRule rule;
+    bool toggle;
+};
+
+// The menus in their order.
+std::span<const MenuInfo> Menus();
+// Every command once, in the order of Command, which is the order of the menus.
+std::span<const CommandInfo> Commands();
+const MenuInfo &InfoOf(Menu menu);
+const CommandInfo &InfoOf(Command command);
+
+// What the commands can work on at the moment: an open scheme window, a selection in the
+// active one, a filled clipboard, and what the active scheme's history allows.
+struct Availability
+{
+    bool schemeOpen = false;
+    bool selection = false;
+    bool clipboardFilled = false;
+    bool canUndo = false;
+    bool canRedo = false;
+    bool hasHistory = false;
+};
+
+// Whether the command is enabled: its rule applied to what is available.
+bool IsEnabled(Command command, const Availability &available);
+
+} // namespace velmora

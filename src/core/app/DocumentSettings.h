@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/app/Settings.h"
+#include "core/document/SchemeDocument.h"
+
+namespace velmora {
+
+// What a scheme document takes from the program's settings: whether its calculations take
+// cable factors from the formula or the table, and the font of inscriptions placed from now on
+// (those already placed keep theirs). A document gets it when it is created and again whenever
+// the settings change.
+void ApplySettings(TSchemeDocument &document, const TSettings &settings);
+
+} // namespace velmora

@@ -1,0 +1,27 @@
+#include "gui/app/GuiProgram.h"
+
+#include "core/app/PageLayout.h"
+#include "render/PagePrinting.h"
+
+#include <QPrinter>
+
+namespace velmora {
+
+GuiProgram::GuiProgram(TProgramFiles files)
+    : Program(files.SettingsFile().toStdString(), files.RecentFilesFile().toStdString()),
+      files_(std::move(files)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{ }
+
+GuiProgram::~GuiProgram() = default;
+
+void GuiProgram::SetPageScale(int scaleX, int scaleY)
+{
+    TSettings &settings = Settings();
+    settings.pageScaleX = EffectivePageScale(scaleX);
+    settings.pageScaleY = EffectivePageScale(scaleY);
+    const PixelSize page = SchemePageSize(PrintableAreaOf(*printer_), settings);
+    pageSize_ = QSize(page.width, page.height);
+    emit pageSizeChanged(pageSize_);
+}
+
+} // namespace velmora

@@ -1,0 +1,127 @@
+// The command table of the main menu and its enabling rules, headless: every command once with a
+// name and a shortcut of its own, and which commands a state of the program enables. The menu
+// the window builds from the table is checked in the GUI tests.
+#include "core/app/Commands.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using Set = std::set<Command>;
+
+// Written out from the program's documentation, not from the table.
+const Set kAlways {Command::New, Command::Open, Command::PageSetup, Command::Exit,
+    Command::ToolsPanel, Command::StatusBar, Command::EditorOptions, Command::LibraryOptions,
+    Command::AnalyserOptions, Command::HelpContents, Command::HelpSearch, Command::About};
+const Set kWithAScheme {Command::Save, Command::SaveAs, Command::Close, Command::Preview,
+    Command::Print, Command::SelectAll, Command::CheckLinks, Command::CheckProtection,
+    Command::CheckVoltage, Command::ChosenAnalysis, Command::CableSummary,
+    Command::ShortCircuitSummary, Command::KindSummary, Command::Cascade, Command::TileTopToBottom,
+    Command::TileLeftToRight, Command::ArrangeIcons, Command::Repaint, Command::RefreshFields};
+const Set kWithASelection {Command::Cut, Command::Copy, Command::Delete};
+
+Set Unite(std::initializer_list<Set> sets)
+{
+    Set all;
+    for (const Set &set : sets)
+        all.insert(set.begin(), set.end());
+    return all;
+}
+
+// By object name, so that a failure names the commands.
+std::set<std::string> Names(const Set &commands)
+{
+    std::set<std::string> names;
+    for (Command command : commands)
+        names.insert(InfoOf(command).objectName);
+    return names;
+}
+
+std::set<std::string> EnabledIn(const Availability &available)
+{
+    std::set<std::string> enabled;
+    for (const CommandInfo &info : Commands())
+        if (IsEnabled(info.id, available))
+            enabled.insert(info.objectName);
+    return enabled;
+}
+
+TEST(CommandTable, HoldsEveryCommandOnceWithANameAndAShortcutOfItsOwn)
+{
+    ASSERT_EQ(Commands().size(), kCommandCount);
+    std::set<std::string> names;
+    std::set<std::string> shortcuts;
+    for (std::size_t i = 0; i < kCommandCount; ++i) {
+        const CommandInfo &info = Commands()[i];
+        SCOPED_TRACE(info.objectName);
+        EXPECT_EQ(static_cast<std::size_t>(info.id), i) << "the table follows the enumeration";
+        EXPECT_EQ(&InfoOf(info.id), &info);
+        EXPECT_TRUE(names.insert(info.objectName).second) << "a name found twice";
+        EXPECT_NE(std::string(info.caption), "");
+        if (*info.shortcut) {
+            EXPECT_TRUE(shortcuts.insert(info.shortcut).second) << "a shortcut of two commands";
+        }
+    }
+    for (const MenuInfo &menu : Menus()) {
+        SCOPED_TRACE(menu.objectName);
+        EXPECT_EQ(&InfoOf(menu.id), &menu);
+        EXPECT_TRUE(names.insert(menu.objectName).second) << "a menu named as a command";
+    }
+}
+
+TEST(CommandTable, MenusFollowInTheirOrderAndNoneStartsWithASeparator)
+{
+    std::vector<Menu> order;
+    for (const CommandInfo &info : Commands()) {
+        if (order.empty() || order.back() != info.menu) {
+            EXPECT_FALSE(info.separatorBefore) << info.objectName << " opens its menu";
+            order.push_back(info.menu);
+        }
+    }
+    EXPECT_EQ(order,
+        (std::vector<Menu> {
+            Menu::File, Menu::Edit, Menu::Analysis, Menu::View, Menu::Options, Menu::Help}))
+        << "each menu's commands together, the menus in the bar's order";
+}
+
+TEST(CommandRules, EachStateEnablesExactlyItsCommands)
+{
+    struct Case
+    {
+        const char *name;
+        Availability available;
+        Set enabled;
+    };
+    const Case cases[] = {
+        {"nothing open", {}, kAlways},
+        {"a history without a scheme counts for nothing",
+            {.canUndo = true, .canRedo = true, .hasHistory = true}, kAlways},
+        {"a filled clipboard without a scheme", {.clipboardFilled = true}, kAlways},
+        {"an empty scheme", {.schemeOpen = true}, Unite({kAlways, kWithAScheme})},
+        {"a scheme whose history has something to undo",
+            {.schemeOpen = true, .canUndo = true, .hasHistory = true},
+            Unite({kAlways, kWithAScheme, {Command::Undo, Command::History}})},
+        {"a scheme with everything undone",
+            {.schemeOpen = true, .canRedo = true, .hasHistory = true},
+            Unite({kAlways, kWithAScheme, {Command::Redo, Command::History}})},
+        {"a selection", {.schemeOpen = true, .selection = true},
+            Unite({kAlways, kWithAScheme, kWithASelection})},
+        {"a selection with a filled clipboard pastes nothing",
+            {.schemeOpen = true, .selection = true, .clipboardFilled = true},
+            Unite({kAlways, kWithAScheme, kWithASelection})},
+        {"nothing selected and a filled clipboard", {.schemeOpen = true, .clipboardFilled = true},
+            Unite({kAlways, kWithAScheme, {Command::Paste}})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EnabledIn(c.available), Names(c.enabled));
+    }
+}
+
+} // namespace
+} // namespace velmora
