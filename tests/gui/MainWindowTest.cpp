@@ -104,6 +104,46 @@ TEST(MainMenu, MenusComeInOrderWithTheirHints)
         "Отмена, копирование, выделение, удаление, замена и поиск");
 }
 
+TEST(MainMenu, EachMenuListsItsItemsInOrderWithTheirSeparators)
+{
+    MainWindowFixture fixture;
+    struct Case
+    {
+        const char *menu;
+        QStringList items;
+    };
+    // "-" a separator; the recent files and the window list come after these when there are any.
+    const Case cases[] = {
+        {"FileItem",
+            {"NewItem", "OpenItem", "SaveItem", "SaveAsItem", "CloseItem", "-", "PageSetupItem",
+                "PreviewItem", "PrintItem", "-", "ExitItem"}},
+        {"EditItem",
+            {"UndoItem", "RedoItem", "HistoryItem", "-", "CutItem", "CopyItem", "PasteItem",
+                "DeleteItem", "PasteAllItem"}},
+        {"AnalysisItem",
+            {"LinksItem", "CurrentSafersItem", "VoltItem", "-", "FullItem", "-", "CablesItem",
+                "KZCurrentsItem", "-", "ReportItem"}},
+        {"ViewItem",
+            {"ToolsItem", "StatusItem", "-", "CascadeItem", "VertTileItem", "HorzTileItem",
+                "ArrangeIconsItem", "-", "RefreshItem", "RefreshLabelsItem"}},
+        {"OptionsItem", {"EditorItem", "LibraryItem", "AnalyzatorItem"}},
+        {"HelpItem", {"ContentsItem", "ContextItem", "-", "AboutItem"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.menu);
+        const auto *menu = fixture.Form().findChild<QMenu *>(c.menu);
+        ASSERT_NE(menu, nullptr);
+        QStringList items;
+        for (const QAction *action : menu->actions())
+            if (action->isVisible())
+                items << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        EXPECT_EQ(items, c.items);
+    }
+    EXPECT_TRUE(MenuItem(fixture.Form(), "ToolsItem")->isCheckable());
+    EXPECT_TRUE(MenuItem(fixture.Form(), "StatusItem")->isCheckable());
+    EXPECT_FALSE(MenuItem(fixture.Form(), "NewItem")->isCheckable());
+}
+
 TEST(MainMenu, F1OnAHighlightedItemOpensItsTopic)
 {
     MainWindowFixture fixture;
