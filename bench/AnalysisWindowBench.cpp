@@ -48,8 +48,8 @@ struct Bed
         form->show();
         const QString path = folder.filePath("generated.vlm");
         {
-            TSchemeDocument document(form->Host(), form->Library(),
-                TDecorationServices {form->Metrics(), images, {}, {}, {}, {}}, events);
+            TSchemeDocument document(form->Host(), form->Program().Library(),
+                TDecorationServices {form->Program().Metrics(), images, {}, {}, {}, {}}, events);
             BuildSyntheticDrawing(document.Scheme(), {elements, 0});
             WriteTextLines(path.toStdString(), SchemeFileLines(document.Scheme(), [](int) {}));
         }
@@ -66,7 +66,7 @@ struct Bed
 void BM_AnalysisFromTheWindow(benchmark::State &state)
 {
     Bed bed(static_cast<int>(state.range(0)));
-    bed.form->Item("FullItem")->trigger();
+    bed.form->Action(Command::ChosenAnalysis)->trigger();
     auto *window = bed.form->findChild<AnalysisWindow *>();
     for (const char *box : {"LinksBox", "SafeCurBox", "VoltLossBox"})
         window->findChild<QCheckBox *>(box)->click();
