@@ -1,6 +1,7 @@
 #include "core/app/Commands.h"
 
 #include <array>
+#include <utility>
 
 namespace velmora {
 
@@ -151,6 +152,37 @@ bool IsEnabled(Command command, const Availability &available)
         return available.schemeOpen && !available.selection && available.clipboardFilled;
     }
     return false;
+}
+
+bool MenuState::SetSchemeOpen(bool open)
+{
+    if (open == available_.schemeOpen)
+        return false;
+    available_.schemeOpen = open;
+    if (!open)
+        available_.canUndo = available_.canRedo = available_.hasHistory = false;
+    return true;
+}
+
+bool MenuState::SetSelection(bool selected)
+{
+    return std::exchange(available_.selection, selected) != selected;
+}
+
+bool MenuState::SetClipboardFilled(bool filled)
+{
+    return std::exchange(available_.clipboardFilled, filled) != filled;
+}
+
+bool MenuState::SetHistory(bool canUndo, bool canRedo, bool hasHistory)
+{
+    const bool open = available_.schemeOpen;
+    const Availability before = available_;
+    available_.canUndo = open && canUndo;
+    available_.canRedo = open && canRedo;
+    available_.hasHistory = open && hasHistory;
+    return available_.canUndo != before.canUndo || available_.canRedo != before.canRedo
+        || available_.hasHistory != before.hasHistory;
 }
 
 } // namespace velmora

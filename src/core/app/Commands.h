@@ -133,4 +133,22 @@ struct Availability
 // Whether the command is enabled: its rule applied to what is available.
 bool IsEnabled(Command command, const Availability &available);
 
+// What is available as the windows report it. Each report answers whether it changed anything,
+// so that the menu is enabled anew only then. What the history allows counts only while a
+// scheme is open, and closing the last scheme forgets it: a scheme opened later starts with
+// Undo, Redo and History off until its own history reports.
+class MenuState
+{
+public:
+    const Availability &Available() const { return available_; }
+
+    bool SetSchemeOpen(bool open);
+    bool SetSelection(bool selected);
+    bool SetClipboardFilled(bool filled);
+    bool SetHistory(bool canUndo, bool canRedo, bool hasHistory);
+
+private:
+    Availability available_;
+};
+
 } // namespace velmora

@@ -220,7 +220,7 @@ void MainWindow::OnEditCommand(Command command, std::function<void(TSchemeEditor
 
 void MainWindow::EnableCommands()
 {
-    menu_->Enable(available_);
+    menu_->Enable(menuState_.Available());
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -477,19 +477,14 @@ void MainWindow::ShowAbout()
 
 void MainWindow::SetSchemeCommands(bool on)
 {
-    if (on == available_.schemeOpen)
-        return;
-    available_.schemeOpen = on;
-    if (!on)
-        available_.canUndo = available_.canRedo = available_.hasHistory = false;
-    EnableCommands();
+    if (menuState_.SetSchemeOpen(on))
+        EnableCommands();
 }
 
 void MainWindow::SetSelectionCommands(bool selected)
 {
-    if (selected == available_.selection || destroying_)
+    if (destroying_ || !menuState_.SetSelection(selected))
         return;
-    available_.selection = selected;
     EnableCommands();
     if (SchemeWindow *child = ActiveChild())
         child->ShowTarget(!selected);
@@ -497,18 +492,14 @@ void MainWindow::SetSelectionCommands(bool selected)
 
 void MainWindow::SetClipboardFilled(bool filled)
 {
-    if (filled == available_.clipboardFilled || destroying_)
-        return;
-    available_.clipboardFilled = filled;
-    EnableCommands();
+    if (!destroying_ && menuState_.SetClipboardFilled(filled))
+        EnableCommands();
 }
 
 void MainWindow::SetUndoCommands(bool undo, bool redo, bool history)
 {
-    available_.canUndo = available_.schemeOpen && undo;
-    available_.canRedo = available_.schemeOpen && redo;
-    available_.hasHistory = available_.schemeOpen && history;
-    EnableCommands();
+    if (menuState_.SetHistory(undo, redo, history))
+        EnableCommands();
 }
 
 void MainWindow::SelectGroup(int index)

@@ -60,8 +60,6 @@ public:
     void SetSchemeCommands(bool on) override;
     void SetSelectionCommands(bool selected) override;
     void SetClipboardFilled(bool filled) override;
-    // Undo, Redo and History as the active scheme's history allows; what it allows counts only
-    // while a scheme is open, so a scheme opened later starts with them off until it reports.
     void SetUndoCommands(bool undo, bool redo, bool history) override;
 
     // A new, empty scheme window.
@@ -128,7 +126,7 @@ private:
     QComboBox *elemBox_ = nullptr;
     // A window being destroyed is no scheme window any more: kept as its base.
     QPointer<QMdiSubWindow> activeWindow_;
-    Availability available_;
+    MenuState menuState_;
     bool destroying_ = false;
 };
 

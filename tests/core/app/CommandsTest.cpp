@@ -123,5 +123,36 @@ TEST(CommandRules, EachStateEnablesExactlyItsCommands)
     }
 }
 
+TEST(MenuState, TheHistoryCountsOnlyWhileASchemeIsOpenAndGoesWithTheLastOne)
+{
+    MenuState state;
+    EXPECT_FALSE(state.SetHistory(true, true, true)) << "no scheme: nothing to undo in";
+    EXPECT_FALSE(state.Available().canUndo);
+
+    ASSERT_TRUE(state.SetSchemeOpen(true));
+    EXPECT_FALSE(state.Available().canUndo) << "opening a scheme enables no history";
+    EXPECT_TRUE(state.SetHistory(true, false, true));
+    EXPECT_FALSE(state.SetHistory(true, false, true)) << "the same report changes nothing";
+    EXPECT_EQ(EnabledIn(state.Available()).count("UndoItem"), 1U);
+
+    ASSERT_TRUE(state.SetSchemeOpen(false));
+    ASSERT_TRUE(state.SetSchemeOpen(true));
+    const Availability &available = state.Available();
+    EXPECT_FALSE(available.canUndo || available.canRedo || available.hasHistory)
+        << "a scheme opened after the last one closed starts without its history";
+    EXPECT_FALSE(state.SetSchemeOpen(true));
+}
+
+TEST(MenuState, EveryReportAnswersWhetherItChangedAnything)
+{
+    MenuState state;
+    EXPECT_FALSE(state.SetSelection(false));
+    EXPECT_TRUE(state.SetSelection(true));
+    EXPECT_FALSE(state.SetSelection(true));
+    EXPECT_TRUE(state.SetClipboardFilled(true));
+    EXPECT_FALSE(state.SetClipboardFilled(true));
+    EXPECT_TRUE(state.Available().selection && state.Available().clipboardFilled);
+}
+
 } // namespace
 } // namespace velmora
