@@ -1,4 +1,5 @@
 #include "core/editor/Deletion.h"
+#include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
 
 #include "core/decorations/FramePrim.h"
@@ -244,8 +245,9 @@ void TSchemeEditor::ControlMouseUp(const TControl &control, MouseButton, MouseMo
     if (moving_) {
         // A label dragged alone is not a move of the selection.
         if (dragged_ != Point {} && control.type != ControlType::MarkLabel) {
-            const Point offset = dragged_;
-            Remember(kActionMove, Selection().Items(), &offset);
+            Edit edit(History());
+            edit.Moved(Selection().Items(), dragged_);
+            edit.Commit();
         }
         SetMoving(false);
         if (changedByDrag_) {

@@ -1,5 +1,6 @@
 #include "core/editor/Keys.h"
 
+#include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
 
 #include <cstdlib>
@@ -29,7 +30,9 @@ void MoveByKey(TSchemeEditor &editor, Point offset)
     pending.x += offset.x;
     pending.y += offset.y;
     if (std::abs(pending.x) >= kRecordedMoveStep || std::abs(pending.y) >= kRecordedMoveStep) {
-        editor.History().Remember(kActionMove, editor.Selection().Items(), &pending);
+        Edit edit(editor.History());
+        edit.Moved(editor.Selection().Items(), pending);
+        edit.Commit();
         pending = {};
     }
 }

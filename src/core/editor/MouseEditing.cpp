@@ -1,6 +1,7 @@
 #include "core/editor/SchemeEditor.h"
 
 #include "core/decorations/DecorationFactory.h"
+#include "core/editor/Edit.h"
 #include "core/model/Templates.h"
 
 namespace velmora {
@@ -101,7 +102,9 @@ void TSchemeEditor::PlaceEntry(const TKindEntry &entry, Point p)
             return;
         }
         TDecoration *decoration = Scheme().AddDecoration(std::move(made));
-        Remember(kActionCreate, {decoration});
+        Edit edit(History());
+        edit.Created({decoration});
+        edit.Commit();
         SetSaved(false);
         host_->Repaint();
         return;
@@ -123,7 +126,9 @@ void TSchemeEditor::PlaceEntry(const TKindEntry &entry, Point p)
         }
         ApplyDefaultTemplateRow(*elem);
         elem->RefreshMarks();
-        Remember(kActionCreate, {elem});
+        Edit edit(History());
+        edit.Created({elem});
+        edit.Commit();
         SetSaved(false);
         RefreshElemCount();
         host_->Repaint();
@@ -191,7 +196,9 @@ void TSchemeEditor::FinishWire()
     wire->SetEndElem(elem);
     currentWire_ = nullptr;
     SetWiring(false);
-    Remember(kActionCreate, {wire});
+    Edit edit(History());
+    edit.Created({wire});
+    edit.Commit();
     SetSaved(false);
     host_->Repaint();
 }

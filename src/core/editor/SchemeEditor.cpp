@@ -242,12 +242,6 @@ EditorCursor TSchemeEditor::SurfaceCursor() const
     return wiring_ ? EditorCursor::UpArrow : EditorCursor::Cross;
 }
 
-void TSchemeEditor::Remember(
-    int kind, const std::vector<TSchemeObject *> &objects, const Point *offset)
-{
-    history_->Remember(kind, objects, offset);
-}
-
 void TSchemeEditor::MouseDown(MouseButton button, MouseMods mods, Point schemePoint)
 {
     const std::vector<TControl> controls = ControlsAt(schemePoint);

@@ -143,8 +143,6 @@ private:
     void ShowCursor(EditorCursor cursor);
     EditorCursor SurfaceCursor() const;
     TControlsLook Look() const;
-    void Remember(
-        int kind, const std::vector<TSchemeObject *> &objects, const Point *offset = nullptr);
 
     // Surface rules.
     void PlaceEntry(const TKindEntry &entry, Point p);
