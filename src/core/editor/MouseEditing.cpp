@@ -11,20 +11,22 @@ namespace velmora {
 void TSchemeEditor::SurfaceMouseDown(MouseButton button, MouseMods mods, Point p)
 {
     // A press handed on by a control belongs to the surface from now on.
-    captured_.reset();
+    if (Captures()) {
+        Enter(mode::Idle {});
+    }
     PlaceTarget(p);
     if (button == MouseButton::Right) {
-        if (banding_) {
-            SetBanding(false);
+        if (IsBanding()) {
+            Enter(mode::Idle {});
             return;
         }
         // A placed object never joins an existing selection.
         if (!Selection().IsEmpty()) {
             Selection().ClearSelection();
         }
-        if (wiring_) {
+        if (TWire *wire = CurrentWire()) {
             // Fixes the bend reached so far; the new last segment follows the mouse.
-            currentWire_->InsertSegment(currentWire_->SegmentCount());
+            wire->InsertSegment(wire->SegmentCount());
             host_->Repaint();
             return;
         }
@@ -36,22 +38,20 @@ void TSchemeEditor::SurfaceMouseDown(MouseButton button, MouseMods mods, Point p
         PlaceEntry(*entry, p);
         return;
     }
-    if (wiring_) {
+    if (IsWiring()) {
         FinishWire();
         return;
     }
     if (!mods.ctrl) {
         Selection().ClearSelection();
     }
-    SetBanding(true);
-    bandStart_ = p;
-    bandEnd_ = p;
+    Enter(mode::Banding {p, p});
 }
 
 void TSchemeEditor::FormMouseMove(MouseMods, Point p)
 {
-    if (banding_) {
-        bandEnd_ = p;
+    if (auto *band = std::get_if<mode::Banding>(&mode_)) {
+        band->end = p;
         host_->Repaint();
         return;
     }
@@ -63,22 +63,23 @@ void TSchemeEditor::FormMouseMove(MouseMods, Point p)
     } else {
         FrameControl(nullptr);
     }
-    if (wiring_) {
-        currentWire_->MoveEnd(currentWire_->SegmentCount(), p);
+    if (TWire *wire = CurrentWire()) {
+        wire->MoveEnd(wire->SegmentCount(), p);
         host_->Repaint();
     }
 }
 
 void TSchemeEditor::FormMouseUp(MouseButton, MouseMods mods, Point p)
 {
-    if (!banding_) {
+    if (!IsBanding()) {
         return;
     }
     FormMouseMove(mods, p);
-    SetBanding(false);
+    const mode::Banding band = std::get<mode::Banding>(mode_);
+    Enter(mode::Idle {});
     // A click without movement selects nothing.
-    if (bandStart_.x != bandEnd_.x && bandStart_.y != bandEnd_.y) {
-        SelectByBand(mods.shift);
+    if (band.start.x != band.end.x && band.start.y != band.end.y) {
+        SelectByBand(band, mods.shift);
     }
 }
 
@@ -155,8 +156,7 @@ void TSchemeEditor::StartWire(const TKind &kind)
         return;
     }
     TWire *wire = Scheme().Wires().AddWire(&kind, at);
-    SetWiring(true);
-    currentWire_ = wire;
+    Enter(mode::Wiring {wire});
     wire->InsertSegment(0);
     wire->InsertSegment(1);
     ApplyDefaultTemplateRow(*wire);
@@ -189,13 +189,12 @@ void TSchemeEditor::FinishWire()
         }
         pin = elem->AddPin(frame_.MarkerPos());
     }
-    TWire *wire = currentWire_;
+    TWire *wire = CurrentWire();
     wire->MoveEnd(wire->SegmentCount(), elem->PinAbsPos(pin));
     elem->SetPinLink(pin, wire);
     Ui().ShowStatus("Конец провода");
     wire->SetEndElem(elem);
-    currentWire_ = nullptr;
-    SetWiring(false);
+    Enter(mode::Idle {});
     Edit edit(History());
     edit.Created({wire});
     edit.Commit();
