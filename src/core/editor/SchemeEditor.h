@@ -30,6 +30,14 @@ struct MouseMods
     bool doubleClick = false;
 };
 
+// The keyboard's move of the selection not yet recorded in the history: the objects it moved
+// (the selection as it was) and by how much.
+struct PendingKeyMove
+{
+    std::vector<TSchemeObject *> objects;
+    Point offset;
+};
+
 // The scheme window without the window: the document it edits, the editing modes, the cross
 // cursor and the pin frame, the undo history, and the mouse rules of the scheme surface and of
 // every control on it. Every point is a scheme point; the window converts its events, forwards
@@ -81,8 +89,7 @@ public:
     Point BandEnd() const;
     // Scheme controls are being dragged with the mouse.
     bool IsMoving() const { return std::holds_alternative<mode::Moving>(mode_); }
-    // The keyboard's move of the selection not yet recorded in the history.
-    Point &PendingMove() { return pendingMove_; }
+    PendingKeyMove &PendingMove() { return pendingMove_; }
 
     TTarget &Target() { return target_; }
     const TTarget &Target() const { return target_; }
@@ -183,7 +190,7 @@ private:
     bool undoEnabled_ = false;
     // One mode at a time: a new press ends what the last one left running.
     EditorMode mode_;
-    Point pendingMove_;
+    PendingKeyMove pendingMove_;
     TTarget target_;
     TFrame frame_;
     // The objects by where their controls lie, with their label sizes: a mouse event or a
