@@ -1,7 +1,7 @@
 #include "core/editor/AssemblyBuild.h"
 
+#include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
-#include "core/editor/UndoHistory.h"
 #include "core/model/Elem.h"
 #include "core/model/Wire.h"
 
@@ -31,7 +31,8 @@ TElem *BuildAssemblyFromDialog(TSchemeEditor &editor, TElem &element, const AskA
 {
     TScheme &scheme = editor.Scheme();
     const std::vector<TSchemeObject *> touched = TouchedByBuild(element);
-    UndoRecord before = editor.History().WriteRecord(kActionDelete, touched);
+    Edit edit(editor.History());
+    edit.Replacing(touched);
     const int elemsBefore = scheme.Elems().Count();
 
     TElem *assembly = PrepareAssembly(&element, editor.Ui());
@@ -48,7 +49,8 @@ TElem *BuildAssemblyFromDialog(TSchemeEditor &editor, TElem &element, const AskA
         after.push_back(&scheme.Elems().At(i));
     }
     if (after.size() > touched.size()) {
-        editor.History().RememberReplacement(std::move(before), after);
+        edit.Created(after);
+        edit.Commit();
         editor.SetSaved(false);
         editor.RefreshElemCount();
     }

@@ -33,10 +33,10 @@ bool InBand(const Rect &area, const TBand &band)
     return (edgeInX && bandInY) || (bandInX && edgeInY);
 }
 
-void TSchemeEditor::SelectByBand(bool deselect)
+void TSchemeEditor::SelectByBand(const mode::Banding &dragged, bool deselect)
 {
     BusyCursor busy(Ui());
-    const TBand band = OrderedBand(bandStart_, bandEnd_);
+    const TBand band = OrderedBand(dragged.start, dragged.end);
     const bool select = !deselect;
     const int wireWidth = options_->wireWidth;
     const auto bitInBand = [&](const TWire &wire, int n) {

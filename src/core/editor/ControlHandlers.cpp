@@ -1,9 +1,12 @@
 #include "core/editor/Deletion.h"
+#include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
 
 #include "core/decorations/FramePrim.h"
 #include "core/decorations/Inscription.h"
 #include "core/model/PointMath.h"
+
+#include <utility>
 
 namespace velmora {
 
@@ -49,9 +52,14 @@ EditorCursor SizingCursorOf(EdgeFlags edges)
 void TSchemeEditor::Press(
     const std::vector<TControl> &controls, int index, MouseButton button, MouseMods mods, Point p)
 {
+    // While a wire is drawn every press belongs to it, so a click on an element finishes it.
+    if (IsWiring()) {
+        SurfaceMouseDown(button, mods, p);
+        return;
+    }
     const TControl &control = controls[static_cast<size_t>(index)];
     // The control holds the mouse until the release, unless it hands the press on.
-    captured_ = control;
+    Enter(mode::Pressed {});
     if (control.type == ControlType::PinMarker) {
         PinMarkerDown(control, button, p);
     } else if (IsFrame(control)) {
@@ -66,11 +74,10 @@ void TSchemeEditor::Press(
 void TSchemeEditor::PressDecoration(
     const TControl &control, MouseButton button, MouseMods mods, Point p)
 {
-    edges_ = control.decoration->EdgesAt(p);
-    resizing_ = button == MouseButton::Left && edges_.Any() && !wiring_;
-    if (resizing_) {
+    const EdgeFlags edges = control.decoration->EdgesAt(p);
+    if (button == MouseButton::Left && edges.Any()) {
         // The press only grabs the edges: the selection stays as it is and nothing moves.
-        changedByDrag_ = false;
+        Enter(mode::Resizing {control, edges});
         return;
     }
     ControlMouseDown(control, button, mods, p);
@@ -81,10 +88,6 @@ void TSchemeEditor::PressFrame(
 {
     const TControl &control = controls[static_cast<size_t>(index)];
     TDecoration &frame = *control.decoration;
-    if (wiring_) {
-        SurfaceMouseDown(button, mods, p);
-        return;
-    }
     // A frame lets presses through to what it encloses: the controls beneath it and, inside
     // an unselected frame, the scheme surface; it keeps only the presses on its outline.
     if (button != MouseButton::Middle) {
@@ -106,27 +109,29 @@ void TSchemeEditor::PressFrame(
         host_->EditDecoration(frame);
         return;
     }
-    edges_ = frame.EdgesAt(p);
+    const EdgeFlags edges = frame.EdgesAt(p);
     if (mods.ctrl) {
         frame.SetSelected(!frame.IsSelected());
         ShowSelectedCount(Selection(), Ui());
-    } else if (!edges_.Any() && !frame.IsSelected()) {
+    } else if (!edges.Any() && !frame.IsSelected()) {
         Selection().ClearSelection();
         frame.SetSelected(true);
     }
-    SetMoving(true);
-    dragOrigin_ = p;
-    dragged_ = {};
-    changedByDrag_ = false;
+    // Its edges resize it; elsewhere on its outline it moves the selection.
+    if (edges.Any()) {
+        Enter(mode::Resizing {control, edges});
+    } else {
+        Enter(mode::Moving {control, {p, {}}});
+    }
 }
 
 void TSchemeEditor::HoverDecoration(const std::vector<TControl> &controls, int index, Point p)
 {
     const TControl &control = controls[static_cast<size_t>(index)];
     const TDecoration &decoration = *control.decoration;
-    edges_ = decoration.EdgesAt(p);
-    if (edges_.Any()) {
-        ShowCursor(SizingCursorOf(edges_));
+    const EdgeFlags edges = decoration.EdgesAt(p);
+    if (edges.Any()) {
+        ShowCursor(SizingCursorOf(edges));
         return;
     }
     if (!IsFrame(control) || p.y - decoration.GetPos().y <= TDecoration::kEdgeBand) {
@@ -142,53 +147,49 @@ void TSchemeEditor::HoverDecoration(const std::vector<TControl> &controls, int i
     }
 }
 
-void TSchemeEditor::DragCaptured(const TControl &control, MouseMods mods, Point p)
+void TSchemeEditor::DragCaptured(Point p)
 {
-    if (control.type == ControlType::PinMarker) {
-        PinMarkerMove(control, p);
-        return;
-    }
-    // A frame's edges are dragged in moving mode, the other decorations' while resizing.
-    const bool edgeDrag = control.type == ControlType::Decoration && edges_.Any()
-        && (IsFrame(control) ? moving_ : resizing_);
-    if (!edgeDrag) {
-        ControlMouseMove(control, mods, p);
-        return;
-    }
-    const Rect before = control.decoration->BoundsRect();
-    control.decoration->DragEdges(edges_, p);
-    if (control.decoration->BoundsRect() != before) {
-        changedByDrag_ = true;
-        host_->Repaint();
+    if (auto *pin = std::get_if<mode::DraggingPin>(&mode_)) {
+        PinMarkerMove(*pin, p);
+    } else if (auto *resizing = std::get_if<mode::Resizing>(&mode_)) {
+        DragEdges(*resizing, p);
+    } else if (auto *segment = std::get_if<mode::DraggingSegment>(&mode_)) {
+        DragSegment(*segment, p);
+    } else if (auto *moving = std::get_if<mode::Moving>(&mode_)) {
+        if (moving->control.type == ControlType::MarkLabel) {
+            DragLabel(*moving, p);
+        } else {
+            DragSelection(*moving, p);
+        }
     }
 }
 
-void TSchemeEditor::ReleaseCaptured(
-    const TControl &control, MouseButton button, MouseMods mods, Point p)
+void TSchemeEditor::ReleaseCaptured()
 {
-    if (control.type == ControlType::PinMarker) {
-        pinDragging_ = false;
+    const EditorMode released = std::exchange(mode_, mode::Idle {});
+    if (std::holds_alternative<mode::DraggingPin>(released)) {
         host_->Repaint();
-        return;
-    }
-    if (resizing_) {
-        resizing_ = false;
+    } else if (const auto *resizing = std::get_if<mode::Resizing>(&released)) {
         // A resize is not recorded in the history, but the scheme has changed.
-        if (changedByDrag_) {
+        if (resizing->changed) {
+            SetSaved(false);
+        }
+    } else if (const auto *moving = std::get_if<mode::Moving>(&released)) {
+        // A label dragged alone is not a move of the selection.
+        if (moving->track.dragged != Point {} && moving->control.type != ControlType::MarkLabel) {
+            Edit edit(History());
+            edit.Moved(Selection().Items(), moving->track.dragged);
+            edit.Commit();
+        }
+        if (moving->changed) {
             SetSaved(false);
         }
     }
-    ControlMouseUp(control, button, mods, p);
 }
 
 void TSchemeEditor::ControlMouseDown(
     const TControl &control, MouseButton button, MouseMods mods, Point p)
 {
-    // While a wire is drawn every press belongs to it, so a click on an element finishes it.
-    if (wiring_) {
-        SurfaceMouseDown(button, mods, p);
-        return;
-    }
     TSchemeObject *object = ClickedObject(control);
     if (button != MouseButton::Left) {
         if (!Selection().IsEmpty()) {
@@ -204,12 +205,9 @@ void TSchemeEditor::ControlMouseDown(
         }
         return;
     }
-    dragOrigin_ = p;
-    dragged_ = {};
-    changedByDrag_ = false;
     if (control.type == ControlType::WireBit) {
         // Wires are not selected by a click: it only grabs the segment.
-        segmentDragging_ = true;
+        Enter(mode::DraggingSegment {control, {p, {}}});
         return;
     }
     if (mods.ctrl) {
@@ -219,92 +217,68 @@ void TSchemeEditor::ControlMouseDown(
         ShowSelectedCount(Selection(), Ui());
         return;
     }
-    SetMoving(true);
+    Enter(mode::Moving {control, {p, {}}});
     if (object != nullptr && !object->IsSelected()) {
         Selection().ClearSelection();
         object->SetSelected(true);
     }
 }
 
-void TSchemeEditor::ControlMouseMove(const TControl &control, MouseMods, Point p)
+void TSchemeEditor::DragSelection(mode::Moving &moving, Point p)
 {
-    if (segmentDragging_) {
-        DragSegment(control, p);
-    } else if (moving_) {
-        if (control.type == ControlType::MarkLabel) {
-            DragLabel(control, p);
-        } else {
-            DragSelection(p);
-        }
-    }
-}
-
-void TSchemeEditor::ControlMouseUp(const TControl &control, MouseButton, MouseMods, Point)
-{
-    if (moving_) {
-        // A label dragged alone is not a move of the selection.
-        if (dragged_ != Point {} && control.type != ControlType::MarkLabel) {
-            const Point offset = dragged_;
-            Remember(kActionMove, Selection().Items(), &offset);
-        }
-        SetMoving(false);
-        if (changedByDrag_) {
-            SetSaved(false);
-        }
-    }
-    segmentDragging_ = false;
-    dragged_ = {};
-    changedByDrag_ = false;
-}
-
-Point TSchemeEditor::DragStep(Point p) const
-{
-    return Difference(Difference(p, dragOrigin_), dragged_);
-}
-
-void TSchemeEditor::DragSelection(Point p)
-{
-    const Point step = DragStep(p);
+    const Point step = moving.track.Step(p);
     if (step == Point {}) {
         return;
     }
+    moving.track.Made(step);
+    moving.changed = true;
     Selection().MoveBy(step);
-    dragged_ = Shifted(dragged_, step);
-    changedByDrag_ = true;
     SetSaved(false);
     host_->Repaint();
 }
 
-void TSchemeEditor::DragLabel(const TControl &label, Point p)
+void TSchemeEditor::DragLabel(mode::Moving &moving, Point p)
 {
-    const Point step = DragStep(p);
+    const TControl &label = moving.control;
+    const Point step = moving.track.Step(p);
     if (step == Point {} || label.index > label.prim->LabelCount()) {
         return;
     }
+    moving.track.Made(step);
+    moving.changed = true;
     MarkLabel &moved = label.prim->Label(label.index);
     moved.pos = Shifted(moved.pos, step);
-    dragged_ = Shifted(dragged_, step);
-    changedByDrag_ = true;
     SetSaved(false);
     host_->Repaint();
 }
 
-void TSchemeEditor::DragSegment(const TControl &segment, Point p)
+void TSchemeEditor::DragSegment(mode::DraggingSegment &segment, Point p)
 {
-    TWire &wire = *segment.prim->AsWire();
-    if (segment.index < 1 || segment.index > wire.SegmentCount()) {
+    TWire &wire = *segment.control.prim->AsWire();
+    const int n = segment.control.index;
+    if (n < 1 || n > wire.SegmentCount()) {
         return;
     }
-    const Point step = DragStep(p);
+    const Point step = segment.track.Step(p);
     // Only the distance across the segment counts: a segment is dragged sideways.
-    const Point across
-        = wire.Segment(segment.index)->IsVertical() ? Point {step.x, 0} : Point {0, step.y};
-    if (!wire.DragSegment(segment.index, across)) {
+    const Point across = wire.Segment(n)->IsVertical() ? Point {step.x, 0} : Point {0, step.y};
+    if (!wire.DragSegment(n, across)) {
         return;
     }
-    dragged_ = Shifted(dragged_, across);
+    segment.track.Made(across);
     SetSaved(false);
     host_->Repaint();
+}
+
+void TSchemeEditor::DragEdges(mode::Resizing &resizing, Point p)
+{
+    TDecoration &decoration = *resizing.control.decoration;
+    const Rect before = decoration.BoundsRect();
+    decoration.DragEdges(resizing.edges, p);
+    if (decoration.BoundsRect() != before) {
+        resizing.changed = true;
+        host_->Repaint();
+    }
 }
 
 void TSchemeEditor::OpenDialog(const TControl &control)

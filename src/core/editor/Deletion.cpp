@@ -1,5 +1,6 @@
 #include "core/editor/Deletion.h"
 
+#include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
 
 #include <algorithm>
@@ -101,8 +102,10 @@ void DeleteSelected(TSchemeEditor &editor)
     BusyCursor busy(ui);
     const std::vector<TSchemeObject *> selected = selection.Items();
     const bool withWires = editor.Options().delWithWire;
-    editor.History().RememberDeletion(DeletionList(editor), {selected, withWires});
+    Edit edit(editor.History());
+    edit.Deleting(DeletionList(editor), {selected, withWires});
     DestroyAsDeleted(editor.Scheme(), selected, withWires);
+    edit.Commit();
     editor.RefreshElemCount();
     editor.RefreshWireCount();
     ui.ShowStatus("Примитивы удалены");

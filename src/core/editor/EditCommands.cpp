@@ -2,6 +2,7 @@
 
 #include "core/document/Transfer.h"
 #include "core/editor/Deletion.h"
+#include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
 
 namespace velmora {
@@ -40,7 +41,9 @@ void PasteCopied(TSchemeEditor &editor, const TClipboard &clipboard)
     }
     BusyCursor busy(editor.Ui());
     PasteClipboard(editor.Document(), clipboard, editor.Target().Centre());
-    editor.History().Remember(kActionCreate, editor.Selection().Items());
+    Edit edit(editor.History());
+    edit.Created(editor.Selection().Items());
+    edit.Commit();
     editor.SetSaved(false);
 }
 

@@ -1,6 +1,8 @@
 #include "core/editor/Keys.h"
 
+#include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
+#include "core/model/PointMath.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -25,11 +27,20 @@ void MoveByKey(TSchemeEditor &editor, Point offset)
         return;
     }
     editor.Selection().MoveBy(offset);
-    Point &pending = editor.PendingMove();
-    pending.x += offset.x;
-    pending.y += offset.y;
-    if (std::abs(pending.x) >= kRecordedMoveStep || std::abs(pending.y) >= kRecordedMoveStep) {
-        editor.History().Remember(kActionMove, editor.Selection().Items(), &pending);
+    const std::vector<TSchemeObject *> moved = editor.Selection().Items();
+    PendingKeyMove &pending = editor.PendingMove();
+    // What the keys moved before belongs to another selection: it stays unrecorded, as any
+    // move under the step does, and the count begins again for this one. Counted on, it would
+    // be recorded as a move of objects that never made it.
+    if (pending.objects != moved) {
+        pending = {moved, {}};
+    }
+    pending.offset = Shifted(pending.offset, offset);
+    if (std::abs(pending.offset.x) >= kRecordedMoveStep
+        || std::abs(pending.offset.y) >= kRecordedMoveStep) {
+        Edit edit(editor.History());
+        edit.Moved(moved, pending.offset);
+        edit.Commit();
         pending = {};
     }
 }

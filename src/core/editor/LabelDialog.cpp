@@ -1,8 +1,8 @@
 #include "core/editor/LabelDialog.h"
 
 #include "core/decorations/Inscription.h"
+#include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
-#include "core/editor/UndoHistory.h"
 #include "core/model/Primitive.h"
 
 namespace velmora {
@@ -45,10 +45,12 @@ void AcceptMarkLabel(
 void AcceptInscription(
     TSchemeEditor &editor, TInscription &inscription, const TLabelDialogState &state)
 {
-    editor.History().Remember(kActionProperties, {&inscription});
+    Edit edit(editor.History());
+    edit.Changing({&inscription});
     inscription.SetText(state.text);
     inscription.SetFont(state.font);
     inscription.SetVertical(state.vertical);
+    edit.Commit();
     editor.SetSaved(false);
     editor.Host().Repaint();
 }

@@ -1,6 +1,7 @@
 #include "core/editor/SchemeEditor.h"
 
 #include "core/decorations/DecorationFactory.h"
+#include "core/editor/Edit.h"
 #include "core/model/Templates.h"
 
 namespace velmora {
@@ -10,20 +11,22 @@ namespace velmora {
 void TSchemeEditor::SurfaceMouseDown(MouseButton button, MouseMods mods, Point p)
 {
     // A press handed on by a control belongs to the surface from now on.
-    captured_.reset();
+    if (Captures()) {
+        Enter(mode::Idle {});
+    }
     PlaceTarget(p);
     if (button == MouseButton::Right) {
-        if (banding_) {
-            SetBanding(false);
+        if (IsBanding()) {
+            Enter(mode::Idle {});
             return;
         }
         // A placed object never joins an existing selection.
         if (!Selection().IsEmpty()) {
             Selection().ClearSelection();
         }
-        if (wiring_) {
+        if (TWire *wire = CurrentWire()) {
             // Fixes the bend reached so far; the new last segment follows the mouse.
-            currentWire_->InsertSegment(currentWire_->SegmentCount());
+            wire->InsertSegment(wire->SegmentCount());
             host_->Repaint();
             return;
         }
@@ -35,22 +38,20 @@ void TSchemeEditor::SurfaceMouseDown(MouseButton button, MouseMods mods, Point p
         PlaceEntry(*entry, p);
         return;
     }
-    if (wiring_) {
+    if (IsWiring()) {
         FinishWire();
         return;
     }
     if (!mods.ctrl) {
         Selection().ClearSelection();
     }
-    SetBanding(true);
-    bandStart_ = p;
-    bandEnd_ = p;
+    Enter(mode::Banding {p, p});
 }
 
 void TSchemeEditor::FormMouseMove(MouseMods, Point p)
 {
-    if (banding_) {
-        bandEnd_ = p;
+    if (auto *band = std::get_if<mode::Banding>(&mode_)) {
+        band->end = p;
         host_->Repaint();
         return;
     }
@@ -62,22 +63,23 @@ void TSchemeEditor::FormMouseMove(MouseMods, Point p)
     } else {
         FrameControl(nullptr);
     }
-    if (wiring_) {
-        currentWire_->MoveEnd(currentWire_->SegmentCount(), p);
+    if (TWire *wire = CurrentWire()) {
+        wire->MoveEnd(wire->SegmentCount(), p);
         host_->Repaint();
     }
 }
 
 void TSchemeEditor::FormMouseUp(MouseButton, MouseMods mods, Point p)
 {
-    if (!banding_) {
+    if (!IsBanding()) {
         return;
     }
     FormMouseMove(mods, p);
-    SetBanding(false);
+    const mode::Banding band = std::get<mode::Banding>(mode_);
+    Enter(mode::Idle {});
     // A click without movement selects nothing.
-    if (bandStart_.x != bandEnd_.x && bandStart_.y != bandEnd_.y) {
-        SelectByBand(mods.shift);
+    if (band.start.x != band.end.x && band.start.y != band.end.y) {
+        SelectByBand(band, mods.shift);
     }
 }
 
@@ -101,7 +103,9 @@ void TSchemeEditor::PlaceEntry(const TKindEntry &entry, Point p)
             return;
         }
         TDecoration *decoration = Scheme().AddDecoration(std::move(made));
-        Remember(kActionCreate, {decoration});
+        Edit edit(History());
+        edit.Created({decoration});
+        edit.Commit();
         SetSaved(false);
         host_->Repaint();
         return;
@@ -123,7 +127,9 @@ void TSchemeEditor::PlaceEntry(const TKindEntry &entry, Point p)
         }
         ApplyDefaultTemplateRow(*elem);
         elem->RefreshMarks();
-        Remember(kActionCreate, {elem});
+        Edit edit(History());
+        edit.Created({elem});
+        edit.Commit();
         SetSaved(false);
         RefreshElemCount();
         host_->Repaint();
@@ -150,8 +156,7 @@ void TSchemeEditor::StartWire(const TKind &kind)
         return;
     }
     TWire *wire = Scheme().Wires().AddWire(&kind, at);
-    SetWiring(true);
-    currentWire_ = wire;
+    Enter(mode::Wiring {wire});
     wire->InsertSegment(0);
     wire->InsertSegment(1);
     ApplyDefaultTemplateRow(*wire);
@@ -184,14 +189,15 @@ void TSchemeEditor::FinishWire()
         }
         pin = elem->AddPin(frame_.MarkerPos());
     }
-    TWire *wire = currentWire_;
+    TWire *wire = CurrentWire();
     wire->MoveEnd(wire->SegmentCount(), elem->PinAbsPos(pin));
     elem->SetPinLink(pin, wire);
     Ui().ShowStatus("Конец провода");
     wire->SetEndElem(elem);
-    currentWire_ = nullptr;
-    SetWiring(false);
-    Remember(kActionCreate, {wire});
+    Enter(mode::Idle {});
+    Edit edit(History());
+    edit.Created({wire});
+    edit.Commit();
     SetSaved(false);
     host_->Repaint();
 }

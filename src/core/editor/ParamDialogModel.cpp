@@ -2,7 +2,6 @@
 
 #include "core/document/FieldRefresh.h"
 #include "core/editor/SchemeEditor.h"
-#include "core/editor/UndoHistory.h"
 #include "core/model/Assembly.h"
 #include "core/model/Primitive.h"
 
@@ -12,8 +11,9 @@ namespace velmora {
 
 ParamDialogModel::ParamDialogModel(TSchemeEditor &editor, TPrimitive &primitive)
     : editor_(&editor), primitive_(&primitive), openedName_(primitive.Name()),
-      opened_(editor.History().WriteRecord(kActionProperties, {&primitive}))
+      edit_(editor.History())
 {
+    edit_.Changing({&primitive});
     const TKind &kind = primitive.Kind();
     const int own = kind.ParamCount();
     for (int slot = 0; slot <= own + ComputedParamCount + 1; ++slot) {
@@ -85,9 +85,8 @@ bool ParamDialogModel::Accept()
     for (int slot = 0; slot < RowCount() && Row(slot).editable; ++slot) {
         primitive_->SetParam(slot, Row(slot).value);
     }
-    UndoHistory &history = editor_->History();
-    history.RememberWritten(std::exchange(opened_, {}));
-    history.Renamed(*primitive_, openedName_);
+    edit_.Renamed(*primitive_, openedName_);
+    edit_.Commit();
     // The primitive's own marks and those of every other one whose computed values follow.
     RefreshFields(primitive_->Scheme());
     editor_->SetSaved(false);

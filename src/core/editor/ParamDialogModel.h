@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/UndoHistory.h"
+#include "core/editor/Edit.h"
 #include "core/model/Marks.h"
 
 #include <optional>
@@ -77,7 +77,9 @@ private:
     std::vector<TParamRow> rows_;
     std::optional<int> refused_;
     std::string openedName_;
-    UndoRecord opened_;
+    // Open from the dialog's opening to its OK, so that the step holds the primitive as the
+    // dialog found it; a cancelled dialog records nothing.
+    Edit edit_;
 };
 
 } // namespace velmora

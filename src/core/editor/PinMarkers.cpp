@@ -8,31 +8,30 @@ void TSchemeEditor::PinMarkerDown(const TControl &marker, MouseButton button, Po
 {
     TElem &elem = *marker.prim->AsElem();
     if (button == MouseButton::Left) {
-        pinDragging_ = true;
-        dragOrigin_ = p;
-        dragged_ = {};
+        Enter(mode::DraggingPin {marker, {p, {}}});
         host_->Repaint();
         return;
     }
     // The dialog may take the pin away; the marker that opened it is gone with the next
     // layout, and the release that follows only ends the press.
-    captured_.reset();
+    Enter(mode::Idle {});
     PinDialog(elem, marker.index);
 }
 
-void TSchemeEditor::PinMarkerMove(const TControl &marker, Point p)
+void TSchemeEditor::PinMarkerMove(mode::DraggingPin &drag, Point p)
 {
-    TElem &elem = *marker.prim->AsElem();
-    if (!pinDragging_ || marker.index > elem.PinCount()) {
+    TElem &elem = *drag.control.prim->AsElem();
+    const int pin = drag.control.index;
+    if (pin > elem.PinCount()) {
         return;
     }
-    const Point step = DragStep(p);
+    const Point step = drag.track.Step(p);
     if (step == Point {}) {
         return;
     }
+    drag.track.Made(step);
     // The pin drags the end of the wire linked there.
-    elem.SetPinPos(marker.index, Shifted(elem.PinPos(marker.index), step));
-    dragged_ = Shifted(dragged_, step);
+    elem.SetPinPos(pin, Shifted(elem.PinPos(pin), step));
     SetSaved(false);
     host_->Repaint();
 }

@@ -1,5 +1,6 @@
 #include "core/editor/PropertyChange.h"
 
+#include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
 
 namespace velmora {
@@ -7,8 +8,10 @@ namespace velmora {
 void ChangeProperties(
     TSchemeEditor &editor, TSchemeObject &object, const std::function<void()> &change)
 {
-    editor.History().Remember(kActionProperties, {&object});
+    Edit edit(editor.History());
+    edit.Changing({&object});
     change();
+    edit.Commit();
     editor.SetSaved(false);
     editor.Host().Repaint();
 }

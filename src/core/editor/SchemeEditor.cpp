@@ -23,7 +23,6 @@ TSchemeEditor::~TSchemeEditor()
 
 void TSchemeEditor::Shown()
 {
-    SetWiring(false);
     SetSaved(true);
     Ui().ShowStatus("");
     target_.SetArmLength(4);
@@ -42,9 +41,7 @@ void TSchemeEditor::FormActivate()
 
 void TSchemeEditor::FormDeactivate()
 {
-    if (wiring_) {
-        CancelWire();
-    }
+    CancelWire();
     Selection().ClearSelection();
 }
 
@@ -99,36 +96,56 @@ void TSchemeEditor::UndoCommandsChanged()
     SetUndoCommands(history_->CanUndo());
 }
 
-void TSchemeEditor::SetWiring(bool wiring)
+void TSchemeEditor::Enter(EditorMode next)
 {
-    if (wiring == wiring_) {
-        return;
+    const bool wasWiring = IsWiring();
+    const bool wasBanding = IsBanding();
+    mode_ = std::move(next);
+    if (IsWiring() != wasWiring) {
+        ShowCursor(SurfaceCursor());
     }
-    wiring_ = wiring;
-    ShowCursor(SurfaceCursor());
+    if (wasBanding && !IsBanding()) {
+        ShowSelectedCount(Selection(), Ui());
+        host_->Repaint();
+    }
+}
+
+bool TSchemeEditor::Captures() const
+{
+    return std::holds_alternative<mode::Pressed>(mode_)
+        || std::holds_alternative<mode::Moving>(mode_)
+        || std::holds_alternative<mode::DraggingSegment>(mode_)
+        || std::holds_alternative<mode::DraggingPin>(mode_)
+        || std::holds_alternative<mode::Resizing>(mode_);
+}
+
+TWire *TSchemeEditor::CurrentWire() const
+{
+    const auto *wiring = std::get_if<mode::Wiring>(&mode_);
+    return wiring != nullptr ? wiring->wire : nullptr;
 }
 
 void TSchemeEditor::CancelWire()
 {
-    TWire *wire = currentWire_;
-    currentWire_ = nullptr;
-    SetWiring(false);
-    if (wire != nullptr) {
-        Scheme().Wires().Delete(wire);
-        host_->Repaint();
-    }
-}
-
-void TSchemeEditor::SetBanding(bool banding)
-{
-    if (banding == banding_) {
+    TWire *wire = CurrentWire();
+    if (wire == nullptr) {
         return;
     }
-    banding_ = banding;
-    if (!banding) {
-        ShowSelectedCount(Selection(), Ui());
-        host_->Repaint();
-    }
+    Enter(mode::Idle {});
+    Scheme().Wires().Delete(wire);
+    host_->Repaint();
+}
+
+Point TSchemeEditor::BandStart() const
+{
+    const auto *band = std::get_if<mode::Banding>(&mode_);
+    return band != nullptr ? band->start : Point {};
+}
+
+Point TSchemeEditor::BandEnd() const
+{
+    const auto *band = std::get_if<mode::Banding>(&mode_);
+    return band != nullptr ? band->end : Point {};
 }
 
 void TSchemeEditor::PlaceTarget(Point schemePoint)
@@ -239,13 +256,7 @@ void TSchemeEditor::ShowCursor(EditorCursor cursor)
 
 EditorCursor TSchemeEditor::SurfaceCursor() const
 {
-    return wiring_ ? EditorCursor::UpArrow : EditorCursor::Cross;
-}
-
-void TSchemeEditor::Remember(
-    int kind, const std::vector<TSchemeObject *> &objects, const Point *offset)
-{
-    history_->Remember(kind, objects, offset);
+    return IsWiring() ? EditorCursor::UpArrow : EditorCursor::Cross;
 }
 
 void TSchemeEditor::MouseDown(MouseButton button, MouseMods mods, Point schemePoint)
@@ -261,15 +272,15 @@ void TSchemeEditor::MouseDown(MouseButton button, MouseMods mods, Point schemePo
 
 void TSchemeEditor::MouseMove(MouseMods mods, Point schemePoint)
 {
-    if (captured_) {
-        DragCaptured(*captured_, mods, schemePoint);
+    if (Captures()) {
+        DragCaptured(schemePoint);
         return;
     }
     const std::vector<TControl> controls = ControlsAt(schemePoint);
     const int index = ControlAt(controls, schemePoint);
     // While a wire is drawn the surface follows the mouse over the controls too, so that the
     // element framed for the wire's end is the one under the mouse.
-    if (index < 0 || wiring_) {
+    if (index < 0 || IsWiring()) {
         ShowCursor(SurfaceCursor());
         FormMouseMove(mods, schemePoint);
         return;
@@ -280,20 +291,15 @@ void TSchemeEditor::MouseMove(MouseMods mods, Point schemePoint)
     } else {
         ShowCursor(CursorOf(control));
     }
-    if (control.type != ControlType::PinMarker) {
-        ControlMouseMove(control, mods, schemePoint);
-    }
 }
 
 void TSchemeEditor::MouseUp(MouseButton button, MouseMods mods, Point schemePoint)
 {
-    if (!captured_) {
+    if (!Captures()) {
         FormMouseUp(button, mods, schemePoint);
         return;
     }
-    const TControl control = *captured_;
-    captured_.reset();
-    ReleaseCaptured(control, button, mods, schemePoint);
+    ReleaseCaptured();
 }
 
 } // namespace velmora

@@ -5,11 +5,12 @@
 #include "core/editor/Controls.h"
 #include "core/editor/EditingOptions.h"
 #include "core/editor/EditorHost.h"
+#include "core/editor/EditorMode.h"
 #include "core/editor/UndoHistory.h"
 #include "core/model/Selection.h"
 
 #include <memory>
-#include <optional>
+#include <variant>
 #include <vector>
 
 namespace velmora {
@@ -27,6 +28,14 @@ struct MouseMods
     bool shift = false;
     bool ctrl = false;
     bool doubleClick = false;
+};
+
+// The keyboard's move of the selection not yet recorded in the history: the objects it moved
+// (the selection as it was) and by how much.
+struct PendingKeyMove
+{
+    std::vector<TSchemeObject *> objects;
+    Point offset;
 };
 
 // The scheme window without the window: the document it edits, the editing modes, the cross
@@ -70,21 +79,17 @@ public:
     void SetUndoCommands(bool undoEnabled);
 
     // A wire is being drawn: CurrentWire, from its start element to the mouse.
-    bool IsWiring() const { return wiring_; }
-    void SetWiring(bool wiring);
-    TWire *CurrentWire() const { return currentWire_; }
+    bool IsWiring() const { return std::holds_alternative<mode::Wiring>(mode_); }
+    TWire *CurrentWire() const;
     // Leaves wiring mode and destroys the unfinished wire, which frees its output pin.
     void CancelWire();
-    // A rubber band is being dragged from BandStart to BandEnd.
-    bool IsBanding() const { return banding_; }
-    void SetBanding(bool banding);
-    Point BandStart() const { return bandStart_; }
-    Point BandEnd() const { return bandEnd_; }
+    // A rubber band is being dragged from BandStart to BandEnd (both the origin otherwise).
+    bool IsBanding() const { return std::holds_alternative<mode::Banding>(mode_); }
+    Point BandStart() const;
+    Point BandEnd() const;
     // Scheme controls are being dragged with the mouse.
-    bool IsMoving() const { return moving_; }
-    void SetMoving(bool moving) { moving_ = moving; }
-    // The keyboard's move of the selection not yet recorded in the history.
-    Point &PendingMove() { return pendingMove_; }
+    bool IsMoving() const { return std::holds_alternative<mode::Moving>(mode_); }
+    PendingKeyMove &PendingMove() { return pendingMove_; }
 
     TTarget &Target() { return target_; }
     const TTarget &Target() const { return target_; }
@@ -125,13 +130,6 @@ public:
     void FormMouseMove(MouseMods mods, Point schemePoint);
     void FormMouseUp(MouseButton button, MouseMods mods, Point schemePoint);
 
-    // The handlers shared by element pictures, wire segments, mark labels and decorations:
-    // select, toggle, move the selection, drag a label or an inner segment, delete, open the
-    // object's dialog.
-    void ControlMouseDown(const TControl &control, MouseButton button, MouseMods mods, Point p);
-    void ControlMouseMove(const TControl &control, MouseMods mods, Point p);
-    void ControlMouseUp(const TControl &control, MouseButton button, MouseMods mods, Point p);
-
 private:
     // UndoHistoryEvents
     void HidePinFrame() override { FrameControl(nullptr); }
@@ -140,18 +138,21 @@ private:
     void SelectionCommands(bool filled) override;
     void ObjectSelected() override { FrameControl(nullptr); }
 
+    // Changes the mode: the cursor follows the start and end of wiring, and a band that ends
+    // leaves the window and shows how many objects are selected.
+    void Enter(EditorMode next);
+    // Whether a pressed control holds the mouse.
+    bool Captures() const;
     void ShowCursor(EditorCursor cursor);
     EditorCursor SurfaceCursor() const;
     TControlsLook Look() const;
-    void Remember(
-        int kind, const std::vector<TSchemeObject *> &objects, const Point *offset = nullptr);
 
     // Surface rules.
     void PlaceEntry(const TKindEntry &entry, Point p);
     void StartWire(const TKind &kind);
     void FinishWire();
     void PlaceShortCircuit(const TKind &kind, Point p);
-    void SelectByBand(bool deselect);
+    void SelectByBand(const mode::Banding &band, bool deselect);
     bool EntryFramesElements() const;
 
     // Control rules.
@@ -161,19 +162,22 @@ private:
     void PressDecoration(const TControl &control, MouseButton button, MouseMods mods, Point p);
     void PressFrame(const std::vector<TControl> &controls, int index, MouseButton button,
         MouseMods mods, Point p);
+    // The handler shared by element pictures, wire segments, mark labels and decorations:
+    // select, toggle, start moving the selection or a label or dragging an inner segment,
+    // delete, open the object's dialog.
+    void ControlMouseDown(const TControl &control, MouseButton button, MouseMods mods, Point p);
     void HoverDecoration(const std::vector<TControl> &controls, int index, Point p);
-    void DragCaptured(const TControl &control, MouseMods mods, Point p);
-    void ReleaseCaptured(const TControl &control, MouseButton button, MouseMods mods, Point p);
-    // The part of the mouse's way since the press that the dragged objects have not yet made.
-    Point DragStep(Point p) const;
-    void DragSelection(Point p);
-    void DragLabel(const TControl &label, Point p);
-    void DragSegment(const TControl &segment, Point p);
+    void DragCaptured(Point p);
+    void ReleaseCaptured();
+    void DragSelection(mode::Moving &moving, Point p);
+    void DragLabel(mode::Moving &moving, Point p);
+    void DragSegment(mode::DraggingSegment &segment, Point p);
+    void DragEdges(mode::Resizing &resizing, Point p);
     void OpenDialog(const TControl &control);
 
     // Pin markers.
     void PinMarkerDown(const TControl &marker, MouseButton button, Point p);
-    void PinMarkerMove(const TControl &marker, Point p);
+    void PinMarkerMove(mode::DraggingPin &drag, Point p);
     void PinDialog(TElem &elem, int pin);
     void MovePinToAssembly(TElem &elem, int pin, TElem &assembly);
 
@@ -184,31 +188,15 @@ private:
     std::unique_ptr<UndoHistory> history_;
 
     bool undoEnabled_ = false;
-    bool wiring_ = false;
-    bool banding_ = false;
-    bool moving_ = false;
-    TWire *currentWire_ = nullptr;
-    Point bandStart_;
-    Point bandEnd_;
-    Point pendingMove_;
+    // One mode at a time: a new press ends what the last one left running.
+    EditorMode mode_;
+    PendingKeyMove pendingMove_;
     TTarget target_;
     TFrame frame_;
     // The objects by where their controls lie, with their label sizes: a mouse event or a
     // repaint reaches only the controls near it. It changes nothing the window shows.
     std::unique_ptr<TControlIndex> controls_;
     EditorCursor cursor_ = EditorCursor::Cross;
-
-    // The control that holds the mouse from its press to the release.
-    std::optional<TControl> captured_;
-    // Dragging: the mouse point at the press and how far the pressed control has moved since.
-    Point dragOrigin_;
-    Point dragged_;
-    bool segmentDragging_ = false;
-    bool pinDragging_ = false;
-    bool changedByDrag_ = false;
-    // The decoration edges under the mouse, and whether a press started resizing them.
-    EdgeFlags edges_;
-    bool resizing_ = false;
 };
 
 } // namespace velmora

@@ -15,18 +15,18 @@ namespace velmora {
 
 namespace {
 
-constexpr const char *kRememberTitle = "Возврат действия";
+constexpr const char *kRecordTitle = "Возврат действия";
 constexpr const char *kReplayTitle = "Выполнение действия";
 constexpr const char *kApplyTitle = "Загрузка схемы";
 
-const char *KindWord(int kind)
+const char *KindWord(RecordKind kind)
 {
     switch (kind) {
-    case kActionCreate:
+    case RecordKind::Create:
         return "Создание";
-    case kActionMove:
+    case RecordKind::Move:
         return "Перемещение";
-    case kActionProperties:
+    case RecordKind::Properties:
         return "Изменение свойств";
     default:
         return "Удаление";
@@ -73,7 +73,7 @@ std::vector<int> PositionsOf(
 }
 
 // "Создание примитива", "Удаление нескольких примитивов", ...
-std::string Description(int kind, size_t objectCount)
+std::string Description(RecordKind kind, size_t objectCount)
 {
     return std::string(KindWord(kind))
         + (objectCount == 1 ? " примитива" : " нескольких примитивов");
@@ -127,119 +127,50 @@ std::vector<std::string> UndoHistory::Descriptions() const
     return descriptions;
 }
 
-bool UndoHistory::Remember(
-    int kind, const std::vector<TSchemeObject *> &objects, const Point *offset)
+std::optional<UndoRecord> UndoHistory::Write(RecordKind kind,
+    const std::vector<TSchemeObject *> &objects, const Point *offset, const DeletionOrder *order)
 {
-    return Add(kind, objects, offset, nullptr);
-}
-
-bool UndoHistory::RememberDeletion(
-    const std::vector<TSchemeObject *> &objects, const TDeletionOrder &order)
-{
-    return Add(kActionDelete, objects, nullptr, &order);
-}
-
-bool UndoHistory::Add(int kind, const std::vector<TSchemeObject *> &objects, const Point *offset,
-    const TDeletionOrder *order)
-{
-    DiscardUndone();
-    bool recorded = false;
-    if (settings_.historyCount != 0) {
-        std::vector<TSchemeObject *> present;
-        std::copy_if(objects.begin(), objects.end(), std::back_inserter(present),
-            [](const TSchemeObject *object) { return object != nullptr; });
-        UndoRecord record;
-        if (present.empty()) {
-            document_.Host().Error("Действие над ничем", MsgButtons::Ok, kRememberTitle);
-        } else {
-            try {
-                recorded = FillRecord(present, kind, record, offset);
-            } catch (const std::exception &) {
-                recorded = false;
-            }
-        }
-        if (recorded) {
-            if (order != nullptr) {
-                // The written objects begin with the present ones, in their order.
-                record.destruction = {PositionsOf(order->selected, present), order->withWires};
-            }
-            record.kind = kind;
-            record.description = Description(kind, present.size());
-            records_.push_back(std::move(record));
-        }
+    if (settings_.historyCount == 0) {
+        return std::nullopt;
     }
-    KeepCapacity();
-    return recorded;
+    std::vector<TSchemeObject *> present;
+    std::copy_if(objects.begin(), objects.end(), std::back_inserter(present),
+        [](const TSchemeObject *object) { return object != nullptr; });
+    if (present.empty()) {
+        document_.Host().Error("Действие над ничем", MsgButtons::Ok, kRecordTitle);
+        return std::nullopt;
+    }
+    UndoRecord record;
+    try {
+        if (!FillRecord(present, kind, record, offset)) {
+            return std::nullopt;
+        }
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+    if (order != nullptr) {
+        // The written objects begin with the present ones, in their order.
+        record.destruction = {PositionsOf(order->selected, present), order->withWires};
+    }
+    record.kind = kind;
+    record.description = Description(kind, present.size());
+    return record;
 }
 
-void UndoHistory::DiscardUndone()
+bool UndoHistory::Push(std::optional<UndoRecord> step)
 {
     records_.resize(records_.size() - static_cast<size_t>(undoneCount_));
     undoneCount_ = 0;
-}
-
-void UndoHistory::KeepCapacity()
-{
     const size_t capacity = settings_.historyCount;
+    const bool kept = step.has_value() && capacity != 0;
+    if (kept) {
+        records_.push_back(std::move(*step));
+    }
     if (records_.size() > capacity) {
         records_.erase(records_.begin(), records_.end() - static_cast<std::ptrdiff_t>(capacity));
     }
     CommandsChanged();
-}
-
-void UndoHistory::Renamed(const TPrimitive &primitive, const std::string &oldName)
-{
-    if (CanUndo() && primitive.Name() != oldName) {
-        UndoRecord &record = records_.back();
-        if (record.kind == kActionProperties && !record.data.empty()
-            && record.data.front() == ":" + oldName) {
-            record.data.front() = ":" + primitive.Name();
-            record.rename = oldName;
-        }
-    }
-}
-
-UndoRecord UndoHistory::WriteRecord(int kind, const std::vector<TSchemeObject *> &objects)
-{
-    UndoRecord record;
-    if (settings_.historyCount != 0 && !objects.empty()
-        && FillRecord(objects, kind, record, nullptr)) {
-        record.kind = kind;
-        record.description = Description(kind, objects.size());
-    }
-    return record;
-}
-
-bool UndoHistory::RememberWritten(UndoRecord record)
-{
-    DiscardUndone();
-    const bool recorded = settings_.historyCount != 0 && record.kind == kActionProperties;
-    if (recorded) {
-        records_.push_back(std::move(record));
-    }
-    KeepCapacity();
-    return recorded;
-}
-
-bool UndoHistory::RememberReplacement(
-    UndoRecord replaced, const std::vector<TSchemeObject *> &objects)
-{
-    DiscardUndone();
-    const bool recorded
-        = settings_.historyCount != 0 && replaced.kind == kActionDelete && !objects.empty();
-    if (recorded) {
-        UndoRecord now;
-        FillRecord(objects, kActionCreate, now, nullptr);
-        now.kind = kActionCreate;
-        UndoRecord record;
-        record.kind = kActionReplace;
-        record.description = Description(kActionCreate, objects.size());
-        record.steps.push_back(std::move(now));
-        record.steps.push_back(std::move(replaced));
-        records_.push_back(std::move(record));
-    }
-    KeepCapacity();
-    return recorded;
+    return kept;
 }
 
 std::string UndoHistory::ObjectName(const TSchemeObject &object)
@@ -309,20 +240,20 @@ bool UndoHistory::AddObjectProperties(const TSchemeObject &object, std::vector<s
     return false;
 }
 
-bool UndoHistory::FillRecord(
-    const std::vector<TSchemeObject *> &objects, int kind, UndoRecord &record, const Point *offset)
+bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, RecordKind kind,
+    UndoRecord &record, const Point *offset)
 {
     UiHost &host = document_.Host();
     switch (kind) {
-    case kActionCreate:
+    case RecordKind::Create:
         for (const TSchemeObject *object : objects) {
             AddObjectName(*object, record.data, false);
         }
         return true;
-    case kActionMove:
+    case RecordKind::Move:
         if (offset == nullptr) {
             host.Error(
-                "Не задан указатель на координату перемещения", MsgButtons::Ok, kRememberTitle);
+                "Не задан указатель на координату перемещения", MsgButtons::Ok, kRecordTitle);
             return false;
         }
         record.data.push_back(std::to_string(offset->x) + "," + std::to_string(offset->y));
@@ -330,12 +261,12 @@ bool UndoHistory::FillRecord(
             AddObjectName(*object, record.data, false);
         }
         return true;
-    case kActionProperties:
+    case RecordKind::Properties:
         for (const TSchemeObject *object : objects) {
             AddObjectProperties(*object, record.data);
         }
         return true;
-    case kActionDelete: {
+    case RecordKind::Delete: {
         // A wire takes its short-circuit point with it when it goes, so the point is written
         // too: otherwise bringing the wire back would lose it.
         std::vector<TSchemeObject *> list = objects;
@@ -381,7 +312,7 @@ bool UndoHistory::FillRecord(
         return true;
     }
     default:
-        host.Error("Попытка запомнить недопустимое действие", MsgButtons::Ok, kRememberTitle);
+        host.Error("Попытка запомнить недопустимое действие", MsgButtons::Ok, kRecordTitle);
         return false;
     }
 }
@@ -424,7 +355,7 @@ void UndoHistory::ApplyProperties(
     host.ShowStatus("");
 }
 
-int UndoHistory::UndoCreation(UndoRecord &record, std::vector<TSchemeObject *> &work)
+RecordKind UndoHistory::UndoCreation(UndoRecord &record, std::vector<TSchemeObject *> &work)
 {
     if (events_ != nullptr) {
         events_->HidePinFrame();
@@ -435,7 +366,7 @@ int UndoHistory::UndoCreation(UndoRecord &record, std::vector<TSchemeObject *> &
     }
     std::copy_if(named.begin(), named.end(), std::back_inserter(work),
         [](const TSchemeObject *object) { return object != nullptr; });
-    TDeletionOrder order {{}, record.destruction.withWires};
+    DeletionOrder order {{}, record.destruction.withWires};
     for (const int position : record.destruction.selected) {
         if (position >= 0 && position < static_cast<int>(named.size())
             && named[static_cast<size_t>(position)] != nullptr) {
@@ -443,17 +374,17 @@ int UndoHistory::UndoCreation(UndoRecord &record, std::vector<TSchemeObject *> &
         }
     }
     record = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, {}};
-    FillRecord(work, kActionDelete, record, nullptr);
+    FillRecord(work, RecordKind::Delete, record, nullptr);
     record.destruction = {PositionsOf(order.selected, work), order.withWires};
     TScheme &scheme = document_.Scheme();
     DestroyAsDeleted(scheme, order.selected, order.withWires);
     // What the selection did not take along goes in the written order; the last one first
     // is how DestroyAsDeleted goes.
     DestroyAsDeleted(scheme, {work.rbegin(), work.rend()}, false);
-    return kActionDelete;
+    return RecordKind::Delete;
 }
 
-int UndoHistory::UndoMove(UndoRecord &record, std::vector<TSchemeObject *> &work)
+RecordKind UndoHistory::UndoMove(UndoRecord &record, std::vector<TSchemeObject *> &work)
 {
     if (events_ != nullptr) {
         events_->HidePinFrame();
@@ -463,7 +394,7 @@ int UndoHistory::UndoMove(UndoRecord &record, std::vector<TSchemeObject *> &work
     const size_t comma = offsetLine.find(',');
     if (comma == std::string::npos) {
         host.Error("Отмена перемещения: нет \",\"", MsgButtons::Ok, kReplayTitle);
-        return kActionNone;
+        return RecordKind::None;
     }
     const std::optional<std::int32_t> dx = ParseInt(offsetLine.substr(0, comma));
     const std::optional<std::int32_t> dy = ParseInt(offsetLine.substr(comma + 1));
@@ -497,18 +428,18 @@ int UndoHistory::UndoMove(UndoRecord &record, std::vector<TSchemeObject *> &work
     }
     const Point back {-*dx, -*dy};
     record = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, {}};
-    FillRecord(work, kActionMove, record, &back);
-    return kActionMove;
+    FillRecord(work, RecordKind::Move, record, &back);
+    return RecordKind::Move;
 }
 
-int UndoHistory::SwapProperties(UndoRecord &record, std::vector<TSchemeObject *> &work)
+RecordKind UndoHistory::SwapProperties(UndoRecord &record, std::vector<TSchemeObject *> &work)
 {
     ApplyProperties(record.data, &work);
     if (work.empty()) {
-        return kActionProperties;
+        return RecordKind::Properties;
     }
     UndoRecord current;
-    FillRecord(work, kActionProperties, current, nullptr);
+    FillRecord(work, RecordKind::Properties, current, nullptr);
     ApplyProperties(record.data, nullptr);
     auto *prim = dynamic_cast<TPrimitive *>(work.front());
     if (prim != nullptr && !record.rename.empty()) {
@@ -520,7 +451,7 @@ int UndoHistory::SwapProperties(UndoRecord &record, std::vector<TSchemeObject *>
     }
     record.data = std::move(current.data);
     record.rename = std::move(current.rename);
-    return kActionProperties;
+    return RecordKind::Properties;
 }
 
 void UndoHistory::RestoreIdentities(
@@ -602,7 +533,7 @@ void UndoHistory::RestoreIdentities(
     }
 }
 
-int UndoHistory::RestoreDeletion(UndoRecord &record, std::vector<TSchemeObject *> &work)
+RecordKind UndoHistory::RestoreDeletion(UndoRecord &record, std::vector<TSchemeObject *> &work)
 {
     InsertPrimitives(document_, record.data, false, {}, &work);
     RestoreIdentities(record, work);
@@ -616,40 +547,41 @@ int UndoHistory::RestoreDeletion(UndoRecord &record, std::vector<TSchemeObject *
     }
     record
         = UndoRecord {record.kind, record.description, {}, {}, {}, std::move(destruction), {}, {}};
-    FillRecord(work, kActionCreate, record, nullptr);
-    return kActionCreate;
+    FillRecord(work, RecordKind::Create, record, nullptr);
+    return RecordKind::Create;
 }
 
-int UndoHistory::ReplayStep(UndoRecord &record, std::vector<TSchemeObject *> &work, bool &refresh)
+RecordKind UndoHistory::ReplayStep(
+    UndoRecord &record, std::vector<TSchemeObject *> &work, bool &refresh)
 {
     switch (record.kind) {
-    case kActionCreate:
+    case RecordKind::Create:
         return UndoCreation(record, work);
-    case kActionMove:
+    case RecordKind::Move:
         return UndoMove(record, work);
-    case kActionProperties:
+    case RecordKind::Properties:
         refresh = true;
         return SwapProperties(record, work);
-    case kActionDelete:
+    case RecordKind::Delete:
         refresh = true;
         return RestoreDeletion(record, work);
-    case kActionReplace:
+    case RecordKind::Replace:
         return ReplaySteps(record, refresh);
     default:
         document_.Host().Error(
             "Попытка вспомнить недопустимое действие", MsgButtons::Ok, kReplayTitle);
-        return kActionNone;
+        return RecordKind::None;
     }
 }
 
-int UndoHistory::ReplaySteps(UndoRecord &record, bool &refresh)
+RecordKind UndoHistory::ReplaySteps(UndoRecord &record, bool &refresh)
 {
     for (UndoRecord &step : record.steps) {
         std::vector<TSchemeObject *> work;
         step.kind = ReplayStep(step, work, refresh);
     }
     std::reverse(record.steps.begin(), record.steps.end());
-    return kActionReplace;
+    return RecordKind::Replace;
 }
 
 void UndoHistory::Replay(int n)
@@ -670,7 +602,7 @@ void UndoHistory::Replay(int n)
         }
         UndoRecord &record = records_[static_cast<size_t>(Count() - undoneCount_ - 1)];
         host.ShowStatus((redo ? "Повтор: " : "Отмена: ") + record.description + "...");
-        int newKind = kActionNone;
+        RecordKind newKind = RecordKind::None;
         try {
             newKind = ReplayStep(record, work, refresh);
         } catch (const std::exception &) {

@@ -22,17 +22,21 @@ public:
     virtual void UndoCommandsChanged() { }
 };
 
-// The kinds of recorded action.
-enum ActionKind : int
+// The kinds of recorded action, by what replaying the record does: a creation's record destroys
+// the objects, a move's moves them back, a property change's swaps their property blocks, a
+// deletion's brings them back, a replacement's runs its steps. Replaying a record of one kind
+// leaves a record of the inverse kind in its place; None is what a failed replay leaves.
+enum class RecordKind
 {
-    kActionNone = 0,
-    kActionCreate = 1,
-    kActionMove = 2,
-    kActionProperties = 3,
-    kActionDelete = 4,
-    // Objects changed in ways no property block holds and others created beside them, such as
-    // an assembly built around an element: its steps undo and redo it as a whole.
-    kActionReplace = 5,
+    None,
+    Create,
+    Move,
+    Properties,
+    Delete,
+    // The parts of one edit as steps undone and redone as a whole, such as an assembly built
+    // around an element: its objects changed in ways no property block holds and others were
+    // created beside them.
+    Replace,
 };
 
 // One recorded action: its kind (which changes at every replay), its description (which never
@@ -68,7 +72,7 @@ struct UndoRecord
         bool withWires = false;
     };
 
-    int kind = kActionNone;
+    RecordKind kind = RecordKind::None;
     std::string description;
     std::vector<std::string> data;
     std::vector<Written> written;
@@ -77,14 +81,15 @@ struct UndoRecord
     // A property change that renamed its primitive: the name its replay gives back. The ":"
     // line names the primitive as it is called after the change.
     std::string rename;
-    // A replacement's two steps in the order the next replay runs them: first the objects
-    // there are now go, then the ones there were come back. Each replay swaps them.
+    // A replacement's steps in the order the next replay runs them, the newest first; for an
+    // assembly built around an element: first the objects there are now go, then the ones
+    // there were come back. Each replay reverses them.
     std::vector<UndoRecord> steps;
 };
 
 // The selection the Delete command destroys, in its order, and whether its elements take the
 // wires at their pins along.
-struct TDeletionOrder
+struct DeletionOrder
 {
     std::vector<TSchemeObject *> selected;
     bool withWires = false;
@@ -117,7 +122,8 @@ private:
 
 // The undo/redo history of one scheme window. Each record holds exactly what performs the
 // inverse of its action, as plain scheme text; replaying it performs the inverse and stores the
-// inverse of that in its place, so one record serves undo and redo by turns.
+// inverse of that in its place, so one record serves undo and redo by turns. Records come only
+// from an Edit (see Edit.h), one record per committed edit.
 class UndoHistory
 {
 public:
@@ -125,30 +131,6 @@ public:
         UndoHistoryEvents *events = nullptr);
     UndoHistory(const UndoHistory &) = delete;
     UndoHistory &operator=(const UndoHistory &) = delete;
-
-    // Records an action on the objects: creations and moves after they were made, property
-    // changes and deletions before. The undone records are discarded first. A move needs its
-    // offset. False when nothing was recorded.
-    bool Remember(
-        int kind, const std::vector<TSchemeObject *> &objects, const Point *offset = nullptr);
-    // Records the deletion of the objects that DestroyAsDeleted then performs in that order;
-    // redo destroys them the same way.
-    bool RememberDeletion(const std::vector<TSchemeObject *> &objects, const TDeletionOrder &order);
-    // The property change just recorded for the primitive renamed it: its record finds it by
-    // the new name from now on and gives it the old name back when replayed (and the new one
-    // again when replayed once more).
-    void Renamed(const TPrimitive &primitive, const std::string &oldName);
-    // A record written before an action and recorded once it is done, for a change that
-    // spans a whole dialog: the objects' property block (kind 3) or their full text as a
-    // deletion writes it (kind 4) as they were when the dialog opened. Nothing is written with
-    // a capacity of 0 or without objects.
-    UndoRecord WriteRecord(int kind, const std::vector<TSchemeObject *> &objects);
-    // Records a written property change.
-    bool RememberWritten(UndoRecord record);
-    // An action that rewires objects (pins, links, segments) and creates others: the record
-    // written before it (kind 4) and every object it left, the changed and the created ones.
-    // Undo destroys those and brings back the written ones, redo the other way round.
-    bool RememberReplacement(UndoRecord replaced, const std::vector<TSchemeObject *> &objects);
 
     // Negative: undoes that many records, newest first; positive: redoes that many.
     void Replay(int n);
@@ -170,8 +152,8 @@ public:
     TSchemeObject *FindObject(const std::string &name) const;
 
     // Appends the data of a record of that kind for the objects; false on failure.
-    bool FillRecord(const std::vector<TSchemeObject *> &objects, int kind, UndoRecord &record,
-        const Point *offset);
+    bool FillRecord(const std::vector<TSchemeObject *> &objects, RecordKind kind,
+        UndoRecord &record, const Point *offset);
     bool AddObjectName(const TSchemeObject &object, std::vector<std::string> &data, bool colon);
     // ":" and the name, then the parameter and mark lines of a primitive (absolute) or the
     // block of a decoration.
@@ -182,18 +164,24 @@ public:
         const std::vector<std::string> &data, std::vector<TSchemeObject *> *collect);
 
 private:
-    bool Add(int kind, const std::vector<TSchemeObject *> &objects, const Point *offset,
-        const TDeletionOrder *order);
-    // The first and last steps of every recording: the undone records go, and after the new
-    // one the oldest beyond the capacity; then the Edit commands follow.
-    void DiscardUndone();
-    void KeepCapacity();
-    int ReplaySteps(UndoRecord &record, bool &refresh);
-    int ReplayStep(UndoRecord &record, std::vector<TSchemeObject *> &work, bool &refresh);
-    int UndoCreation(UndoRecord &record, std::vector<TSchemeObject *> &work);
-    int UndoMove(UndoRecord &record, std::vector<TSchemeObject *> &work);
-    int SwapProperties(UndoRecord &record, std::vector<TSchemeObject *> &work);
-    int RestoreDeletion(UndoRecord &record, std::vector<TSchemeObject *> &work);
+    friend class Edit;
+
+    // The record of one part of an edit for the objects (the null ones left out): nothing
+    // with a capacity of 0, nothing (and the message "Действие над ничем") without objects,
+    // nothing when the objects cannot be written. A move needs its offset, a deletion may
+    // say how it destroys its objects.
+    std::optional<UndoRecord> Write(RecordKind kind, const std::vector<TSchemeObject *> &objects,
+        const Point *offset = nullptr, const DeletionOrder *order = nullptr);
+    // An edit's commit: the undone records go, the step (if any) becomes the newest record,
+    // the oldest beyond the capacity go, and the Undo, Redo and History commands follow. True
+    // when the step was kept.
+    bool Push(std::optional<UndoRecord> step);
+    RecordKind ReplaySteps(UndoRecord &record, bool &refresh);
+    RecordKind ReplayStep(UndoRecord &record, std::vector<TSchemeObject *> &work, bool &refresh);
+    RecordKind UndoCreation(UndoRecord &record, std::vector<TSchemeObject *> &work);
+    RecordKind UndoMove(UndoRecord &record, std::vector<TSchemeObject *> &work);
+    RecordKind SwapProperties(UndoRecord &record, std::vector<TSchemeObject *> &work);
+    RecordKind RestoreDeletion(UndoRecord &record, std::vector<TSchemeObject *> &work);
     void RestoreIdentities(const UndoRecord &record, const std::vector<TSchemeObject *> &work);
     void CommandsChanged();
 

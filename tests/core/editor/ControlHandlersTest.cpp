@@ -2,6 +2,7 @@
 // pictures, wire segments, mark labels, pin markers and decorations, at scheme points, through
 // the editor's hit-testing. Each case checks what was selected, moved, recorded and saved.
 
+#include "core/editor/Keys.h"
 #include "support/EditorFixtures.h"
 #include "support/ModelInvariants.h"
 
@@ -226,6 +227,46 @@ TEST_F(ControlHandlers, DraggingAPinMarkerMovesThePinAndTheWireEnd)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
+TEST_F(ControlHandlers, WhileAWireIsDrawnAPressOnAPinMarkerBelongsToTheWire)
+{
+    BuildFeeder();
+    const Point pin = breaker->PinPos(1);
+    Choose("К");
+    MoveMouse({135, 150});
+    RightClick({135, 150});
+    ASSERT_TRUE(editor->IsWiring());
+    // Selected, the breaker shows its pin markers; selecting hides the pin frame, so the wire
+    // has no element to end at yet.
+    breaker->SetSelected(true);
+    ASSERT_TRUE(breaker->HasPinMarkers());
+    Drag({110, 300}, {104, 300});
+    EXPECT_EQ(breaker->PinPos(1), pin);
+    EXPECT_TRUE(editor->IsWiring());
+    EXPECT_EQ(editorHost.beeps, 1);
+}
+
+TEST_F(ControlHandlers, AKeyPressHandedToTheSurfaceEndsTheDragInProgress)
+{
+    BuildFeeder();
+    const int records = editor->History().Count();
+    editor->MouseDown(MouseButton::Left, {}, {110, 320});
+    editor->MouseMove({}, {120, 320});
+    ASSERT_TRUE(editor->IsMoving());
+    // Space presses the surface at the cross cursor: a band replaces the drag.
+    FormKeyDown(*editor, kKeySpace, false);
+    EXPECT_FALSE(editor->IsMoving());
+    EXPECT_TRUE(editor->IsBanding());
+    FormKeyUp(*editor, kKeySpace);
+    editor->MouseUp(MouseButton::Left, {}, {120, 320});
+    // Hovering over a mark label afterwards drags nothing.
+    const Point label = breaker->Label(1).pos;
+    editor->MouseMove({}, {140, 310});
+    editor->MouseMove({}, {150, 312});
+    EXPECT_EQ(breaker->Label(1).pos, label);
+    EXPECT_EQ(editor->History().Count(), records);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
 class PinDialog : public ControlHandlers
 {
 protected:
@@ -431,6 +472,19 @@ TEST_F(DecorationEdges, AFramesOwnDialogOpensOnItsBandWithoutShiftDeletion)
     RightClick({450, 402}, {.shift = true});
     EXPECT_EQ(Scheme().Decorations().size(), 1u);
     EXPECT_EQ(editorHost.dialogs, (std::vector<std::string> {"EditDecoration рамка"}));
+}
+
+TEST_F(DecorationEdges, ShiftRightOnAnEdgeDeletesTheParagraphAndTheHeldPressLeavesItBe)
+{
+    PlaceDecoration("абзац", {400, 100});
+    // The press deletes what it was on; moving and releasing the mouse afterwards must not
+    // reach the destroyed paragraph.
+    editor->MouseDown(MouseButton::Right, {.shift = true}, {498, 198});
+    EXPECT_TRUE(Scheme().Decorations().empty());
+    editor->MouseMove({}, {520, 210});
+    editor->MouseUp(MouseButton::Right, {}, {520, 210});
+    EXPECT_TRUE(Scheme().Decorations().empty());
+    EXPECT_MODEL_SOUND(Scheme());
 }
 
 TEST_F(DecorationEdges, AnInscriptionSizesItselfAndIsNeverResized)

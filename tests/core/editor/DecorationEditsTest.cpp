@@ -131,7 +131,7 @@ TEST_P(EditingADecoration, ChangesItsBlockAndOneUndoGivesBackTheBytes)
     EXPECT_FALSE(editor->IsSaved());
     EXPECT_GT(editorHost.repaints, repaints);
     ASSERT_EQ(editor->History().Count(), records + 1);
-    EXPECT_EQ(editor->History().Record(records).kind, kActionProperties);
+    EXPECT_EQ(editor->History().Record(records).kind, RecordKind::Properties);
     const std::string edited = SavedText();
 
     editor->History().Replay(-1);

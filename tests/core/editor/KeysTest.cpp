@@ -15,12 +15,12 @@ TEST_F(KeysTest, SmallKeyMovesAreRecordedOnceTheyReachEightPixels)
         Key(kKeyRight, true);
     }
     EXPECT_EQ(History().Count(), records);
-    EXPECT_EQ(editor->PendingMove(), (Point {7, 0}));
+    EXPECT_EQ(editor->PendingMove().offset, (Point {7, 0}));
     Key(kKeyRight, true);
     ASSERT_EQ(History().Count(), records + 1);
     EXPECT_EQ(History().Record(records).data, (std::vector<std::string> {"8,0", elem->Name()}));
     EXPECT_EQ(History().Descriptions().back(), "Перемещение примитива");
-    EXPECT_EQ(editor->PendingMove(), (Point {0, 0}));
+    EXPECT_EQ(editor->PendingMove().offset, (Point {0, 0}));
     Key(kKeyDown);
     EXPECT_EQ(History().Record(records + 1).data.front(), "0,8");
     EXPECT_EQ(elem->Pos(), (Point {108, 108}));
@@ -31,6 +31,31 @@ TEST_F(KeysTest, SmallKeyMovesAreRecordedOnceTheyReachEightPixels)
     EXPECT_EQ(elem->Pos(), (Point {100, 100}));
     RedoStep(*editor);
     EXPECT_EQ(elem->Pos(), (Point {108, 100}));
+}
+
+TEST_F(KeysTest, KeyMovesOfAnotherSelectionAreCountedAfresh)
+{
+    TElem *first = Place("Q", {100, 100});
+    TElem *second = Place("Q", {300, 100});
+    first->SetSelected(true);
+    for (int i = 0; i < 4; ++i) {
+        Key(kKeyRight, true);
+    }
+    Selected().ClearSelection();
+    second->SetSelected(true);
+    const int records = History().Count();
+    for (int i = 0; i < 4; ++i) {
+        Key(kKeyRight, true);
+    }
+    EXPECT_EQ(History().Count(), records) << "the second element has moved 4 pixels only";
+    for (int i = 0; i < 4; ++i) {
+        Key(kKeyRight, true);
+    }
+    ASSERT_EQ(History().Count(), records + 1);
+    EXPECT_EQ(History().Record(records).data, (std::vector<std::string> {"8,0", second->Name()}));
+    UndoStep(*editor);
+    EXPECT_EQ(second->Pos(), (Point {300, 100}));
+    EXPECT_EQ(first->Pos(), (Point {104, 100}));
 }
 
 TEST_F(KeysTest, ArrowsMoveTheCrossCursorWhileNothingIsSelected)

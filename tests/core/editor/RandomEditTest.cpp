@@ -3,6 +3,7 @@
 #include "core/app/Settings.h"
 #include "core/document/Coordinates.h"
 #include "core/document/SchemeFile.h"
+#include "core/editor/Edit.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -107,7 +108,9 @@ protected:
                 return;
             }
             TElem *elem = scheme.Elems().AddElem(&kind, {Random(800), Random(800)});
-            editor->History().Remember(kActionCreate, {elem});
+            velmora::Edit edit(editor->History());
+            edit.Created({elem});
+            edit.Commit();
             return;
         }
         case 1: {
@@ -150,11 +153,13 @@ protected:
             if (elem.Kind().ParamCount() == 0) {
                 return;
             }
-            editor->History().Remember(kActionProperties, {&elem});
+            velmora::Edit edit(editor->History());
+            edit.Changing({&elem});
             elem.SetParam(1 + Random(elem.Kind().ParamCount()), std::to_string(Random(1000)));
             if (elem.LabelCount() > 0) {
                 elem.Label(1).pos = {Random(900), Random(900)};
             }
+            edit.Commit();
             return;
         }
         }

@@ -2,6 +2,7 @@
 
 #include "core/decorations/DecorationFactory.h"
 #include "core/decorations/Inscription.h"
+#include "core/editor/Edit.h"
 
 #include <algorithm>
 
@@ -28,14 +29,17 @@ protected:
     TElem *Place(std::string_view id, Point at)
     {
         TElem *elem = AddElem(id, at);
-        EXPECT_TRUE(history->Remember(kActionCreate, {elem}));
+        Edit edit(*history);
+        edit.Created({elem});
+        EXPECT_TRUE(edit.Commit());
         return elem;
     }
 
     // Records the deletion of the objects, then destroys them.
     void Delete(const std::vector<TSchemeObject *> &objects)
     {
-        ASSERT_TRUE(history->Remember(kActionDelete, objects));
+        Edit edit(*history);
+        edit.Deleting(objects, {});
         for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
             if (auto *prim = dynamic_cast<TPrimitive *>(*it)) {
                 if (prim->Owner().Contains(prim)) {
@@ -45,6 +49,7 @@ protected:
                 Scheme().DeleteDecoration(static_cast<TDecoration *>(*it));
             }
         }
+        ASSERT_TRUE(edit.Commit());
     }
 };
 
@@ -67,7 +72,9 @@ TEST_F(UndoHistoryTest, ZeroCapacityRecordsNothingAndEmptiesTheHistory)
     Place("Q", {0, 0});
     settings.historyCount = 0;
     TElem *elem = AddElem("Q", {100, 0});
-    EXPECT_FALSE(history->Remember(kActionCreate, {elem}));
+    Edit edit(*history);
+    edit.Created({elem});
+    EXPECT_FALSE(edit.Commit());
     EXPECT_EQ(history->Count(), 0);
     EXPECT_FALSE(history->CanUndo());
     EXPECT_TRUE(host.Messages().empty()) << host.Dump();
@@ -80,13 +87,13 @@ TEST_F(UndoHistoryTest, CreationUndoneAndRedoneKeepsOneRecord)
     const std::string placed = Saved();
     history->Replay(-1);
     EXPECT_EQ(Scheme().Elems().Count(), 0);
-    EXPECT_EQ(history->Record(0).kind, kActionDelete);
+    EXPECT_EQ(history->Record(0).kind, RecordKind::Delete);
     EXPECT_TRUE(history->CanRedo());
     history->Replay(1);
     EXPECT_EQ(Saved(), placed);
     ASSERT_EQ(history->Count(), 1);
     EXPECT_EQ(history->UndoneCount(), 0);
-    EXPECT_EQ(history->Record(0).kind, kActionCreate);
+    EXPECT_EQ(history->Record(0).kind, RecordKind::Create);
     EXPECT_EQ(history->Descriptions(), (std::vector<std::string> {"Создание примитива"}));
     const std::vector<std::string> statuses = host.StatusTexts();
     EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Создание примитива повторено"),
@@ -143,8 +150,9 @@ TEST_F(UndoHistoryTest, MoveUndoneAndRedone)
     TWire *wire = Connect(*from, *to);
     from->SetSelected(true);
     Scheme().Selection().MoveBy({8, 0});
-    const Point offset {8, 0};
-    ASSERT_TRUE(history->Remember(kActionMove, Scheme().Selection().Items(), &offset));
+    Edit edit(*history);
+    edit.Moved(Scheme().Selection().Items(), {8, 0});
+    ASSERT_TRUE(edit.Commit());
     EXPECT_EQ(history->Record(0).data, (std::vector<std::string> {"8,0", from->Name()}));
     EXPECT_EQ(history->Descriptions(), (std::vector<std::string> {"Перемещение примитива"}));
     // The wire's far end stays; its near end follows the element back and forth.
@@ -166,10 +174,12 @@ TEST_F(UndoHistoryTest, PropertyChangeSwapsValuesAndMarks)
     TElem *elem = AddElem("Q", {0, 0});
     elem->SetParam(1, "6");
     const std::string before = Saved();
-    ASSERT_TRUE(history->Remember(kActionProperties, {elem}));
-    EXPECT_EQ(history->Record(0).data.front(), ":" + elem->Name());
+    Edit edit(*history);
+    edit.Changing({elem});
     elem->SetParam(1, "10");
     elem->Label(1).pos = {300, 300};
+    ASSERT_TRUE(edit.Commit());
+    EXPECT_EQ(history->Record(0).data.front(), ":" + elem->Name());
     const std::string after = Saved();
     history->Replay(-1);
     EXPECT_EQ(Saved(), before);
@@ -182,8 +192,10 @@ TEST_F(UndoHistoryTest, RecordsReachTheirOwnDecoration)
 {
     TInscription *first = AddInscription({0, 0}, "первая");
     TInscription *second = AddInscription({0, 100}, "вторая");
-    ASSERT_TRUE(history->Remember(kActionProperties, {second}));
+    Edit edit(*history);
+    edit.Changing({second});
     second->SetText("изменена");
+    ASSERT_TRUE(edit.Commit());
     // The first one goes without the history knowing: counted by class, the record would now
     // name the first inscription left, which is not its own.
     Scheme().DeleteDecoration(first);
@@ -195,8 +207,10 @@ TEST_F(UndoHistoryTest, RecordsReachTheirOwnDecoration)
 TEST_F(UndoHistoryTest, DecorationKeepsItsIdentityThroughDeleteAndUndo)
 {
     TInscription *inscription = AddInscription({0, 0}, "текст");
-    ASSERT_TRUE(history->Remember(kActionProperties, {inscription}));
+    Edit edit(*history);
+    edit.Changing({inscription});
     inscription->SetText("новый");
+    ASSERT_TRUE(edit.Commit());
     Delete({inscription});
     AddInscription({50, 50}, "чужая");
     history->Replay(-1);
@@ -221,9 +235,14 @@ TEST_F(UndoHistoryTest, NewActionDiscardsTheUndoneOnes)
 
 TEST_F(UndoHistoryTest, RecordingFailures)
 {
-    EXPECT_FALSE(history->Remember(kActionCreate, {}));
-    EXPECT_FALSE(history->Remember(kActionMove, {AddElem("Q", {0, 0})}));
-    EXPECT_FALSE(history->Remember(7, {AddElem("Q", {0, 0})}));
+    Edit nothing(*history);
+    nothing.Created({});
+    EXPECT_FALSE(nothing.Commit());
+    // An edit always gives a move its offset and a kind it can fill; the record writer
+    // refuses the others itself.
+    UndoRecord record;
+    EXPECT_FALSE(history->FillRecord({AddElem("Q", {0, 0})}, RecordKind::Move, record, nullptr));
+    EXPECT_FALSE(history->FillRecord({AddElem("Q", {0, 0})}, RecordKind::None, record, nullptr));
     EXPECT_EQ(history->Count(), 0);
     EXPECT_EQ(host.Messages(),
         (std::vector<std::string> {"Действие над ничем",
@@ -235,8 +254,9 @@ TEST_F(UndoHistoryTest, RecordingFailures)
 TEST_F(UndoHistoryTest, ReplayingAMoveOfAVanishedObject)
 {
     TElem *elem = AddElem("Q", {0, 0});
-    const Point offset {8, 0};
-    ASSERT_TRUE(history->Remember(kActionMove, {elem}, &offset));
+    Edit edit(*history);
+    edit.Moved({elem}, {8, 0});
+    ASSERT_TRUE(edit.Commit());
     Scheme().Elems().Delete(elem);
     history->Replay(-1);
     history->Replay(1);
@@ -248,7 +268,9 @@ TEST_F(UndoHistoryTest, ReplayingAMoveOfAVanishedObject)
 TEST_F(UndoHistoryTest, PropertiesOfAVanishedObject)
 {
     TElem *elem = AddElem("Q", {0, 0});
-    ASSERT_TRUE(history->Remember(kActionProperties, {elem}));
+    Edit edit(*history);
+    edit.Changing({elem});
+    ASSERT_TRUE(edit.Commit());
     const std::string name = elem->Name();
     Scheme().Elems().Delete(elem);
     history->Replay(-1);
