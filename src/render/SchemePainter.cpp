@@ -444,16 +444,23 @@ void SchemePainter::DrawSelectionOutline(int width, int height)
 
 void SchemePainter::PaintDecoration(const TDecoration &decoration, int width, int height)
 {
-    if (const auto *inscription = dynamic_cast<const TInscription *>(&decoration))
-        PaintInscription(*inscription, width, height);
-    else if (const auto *paragraph = dynamic_cast<const TParagraph *>(&decoration))
-        PaintParagraph(*paragraph, width, height);
-    else if (const auto *frame = dynamic_cast<const TFramePrim *>(&decoration))
-        PaintFrame(*frame, width, height);
-    else if (const auto *table = dynamic_cast<const TTablePrim *>(&decoration))
-        PaintTable(*table, width, height);
-    else if (const auto *image = dynamic_cast<const TImagePrim *>(&decoration))
-        PaintImage(*image, width, height);
+    switch (decoration.Kind()) {
+    case DecorationKind::Inscription:
+        PaintInscription(static_cast<const TInscription &>(decoration), width, height);
+        break;
+    case DecorationKind::Paragraph:
+        PaintParagraph(static_cast<const TParagraph &>(decoration), width, height);
+        break;
+    case DecorationKind::Frame:
+        PaintFrame(static_cast<const TFramePrim &>(decoration), width, height);
+        break;
+    case DecorationKind::Table:
+        PaintTable(static_cast<const TTablePrim &>(decoration), width, height);
+        break;
+    case DecorationKind::Picture:
+        PaintImage(static_cast<const TImagePrim &>(decoration), width, height);
+        break;
+    }
 }
 
 void SchemePainter::PaintInscription(const TInscription &inscription, int width, int height)

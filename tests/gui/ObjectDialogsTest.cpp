@@ -425,7 +425,7 @@ TEST_F(ObjectDialogWindows, AnInscriptionTakesTextAndFontFromTheLabelDialog)
             Click(dialog, "OKBtn");
         })
         .Run([&] {
-            const Point at = inscription->GetPos();
+            const Point at = inscription->Pos();
             RightClick({at.x + 3, at.y + 3});
         });
     EXPECT_EQ(inscription->Text(), "Ввод 1");

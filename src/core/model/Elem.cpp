@@ -21,7 +21,7 @@ std::int64_t SquaredDistance(Point a, Point b)
 const TElemKind &TElem::ElemKind() const
 {
     // Elements are created only for element kinds.
-    return static_cast<const TElemKind &>(Kind());
+    return *Kind().AsElemKind();
 }
 
 Point TElem::PictureSize() const

@@ -29,6 +29,7 @@ public:
     // the kind's picture bounds.
     Point PictureSize() const;
     Rect PictureRect() const;
+    Rect BoundsRect() const override { return PictureRect(); }
 
     int PinCount() const { return static_cast<int>(pins_.size()); }
     // Appends a pin with no link at a relative position; returns its number.

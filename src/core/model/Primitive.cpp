@@ -467,14 +467,9 @@ void TPrimitive::SetMarkStates(int i, bool enabled, bool visible, bool vertical)
     label.vertical = vertical;
 }
 
-void TPrimitive::WriteText(std::vector<std::string> &lines, bool relative) const
+std::string TPrimitive::HeaderText() const
 {
-    WriteCommonText(lines, relative);
-}
-
-std::string TPrimitive::ReadText(TLineSource &source, bool relative)
-{
-    return ReadCommonText(source, relative);
+    return kind_->Id() + ":" + name_;
 }
 
 void TPrimitive::WriteCommonText(std::vector<std::string> &lines, bool relative) const

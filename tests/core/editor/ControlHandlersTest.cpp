@@ -337,7 +337,7 @@ TEST_F(DecorationEdges, AParagraphIsResizedAtItsEdgesWithoutSelectingOrMoving)
     MoveMouse({498, 198});
     EXPECT_EQ(editorHost.cursor, EditorCursor::SizeNWSE);
     Drag({498, 198}, {550, 180});
-    EXPECT_EQ(paragraph.GetPos(), (Point {400, 100}));
+    EXPECT_EQ(paragraph.Pos(), (Point {400, 100}));
     EXPECT_EQ(paragraph.Width(), 150);
     EXPECT_EQ(paragraph.Height(), 80);
     EXPECT_FALSE(paragraph.IsSelected());
@@ -376,7 +376,7 @@ TEST_F(DecorationEdges, AwayFromItsEdgesAParagraphIsSelectedAndMoved)
     const int records = editor->History().Count();
     Drag({450, 150}, {470, 160});
     EXPECT_TRUE(paragraph.IsSelected());
-    EXPECT_EQ(paragraph.GetPos(), (Point {420, 110}));
+    EXPECT_EQ(paragraph.Pos(), (Point {420, 110}));
     EXPECT_EQ(paragraph.Width(), 100);
     EXPECT_EQ(editor->History().Count(), records + 1);
 }
@@ -394,7 +394,7 @@ TEST_F(DecorationEdges, AFrameIsResizedAtItsRightBandAndMovedByItsTopBand)
 
     Drag({450, 402}, {470, 422});
     EXPECT_TRUE(frame.IsSelected());
-    EXPECT_EQ(frame.GetPos(), (Point {420, 420}));
+    EXPECT_EQ(frame.Pos(), (Point {420, 420}));
     ASSERT_EQ(editor->History().Count(), records + 1);
     EXPECT_EQ(editor->History().Record(records).data.front(), "20,20");
 }
@@ -421,7 +421,7 @@ TEST_F(DecorationEdges, AFrameLetsPressesThroughToWhatItEncloses)
     MoveMouse({470, 470});
     EXPECT_EQ(editorHost.cursor, EditorCursor::Drag);
     Drag({470, 470}, {480, 470});
-    EXPECT_EQ(frame.GetPos(), (Point {410, 400}));
+    EXPECT_EQ(frame.Pos(), (Point {410, 400}));
     EXPECT_EQ(breaker->Pos(), (Point {420, 420}));
 }
 
@@ -442,7 +442,7 @@ TEST_F(DecorationEdges, AnInscriptionSizesItselfAndIsNeverResized)
     EXPECT_EQ(editorHost.cursor, EditorCursor::Arrow);
     Drag(corner, {corner.x + 40, corner.y + 20});
     EXPECT_EQ(inscription.Width(), width);
-    EXPECT_EQ(inscription.GetPos(), (Point {440, 120})) << "it is moved instead";
+    EXPECT_EQ(inscription.Pos(), (Point {440, 120})) << "it is moved instead";
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(MouseEditing, PlacesEveryDecorationByItsEntryText)
     }
     ASSERT_EQ(Scheme().Decorations().size(), 5u) << host.Dump();
     EXPECT_EQ(Scheme().Decorations()[2]->Keyword(), "рамка");
-    EXPECT_EQ(Scheme().Decorations()[2]->GetPos(), (Point {20, 430}));
+    EXPECT_EQ(Scheme().Decorations()[2]->Pos(), (Point {20, 430}));
     EXPECT_EQ(editor->History().Count(), 5);
     EXPECT_FALSE(editor->IsSaved());
 }
