@@ -119,14 +119,21 @@ private:
         }
     }
 
-    void AddLine(std::string line)
+    // The heading and the totals name no primitive; a finding names the one it is about.
+    void AddLine(std::string line) { Add(std::move(line), std::nullopt); }
+    void AddFinding(const TPrimitive &subject, std::string line)
+    {
+        Add(std::move(line), PrimitiveRef::Of(subject));
+    }
+
+    void Add(std::string line, const std::optional<PrimitiveRef> &subject)
     {
         if (result_ == nullptr) {
             return;
         }
         result_->lines.push_back(std::move(line));
         if (progress_ != nullptr) {
-            progress_->LineAdded(result_->lines.back());
+            progress_->LineAdded(result_->lines.back(), subject);
         }
     }
 
@@ -162,7 +169,8 @@ private:
     {
         const int deleted = elem.ReplaceLink(nullptr, nullptr);
         if (deleted > 0) {
-            AddLine(elem.DisplayLabel() + ": удалено пустых выводов... " + std::to_string(deleted));
+            AddFinding(elem,
+                elem.DisplayLabel() + ": удалено пустых выводов... " + std::to_string(deleted));
             document_.SetSaved(false);
         }
     }
@@ -190,8 +198,9 @@ private:
                 ++findings;
                 choice = Reaction(options_.elemWire, 4, "Односторонняя ссылка элемента на провод",
                     kElemChoices, 3);
-                AddLine(head + "односторонняя ссылка на " + wire->DisplayLabel() + "... "
-                    + ReactToWire(elem, n, *wire, choice, repairs));
+                AddFinding(elem,
+                    head + "односторонняя ссылка на " + wire->DisplayLabel() + "... "
+                        + ReactToWire(elem, n, *wire, choice, repairs));
             } else if (TElem *other = linked->AsElem()) {
                 if (other->LinkCount(&elem) != 0) {
                     continue;
@@ -199,8 +208,9 @@ private:
                 ++findings;
                 choice = Reaction(options_.elemElem, 4, "Односторонняя ссылка элемента на элемент",
                     kElemChoices, 3);
-                AddLine(head + "односторонняя ссылка на " + other->DisplayLabel() + "... "
-                    + ReactToElem(elem, n, *other, choice, repairs));
+                AddFinding(elem,
+                    head + "односторонняя ссылка на " + other->DisplayLabel() + "... "
+                        + ReactToElem(elem, n, *other, choice, repairs));
             }
             if (choice == kAbortChoice) {
                 return false;
@@ -329,8 +339,10 @@ private:
                 outcome = LinkFreeInput(*elem, wire,
                     Difference(wire.PointAt(wire.SegmentCount()), elem->Pos()), repairs);
             }
-            AddLine(wire.DisplayLabel() + "(" + std::to_string(number)
-                + "): односторонняя ссылка на элемент " + elem->DisplayLabel() + "... " + outcome);
+            AddFinding(wire,
+                wire.DisplayLabel() + "(" + std::to_string(number)
+                    + "): односторонняя ссылка на элемент " + elem->DisplayLabel() + "... "
+                    + outcome);
             if (choice == kAbortChoice) {
                 return false;
             }

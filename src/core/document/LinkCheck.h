@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/document/SchemeDocument.h"
+#include "core/model/PrimitiveRef.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,13 +50,14 @@ public:
         = 0;
 };
 
-// Follows a check as it goes, as the analysis window does: each line as soon as it is made, the
-// counters after every primitive, and the window's own gauge over the primitives visited.
+// Follows a check as it goes, as the analysis window does: each line as soon as it is made,
+// with the primitive it is about (none for the heading and the totals), the counters after every
+// primitive, and the window's own gauge over the primitives visited.
 class TLinkCheckProgress
 {
 public:
     virtual ~TLinkCheckProgress() = default;
-    virtual void LineAdded(const std::string &line) = 0;
+    virtual void LineAdded(const std::string &line, const std::optional<PrimitiveRef> &subject) = 0;
     virtual void Counted(const TLinkCheckResult &result) = 0;
     virtual void GaugeStart(int maximum) = 0;
     virtual void GaugeStep(int visited) = 0;
