@@ -389,14 +389,14 @@ void SchemePainter::PaintPinMarker(const TElem &elem, int pin)
     const TPrimitive *link = elem.PinLink(pin);
     p.setBrush(!link ? kWhite : link->AsWire() ? kLime : kRed);
     p.setPen(Pen(kBlack));
-    switch (elem.PinKind(pin)) {
-    case kPinInput:
+    switch (elem.KindOfPin(pin)) {
+    case PinKind::Input:
         DrawEdgeRect(p, 0, 0, kPinMarkerSize, kPinMarkerSize);
         break;
-    case kPinOutput:
+    case PinKind::Output:
         DrawEdgeRect(p, 1, 1, kPinMarkerSize - 1, kPinMarkerSize - 1);
         break;
-    default:
+    case PinKind::Transit:
         DrawEdgeEllipse(p, 0, 0, kPinMarkerSize, kPinMarkerSize);
         break;
     }

@@ -363,7 +363,7 @@ TEST_F(ObjectDialogWindows, AnOutputOfACellMayBecomeATransitPin)
     state.outputEnabled = true;
     state.transitEnabled = true;
     state.okEnabled = true;
-    state.checked = kPinOutput;
+    state.checked = PinKind::Output;
     DialogScript()
         .Then<TPinDlg>([](TPinDlg &dialog) {
             Find<QRadioButton>(dialog, "TransitRB")->setChecked(true);
@@ -372,7 +372,7 @@ TEST_F(ObjectDialogWindows, AnOutputOfACellMayBecomeATransitPin)
         .Run([&] {
             const TPinDialogResult result = TPinDlg::Ask(state, child);
             EXPECT_TRUE(result.ok);
-            EXPECT_EQ(result.checked, kPinTransit);
+            EXPECT_EQ(result.checked, PinKind::Transit);
         });
 }
 

@@ -274,11 +274,11 @@ TEST_F(PinDialog, OffersTransitOnlyForAnOutputFedByAnAssembly)
     EXPECT_EQ(output.owner, "Владелец: РУ1");
     EXPECT_TRUE(output.outputEnabled && output.transitEnabled && output.okEnabled);
     EXPECT_FALSE(output.inputEnabled);
-    EXPECT_EQ(output.checked, kPinOutput);
+    EXPECT_EQ(output.checked, PinKind::Output);
     const TPinDialogState &input = editorHost.pinDialogs[1];
     EXPECT_TRUE(input.inputEnabled);
     EXPECT_FALSE(input.okEnabled || input.transitEnabled || input.outputEnabled);
-    EXPECT_EQ(input.checked, kPinInput);
+    EXPECT_EQ(input.checked, PinKind::Input);
     const TPinDialogState &consumerInput = editorHost.pinDialogs[2];
     EXPECT_EQ(consumerInput.caption, "Вывод [Двигатель]");
     EXPECT_FALSE(consumerInput.okEnabled);
@@ -288,13 +288,13 @@ TEST_F(PinDialog, ATransitPinMovesToTheFeedingAssembly)
 {
     BuildCell();
     const Point at = cell->PinAbsPos(2);
-    editorHost.pinAnswer = {true, kPinTransit};
+    editorHost.pinAnswer = {true, PinKind::Transit};
     RightClick(at);
     EXPECT_EQ(cell->PinCount(), 1);
     ASSERT_EQ(assembly->PinCount(), 2);
     EXPECT_EQ(assembly->PinAbsPos(2), at);
     EXPECT_EQ(assembly->PinLink(2), feed);
-    EXPECT_EQ(assembly->PinKind(2), kPinTransit);
+    EXPECT_EQ(assembly->KindOfPin(2), PinKind::Transit);
     EXPECT_EQ(feed->StartElem(), assembly);
     EXPECT_FALSE(editor->IsSaved());
     EXPECT_MODEL_SOUND(Scheme());
@@ -309,7 +309,7 @@ TEST_F(PinDialog, CancelOrAnotherChoiceLeavesThePin)
 {
     BuildCell();
     for (const TPinDialogResult answer :
-        {TPinDialogResult {false, kPinTransit}, TPinDialogResult {true, kPinOutput}}) {
+        {TPinDialogResult {false, PinKind::Transit}, TPinDialogResult {true, PinKind::Output}}) {
         editorHost.pinAnswer = answer;
         RightClick(cell->PinAbsPos(2));
         EXPECT_EQ(cell->PinCount(), 2);
