@@ -2,6 +2,7 @@
 
 #include "core/library/Geometry.h"
 #include "core/library/Library.h"
+#include "core/model/ComputedSlots.h"
 #include "core/model/LineSource.h"
 #include "core/model/MarkLabel.h"
 #include "core/model/ParamValue.h"
@@ -138,7 +139,7 @@ private:
     void PlaceLabels(Point point);
     void CreateValues();
     int OwnParamCount() const { return kind_->ParamCount(); }
-    std::string ComputedText(int k) const;
+    std::string ComputedText(ComputedSlot slot) const;
     std::string FeederText() const;
     std::string FedText() const;
     std::string LabelWithin(std::vector<const TPrimitive *> &visiting) const;
