@@ -85,9 +85,9 @@ TLinkCheckOptions LinkOptions(const TSettings &settings, bool fixLinks)
     TLinkCheckOptions options = LinkCheckOptionsOf(settings);
     if (!fixLinks) {
         options.deleteFreePins = false;
-        options.elemWire = 0;
-        options.elemElem = 0;
-        options.wireElem = 0;
+        options.elemWire = ElemLinkReaction::Ignore;
+        options.elemElem = ElemLinkReaction::Ignore;
+        options.wireElem = WireLinkReaction::Ignore;
     }
     return options;
 }

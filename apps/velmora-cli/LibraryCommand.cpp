@@ -32,7 +32,7 @@ std::string TemplateField(const TKind &kind)
 std::string BoundsField(const TKind &kind)
 {
     Rect r;
-    if (const auto *elem = dynamic_cast<const TElemKind *>(&kind))
+    if (const TElemKind *elem = kind.AsElemKind())
         r = elem->PictureBounds();
     return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right)
         + "," + std::to_string(r.bottom);

@@ -389,14 +389,14 @@ void SchemePainter::PaintPinMarker(const TElem &elem, int pin)
     const TPrimitive *link = elem.PinLink(pin);
     p.setBrush(!link ? kWhite : link->AsWire() ? kLime : kRed);
     p.setPen(Pen(kBlack));
-    switch (elem.PinKind(pin)) {
-    case kPinInput:
+    switch (elem.KindOfPin(pin)) {
+    case PinKind::Input:
         DrawEdgeRect(p, 0, 0, kPinMarkerSize, kPinMarkerSize);
         break;
-    case kPinOutput:
+    case PinKind::Output:
         DrawEdgeRect(p, 1, 1, kPinMarkerSize - 1, kPinMarkerSize - 1);
         break;
-    default:
+    case PinKind::Transit:
         DrawEdgeEllipse(p, 0, 0, kPinMarkerSize, kPinMarkerSize);
         break;
     }
@@ -444,16 +444,23 @@ void SchemePainter::DrawSelectionOutline(int width, int height)
 
 void SchemePainter::PaintDecoration(const TDecoration &decoration, int width, int height)
 {
-    if (const auto *inscription = dynamic_cast<const TInscription *>(&decoration))
-        PaintInscription(*inscription, width, height);
-    else if (const auto *paragraph = dynamic_cast<const TParagraph *>(&decoration))
-        PaintParagraph(*paragraph, width, height);
-    else if (const auto *frame = dynamic_cast<const TFramePrim *>(&decoration))
-        PaintFrame(*frame, width, height);
-    else if (const auto *table = dynamic_cast<const TTablePrim *>(&decoration))
-        PaintTable(*table, width, height);
-    else if (const auto *image = dynamic_cast<const TImagePrim *>(&decoration))
-        PaintImage(*image, width, height);
+    switch (decoration.Kind()) {
+    case DecorationKind::Inscription:
+        PaintInscription(static_cast<const TInscription &>(decoration), width, height);
+        break;
+    case DecorationKind::Paragraph:
+        PaintParagraph(static_cast<const TParagraph &>(decoration), width, height);
+        break;
+    case DecorationKind::Frame:
+        PaintFrame(static_cast<const TFramePrim &>(decoration), width, height);
+        break;
+    case DecorationKind::Table:
+        PaintTable(static_cast<const TTablePrim &>(decoration), width, height);
+        break;
+    case DecorationKind::Picture:
+        PaintImage(static_cast<const TImagePrim &>(decoration), width, height);
+        break;
+    }
 }
 
 void SchemePainter::PaintInscription(const TInscription &inscription, int width, int height)

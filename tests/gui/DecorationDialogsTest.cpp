@@ -88,7 +88,7 @@ protected:
     // through to the scheme.
     void EditWith(const TDecoration &decoration, DialogScript script)
     {
-        const Point inside {decoration.GetPos().x + 20, decoration.GetPos().y + 2};
+        const Point inside {decoration.Pos().x + 20, decoration.Pos().y + 2};
         script.Run([&] { RightClick(inside); });
     }
     // The same for a dialog that is answered without opening another window.
@@ -108,7 +108,7 @@ protected:
     std::vector<std::string> Block(const TDecoration &decoration)
     {
         std::vector<std::string> lines;
-        decoration.WriteText(lines);
+        decoration.WriteText(lines, false);
         return lines;
     }
     void Undo() { MenuItem(fixture.Form(), "UndoItem")->trigger(); }

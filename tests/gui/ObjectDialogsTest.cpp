@@ -364,7 +364,7 @@ TEST_F(ObjectDialogWindows, AnOutputOfACellMayBecomeATransitPin)
     state.outputEnabled = true;
     state.transitEnabled = true;
     state.okEnabled = true;
-    state.checked = kPinOutput;
+    state.checked = PinKind::Output;
     DialogScript()
         .Then<TPinDlg>([](TPinDlg &dialog) {
             Find<QRadioButton>(dialog, "TransitRB")->setChecked(true);
@@ -373,7 +373,7 @@ TEST_F(ObjectDialogWindows, AnOutputOfACellMayBecomeATransitPin)
         .Run([&] {
             const TPinDialogResult result = TPinDlg::Ask(state, child);
             EXPECT_TRUE(result.ok);
-            EXPECT_EQ(result.checked, kPinTransit);
+            EXPECT_EQ(result.checked, PinKind::Transit);
         });
 }
 
@@ -426,7 +426,7 @@ TEST_F(ObjectDialogWindows, AnInscriptionTakesTextAndFontFromTheLabelDialog)
             Click(dialog, "OKBtn");
         })
         .Run([&] {
-            const Point at = inscription->GetPos();
+            const Point at = inscription->Pos();
             RightClick({at.x + 3, at.y + 3});
         });
     EXPECT_EQ(inscription->Text(), "Ввод 1");

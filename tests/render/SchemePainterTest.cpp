@@ -170,9 +170,9 @@ TEST_F(SchemePainterTest, PinMarkerShapeFollowsThePinKindAndItsFillTheLink)
     q->SetPinLink(3, other);
     bus->AddPin({0, 5});
     bus->AddPin({30, 10});
-    ASSERT_EQ(q->PinKind(1), kPinInput);
-    ASSERT_EQ(q->PinKind(2), kPinOutput);
-    ASSERT_EQ(bus->PinKind(2), kPinTransit);
+    ASSERT_EQ(q->KindOfPin(1), PinKind::Input);
+    ASSERT_EQ(q->KindOfPin(2), PinKind::Output);
+    ASSERT_EQ(bus->KindOfPin(2), PinKind::Transit);
 
     auto marker = [&](TElem *elem, int pin) {
         return Ascii(

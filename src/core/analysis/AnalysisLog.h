@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/document/LinkCheck.h"
+#include "core/model/PrimitiveRef.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,8 +83,17 @@ public:
     TAnalysisHost &Host() const { return *host_; }
 
     const std::vector<std::string> &Lines() const { return lines_; }
+    // The primitive each line is about, by row: none for a heading or a total.
+    const std::vector<std::optional<PrimitiveRef>> &Subjects() const { return subjects_; }
+    // A heading or a total.
     void AddLine(std::string line);
+    // A finding about the primitive; its text begins with the primitive's label.
+    void AddFinding(const TPrimitive &subject, std::string line);
+    void AddLine(std::string line, std::optional<PrimitiveRef> subject);
     void ClearLines();
+    // The primitive the line of the row is about, as the scheme holds it now; none for a
+    // heading, a total or a row past the end, and none once the primitive is gone or renamed.
+    TPrimitive *SubjectOf(size_t row, const TScheme &scheme) const;
 
     // The running step as the process panel shows it.
     const std::string &StepText() const { return stepText_; }
@@ -102,6 +113,8 @@ private:
 
     TAnalysisHost *host_;
     std::vector<std::string> lines_;
+    // One entry per line.
+    std::vector<std::optional<PrimitiveRef>> subjects_;
     std::string stepText_;
     TCheckCounters counters_;
 };

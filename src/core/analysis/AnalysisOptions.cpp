@@ -4,8 +4,9 @@ namespace velmora {
 
 TLinkCheckOptions LinkCheckOptionsOf(const AnalysisOptions &options)
 {
-    return {options.testElems, options.testWires, options.freeElemPins, options.elemWireTest,
-        options.elemElemTest, options.wireElemTest};
+    return {options.testElems, options.testWires, options.freeElemPins,
+        ElemLinkReactionOf(options.elemWireTest), ElemLinkReactionOf(options.elemElemTest),
+        WireLinkReactionOf(options.wireElemTest)};
 }
 
 } // namespace velmora

@@ -15,7 +15,8 @@ struct AnalysisOptions
     bool analyticCableFactor = false;
     bool beginOnShow = true;
 
-    // The link check.
+    // The link check; the reactions are stored as the codes of ElemLinkReaction and
+    // WireLinkReaction.
     bool freeElemPins = true;
     bool testElems = true;
     bool testWires = true;

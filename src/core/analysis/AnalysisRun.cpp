@@ -17,7 +17,10 @@ class TLogProgress final : public TLinkCheckProgress
 public:
     explicit TLogProgress(TAnalysisLog &log) : log_(log) { }
 
-    void LineAdded(const std::string &line) override { log_.AddLine(line); }
+    void LineAdded(const std::string &line, const std::optional<PrimitiveRef> &subject) override
+    {
+        log_.AddLine(line, subject);
+    }
     void Counted(const TLinkCheckResult &result) override
     {
         log_.SetCounters({result.total, result.errors, result.fixed});

@@ -206,7 +206,7 @@ TCheckEnd ProtectionCheck(TScheme &scheme, const AnalysisOptions &settings, TAna
                     device.SetStoredReal(pos::kProtectionSetting, *outcome.setting);
                     log.CountFixed();
                 }
-                log.AddLine(device.DisplayLabel() + " - " + text);
+                log.AddFinding(device, device.DisplayLabel() + " - " + text);
             }
             log.CountChecked();
         }

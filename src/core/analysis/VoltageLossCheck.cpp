@@ -79,7 +79,7 @@ void VoltageLossCheck(const TScheme &scheme, const AnalysisOptions &settings, TA
             }
             calculation.SetSide(1);
             if (!text.empty()) {
-                log.AddLine(elem.DisplayLabel() + " - перегрузка: " + text);
+                log.AddFinding(elem, elem.DisplayLabel() + " - перегрузка: " + text);
                 log.CountError();
             }
             log.CountChecked();
@@ -90,7 +90,7 @@ void VoltageLossCheck(const TScheme &scheme, const AnalysisOptions &settings, TA
                     = elem.InputCount() > 0 ? InputVoltage(elem) : OutputVoltage(elem);
                 if (const auto loss
                     = Overload(voltage, std::abs(PathVoltageDrop(elem)), admissible)) {
-                    log.AddLine(elem.DisplayLabel() + " - перегрузка: " + *loss);
+                    log.AddFinding(elem, elem.DisplayLabel() + " - перегрузка: " + *loss);
                     log.CountError();
                 }
             }

@@ -22,7 +22,7 @@ std::string PowerFactorText(double factor, int digits)
 class NetworkComputedSlots final : public ComputedSlotSource
 {
 public:
-    std::string Text(const TPrimitive &prim, int k, int digits) const override;
+    std::string Text(const TPrimitive &prim, ComputedSlot slot, int digits) const override;
 };
 
 const NetworkComputedSlots kNetworkComputedSlots;
@@ -30,54 +30,59 @@ const NetworkComputedSlots kNetworkComputedSlots;
 // here (the calculations' archive is linked whole, so this runs in every program).
 const bool kRegistered = (RegisterComputedSlotSource(kNetworkComputedSlots), true);
 
-std::string NetworkComputedSlots::Text(const TPrimitive &prim, int k, int digits) const
+std::string NetworkComputedSlots::Text(const TPrimitive &prim, ComputedSlot slot, int digits) const
 {
     const auto real = [digits](double x) { return FormatScaled(digits, x); };
     const auto modulus = [digits](TComplex z) { return FormatScaled(digits, CAbs(z)); };
-    switch (k) {
-    case 3:
+    switch (slot) {
+    case ComputedSlot::OwnImpedanceThreePhase:
         return CToStr(OwnImpedance(prim, kFaultThreePhase), digits);
-    case 4:
+    case ComputedSlot::OwnImpedanceTwoPhase:
         return CToStr(OwnImpedance(prim, kFaultTwoPhase), digits);
-    case 5:
+    case ComputedSlot::PathImpedanceThreePhase:
         return CToStr(PathImpedance(prim, kFaultThreePhase), digits);
-    case 6:
+    case ComputedSlot::PathImpedanceTwoPhase:
         return CToStr(PathImpedance(prim, kFaultTwoPhase), digits);
-    case 7:
+    case ComputedSlot::InputVoltage:
         return prim.TypeCode() == kTypeSource ? "--" : real(InputVoltage(prim));
-    case 8:
+    case ComputedSlot::OutputVoltage:
         return real(OutputVoltage(prim));
-    case 9:
+    case ComputedSlot::FaultCurrentThreePhase:
         return real(FaultCurrent(prim, kFaultThreePhase));
-    case 10:
+    case ComputedSlot::FaultCurrentTwoPhase:
         return real(FaultCurrent(prim, kFaultTwoPhase));
-    case 11:
+    case ComputedSlot::OwnLoad:
         return modulus(OwnLoad(prim));
-    case 12:
-    case 13:
+    // The design values are the same quantities computed with the load factors: the caller
+    // sets the context's variant flag.
+    case ComputedSlot::TotalLoad:
+    case ComputedSlot::DesignLoad:
         return modulus(TotalLoad(prim));
-    case 14:
-    case 15:
+    case ComputedSlot::LoadCurrent:
+    case ComputedSlot::DesignCurrent:
         return modulus(LoadCurrent(prim));
-    case 16:
+    case ComputedSlot::OwnVoltageDrop:
         return modulus(OwnVoltageDrop(prim));
-    case 17:
+    case ComputedSlot::PathVoltageDrop:
         return modulus(PathVoltageDrop(prim));
-    case 18:
+    case ComputedSlot::LoadedVoltage:
         return real(LoadedVoltage(prim));
-    case 19:
+    case ComputedSlot::PowerFactor:
         return PowerFactorText(PowerFactor(prim), digits);
-    case 20:
+    case ComputedSlot::ZoneFaultCurrent:
         return real(ZoneFaultCurrent(prim, 1));
-    case 21:
+    case ComputedSlot::ReserveZoneFaultCurrent:
         return real(ZoneFaultCurrent(prim, 2));
-    case 22:
+    case ComputedSlot::ReducedLength:
         return real(ReducedLength(prim));
-    case 23:
+    case ComputedSlot::CableFactor:
         return real(CableFactor(prim));
-    default:
-        return {};
+    case ComputedSlot::Feeder:
+    case ComputedSlot::Fed:
+        // The labels come from the model itself.
+        break;
     }
+    return {};
 }
 
 } // namespace

@@ -10,26 +10,26 @@ namespace velmora {
 
 bool IsDecorationKeyword(std::string_view keyword)
 {
-    return keyword == "надпись" || keyword == "абзац" || keyword == "рамка" || keyword == "таблица"
-        || keyword == "рисунок";
+    return DecorationKindOf(keyword).has_value();
 }
 
 std::unique_ptr<TDecoration> CreateDecoration(
     std::string_view keyword, TScheme &scheme, Point point, const TDecorationServices &services)
 {
-    if (keyword == "надпись") {
+    const std::optional<DecorationKind> kind = DecorationKindOf(keyword);
+    if (!kind) {
+        return nullptr;
+    }
+    switch (*kind) {
+    case DecorationKind::Inscription:
         return std::make_unique<TInscription>(scheme, point, services);
-    }
-    if (keyword == "абзац") {
+    case DecorationKind::Paragraph:
         return std::make_unique<TParagraph>(scheme, point, services);
-    }
-    if (keyword == "рамка") {
+    case DecorationKind::Frame:
         return std::make_unique<TFramePrim>(scheme, point);
-    }
-    if (keyword == "таблица") {
+    case DecorationKind::Table:
         return std::make_unique<TTablePrim>(scheme, point, services);
-    }
-    if (keyword == "рисунок") {
+    case DecorationKind::Picture:
         return std::make_unique<TImagePrim>(scheme, point, services);
     }
     return nullptr;

@@ -18,13 +18,13 @@ bool TFramePrim::TakesPress(Point schemePoint) const
     if (IsSelected()) {
         return true;
     }
-    const int x = schemePoint.x - GetPos().x;
-    const int y = schemePoint.y - GetPos().y;
+    const int x = schemePoint.x - Pos().x;
+    const int y = schemePoint.y - Pos().y;
     const bool inside = x <= Width() - kEdgeBand && kEdgeBand <= y && y <= Height() - kEdgeBand;
     return !inside;
 }
 
-void TFramePrim::WriteText(std::vector<std::string> &lines) const
+void TFramePrim::WriteText(std::vector<std::string> &lines, bool) const
 {
     lines.push_back(std::to_string(Width()));
     lines.push_back(std::to_string(Height()));
@@ -32,7 +32,7 @@ void TFramePrim::WriteText(std::vector<std::string> &lines) const
     lines.push_back(std::to_string(colour_));
 }
 
-std::string TFramePrim::ReadText(TLineSource &source)
+std::string TFramePrim::ReadText(TLineSource &source, bool)
 {
     const FieldsRead read = ReadFieldLines(source,
         {

@@ -21,7 +21,7 @@ public:
     TFramePrim(TScheme &scheme, Point pos);
 
     std::string ClassName() const override { return "TFramePrim"; }
-    std::string Keyword() const override { return "рамка"; }
+    DecorationKind Kind() const override { return DecorationKind::Frame; }
 
     using TDecoration::SetSize;
     TPenStyle PenStyle() const { return penStyle_; }
@@ -34,12 +34,12 @@ public:
     // An unselected frame lets presses inside it through to what lies beneath, so that the
     // elements it encloses stay reachable: it takes only those in its top, right and bottom
     // bands. A selected frame takes every press.
-    bool TakesPress(Point schemePoint) const;
+    bool TakesPress(Point schemePoint) const override;
 
     // Width, height, the style code as one digit, the colour.
-    void WriteText(std::vector<std::string> &lines) const override;
+    void WriteText(std::vector<std::string> &lines, bool relative) const override;
     // Stops at a width, style or colour line that is not an integer and hands that line back.
-    std::string ReadText(TLineSource &source) override;
+    std::string ReadText(TLineSource &source, bool relative) override;
 
 private:
     TPenStyle penStyle_ = TPenStyle::Dash;

@@ -78,7 +78,7 @@ std::string TImagePrim::CannotLoadMessage(const std::string &fileName)
     return "Не могу загрузить рисунок\r" + fileName;
 }
 
-void TImagePrim::WriteText(std::vector<std::string> &lines) const
+void TImagePrim::WriteText(std::vector<std::string> &lines, bool) const
 {
     lines.push_back(fileName_);
     lines.push_back(ByteLine((autoSize_ ? kAutoSizeBit : 0) | (center_ ? kCenterBit : 0)
@@ -87,7 +87,7 @@ void TImagePrim::WriteText(std::vector<std::string> &lines) const
     lines.push_back(std::to_string(Height()));
 }
 
-std::string TImagePrim::ReadText(TLineSource &source)
+std::string TImagePrim::ReadText(TLineSource &source, bool)
 {
     std::string fileName;
     int switches = 0;

@@ -21,7 +21,7 @@ public:
     TImagePrim(TScheme &scheme, Point pos, const TDecorationServices &services);
 
     std::string ClassName() const override { return "TImagePrim"; }
-    std::string Keyword() const override { return "рисунок"; }
+    DecorationKind Kind() const override { return DecorationKind::Picture; }
 
     using TDecoration::SetSize;
     // The control takes the picture's size while this is on.
@@ -50,8 +50,8 @@ public:
     bool SizesItself() const override { return autoSize_; }
 
     // File name, the switch byte, width, height.
-    void WriteText(std::vector<std::string> &lines) const override;
-    std::string ReadText(TLineSource &source) override;
+    void WriteText(std::vector<std::string> &lines, bool relative) const override;
+    std::string ReadText(TLineSource &source, bool relative) override;
 
 private:
     struct FoundPicture

@@ -43,7 +43,7 @@ void TInscription::FitToText()
     }
 }
 
-void TInscription::WriteText(std::vector<std::string> &lines) const
+void TInscription::WriteText(std::vector<std::string> &lines, bool) const
 {
     lines.push_back(text_);
     lines.push_back(font_.name);
@@ -53,7 +53,7 @@ void TInscription::WriteText(std::vector<std::string> &lines) const
     lines.push_back(std::to_string(font_.colour));
 }
 
-std::string TInscription::ReadText(TLineSource &source)
+std::string TInscription::ReadText(TLineSource &source, bool)
 {
     const FieldsRead read = ReadFieldLines(source,
         {

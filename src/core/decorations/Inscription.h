@@ -13,7 +13,7 @@ public:
     TInscription(TScheme &scheme, Point pos, const TDecorationServices &services);
 
     std::string ClassName() const override { return "TInscription"; }
-    std::string Keyword() const override { return "надпись"; }
+    DecorationKind Kind() const override { return DecorationKind::Inscription; }
 
     const std::string &Text() const { return text_; }
     void SetText(std::string text);
@@ -23,9 +23,9 @@ public:
     void SetVertical(bool vertical);
 
     // Six lines: text, font name, vertical flag byte, style byte, font height, colour.
-    void WriteText(std::vector<std::string> &lines) const override;
+    void WriteText(std::vector<std::string> &lines, bool relative) const override;
     // A height or colour that is not an integer leaves that property as it was.
-    std::string ReadText(TLineSource &source) override;
+    std::string ReadText(TLineSource &source, bool relative) override;
 
     bool SizesItself() const override { return true; }
 

@@ -16,7 +16,7 @@ int TParagraph::LineHeight() const
     return velmora::LineHeight(*metrics_, font_, interval);
 }
 
-void TParagraph::WriteText(std::vector<std::string> &out) const
+void TParagraph::WriteText(std::vector<std::string> &out, bool) const
 {
     out.push_back(std::to_string(Width()));
     out.push_back(std::to_string(Height()));
@@ -29,7 +29,7 @@ void TParagraph::WriteText(std::vector<std::string> &out) const
     out.push_back(kEndLine);
 }
 
-std::string TParagraph::ReadText(TLineSource &source)
+std::string TParagraph::ReadText(TLineSource &source, bool)
 {
     const FieldsRead read = ReadFieldLines(source,
         {

@@ -19,7 +19,7 @@ public:
     TParagraph(TScheme &scheme, Point pos, const TDecorationServices &services);
 
     std::string ClassName() const override { return "TParagraph"; }
-    std::string Keyword() const override { return "абзац"; }
+    DecorationKind Kind() const override { return DecorationKind::Paragraph; }
 
     using TDecoration::SetSize;
     const FontSpec &Font() const { return font_; }
@@ -28,10 +28,10 @@ public:
 
     // Width, height, the auto-size line (always 0), interval, alignment, font, the text lines
     // and the closing "#end#".
-    void WriteText(std::vector<std::string> &lines) const override;
+    void WriteText(std::vector<std::string> &lines, bool relative) const override;
     // Malformed numbers are taken by their leading digits; without "#end#" every remaining line
     // of the source is text.
-    std::string ReadText(TLineSource &source) override;
+    std::string ReadText(TLineSource &source, bool relative) override;
 
 private:
     const TextMetrics *metrics_;

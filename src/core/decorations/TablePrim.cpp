@@ -36,6 +36,12 @@ void TTablePrim::RebuildTable(const std::string &mask)
     }
 }
 
+void TTablePrim::RefreshValues()
+{
+    RebuildTable(mask_);
+    SetAutoSize(autoSize_);
+}
+
 void TTablePrim::ShowReport(const TReportTable &report)
 {
     const size_t cols = report.rows.empty() ? 0 : report.rows.front().size();
@@ -58,7 +64,7 @@ void TTablePrim::SetAutoSize(bool on)
     }
 }
 
-void TTablePrim::WriteText(std::vector<std::string> &lines) const
+void TTablePrim::WriteText(std::vector<std::string> &lines, bool) const
 {
     lines.push_back(kindId_);
     lines.push_back(mask_);
@@ -88,7 +94,7 @@ void TTablePrim::ReadColWidths(const std::string &line)
     }
 }
 
-std::string TTablePrim::ReadText(TLineSource &source)
+std::string TTablePrim::ReadText(TLineSource &source, bool)
 {
     // The auto-size switch comes before the font in the block, but the size it gives depends
     // on the font: it is applied once the whole block is read.

@@ -14,7 +14,7 @@ public:
     TTablePrim(TScheme &scheme, Point pos, const TDecorationServices &services);
 
     std::string ClassName() const override { return "TTablePrim"; }
-    std::string Keyword() const override { return "таблица"; }
+    DecorationKind Kind() const override { return DecorationKind::Table; }
 
     using TDecoration::SetSize;
     // Identifier of the kind the table lists; empty for none.
@@ -33,11 +33,13 @@ public:
     // While on, the table takes the size of its columns and rows with their lines.
     void SetAutoSize(bool on);
     bool SizesItself() const override { return autoSize_; }
+    // Rebuilds the cells with the mask; an auto-sized table takes the size of its new rows.
+    void RefreshValues() override;
 
     // Eleven lines: kind identifier, mask, column widths, width, height, interval, the two
     // line widths, auto-size, alignment, font.
-    void WriteText(std::vector<std::string> &lines) const override;
-    std::string ReadText(TLineSource &source) override;
+    void WriteText(std::vector<std::string> &lines, bool relative) const override;
+    std::string ReadText(TLineSource &source, bool relative) override;
 
 private:
     void ReadColWidths(const std::string &line);

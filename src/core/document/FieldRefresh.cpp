@@ -1,7 +1,7 @@
 #include "core/document/FieldRefresh.h"
 
 #include "core/calc/CalcPass.h"
-#include "core/decorations/TablePrim.h"
+#include "core/model/Decoration.h"
 
 namespace velmora {
 
@@ -16,13 +16,8 @@ void RefreshFields(TScheme &scheme)
         prim->RefreshMarks();
     for (const auto &prim : scheme.Wires().Items())
         prim->RefreshMarks();
-    for (const auto &decoration : scheme.Decorations()) {
-        if (auto *table = dynamic_cast<TTablePrim *>(decoration.get())) {
-            table->RebuildTable(table->Mask());
-            // An auto-sized table takes the size of its new rows.
-            table->SetAutoSize(table->AutoSize());
-        }
-    }
+    for (const auto &decoration : scheme.Decorations())
+        decoration->RefreshValues();
     host.ShowStatus("Поля обновлены");
 }
 

@@ -14,8 +14,23 @@ TLinkCheckOptions TLinkCheckOptions::ForUndo()
     return options;
 }
 
+ElemLinkReaction ElemLinkReactionOf(int code)
+{
+    return code >= 0 && code <= static_cast<int>(ElemLinkReaction::Ask)
+        ? static_cast<ElemLinkReaction>(code)
+        : ElemLinkReaction::Ignore;
+}
+
+WireLinkReaction WireLinkReactionOf(int code)
+{
+    return code >= 0 && code <= static_cast<int>(WireLinkReaction::Ask)
+        ? static_cast<WireLinkReaction>(code)
+        : WireLinkReaction::Ignore;
+}
+
 namespace {
 
+// The question dialog's choices, numbered like the reactions; asking again is not among them.
 constexpr const char *kElemChoices = "Игнорировать|Обнулить|Удалить|Исправить";
 constexpr const char *kWireChoices = "Игнорировать|Обнулить|Исправить";
 
@@ -119,26 +134,40 @@ private:
         }
     }
 
-    void AddLine(std::string line)
+    // The heading and the totals name no primitive; a finding names the one it is about.
+    void AddLine(std::string line) { Add(std::move(line), std::nullopt); }
+    void AddFinding(const TPrimitive &subject, std::string line)
+    {
+        Add(std::move(line), PrimitiveRef::Of(subject));
+    }
+
+    void Add(std::string line, const std::optional<PrimitiveRef> &subject)
     {
         if (result_ == nullptr) {
             return;
         }
         result_->lines.push_back(std::move(line));
         if (progress_ != nullptr) {
-            progress_->LineAdded(result_->lines.back());
+            progress_->LineAdded(result_->lines.back(), subject);
         }
     }
 
-    // The option's reaction; "ask" becomes the user's answer.
-    int Reaction(
-        int option, int askValue, const char *question, const char *choices, int defaultChoice)
+    // The option's reaction; "ask" becomes the user's answer, the default one without a choice
+    // host. An answer that is no choice (the user broke off) ignores the link; `aborted` tells
+    // the caller to end the check once the finding is written.
+    template<class Reaction>
+    Reaction Decide(Reaction option, const char *question, const char *choices, Reaction byDefault,
+        bool &aborted)
     {
-        if (option != askValue) {
+        if (option != Reaction::Ask) {
             return option;
         }
-        return choices_ != nullptr ? choices_->AskChoice(question, choices, defaultChoice)
-                                   : defaultChoice;
+        const int answer = choices_ != nullptr
+            ? choices_->AskChoice(question, choices, static_cast<int>(byDefault))
+            : static_cast<int>(byDefault);
+        aborted = answer == kAbortChoice;
+        const int asked = static_cast<int>(Reaction::Ask);
+        return static_cast<Reaction>(answer >= 0 && answer < asked ? answer : 0);
     }
 
     void Count(int findings, int repairs)
@@ -162,7 +191,8 @@ private:
     {
         const int deleted = elem.ReplaceLink(nullptr, nullptr);
         if (deleted > 0) {
-            AddLine(elem.DisplayLabel() + ": удалено пустых выводов... " + std::to_string(deleted));
+            AddFinding(elem,
+                elem.DisplayLabel() + ": удалено пустых выводов... " + std::to_string(deleted));
             document_.SetSaved(false);
         }
     }
@@ -181,28 +211,32 @@ private:
                 continue;
             }
             const std::string head = elem.DisplayLabel() + "(" + std::to_string(n) + "): ";
-            int choice = 0;
+            bool aborted = false;
             if (TWire *wire = linked->AsWire()) {
                 if (wire->StartElem() == &elem || wire->EndElem() == &elem
                     || wire->ShortPoint() == &elem) {
                     continue;
                 }
                 ++findings;
-                choice = Reaction(options_.elemWire, 4, "Односторонняя ссылка элемента на провод",
-                    kElemChoices, 3);
-                AddLine(head + "односторонняя ссылка на " + wire->DisplayLabel() + "... "
-                    + ReactToWire(elem, n, *wire, choice, repairs));
+                const ElemLinkReaction reaction
+                    = Decide(options_.elemWire, "Односторонняя ссылка элемента на провод",
+                        kElemChoices, ElemLinkReaction::Repair, aborted);
+                AddFinding(elem,
+                    head + "односторонняя ссылка на " + wire->DisplayLabel() + "... "
+                        + ReactToWire(elem, n, *wire, reaction, repairs));
             } else if (TElem *other = linked->AsElem()) {
                 if (other->LinkCount(&elem) != 0) {
                     continue;
                 }
                 ++findings;
-                choice = Reaction(options_.elemElem, 4, "Односторонняя ссылка элемента на элемент",
-                    kElemChoices, 3);
-                AddLine(head + "односторонняя ссылка на " + other->DisplayLabel() + "... "
-                    + ReactToElem(elem, n, *other, choice, repairs));
+                const ElemLinkReaction reaction
+                    = Decide(options_.elemElem, "Односторонняя ссылка элемента на элемент",
+                        kElemChoices, ElemLinkReaction::Repair, aborted);
+                AddFinding(elem,
+                    head + "односторонняя ссылка на " + other->DisplayLabel() + "... "
+                        + ReactToElem(elem, n, *other, reaction, repairs));
             }
-            if (choice == kAbortChoice) {
+            if (aborted) {
                 return false;
             }
         }
@@ -210,30 +244,39 @@ private:
         return true;
     }
 
-    // Clearing and deleting are common to both kinds of element link; empty for other choices.
-    static std::string ClearOrDelete(TElem &elem, int n, int choice, int &repairs)
+    // Clearing and deleting are common to both kinds of element link.
+    static std::string Clear(TElem &elem, int n, int &repairs)
     {
-        if (choice == 1) {
-            elem.SetPinLink(n, nullptr);
-            ++repairs;
-            return "обнулена";
-        }
-        if (choice == 2) {
-            elem.DeletePin(n);
-            ++repairs;
-            return "вывод удален";
-        }
-        return "";
+        elem.SetPinLink(n, nullptr);
+        ++repairs;
+        return "обнулена";
     }
 
-    static std::string ReactToWire(TElem &elem, int n, TWire &wire, int choice, int &repairs)
+    static std::string DeletePin(TElem &elem, int n, int &repairs)
     {
-        if (choice == 1 || choice == 2) {
-            return ClearOrDelete(elem, n, choice, repairs);
-        }
-        if (choice != 3) {
+        elem.DeletePin(n);
+        ++repairs;
+        return "вывод удален";
+    }
+
+    static std::string ReactToWire(
+        TElem &elem, int n, TWire &wire, ElemLinkReaction reaction, int &repairs)
+    {
+        switch (reaction) {
+        case ElemLinkReaction::Clear:
+            return Clear(elem, n, repairs);
+        case ElemLinkReaction::DeletePin:
+            return DeletePin(elem, n, repairs);
+        case ElemLinkReaction::Repair:
+            return RepairWire(elem, n, wire, repairs);
+        default:
             return "игнорирована";
         }
+    }
+
+    // The wire takes the element at its free end, or as its short-circuit point.
+    static std::string RepairWire(TElem &elem, int n, TWire &wire, int &repairs)
+    {
         if (elem.TypeCode() == kTypeShortCircuit) {
             if (wire.ShortPoint() != nullptr) {
                 return "ТКЗ соединителя занята!";
@@ -291,14 +334,21 @@ private:
         return "добавлен выход элемента";
     }
 
-    static std::string ReactToElem(TElem &elem, int n, TElem &other, int choice, int &repairs)
+    static std::string ReactToElem(
+        TElem &elem, int n, TElem &other, ElemLinkReaction reaction, int &repairs)
     {
-        if (choice == 1 || choice == 2) {
-            return ClearOrDelete(elem, n, choice, repairs);
-        }
-        if (choice != 3) {
+        switch (reaction) {
+        case ElemLinkReaction::Clear:
+            return Clear(elem, n, repairs);
+        case ElemLinkReaction::DeletePin:
+            return DeletePin(elem, n, repairs);
+        case ElemLinkReaction::Repair:
+            break;
+        default:
             return "игнорирована";
         }
+        // The other element gets the pin that names this one back: an input for a link at an
+        // output, an output for a link at an input.
         if (n > elem.InputCount()) {
             return LinkFreeInput(other, elem, {1, 1}, repairs);
         }
@@ -316,22 +366,26 @@ private:
                 continue;
             }
             ++findings;
-            const int choice = Reaction(
-                options_.wireElem, 3, "Односторонняя ссылка провода на элемент", kWireChoices, 2);
+            bool aborted = false;
+            const WireLinkReaction reaction
+                = Decide(options_.wireElem, "Односторонняя ссылка провода на элемент", kWireChoices,
+                    WireLinkReaction::Repair, aborted);
             std::string outcome = "игнорирована";
-            if (choice == 1) {
+            if (reaction == WireLinkReaction::Clear) {
                 ClearLink(wire, number);
                 ++repairs;
                 outcome = "обнулена";
-            } else if (choice == 2 && number == 1) {
+            } else if (reaction == WireLinkReaction::Repair && number == 1) {
                 outcome = AddOutput(*elem, wire, wire.PointAt(0), repairs);
-            } else if (choice == 2) {
+            } else if (reaction == WireLinkReaction::Repair) {
                 outcome = LinkFreeInput(*elem, wire,
                     Difference(wire.PointAt(wire.SegmentCount()), elem->Pos()), repairs);
             }
-            AddLine(wire.DisplayLabel() + "(" + std::to_string(number)
-                + "): односторонняя ссылка на элемент " + elem->DisplayLabel() + "... " + outcome);
-            if (choice == kAbortChoice) {
+            AddFinding(wire,
+                wire.DisplayLabel() + "(" + std::to_string(number)
+                    + "): односторонняя ссылка на элемент " + elem->DisplayLabel() + "... "
+                    + outcome);
+            if (aborted) {
                 return false;
             }
         }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/document/SchemeDocument.h"
+#include "core/model/PrimitiveRef.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,16 +13,41 @@ namespace velmora {
 // The answer of the question dialog when the user breaks off instead of choosing.
 inline constexpr int kAbortChoice = 100;
 
-// Reactions to a one-sided link. Element links: 0 ignore, 1 clear, 2 delete the pin, 3 repair,
-// 4 ask. Wire links to elements: 0 ignore, 1 clear, 2 repair, 3 ask.
+// What the check does with an element's pin that names a wire or an element which does not name
+// the element back. The numbers are the codes the settings file stores and the positions of the
+// question dialog's choices.
+enum class ElemLinkReaction : std::uint8_t
+{
+    Ignore = 0,
+    Clear = 1, // the pin then links to nothing
+    DeletePin = 2,
+    Repair = 3, // the other side is made to name the element
+    Ask = 4,
+};
+
+// What the check does with a wire's start, end or short-circuit point that names an element
+// which does not name the wire back; numbered as above.
+enum class WireLinkReaction : std::uint8_t
+{
+    Ignore = 0,
+    Clear = 1,
+    Repair = 2, // the element gets a pin that names the wire
+    Ask = 3,
+};
+
+// The reaction a stored code stands for; a code outside the list ignores the link.
+ElemLinkReaction ElemLinkReactionOf(int code);
+WireLinkReaction WireLinkReactionOf(int code);
+
+// Reactions to a one-sided link, by the kind of link.
 struct TLinkCheckOptions
 {
     bool testElems = true;
     bool testWires = true;
     bool deleteFreePins = true;
-    int elemWire = 3;
-    int elemElem = 3;
-    int wireElem = 2;
+    ElemLinkReaction elemWire = ElemLinkReaction::Repair;
+    ElemLinkReaction elemElem = ElemLinkReaction::Repair;
+    WireLinkReaction wireElem = WireLinkReaction::Repair;
 
     // Undoing a deletion repairs every link silently and keeps the free pins.
     static TLinkCheckOptions ForUndo();
@@ -48,13 +76,14 @@ public:
         = 0;
 };
 
-// Follows a check as it goes, as the analysis window does: each line as soon as it is made, the
-// counters after every primitive, and the window's own gauge over the primitives visited.
+// Follows a check as it goes, as the analysis window does: each line as soon as it is made,
+// with the primitive it is about (none for the heading and the totals), the counters after every
+// primitive, and the window's own gauge over the primitives visited.
 class TLinkCheckProgress
 {
 public:
     virtual ~TLinkCheckProgress() = default;
-    virtual void LineAdded(const std::string &line) = 0;
+    virtual void LineAdded(const std::string &line, const std::optional<PrimitiveRef> &subject) = 0;
     virtual void Counted(const TLinkCheckResult &result) = 0;
     virtual void GaugeStart(int maximum) = 0;
     virtual void GaugeStep(int visited) = 0;

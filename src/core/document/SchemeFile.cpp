@@ -26,10 +26,7 @@ std::vector<std::string> SchemeFileLines(
     lines.emplace_back(kPrimitivesSection);
     int written = 0;
     const auto record = [&](const TSchemeObject &object) {
-        if (!ObjectToText(object, lines, Point {}, false)) {
-            scheme.Host().Error("Недопустимый класс компонента [" + object.ClassName() + "]",
-                MsgButtons::Ok, "Сохранение схемы");
-        }
+        ObjectToText(object, lines, Point {}, false);
         step(++written);
     };
     for (const auto &prim : scheme.Elems().Items())

@@ -32,7 +32,7 @@ public:
     {
         if (selectionOnly) {
             for (TSchemeObject *object : scheme.Selection().Items()) {
-                if (auto *prim = dynamic_cast<TPrimitive *>(object))
+                if (TPrimitive *prim = object->AsPrimitive())
                     Add(prim);
             }
             return;
@@ -212,13 +212,13 @@ std::string TSchemeReader::ReadObjectRecord(const std::string &header, TLineSour
     TDecoration &decoration = *scheme_.AddDecoration(std::move(created));
     decoration.SetSelected(mode_ == TReadMode::Paste);
     Created(decoration);
-    return decoration.ReadText(source);
+    return decoration.ReadText(source, mode_ == TReadMode::Paste);
 }
 
 std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, const std::string &name,
     const std::string &identifier, TLineSource &source)
 {
-    const bool wireKind = dynamic_cast<const TWireKind *>(&kind) != nullptr;
+    const bool wireKind = kind.AsElemKind() == nullptr;
     TPrimitives &collection
         = wireKind ? static_cast<TPrimitives &>(scheme_.Wires()) : scheme_.Elems();
     // A file and a paste keep the names as written (a paste renames its group afterwards); a

@@ -1,7 +1,6 @@
 #include "core/document/SchemeText.h"
 
 #include "core/document/Coordinates.h"
-#include "core/model/Decoration.h"
 #include "core/model/Elem.h"
 #include "core/model/Wire.h"
 
@@ -26,45 +25,26 @@ std::string LinkName(const TPrimitive *prim)
 
 } // namespace
 
-std::optional<Point> ObjectPos(const TSchemeObject &object)
-{
-    if (const auto *prim = dynamic_cast<const TPrimitive *>(&object))
-        return prim->Pos();
-    if (const auto *decoration = dynamic_cast<const TDecoration *>(&object))
-        return decoration->GetPos();
-    return std::nullopt;
-}
-
 Point ObjectsOrigin(const std::vector<TSchemeObject *> &objects, UiHost &host)
 {
     Point origin = kOriginStart;
     for (const TSchemeObject *object : objects) {
-        std::optional<Point> p = object != nullptr ? ObjectPos(*object) : std::nullopt;
-        if (!p) {
+        Point p;
+        if (object != nullptr) {
+            p = object->Pos();
+        } else {
             host.Error("Недопустимый класс", MsgButtons::Ok, "Поиск границ");
-            p = Point {};
         }
-        origin = {std::min(origin.x, p->x), std::min(origin.y, p->y)};
+        origin = {std::min(origin.x, p.x), std::min(origin.y, p.y)};
     }
     return origin;
 }
 
-bool ObjectToText(
+void ObjectToText(
     const TSchemeObject &object, std::vector<std::string> &lines, Point origin, bool relative)
 {
-    if (const auto *prim = dynamic_cast<const TPrimitive *>(&object)) {
-        lines.push_back(CoordinatesText(ClampedDifference(prim->Pos(), origin)) + prim->Kind().Id()
-            + ":" + prim->Name());
-        prim->WriteText(lines, relative);
-        return true;
-    }
-    if (const auto *decoration = dynamic_cast<const TDecoration *>(&object)) {
-        lines.push_back(CoordinatesText(ClampedDifference(decoration->GetPos(), origin))
-            + decoration->Keyword());
-        decoration->WriteText(lines);
-        return true;
-    }
-    return false;
+    lines.push_back(CoordinatesText(ClampedDifference(object.Pos(), origin)) + object.HeaderText());
+    object.WriteText(lines, relative);
 }
 
 void LinkRecordToText(const TPrimitive &prim, std::vector<std::string> &lines)
@@ -86,12 +66,14 @@ void ObjectsToText(const std::vector<TSchemeObject *> &objects, std::vector<std:
     lines.emplace_back(kPrimitivesSection);
     const Point origin = relative ? ObjectsOrigin(objects, host) : Point {};
     for (const TSchemeObject *object : objects) {
-        if (object == nullptr || !ObjectToText(*object, lines, origin, relative))
+        if (object != nullptr)
+            ObjectToText(*object, lines, origin, relative);
+        else
             host.Error("Недопустимый объект!", MsgButtons::Ok, "Копирование");
     }
     lines.emplace_back(kLinksSection);
     for (const TSchemeObject *object : objects) {
-        if (const auto *prim = dynamic_cast<const TPrimitive *>(object))
+        if (const TPrimitive *prim = object != nullptr ? object->AsPrimitive() : nullptr)
             LinkRecordToText(*prim, lines);
     }
 }

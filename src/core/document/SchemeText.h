@@ -20,18 +20,13 @@ inline constexpr const char *kLinksSection = "[ссылки]";
 // A link record line that names nothing.
 inline constexpr const char *kNoLink = "-";
 
-// The scheme position of an object: a primitive's position, a decoration's top-left corner;
-// none for an object of another class.
-std::optional<Point> ObjectPos(const TSchemeObject &object);
-
 // The smallest x and, separately, the smallest y of the objects' positions, starting from
-// (32000, 32000). An object of another class is reported and counts as (0, 0).
+// (32000, 32000). A missing object is reported and counts as (0, 0).
 Point ObjectsOrigin(const std::vector<TSchemeObject *> &objects, UiHost &host);
 
 // Appends the header line and the block of one object, its coordinates less the origin.
-// Relative: mark positions relative to the primitive. False, and nothing written, for an object
-// that is neither a primitive nor a decoration.
-bool ObjectToText(
+// Relative: mark positions relative to the primitive.
+void ObjectToText(
     const TSchemeObject &object, std::vector<std::string> &lines, Point origin, bool relative);
 
 // The primitive's name and ":", then one line per pin of an element or the start element, end

@@ -21,7 +21,7 @@ void InsertPrimitives(TSchemeDocument &document, const std::vector<std::string> 
         // Pasted names were taken as written; now each gets the lowest free one of its kind.
         const std::vector<TSchemeObject *> pasted = document.Scheme().Selection().Items();
         for (TSchemeObject *object : pasted) {
-            if (auto *prim = dynamic_cast<TPrimitive *>(object)) {
+            if (TPrimitive *prim = object->AsPrimitive()) {
                 prim->MakeUniqueName();
                 prim->RefreshMarks();
             }

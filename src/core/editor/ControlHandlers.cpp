@@ -2,7 +2,6 @@
 #include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
 
-#include "core/decorations/FramePrim.h"
 #include "core/decorations/Inscription.h"
 #include "core/model/PointMath.h"
 
@@ -30,7 +29,7 @@ TSchemeObject *ClickedObject(const TControl &control)
 bool IsFrame(const TControl &control)
 {
     return control.type == ControlType::Decoration
-        && dynamic_cast<const TFramePrim *>(control.decoration) != nullptr;
+        && control.decoration->Kind() == DecorationKind::Frame;
 }
 
 EditorCursor SizingCursorOf(EdgeFlags edges)
@@ -96,11 +95,7 @@ void TSchemeEditor::PressFrame(
             Press(controls, below, button, mods, p);
             return;
         }
-        const int x = p.x - frame.GetPos().x;
-        const int y = p.y - frame.GetPos().y;
-        const int band = TDecoration::kEdgeBand;
-        if (!frame.IsSelected() && x <= frame.Width() - band && y >= band
-            && y <= frame.Height() - band) {
+        if (!frame.TakesPress(p)) {
             SurfaceMouseDown(button, mods, p);
             return;
         }
@@ -134,7 +129,7 @@ void TSchemeEditor::HoverDecoration(const std::vector<TControl> &controls, int i
         ShowCursor(SizingCursorOf(edges));
         return;
     }
-    if (!IsFrame(control) || p.y - decoration.GetPos().y <= TDecoration::kEdgeBand) {
+    if (!IsFrame(control) || p.y - decoration.Pos().y <= TDecoration::kEdgeBand) {
         ShowCursor(CursorOf(control));
         return;
     }
@@ -292,8 +287,8 @@ void TSchemeEditor::OpenDialog(const TControl &control)
         host_->EditMarkLabel(*control.prim, control.index);
         break;
     case ControlType::Decoration:
-        if (auto *inscription = dynamic_cast<TInscription *>(control.decoration)) {
-            host_->EditInscription(*inscription);
+        if (control.decoration->Kind() == DecorationKind::Inscription) {
+            host_->EditInscription(static_cast<TInscription &>(*control.decoration));
         } else {
             host_->EditDecoration(*control.decoration);
         }

@@ -104,8 +104,10 @@ void TControlIndex::Add(TSchemeObject &object, int sort)
 
 void TControlIndex::ObjectAdded(TSchemeObject &object)
 {
-    const auto *prim = dynamic_cast<const TPrimitive *>(&object);
-    Add(object, prim == nullptr ? kDecorations : prim->AsElem() != nullptr ? kElems : kWires);
+    Add(object,
+        object.AsElem() != nullptr       ? kElems
+            : object.AsWire() != nullptr ? kWires
+                                         : kDecorations);
 }
 
 void TControlIndex::ObjectChanged(const TSchemeObject &object)
@@ -191,14 +193,13 @@ void TControlIndex::ControlsOf(Record &record, const Take &take)
     };
     switch (record.sort) {
     case kElems:
-        ElemControls(*static_cast<TPrimitive *>(record.object)->AsElem(), sizeOf, take);
+        ElemControls(*record.object->AsElem(), sizeOf, take);
         break;
     case kWires:
-        WireControls(*static_cast<TPrimitive *>(record.object)->AsWire(), wireWidth_, sizeOf, take);
+        WireControls(*record.object->AsWire(), wireWidth_, sizeOf, take);
         break;
     default:
-        take(DecorationControl(*static_cast<TDecoration *>(record.object)),
-            TControlLayer::Decorations);
+        take(DecorationControl(*record.object->AsDecoration()), TControlLayer::Decorations);
         break;
     }
 }
@@ -374,7 +375,7 @@ std::vector<TElem *> TControlIndex::ElemsNear(const TControlsLook &look, const R
         return elems;
     }
     for (const Id id : found[kElems]) {
-        elems.push_back(static_cast<TPrimitive *>(records_[id].object)->AsElem());
+        elems.push_back(records_[id].object->AsElem());
     }
     return elems;
 }

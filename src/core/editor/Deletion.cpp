@@ -17,9 +17,8 @@ bool GoesWithElem(const TPrimitive *link)
 
 bool TakesAttached(bool withWires, const TSchemeObject *object)
 {
-    const auto *prim = dynamic_cast<const TPrimitive *>(object);
-    return withWires && prim != nullptr && prim->AsElem() != nullptr
-        && prim->TypeCode() != kTypeShortCircuit;
+    const TElem *elem = object->AsElem();
+    return withWires && elem != nullptr && elem->TypeCode() != kTypeShortCircuit;
 }
 
 // The object may be gone already, so it is only compared, never looked into.
@@ -48,7 +47,7 @@ std::vector<TSchemeObject *> DeletionList(const TSchemeEditor &editor)
         if (!TakesAttached(editor.Options().delWithWire, object)) {
             continue;
         }
-        const TElem &elem = *dynamic_cast<TPrimitive *>(object)->AsElem();
+        const TElem &elem = *object->AsElem();
         for (int n = elem.PinCount(); n >= 1; --n) {
             if (GoesWithElem(elem.PinLink(n))) {
                 add(elem.PinLink(n));
@@ -60,9 +59,9 @@ std::vector<TSchemeObject *> DeletionList(const TSchemeEditor &editor)
 
 void Destroy(TScheme &scheme, TSchemeObject *object)
 {
-    if (auto *prim = dynamic_cast<TPrimitive *>(object)) {
+    if (TPrimitive *prim = object->AsPrimitive()) {
         prim->Owner().Delete(prim);
-    } else if (auto *decoration = dynamic_cast<TDecoration *>(object)) {
+    } else if (TDecoration *decoration = object->AsDecoration()) {
         scheme.DeleteDecoration(decoration);
     }
 }
@@ -77,7 +76,7 @@ void DestroyAsDeleted(TScheme &scheme, const std::vector<TSchemeObject *> &objec
             continue;
         }
         if (TakesAttached(withWires, object)) {
-            TElem &elem = *dynamic_cast<TPrimitive *>(object)->AsElem();
+            TElem &elem = *object->AsElem();
             // Destroying a wire may delete the pin it was linked at, so a pin is examined
             // again until what it links to stays.
             for (int n = elem.PinCount(); n >= 1; --n) {

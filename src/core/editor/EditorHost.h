@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/PinKind.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,7 +42,7 @@ struct TPinDialogState
     bool inputEnabled = false;
     bool outputEnabled = false;
     bool transitEnabled = false;
-    int checked = 0; // a pin kind: 0 input, 1 output, 2 transit
+    PinKind checked = PinKind::Input;
     bool okEnabled = false;
 };
 
@@ -48,7 +50,7 @@ struct TPinDialogState
 struct TPinDialogResult
 {
     bool ok = false;
-    int checked = 0;
+    PinKind checked = PinKind::Input;
 };
 
 // What the scheme editor asks of the window around it and of the main window: the kind to

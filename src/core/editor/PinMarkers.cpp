@@ -46,24 +46,22 @@ void TSchemeEditor::PinDialog(TElem &elem, int pin)
     TPinDialogState state;
     state.caption = "Вывод [" + elem.Kind().Name() + "]";
     state.owner = "Владелец: " + elem.Name();
-    switch (elem.PinKind(pin)) {
-    case kPinInput:
+    state.checked = elem.KindOfPin(pin);
+    switch (state.checked) {
+    case PinKind::Input:
         state.inputEnabled = true;
-        state.checked = kPinInput;
         break;
-    case kPinOutput:
+    case PinKind::Output:
         state.outputEnabled = true;
-        state.checked = kPinOutput;
         state.transitEnabled = assembly != nullptr;
         state.okEnabled = assembly != nullptr;
         break;
-    default:
+    case PinKind::Transit:
         state.transitEnabled = true;
-        state.checked = kPinTransit;
         break;
     }
     const TPinDialogResult result = host_->PinDialog(state);
-    if (result.ok && state.okEnabled && result.checked == kPinTransit && assembly != nullptr
+    if (result.ok && state.okEnabled && result.checked == PinKind::Transit && assembly != nullptr
         && elem.CanDropPin(pin)) {
         MovePinToAssembly(elem, pin, *assembly);
     }

@@ -43,6 +43,8 @@ inline constexpr std::string_view kPrimitiveTypeId = "PT";
 // A mark the kind puts beside each of its primitives: where (offset from the primitive's
 // position), its initial label state (flags: 0 enabled and shown, 1 shown only, 2 or more
 // hidden) and what its text is made of (the mask).
+class TElemKind;
+
 struct TMarkDef
 {
     Point offset;
@@ -63,6 +65,8 @@ public:
 
     int TypeCode() const { return typeCode_; }
     bool IsWireKind() const { return IsWireType(typeCode_); }
+    // The kind with its picture when it is an element kind; none for a wire kind.
+    virtual const TElemKind *AsElemKind() const = 0;
 
     const std::string &Id() const { return id_; }
     const std::string &Name() const { return name_; }
@@ -128,6 +132,8 @@ class TElemKind final : public TKind
 public:
     using TKind::TKind;
 
+    const TElemKind *AsElemKind() const override { return this; }
+
     // Parses one picture line and appends its shapes.
     void AddPictureLine(const std::string &line, UiHost &host);
     const ShapeList &Picture() const { return picture_; }
@@ -144,6 +150,8 @@ class TWireKind final : public TKind
 {
 public:
     using TKind::TKind;
+
+    const TElemKind *AsElemKind() const override { return nullptr; }
 };
 
 // One choice of the kind selector: a display name and its kind, or no kind for the

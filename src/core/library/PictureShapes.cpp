@@ -63,7 +63,8 @@ int Polyline::AddPoint(Point p)
 
 namespace {
 
-std::unique_ptr<Shape> CreateShape(const std::string &keyword)
+// The shapes given by a fixed list of coordinates; none for another keyword.
+std::unique_ptr<CornerShape> CreateCornerShape(const std::string &keyword)
 {
     if (keyword == "LINE")
         return std::make_unique<LineShape>();
@@ -73,8 +74,6 @@ std::unique_ptr<Shape> CreateShape(const std::string &keyword)
         return std::make_unique<EllipseShape>();
     if (keyword == "ARC")
         return std::make_unique<ArcShape>();
-    if (keyword == "PLINE")
-        return std::make_unique<Polyline>();
     return nullptr;
 }
 
@@ -140,15 +139,18 @@ void ParsePictureLine(const std::string &line, ShapeList &shapes, UiHost &host)
         // A piece that ends at its "(" has no argument text at all.
         const std::string args
             = piece.size() > open + 1 ? piece.substr(open + 1, piece.size() - open - 2) : "";
-        auto shape = CreateShape(keyword);
+        if (keyword == "PLINE") {
+            auto pline = std::make_unique<Polyline>();
+            ReadPolylinePoints(args, *pline, host);
+            shapes.push_back(std::move(pline));
+            continue;
+        }
+        auto shape = CreateCornerShape(keyword);
         if (!shape) {
             host.Warning("Не могу создать графпримитив " + keyword);
             continue;
         }
-        if (auto *pline = dynamic_cast<Polyline *>(shape.get()))
-            ReadPolylinePoints(args, *pline, host);
-        else
-            ReadCoords(args, static_cast<CornerShape &>(*shape), host);
+        ReadCoords(args, *shape, host);
         shapes.push_back(std::move(shape));
     }
 }

@@ -21,7 +21,8 @@ bool IsAssembly(const TPrimitive *primitive)
 TElem *CreateAssemblyAbove(TElem &element)
 {
     TScheme &scheme = element.Scheme();
-    const auto *kind = dynamic_cast<const TElemKind *>(scheme.Library().KindOfId(kAssemblyKindId));
+    const TKind *found = scheme.Library().KindOfId(kAssemblyKindId);
+    const TElemKind *kind = found != nullptr ? found->AsElemKind() : nullptr;
     if (kind == nullptr)
         return nullptr;
     const Rect bounds = kind->PictureBounds();

@@ -14,9 +14,9 @@ void RegisterComputedSlotSource(const ComputedSlotSource &source)
     registeredSource = &source;
 }
 
-std::string ComputedSlotText(const TPrimitive &prim, int k, int digits)
+std::string ComputedSlotText(const TPrimitive &prim, ComputedSlot slot, int digits)
 {
-    return registeredSource != nullptr ? registeredSource->Text(prim, k, digits) : std::string();
+    return registeredSource != nullptr ? registeredSource->Text(prim, slot, digits) : std::string();
 }
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "core/model/Scheme.h"
 
+#include <iterator>
+
 namespace velmora {
 
 SizingCursor CursorOf(EdgeFlags edges)
@@ -13,6 +15,50 @@ SizingCursor CursorOf(EdgeFlags edges)
         return SizingCursor::Horizontal;
     }
     return edges.bottom ? SizingCursor::Vertical : SizingCursor::Arrow;
+}
+
+namespace {
+
+struct KindWord
+{
+    DecorationKind kind;
+    std::string_view keyword;
+};
+
+constexpr KindWord kKindWords[] = {
+    {DecorationKind::Inscription, "надпись"},
+    {DecorationKind::Paragraph, "абзац"},
+    {DecorationKind::Frame, "рамка"},
+    {DecorationKind::Table, "таблица"},
+    {DecorationKind::Picture, "рисунок"},
+};
+
+constexpr bool InKindOrder()
+{
+    for (size_t i = 0; i < std::size(kKindWords); ++i) {
+        if (static_cast<size_t>(kKindWords[i].kind) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InKindOrder(), "KeywordOf looks a keyword up by its kind");
+
+} // namespace
+
+std::string_view KeywordOf(DecorationKind kind)
+{
+    return kKindWords[static_cast<size_t>(kind)].keyword;
+}
+
+std::optional<DecorationKind> DecorationKindOf(std::string_view keyword)
+{
+    for (const KindWord &word : kKindWords) {
+        if (word.keyword == keyword) {
+            return word.kind;
+        }
+    }
+    return std::nullopt;
 }
 
 TDecoration::TDecoration(TScheme &scheme, Point pos, int width, int height)
@@ -65,7 +111,7 @@ void TDecoration::DragEdges(EdgeFlags edges, Point schemePoint)
     SetSize(bounds.right - bounds.left, bounds.bottom - bounds.top);
 }
 
-void TDecoration::SetPos(Point pos)
+void TDecoration::MoveTo(Point pos)
 {
     pos_ = pos;
     scheme_->ObjectChanged(*this);

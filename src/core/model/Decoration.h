@@ -4,7 +4,9 @@
 #include "core/model/LineSource.h"
 #include "core/model/SchemeObject.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -32,9 +34,24 @@ enum class SizingCursor
 
 SizingCursor CursorOf(EdgeFlags edges);
 
+// The sorts of decoration, each stored under its own header word.
+enum class DecorationKind
+{
+    Inscription, // "надпись"
+    Paragraph, // "абзац"
+    Frame, // "рамка"
+    Table, // "таблица"
+    Picture, // "рисунок"
+};
+
+std::string_view KeywordOf(DecorationKind kind);
+// The sort a header word names; none for a word that names no decoration.
+std::optional<DecorationKind> DecorationKindOf(std::string_view keyword);
+
 // A drawn addition to a scheme that is not part of the network: inscriptions, paragraphs,
 // frames, tables and pictures. The scheme owns them in creation order; each stores itself as a
-// header line "x,y:keyword" (written by the scheme text) followed by its own block.
+// header line "x,y:keyword" (written by the scheme text) followed by its own block, which holds
+// no positions, so that it reads and writes the same whether relative or not.
 class TDecoration : public TSchemeObject
 {
 public:
@@ -49,8 +66,13 @@ public:
 
     TScheme &Scheme() const { return *scheme_; }
 
-    // The word of its header line: "надпись", "абзац", "рамка", "таблица" or "рисунок".
-    virtual std::string Keyword() const = 0;
+    TDecoration *AsDecoration() final { return this; }
+    const TDecoration *AsDecoration() const final { return this; }
+    // The painter and the dialogs, which differ for every sort, switch on it.
+    virtual DecorationKind Kind() const = 0;
+    // The word of its header line.
+    std::string Keyword() const { return std::string(KeywordOf(Kind())); }
+    std::string HeaderText() const final { return Keyword(); }
 
     // An identity unique within the scheme for the decoration's life, given when the scheme
     // takes it. Undo records name decorations by it, and a decoration that undo re-creates gets
@@ -59,24 +81,28 @@ public:
     void SetSerial(int serial) { serial_ = serial; }
 
     // Scheme position of the top-left corner.
-    Point GetPos() const { return pos_; }
-    void SetPos(Point pos);
+    Point Pos() const final { return pos_; }
+    void MoveTo(Point pos) final;
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // Its area in scheme coordinates.
-    Rect BoundsRect() const { return {pos_.x, pos_.y, pos_.x + width_, pos_.y + height_}; }
+    Rect BoundsRect() const final { return {pos_.x, pos_.y, pos_.x + width_, pos_.y + height_}; }
 
     // Enters or leaves the scheme's selection.
     void SetSelected(bool selected) override;
 
-    // Appends the block (without the header line).
-    virtual void WriteText(std::vector<std::string> &lines) const = 0;
-    // Reads the block that follows the header line and hands back the first line after it: the
-    // look-ahead line of the caller. It is empty when the source ended inside the block.
-    virtual std::string ReadText(TLineSource &source) = 0;
+    // The block without the relative flag, which changes nothing for a decoration: the undo
+    // history still calls these until it writes every object through TSchemeObject.
+    void WriteText(std::vector<std::string> &lines) const { WriteText(lines, false); }
+    std::string ReadText(TLineSource &source) { return ReadText(source, false); }
+    using TSchemeObject::ReadText;
+    using TSchemeObject::WriteText;
 
     // A decoration that takes its size from its content cannot be resized with the mouse.
     virtual bool SizesItself() const { return false; }
+    // Whether a press at a scheme point within its area is its own, rather than one it lets
+    // through to what lies beneath it. A decoration takes every press on it; a frame, drawn
+    // around other objects, keeps them reachable.
+    virtual bool TakesPress(Point /*schemePoint*/) const { return true; }
     // The edges whose band holds the scheme point; none for a decoration that sizes itself.
     EdgeFlags EdgesAt(Point schemePoint) const;
     // The area after dragging the edges to the scheme point: an edge follows the point unless
@@ -85,6 +111,10 @@ public:
     Rect DraggedBounds(EdgeFlags edges, Point schemePoint) const;
     // Applies DraggedBounds.
     void DragEdges(EdgeFlags edges, Point schemePoint);
+
+    // A decoration that shows values of the scheme computes them anew; the others show only
+    // what the user wrote.
+    virtual void RefreshValues() { }
 
 protected:
     void SetSize(int width, int height);

@@ -21,7 +21,7 @@ std::int64_t SquaredDistance(Point a, Point b)
 const TElemKind &TElem::ElemKind() const
 {
     // Elements are created only for element kinds.
-    return static_cast<const TElemKind &>(Kind());
+    return *Kind().AsElemKind();
 }
 
 Point TElem::PictureSize() const
@@ -113,12 +113,12 @@ int TElem::InputCount() const
     }
 }
 
-int TElem::PinKind(int n) const
+PinKind TElem::KindOfPin(int n) const
 {
     if (n <= InputCount() && TypeCode() != kTypeSource) {
-        return kPinInput;
+        return PinKind::Input;
     }
-    return TypeCode() == kTypeAssembly ? kPinTransit : kPinOutput;
+    return TypeCode() == kTypeAssembly ? PinKind::Transit : PinKind::Output;
 }
 
 bool TElem::CanDropPin(int n) const

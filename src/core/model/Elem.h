@@ -1,15 +1,9 @@
 #pragma once
 
+#include "core/model/PinKind.h"
 #include "core/model/Primitive.h"
 
 namespace velmora {
-
-// Pin kinds. Inputs come first; how many depends on the type: none for a source, two for a
-// "Комбайн", one otherwise. The pins after the inputs are outputs, or transit pins of an
-// assembly (its outputs to the cells).
-inline constexpr int kPinInput = 0;
-inline constexpr int kPinOutput = 1;
-inline constexpr int kPinTransit = 2;
 
 // Pin markers are 7 x 7 squares centred on their pins.
 inline constexpr int kPinMarkerSize = 7;
@@ -29,6 +23,7 @@ public:
     // the kind's picture bounds.
     Point PictureSize() const;
     Rect PictureRect() const;
+    Rect BoundsRect() const override { return PictureRect(); }
 
     int PinCount() const { return static_cast<int>(pins_.size()); }
     // Appends a pin with no link at a relative position; returns its number.
@@ -48,7 +43,7 @@ public:
     bool HasPinList() const { return hasPinList_; }
 
     int InputCount() const;
-    int PinKind(int n) const;
+    PinKind KindOfPin(int n) const;
     // An input pin of an element that still has outputs cannot be dropped: it keeps the
     // element's place in the feeding chain.
     bool CanDropPin(int n) const;

@@ -234,7 +234,7 @@ std::string TPrimitive::GetText(int slot) const
         return Scheme().Library().TypeName(TypeCode());
     }
     if (slot > n) {
-        return ComputedText(slot - n);
+        return ComputedText(static_cast<ComputedSlot>(slot - n));
     }
     const std::optional<TParamValue> *holder = Holder(slot);
     if (holder == nullptr) {
@@ -255,12 +255,12 @@ std::string TPrimitive::GetText(int slot) const
     return CToStr(std::get<TComplex>(value), digits);
 }
 
-std::string TPrimitive::ComputedText(int k) const
+std::string TPrimitive::ComputedText(ComputedSlot slot) const
 {
     TCalcContext &context = Scheme().Calc();
     CalcContextReset reset(context);
     const bool combine = TypeCode() == kTypeCombine;
-    if (k == 1) {
+    if (slot == ComputedSlot::Feeder) {
         std::string text = TypeCode() == kTypeSource ? "--" : FeederText();
         if (combine) {
             const TPrimitive *second = AsElem()->PinLink(2);
@@ -268,15 +268,19 @@ std::string TPrimitive::ComputedText(int k) const
         }
         return text;
     }
-    if (k == 2) {
+    if (slot == ComputedSlot::Fed) {
         return FedText() + (combine ? "/--" : "");
     }
-    const int digits = kind_->Catalogue().ParamDigits(k, Host());
-    context.variant = k == 13 || k == 15;
-    std::string text = ComputedSlotText(*this, k, digits);
-    if (combine && k >= 5 && k <= 21) {
+    const int digits = kind_->Catalogue().ParamDigits(static_cast<int>(slot), Host());
+    context.variant = slot == ComputedSlot::DesignLoad || slot == ComputedSlot::DesignCurrent;
+    std::string text = ComputedSlotText(*this, slot, digits);
+    // A "Комбайн" is fed through two inputs: what depends on the way from a source is shown
+    // for both, the second after a "/".
+    const bool bySide = slot >= ComputedSlot::PathImpedanceThreePhase
+        && slot <= ComputedSlot::ReserveZoneFaultCurrent;
+    if (combine && bySide) {
         context.side = 2;
-        text += "/" + ComputedSlotText(*this, k, digits);
+        text += "/" + ComputedSlotText(*this, slot, digits);
     }
     return text;
 }
@@ -467,14 +471,9 @@ void TPrimitive::SetMarkStates(int i, bool enabled, bool visible, bool vertical)
     label.vertical = vertical;
 }
 
-void TPrimitive::WriteText(std::vector<std::string> &lines, bool relative) const
+std::string TPrimitive::HeaderText() const
 {
-    WriteCommonText(lines, relative);
-}
-
-std::string TPrimitive::ReadText(TLineSource &source, bool relative)
-{
-    return ReadCommonText(source, relative);
+    return kind_->Id() + ":" + name_;
 }
 
 void TPrimitive::WriteCommonText(std::vector<std::string> &lines, bool relative) const

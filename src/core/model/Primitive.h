@@ -2,6 +2,7 @@
 
 #include "core/library/Geometry.h"
 #include "core/library/Library.h"
+#include "core/model/ComputedSlots.h"
 #include "core/model/LineSource.h"
 #include "core/model/MarkLabel.h"
 #include "core/model/ParamValue.h"
@@ -40,13 +41,11 @@ public:
     TScheme &Scheme() const;
     UiHost &Host() const;
 
-    virtual TElem *AsElem() { return nullptr; }
-    virtual const TElem *AsElem() const { return nullptr; }
-    virtual TWire *AsWire() { return nullptr; }
-    virtual const TWire *AsWire() const { return nullptr; }
+    TPrimitive *AsPrimitive() final { return this; }
+    const TPrimitive *AsPrimitive() const final { return this; }
 
     // Element: top-left corner of its picture; wire: start of its first segment.
-    Point Pos() const { return pos_; }
+    Point Pos() const final { return pos_; }
 
     // The unique name, and the number at its end when it is the kind's identifier followed by
     // a decimal number (0 otherwise).
@@ -93,7 +92,7 @@ public:
     // Adds to or removes from the scheme's selection when the state changes.
     void SetSelected(bool selected) override;
     // Stores the position; mark labels move by the same offset.
-    virtual void MoveTo(Point point);
+    void MoveTo(Point point) override;
 
     // Mark labels, numbered from 1 like the kind's marks.
     int LabelCount() const { return static_cast<int>(labels_.size()); }
@@ -108,11 +107,10 @@ public:
     // name of a parameter, identifier for its value.
     std::string ExpandMask(const std::string &mask) const;
 
-    // The primitive's block of scheme text. Relative: mark positions are written (and read)
-    // relative to the primitive's position. ReadText takes its lines from the source and
-    // hands back the first line that is not part of the block.
-    virtual void WriteText(std::vector<std::string> &lines, bool relative) const;
-    virtual std::string ReadText(TLineSource &source, bool relative);
+    // The kind's identifier and the name. The block of an element or a wire starts with the
+    // parameter lines and the mark lines; relative, mark positions are taken from the
+    // primitive's position.
+    std::string HeaderText() const final;
 
 protected:
     // Named as stored, or with a generated name when none is given.
@@ -141,7 +139,7 @@ private:
     void PlaceLabels(Point point);
     void CreateValues();
     int OwnParamCount() const { return kind_->ParamCount(); }
-    std::string ComputedText(int k) const;
+    std::string ComputedText(ComputedSlot slot) const;
     std::string FeederText() const;
     std::string FedText() const;
     std::string LabelWithin(std::vector<const TPrimitive *> &visiting) const;

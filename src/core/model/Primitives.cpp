@@ -154,7 +154,7 @@ TElem *TElems::AddElem(const TKind *kind, Point point)
 
 std::unique_ptr<TPrimitive> TElems::Create(const TKind &kind, std::string_view storedName)
 {
-    if (dynamic_cast<const TElemKind *>(&kind) == nullptr) {
+    if (kind.AsElemKind() == nullptr) {
         return nullptr;
     }
     return std::unique_ptr<TPrimitive>(new TElem(*this, kind, storedName));
@@ -178,7 +178,7 @@ TWire *TWires::AddWire(const TKind *kind, Point point)
 
 std::unique_ptr<TPrimitive> TWires::Create(const TKind &kind, std::string_view storedName)
 {
-    if (dynamic_cast<const TWireKind *>(&kind) == nullptr) {
+    if (kind.AsElemKind() != nullptr) {
         return nullptr;
     }
     return std::unique_ptr<TPrimitive>(new TWire(*this, kind, storedName));

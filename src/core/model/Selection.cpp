@@ -1,7 +1,6 @@
 #include "core/model/Selection.h"
 
 #include "core/model/Decoration.h"
-#include "core/model/PointMath.h"
 #include "core/model/Scheme.h"
 
 #include <algorithm>
@@ -12,8 +11,7 @@ namespace {
 
 bool IsSelectable(const TSchemeObject &object)
 {
-    return dynamic_cast<const TPrimitive *>(&object) != nullptr
-        || dynamic_cast<const TDecoration *>(&object) != nullptr;
+    return object.AsPrimitive() != nullptr || object.AsDecoration() != nullptr;
 }
 
 bool MovesAlong(const TElem *end)
@@ -25,14 +23,14 @@ void MoveShortPointOf(const TWire &wire, Point offset)
 {
     TElem *point = wire.ShortPoint();
     if (point != nullptr && !point->IsSelected()) {
-        point->MoveTo(Shifted(point->Pos(), offset));
+        point->MoveBy(offset);
     }
 }
 
 void MoveWire(TWire &wire, Point offset)
 {
     if (MovesAlong(wire.StartElem()) && MovesAlong(wire.EndElem())) {
-        wire.MoveTo(Shifted(wire.Pos(), offset));
+        wire.MoveBy(offset);
     }
     // Otherwise the wire stays and its ends follow the pins of the moving elements.
     MoveShortPointOf(wire, offset);
@@ -40,7 +38,7 @@ void MoveWire(TWire &wire, Point offset)
 
 void MoveElem(TElem &elem, Point offset)
 {
-    elem.MoveTo(Shifted(elem.Pos(), offset));
+    elem.MoveBy(offset);
     if (elem.TypeCode() == kTypeShortCircuit) {
         return;
     }
@@ -52,12 +50,12 @@ void MoveElem(TElem &elem, Point offset)
         if (TWire *wire = link->AsWire()) {
             // A wire between moving elements moves once, with its start element.
             if (wire->StartElem() == &elem && MovesAlong(wire->EndElem())) {
-                wire->MoveTo(Shifted(wire->Pos(), offset));
+                wire->MoveBy(offset);
                 MoveShortPointOf(*wire, offset);
             }
         } else if (TElem *other = link->AsElem();
                    other != nullptr && other->TypeCode() == kTypeShortCircuit) {
-            other->MoveTo(Shifted(other->Pos(), offset));
+            other->MoveBy(offset);
         }
     }
 }
@@ -130,7 +128,7 @@ void Selection::ClearSelection()
 TPrimitive *Selection::FindByName(std::string_view name) const
 {
     for (TSchemeObject *object : items_) {
-        auto *prim = dynamic_cast<TPrimitive *>(object);
+        TPrimitive *prim = object->AsPrimitive();
         if (prim != nullptr && prim->Name() == name) {
             return prim;
         }
@@ -142,14 +140,13 @@ void Selection::MoveBy(Point offset)
 {
     // Moving a wire or an element never changes the selection, so the list can be walked.
     for (TSchemeObject *object : items_) {
-        if (auto *prim = dynamic_cast<TPrimitive *>(object)) {
-            if (TWire *wire = prim->AsWire()) {
-                MoveWire(*wire, offset);
-            } else if (TElem *elem = prim->AsElem()) {
-                MoveElem(*elem, offset);
-            }
-        } else if (auto *decoration = dynamic_cast<TDecoration *>(object)) {
-            decoration->SetPos(Shifted(decoration->GetPos(), offset));
+        if (TWire *wire = object->AsWire()) {
+            MoveWire(*wire, offset);
+        } else if (TElem *elem = object->AsElem()) {
+            MoveElem(*elem, offset);
+        } else {
+            // A decoration carries nothing along.
+            object->MoveBy(offset);
         }
     }
 }

@@ -36,6 +36,16 @@ Point TWire::PointAt(int n) const
     return segments_[static_cast<size_t>(std::min(n, SegmentCount()) - 1)]->end;
 }
 
+Rect TWire::BoundsRect() const
+{
+    const Point start = Pos();
+    Rect bounds {start.x, start.y, start.x, start.y};
+    for (const auto &bit : segments_) {
+        bounds = UniteRects(bounds, {bit->end.x, bit->end.y, bit->end.x, bit->end.y});
+    }
+    return bounds;
+}
+
 void TWire::InsertSegment(int i)
 {
     i = std::clamp(i, 0, SegmentCount());

@@ -63,6 +63,9 @@ public:
     // their pins and cannot be dragged. Returns whether anything moved.
     bool DragSegment(int n, Point offset);
 
+    // The smallest box holding the wire's position and every segment end.
+    Rect BoundsRect() const override;
+
     // Segments turn blue (selected) or black.
     void SetSelected(bool selected) override;
     // Every segment and label moves by the offset from the old position.

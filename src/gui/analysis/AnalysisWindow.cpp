@@ -1,6 +1,5 @@
 #include "gui/analysis/AnalysisWindow.h"
 
-#include "core/analysis/FindingTarget.h"
 #include "core/app/Settings.h"
 #include "core/model/Elem.h"
 #include "core/model/Selection.h"
@@ -72,21 +71,6 @@ QLabel *CounterPanel(const char *name, const char *hint, const QColor &color, QW
     palette.setColor(QPalette::WindowText, color);
     panel->setPalette(palette);
     return panel;
-}
-
-// The scheme rectangle a primitive covers: an element's picture, a wire's points.
-Rect Extent(const TPrimitive &prim)
-{
-    if (const TElem *elem = prim.AsElem())
-        return elem->PictureRect();
-    const TWire &wire = *prim.AsWire();
-    const Point start = wire.PointAt(0);
-    Rect extent {start.x, start.y, start.x, start.y};
-    for (int i = 1; i <= wire.SegmentCount(); ++i) {
-        const Point p = wire.PointAt(i);
-        extent = UniteRects(extent, {p.x, p.y, p.x, p.y});
-    }
-    return extent;
 }
 
 // Scrolls the canvas so that the rectangle is in view, centred when it was not.
@@ -349,8 +333,7 @@ void AnalysisWindow::ShowFinding(int row)
     if (!child_ || child_->IsClosed() || row < 0 || row >= list_->count())
         return;
     SchemeWindow &child = *child_;
-    TPrimitive *prim
-        = FindingPrimitive(child.Document().Scheme(), list_->item(row)->text().toStdString());
+    TPrimitive *prim = log_.SubjectOf(static_cast<size_t>(row), child.Document().Scheme());
     if (!prim)
         return;
     main_->ActivateChild(&child);
@@ -358,7 +341,7 @@ void AnalysisWindow::ShowFinding(int row)
     selection.ClearSelection();
     prim->SetSelected(true);
     ShowSelectedCount(selection, main_->Host());
-    ScrollIntoView(child.Canvas(), Extent(*prim));
+    ScrollIntoView(child.Canvas(), prim->BoundsRect());
     child.RepaintScheme();
 }
 

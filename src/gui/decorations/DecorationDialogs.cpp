@@ -16,14 +16,24 @@ namespace velmora {
 bool EditDecoration(TSchemeEditor &editor, TDecoration &decoration, QWidget *parent)
 {
     std::unique_ptr<QDialog> dialog;
-    if (auto *paragraph = dynamic_cast<TParagraph *>(&decoration))
-        dialog = std::make_unique<TParagraphDlg>(editor, *paragraph, parent);
-    else if (auto *frame = dynamic_cast<TFramePrim *>(&decoration))
-        dialog = std::make_unique<TFrameDlg>(editor, *frame, parent);
-    else if (auto *image = dynamic_cast<TImagePrim *>(&decoration))
-        dialog = std::make_unique<TImageDlg>(editor, *image, parent);
-    else if (auto *table = dynamic_cast<TTablePrim *>(&decoration))
-        dialog = std::make_unique<TTableDlg>(editor, *table, parent);
+    switch (decoration.Kind()) {
+    case DecorationKind::Paragraph:
+        dialog = std::make_unique<TParagraphDlg>(
+            editor, static_cast<TParagraph &>(decoration), parent);
+        break;
+    case DecorationKind::Frame:
+        dialog = std::make_unique<TFrameDlg>(editor, static_cast<TFramePrim &>(decoration), parent);
+        break;
+    case DecorationKind::Picture:
+        dialog = std::make_unique<TImageDlg>(editor, static_cast<TImagePrim &>(decoration), parent);
+        break;
+    case DecorationKind::Table:
+        dialog = std::make_unique<TTableDlg>(editor, static_cast<TTablePrim &>(decoration), parent);
+        break;
+    case DecorationKind::Inscription:
+        // An inscription has its own dialog, which the scheme window opens.
+        break;
+    }
     return dialog && dialog->exec() == QDialog::Accepted;
 }
 

@@ -27,21 +27,23 @@ TPinDlg::TPinDlg(const TPinDialogState &state, QWidget *parent) : QDialog(parent
     kinds_ = new QButtonGroup(this);
     struct Kind
     {
+        PinKind kind;
         const char *name;
         const char *caption;
         bool enabled;
     };
-    const Kind kinds[]
-        = {{"InputRB", "&Вход", state.inputEnabled}, {"OutputRB", "В&ыход", state.outputEnabled},
-            {"TransitRB", "&Транзит (выход сборки)", state.transitEnabled}};
-    for (int i = 0; i < 3; ++i) {
-        auto *item = new QRadioButton(QString::fromUtf8(kinds[i].caption), group);
-        item->setObjectName(kinds[i].name);
-        item->setEnabled(kinds[i].enabled);
-        kinds_->addButton(item, i);
+    const Kind kinds[] = {{PinKind::Input, "InputRB", "&Вход", state.inputEnabled},
+        {PinKind::Output, "OutputRB", "В&ыход", state.outputEnabled},
+        {PinKind::Transit, "TransitRB", "&Транзит (выход сборки)", state.transitEnabled}};
+    for (const Kind &kind : kinds) {
+        auto *item = new QRadioButton(QString::fromUtf8(kind.caption), group);
+        item->setObjectName(kind.name);
+        item->setEnabled(kind.enabled);
+        // A button's id is its pin kind.
+        kinds_->addButton(item, static_cast<int>(kind.kind));
         items->addWidget(item);
     }
-    kinds_->button(state.checked)->setChecked(true);
+    kinds_->button(static_cast<int>(state.checked))->setChecked(true);
     layout->addWidget(group);
 
     auto *panel = new QHBoxLayout;
@@ -54,7 +56,7 @@ TPinDlg::TPinDlg(const TPinDialogState &state, QWidget *parent) : QDialog(parent
 
 TPinDialogResult TPinDlg::Result(bool ok) const
 {
-    return {ok, kinds_->checkedId()};
+    return {ok, static_cast<PinKind>(kinds_->checkedId())};
 }
 
 TPinDialogResult TPinDlg::Ask(const TPinDialogState &state, QWidget *parent)

@@ -221,6 +221,56 @@ TEST_F(AnalysisRunTest, TheLinkStepIsFollowedOnTheWindowsGaugeAsItGoes)
         EXPECT_NE(event.type, HostEvent::Type::ProgressStart) << host.Dump();
 }
 
+// A double click on a finding selects the primitive the finding is about. The finding names it
+// itself, so the right one is found even where the line's label would mislead: here a wire
+// shares its name with an element, as a scheme file may have it.
+TEST_F(AnalysisRunTest, EveryFindingNamesThePrimitiveItIsAbout)
+{
+    OneSidedLink();
+    WeakNetwork();
+    settings.freeElemPins = true;
+    TElem &bus = scheme->Elems().Elem(0);
+    TElem &consumer = scheme->Elems().Elem(1);
+    bus.AddPin({0, 20});
+    TWire &cable = *scheme->Wires().AddWire(library.KindOfId("К"), {0, 0});
+    cable.SetStartElem(&bus);
+    cable.ForceName(consumer.Name());
+    RunAnalysis(*document, SelectionOfText("111"), settings, Links(), log);
+
+    TPrimitive *breaker = scheme->Elems().PrimOfName("QF1");
+    TPrimitive *load = scheme->Elems().PrimOfName("Н2");
+    const std::vector<std::pair<std::string, const TPrimitive *>> expected = {
+        {"===Проверка взаимосвязей===", nullptr},
+        {"Ш1: удалено пустых выводов... 2", &bus},
+        {"Н1(1): односторонняя ссылка на Ш1... добавлен выход элемента", &consumer},
+        {"Н1(1): односторонняя ссылка на элемент Ш1... добавлен выход элемента", &cable},
+        {"Проверено примитивов: 7", nullptr},
+        {"Примитивов с ошибками: 2", nullptr},
+        {"Исправлено примитивов: 2", nullptr},
+        {"===Проверка уставок защиты===", nullptr},
+        {"QF1 - завышена: Kч=1.2... игнорировано", breaker},
+        {"Всего защит: 1", nullptr},
+        {"Слабых защит: 1", nullptr},
+        {"Исправлено защит: 0", nullptr},
+        {"===Проверка потерь напряжения===", nullptr},
+        {"Н2 - перегрузка: 0.005", load},
+        {"Проверено элементов: 5", nullptr},
+        {"Неустойчивых элеменов: 1", nullptr},
+    };
+    ASSERT_EQ(log.Lines().size(), expected.size()) << Listing();
+    ASSERT_EQ(log.Subjects().size(), expected.size());
+    for (size_t row = 0; row < expected.size(); ++row) {
+        EXPECT_EQ(log.Lines()[row], expected[row].first);
+        EXPECT_EQ(log.SubjectOf(row, *scheme), expected[row].second) << expected[row].first;
+    }
+    EXPECT_EQ(log.SubjectOf(expected.size(), *scheme), nullptr) << "a row past the end";
+
+    // A finding outlives its primitive without pointing at something else.
+    scheme->Wires().Delete(&cable);
+    EXPECT_EQ(log.SubjectOf(3, *scheme), nullptr);
+    EXPECT_EQ(log.SubjectOf(2, *scheme), &consumer);
+}
+
 TEST_F(AnalysisRunTest, EachRunStartsWithAnEmptyList)
 {
     WeakNetwork();

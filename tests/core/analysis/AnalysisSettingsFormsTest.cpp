@@ -3,9 +3,7 @@
 // unreadable coefficient does. Model level: TSettings and a recording host, no dialog.
 
 #include "core/analysis/AnalysisSettingsForms.h"
-#include "core/analysis/FindingTarget.h"
 #include "core/app/Settings.h"
-#include "support/ModelFixtures.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -99,35 +97,6 @@ TEST(AnalysisSettingsForms, AnalyzerFormTellsWhenTheCableFactorsChangeTheirWay)
     EXPECT_FALSE(settings.beginOnShow);
     EXPECT_TRUE(settings.analyticCableFactor);
     EXPECT_FALSE(form.ApplyTo(settings));
-}
-
-using FindingTargetTest = test::SchemeFixture;
-
-TEST_F(FindingTargetTest, TheLabelThatBeginsAFindingNamesItsPrimitive)
-{
-    TElem *q1 = AddElem("Q", {0, 0});
-    TElem *q10 = AddElem("Q", {50, 0});
-    q10->SetUniqueName("Q10");
-    TWire *cable = AddWire("К", {0, 100});
-    ASSERT_EQ(q1->DisplayLabel(), "Q1");
-    struct Case
-    {
-        const char *line;
-        TPrimitive *target;
-    };
-    const Case cases[] = {
-        {"Q1(2): односторонняя ссылка на К1... обнулена", q1},
-        {"Q10(1): односторонняя ссылка на К1... обнулена", q10},
-        {"Q1: удалено пустых выводов... 1", q1},
-        {"Q10 - завышена: Kч=1.2... игнорировано", q10},
-        {"К1(3): односторонняя ссылка на элемент Q1... обнулена", cable},
-        {"===Проверка взаимосвязей===", nullptr},
-        {"Проверено примитивов: 3", nullptr},
-        {"Q1", nullptr},
-        {"Q1x(1): ", nullptr},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(FindingPrimitive(*scheme, c.line), c.target) << c.line;
 }
 
 } // namespace

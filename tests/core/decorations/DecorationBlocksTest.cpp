@@ -51,7 +51,7 @@ TEST_P(BlockRoundTrip, ReadsBackToTheSameLines)
     auto lines = c.block;
     lines.push_back("120,40:рамка");
     TLineSource source(lines);
-    EXPECT_EQ(decoration->ReadText(source), "120,40:рамка");
+    EXPECT_EQ(decoration->ReadText(source, false), "120,40:рамка");
     EXPECT_TRUE(source.Exhausted());
     EXPECT_EQ(Joined(Block(*decoration)), Joined(c.block));
     EXPECT_TRUE(host.Messages().empty()) << host.Dump();
@@ -116,7 +116,7 @@ TEST_F(DecorationTest, StyleBytesKeepOnlyTheirLowFourBits)
         EXPECT_EQ(block[3].find_first_of("\r\n"), std::string::npos) << style;
         TLineSource source(block);
         auto copy = Make<TInscription>("надпись");
-        copy->ReadText(source);
+        copy->ReadText(source, false);
         EXPECT_EQ(copy->Font().style, style);
     }
 }
@@ -125,7 +125,7 @@ TEST_F(DecorationTest, InscriptionKeepsHeightAndColourThatAreNoIntegers)
 {
     auto inscription = Make<TInscription>("надпись");
     TLineSource source({"Т", "Arial", "", "", "-15.5", "синий", "next"});
-    EXPECT_EQ(inscription->ReadText(source), "next");
+    EXPECT_EQ(inscription->ReadText(source, false), "next");
     EXPECT_EQ(inscription->Font(), (FontSpec {"Arial", 0, -15, 8388608}));
     EXPECT_FALSE(inscription->IsVertical());
 }
@@ -134,7 +134,7 @@ TEST_F(DecorationTest, InscriptionHeightIsASixteenBitValue)
 {
     auto inscription = Make<TInscription>("надпись");
     TLineSource source({"Т", "Arial", "", "", "65521", "0"});
-    EXPECT_EQ(inscription->ReadText(source), "");
+    EXPECT_EQ(inscription->ReadText(source, false), "");
     EXPECT_EQ(inscription->Font().height, -15);
 }
 
@@ -144,7 +144,7 @@ TEST_F(DecorationTest, InscriptionSizeFollowsItsTextAndTurnsWhenVertical)
     // Seven characters of 7 pixels, 15 + 2 pixels high.
     EXPECT_EQ(inscription->BoundsRect(), (Rect {10, 20, 59, 37}));
     TLineSource source({"Ввод", "Arial", Byte(1), Byte(0), "-20", "0"});
-    inscription->ReadText(source);
+    inscription->ReadText(source, false);
     EXPECT_TRUE(inscription->IsVertical());
     EXPECT_EQ(inscription->Width(), 22);
     EXPECT_EQ(inscription->Height(), 28);
@@ -154,7 +154,7 @@ TEST_F(DecorationTest, ParagraphTextEndsAtTheFirstEndLine)
 {
     auto paragraph = Make<TParagraph>("абзац");
     TLineSource source({"100", "100", "0", "0", "0", "Arial", "a", "#end#", "b", "#end#"});
-    EXPECT_EQ(paragraph->ReadText(source), "b");
+    EXPECT_EQ(paragraph->ReadText(source, false), "b");
     EXPECT_EQ(paragraph->lines, (std::vector<std::string> {"a"}));
 }
 
@@ -162,7 +162,7 @@ TEST_F(DecorationTest, ParagraphWithoutEndLineTakesTheRestOfTheSource)
 {
     auto paragraph = Make<TParagraph>("абзац");
     TLineSource source({"1x", "-7", "junk", "+25", "2z", "Arial", "a", " #end#", "[ссылки]"});
-    EXPECT_EQ(paragraph->ReadText(source), "");
+    EXPECT_EQ(paragraph->ReadText(source, false), "");
     EXPECT_TRUE(source.Exhausted());
     EXPECT_EQ(paragraph->lines, (std::vector<std::string> {"a", " #end#", "[ссылки]"}));
     // Malformed numbers count by their leading digits.
@@ -180,7 +180,7 @@ TEST_F(DecorationTest, ParagraphEndLineInItsTextIsCutOnTheWayBack)
     block.push_back("[ссылки]");
     TLineSource source(block);
     auto copy = Make<TParagraph>("абзац");
-    EXPECT_EQ(copy->ReadText(source), "после");
+    EXPECT_EQ(copy->ReadText(source, false), "после");
     EXPECT_EQ(copy->lines, (std::vector<std::string> {"до"}));
 }
 
@@ -206,7 +206,7 @@ TEST_P(MalformedFrame, StopsAndHandsTheLineBack)
     const auto &c = GetParam();
     auto frame = Make<TFramePrim>("рамка");
     TLineSource source(c.lines);
-    EXPECT_EQ(frame->ReadText(source), c.handedBack);
+    EXPECT_EQ(frame->ReadText(source, false), c.handedBack);
     EXPECT_EQ(frame->Width(), c.width);
     EXPECT_EQ(frame->Height(), c.height);
     EXPECT_EQ(frame->PenStyle(), c.style);
@@ -242,7 +242,7 @@ TEST_P(TruncatedBlock, EndsQuietlyAtEveryLine)
         SCOPED_TRACE(kept);
         auto decoration = CreateDecoration(c.keyword, scheme, {0, 0}, services);
         TLineSource source({c.block.begin(), c.block.begin() + static_cast<long>(kept)});
-        EXPECT_EQ(decoration->ReadText(source), "");
+        EXPECT_EQ(decoration->ReadText(source, false), "");
         EXPECT_TRUE(source.Exhausted());
         EXPECT_TRUE(host.Messages().empty()) << host.Dump();
     }
@@ -261,7 +261,7 @@ TEST_F(DecorationTest, TruncatedBlockKeepsTheLinesItHad)
 {
     auto inscription = Make<TInscription>("надпись");
     TLineSource source({"Ввод", "Courier"});
-    inscription->ReadText(source);
+    inscription->ReadText(source, false);
     EXPECT_EQ(inscription->Text(), "Ввод");
     EXPECT_EQ(inscription->Font().name, "Courier");
     EXPECT_EQ(inscription->Font().height, -15);
@@ -269,7 +269,7 @@ TEST_F(DecorationTest, TruncatedBlockKeepsTheLinesItHad)
     // A picture whose block is cut short does not go looking for its file.
     auto picture = Make<TImagePrim>("рисунок");
     TLineSource pictureSource({"/missing.bmp", Byte(0), "50"});
-    picture->ReadText(pictureSource);
+    picture->ReadText(pictureSource, false);
     EXPECT_EQ(picture->Width(), 50);
     EXPECT_EQ(picture->FileName(), "");
     EXPECT_TRUE(images.probed.empty());

@@ -51,7 +51,7 @@ protected:
     static std::vector<std::string> Block(const TDecoration &decoration)
     {
         std::vector<std::string> lines;
-        decoration.WriteText(lines);
+        decoration.WriteText(lines, false);
         return lines;
     }
 

@@ -127,7 +127,7 @@ TEST_F(DecorationTest, TableReadAutoSizesWithTheFontItRead)
 {
     auto table = Make<TTablePrim>("таблица");
     TLineSource source({"", "", "", "0", "0", "0", "1", "1", "1", "0", "Arial|\x01|-30|0"});
-    table->ReadText(source);
+    table->ReadText(source, false);
     EXPECT_EQ(table->Height(), 4 * (32 + 1));
 }
 
@@ -135,7 +135,7 @@ TEST_F(DecorationTest, TableWidthsLineChangesOnlyColumnsWithAPositiveWholeWidth)
 {
     auto table = Make<TTablePrim>("таблица");
     TLineSource source({"", "", "30|0|-5|2.5|70|80|", "0", "0", "0", "1", "1", "0", "0", "Arial"});
-    table->ReadText(source);
+    table->ReadText(source, false);
     ASSERT_EQ(table->ColCount(), 4);
     EXPECT_EQ(table->ColWidth(0), 30);
     EXPECT_EQ(table->ColWidth(1), 45);
@@ -143,7 +143,7 @@ TEST_F(DecorationTest, TableWidthsLineChangesOnlyColumnsWithAPositiveWholeWidth)
     EXPECT_EQ(table->ColWidth(3), 45);
 
     TLineSource shorter({"", "", "60|", "0", "0", "0", "1", "1", "0", "0", "Arial"});
-    table->ReadText(shorter);
+    table->ReadText(shorter, false);
     EXPECT_EQ(table->ColWidth(0), 60);
     EXPECT_EQ(table->ColWidth(1), 45);
 }
@@ -223,7 +223,7 @@ TEST_F(TableRebuild, ReadingABlockRebuildsBeforeTheWidthsAreApplied)
 {
     auto table = Make<TTablePrim>("таблица");
     TLineSource source({"Q", "11", "20|30|40|50|", "0", "0", "0", "1", "1", "1", "0", "Arial"});
-    table->ReadText(source);
+    table->ReadText(source, false);
     ASSERT_EQ(table->ColCount(), 3);
     EXPECT_EQ(table->ColWidth(2), 40);
     EXPECT_EQ(table->Cell(1, 1), "Q1");
@@ -311,7 +311,7 @@ TEST_F(PictureFiles, MissingFileIsReportedAndItsNameKept)
     auto picture = Make<TImagePrim>("рисунок");
     picture->LoadPicture("old.bmp");
     TLineSource source({"gone.bmp", "\x01", "100", "100", "next"});
-    EXPECT_EQ(picture->ReadText(source), "next");
+    EXPECT_EQ(picture->ReadText(source, false), "next");
     ASSERT_EQ(host.events.size(), 1u) << host.Dump();
     const HostEvent &message = host.events[0];
     EXPECT_EQ(message.kind, MsgKind::Error);
@@ -330,7 +330,7 @@ TEST_F(PictureFiles, AutoSizedPictureTakesThePictureSizeAndCannotBeDragged)
     images.files["/schemes/a.bmp"] = {64, 48};
     auto picture = Make<TImagePrim>("рисунок", {0, 0});
     TLineSource source({"a.bmp", "\x01", "100", "100"});
-    picture->ReadText(source);
+    picture->ReadText(source, false);
     EXPECT_EQ(picture->BoundsRect(), (Rect {0, 0, 64, 48}));
     EXPECT_FALSE(picture->EdgesAt({63, 47}).Any());
     picture->SetAutoSize(false);
@@ -429,7 +429,7 @@ TEST_F(DecorationTest, FactoryKnowsTheFiveKeywords)
         auto decoration = CreateDecoration(keyword, scheme, {7, 8}, services);
         ASSERT_NE(decoration, nullptr) << keyword;
         EXPECT_EQ(decoration->Keyword(), keyword);
-        EXPECT_EQ(decoration->GetPos(), (Point {7, 8}));
+        EXPECT_EQ(decoration->Pos(), (Point {7, 8}));
     }
     for (const char *word : {"Надпись", "надпись ", "", "К"}) {
         EXPECT_FALSE(IsDecorationKeyword(word)) << word;

@@ -88,7 +88,7 @@ TEST_F(SchemeFile, ExampleLoadsIntoTheModelItDescribes)
     EXPECT_EQ(cable.PointAt(2), (Point {150, 110}));
 
     EXPECT_EQ(Scheme().Decorations()[0]->Keyword(), "надпись");
-    EXPECT_EQ(Scheme().Decorations()[0]->GetPos(), (Point {140, 20}));
+    EXPECT_EQ(Scheme().Decorations()[0]->Pos(), (Point {140, 20}));
 }
 
 TEST_F(SchemeFile, ExampleSavesBackToTheSameLines)

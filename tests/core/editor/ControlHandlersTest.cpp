@@ -315,11 +315,11 @@ TEST_F(PinDialog, OffersTransitOnlyForAnOutputFedByAnAssembly)
     EXPECT_EQ(output.owner, "Владелец: РУ1");
     EXPECT_TRUE(output.outputEnabled && output.transitEnabled && output.okEnabled);
     EXPECT_FALSE(output.inputEnabled);
-    EXPECT_EQ(output.checked, kPinOutput);
+    EXPECT_EQ(output.checked, PinKind::Output);
     const TPinDialogState &input = editorHost.pinDialogs[1];
     EXPECT_TRUE(input.inputEnabled);
     EXPECT_FALSE(input.okEnabled || input.transitEnabled || input.outputEnabled);
-    EXPECT_EQ(input.checked, kPinInput);
+    EXPECT_EQ(input.checked, PinKind::Input);
     const TPinDialogState &consumerInput = editorHost.pinDialogs[2];
     EXPECT_EQ(consumerInput.caption, "Вывод [Двигатель]");
     EXPECT_FALSE(consumerInput.okEnabled);
@@ -329,13 +329,13 @@ TEST_F(PinDialog, ATransitPinMovesToTheFeedingAssembly)
 {
     BuildCell();
     const Point at = cell->PinAbsPos(2);
-    editorHost.pinAnswer = {true, kPinTransit};
+    editorHost.pinAnswer = {true, PinKind::Transit};
     RightClick(at);
     EXPECT_EQ(cell->PinCount(), 1);
     ASSERT_EQ(assembly->PinCount(), 2);
     EXPECT_EQ(assembly->PinAbsPos(2), at);
     EXPECT_EQ(assembly->PinLink(2), feed);
-    EXPECT_EQ(assembly->PinKind(2), kPinTransit);
+    EXPECT_EQ(assembly->KindOfPin(2), PinKind::Transit);
     EXPECT_EQ(feed->StartElem(), assembly);
     EXPECT_FALSE(editor->IsSaved());
     EXPECT_MODEL_SOUND(Scheme());
@@ -350,7 +350,7 @@ TEST_F(PinDialog, CancelOrAnotherChoiceLeavesThePin)
 {
     BuildCell();
     for (const TPinDialogResult answer :
-        {TPinDialogResult {false, kPinTransit}, TPinDialogResult {true, kPinOutput}}) {
+        {TPinDialogResult {false, PinKind::Transit}, TPinDialogResult {true, PinKind::Output}}) {
         editorHost.pinAnswer = answer;
         RightClick(cell->PinAbsPos(2));
         EXPECT_EQ(cell->PinCount(), 2);
@@ -378,7 +378,7 @@ TEST_F(DecorationEdges, AParagraphIsResizedAtItsEdgesWithoutSelectingOrMoving)
     MoveMouse({498, 198});
     EXPECT_EQ(editorHost.cursor, EditorCursor::SizeNWSE);
     Drag({498, 198}, {550, 180});
-    EXPECT_EQ(paragraph.GetPos(), (Point {400, 100}));
+    EXPECT_EQ(paragraph.Pos(), (Point {400, 100}));
     EXPECT_EQ(paragraph.Width(), 150);
     EXPECT_EQ(paragraph.Height(), 80);
     EXPECT_FALSE(paragraph.IsSelected());
@@ -417,7 +417,7 @@ TEST_F(DecorationEdges, AwayFromItsEdgesAParagraphIsSelectedAndMoved)
     const int records = editor->History().Count();
     Drag({450, 150}, {470, 160});
     EXPECT_TRUE(paragraph.IsSelected());
-    EXPECT_EQ(paragraph.GetPos(), (Point {420, 110}));
+    EXPECT_EQ(paragraph.Pos(), (Point {420, 110}));
     EXPECT_EQ(paragraph.Width(), 100);
     EXPECT_EQ(editor->History().Count(), records + 1);
 }
@@ -435,7 +435,7 @@ TEST_F(DecorationEdges, AFrameIsResizedAtItsRightBandAndMovedByItsTopBand)
 
     Drag({450, 402}, {470, 422});
     EXPECT_TRUE(frame.IsSelected());
-    EXPECT_EQ(frame.GetPos(), (Point {420, 420}));
+    EXPECT_EQ(frame.Pos(), (Point {420, 420}));
     ASSERT_EQ(editor->History().Count(), records + 1);
     EXPECT_EQ(editor->History().Record(records).data.front(), "20,20");
 }
@@ -462,7 +462,7 @@ TEST_F(DecorationEdges, AFrameLetsPressesThroughToWhatItEncloses)
     MoveMouse({470, 470});
     EXPECT_EQ(editorHost.cursor, EditorCursor::Drag);
     Drag({470, 470}, {480, 470});
-    EXPECT_EQ(frame.GetPos(), (Point {410, 400}));
+    EXPECT_EQ(frame.Pos(), (Point {410, 400}));
     EXPECT_EQ(breaker->Pos(), (Point {420, 420}));
 }
 
@@ -496,7 +496,7 @@ TEST_F(DecorationEdges, AnInscriptionSizesItselfAndIsNeverResized)
     EXPECT_EQ(editorHost.cursor, EditorCursor::Arrow);
     Drag(corner, {corner.x + 40, corner.y + 20});
     EXPECT_EQ(inscription.Width(), width);
-    EXPECT_EQ(inscription.GetPos(), (Point {440, 120})) << "it is moved instead";
+    EXPECT_EQ(inscription.Pos(), (Point {440, 120})) << "it is moved instead";
 }
 
 } // namespace

@@ -304,7 +304,7 @@ TEST_F(ControlsOfAScheme, EveryChangeOfTheModelReachesTheKeptControls)
             }},
         {"a decoration moved back",
             [&] {
-                frame->SetPos({-40, -40});
+                frame->MoveTo({-40, -40});
             }},
         {"a new element",
             [&] {

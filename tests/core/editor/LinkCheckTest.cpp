@@ -132,7 +132,7 @@ TEST_F(LinkCheckTest, EveryReactionToAOneSidedElementToWireLink)
         TWire *wire = OneSidedToWire(*q, {10, 40});
         ScriptedChoices choices(c.answers);
         TLinkCheckOptions options;
-        options.elemWire = c.option;
+        options.elemWire = ElemLinkReactionOf(c.option); // the code as the settings store it
         options.deleteFreePins = false;
         options.testWires = false;
         Check(options, &choices);
@@ -237,6 +237,65 @@ TEST_F(LinkCheckTest, WireLinksRepairedOnTheElement)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
+// A wire's reactions are numbered apart from an element's: its 2 repairs, where an element's 2
+// deletes the pin, and its 3 asks. The question offers the wire's three choices, and an answer
+// is read as one of them.
+TEST_F(LinkCheckTest, EveryReactionToAOneSidedWireToElementLink)
+{
+    struct Case
+    {
+        int code;
+        std::vector<int> answers;
+        std::string outcome;
+        bool repaired;
+    };
+    const std::vector<Case> cases = {
+        {0, {}, "игнорирована", false},
+        {1, {}, "обнулена", false},
+        {2, {}, "добавлен выход элемента", true},
+        {3, {2}, "добавлен выход элемента", true},
+        {3, {1}, "обнулена", false},
+        {3, {3}, "игнорирована", false}, // no such choice
+        {4, {}, "игнорирована", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        Scheme().Wires().Clear();
+        Scheme().Elems().Clear();
+        TElem *from = AddElem("Q", {0, 0});
+        TWire *wire = Scheme().Wires().AddWire(library.KindOfId("К"), {10, 40});
+        wire->SetStartElem(from);
+        ScriptedChoices choices(c.answers);
+        TLinkCheckOptions options;
+        options.wireElem = WireLinkReactionOf(c.code);
+        options.deleteFreePins = false;
+        options.testElems = false;
+        Check(options, &choices);
+        ASSERT_EQ(Findings().size(), 1u);
+        EXPECT_EQ(Findings()[0],
+            wire->DisplayLabel() + "(1): односторонняя ссылка на элемент " + from->DisplayLabel()
+                + "... " + c.outcome);
+        EXPECT_EQ(from->LinkCount(wire), c.repaired ? 1 : 0);
+        EXPECT_EQ(wire->StartElem(), c.outcome == "обнулена" ? nullptr : from);
+        EXPECT_EQ(choices.asked,
+            c.answers.empty() ? std::vector<std::string> {}
+                              : std::vector<std::string> {"Односторонняя ссылка провода на элемент "
+                                                          "[Игнорировать|Обнулить|Исправить] 2"});
+    }
+}
+
+TEST(LinkReactionCodes, ACodeOutsideItsListIgnores)
+{
+    EXPECT_EQ(ElemLinkReactionOf(2), ElemLinkReaction::DeletePin);
+    EXPECT_EQ(ElemLinkReactionOf(4), ElemLinkReaction::Ask);
+    EXPECT_EQ(WireLinkReactionOf(2), WireLinkReaction::Repair);
+    EXPECT_EQ(WireLinkReactionOf(3), WireLinkReaction::Ask);
+    for (const int code : {-1, 5, 100, 255})
+        EXPECT_EQ(ElemLinkReactionOf(code), ElemLinkReaction::Ignore) << code;
+    for (const int code : {-1, 4, 100, 255})
+        EXPECT_EQ(WireLinkReactionOf(code), WireLinkReaction::Ignore) << code;
+}
+
 TEST_F(LinkCheckTest, AbortAtAQuestionEndsTheCheckWithoutSummary)
 {
     TElem *q = AddElem("Q", {0, 0});
@@ -244,7 +303,7 @@ TEST_F(LinkCheckTest, AbortAtAQuestionEndsTheCheckWithoutSummary)
     OneSidedToWire(*q, {10, 40});
     ScriptedChoices choices({kAbortChoice});
     TLinkCheckOptions options;
-    options.elemWire = 4;
+    options.elemWire = ElemLinkReaction::Ask;
     Check(options, &choices);
     EXPECT_TRUE(result.aborted);
     EXPECT_EQ(choices.asked.size(), 1u);

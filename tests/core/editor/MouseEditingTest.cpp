@@ -66,7 +66,7 @@ TEST_F(MouseEditing, PlacesEveryDecorationByItsEntryText)
     }
     ASSERT_EQ(Scheme().Decorations().size(), 5u) << host.Dump();
     EXPECT_EQ(Scheme().Decorations()[2]->Keyword(), "рамка");
-    EXPECT_EQ(Scheme().Decorations()[2]->GetPos(), (Point {20, 430}));
+    EXPECT_EQ(Scheme().Decorations()[2]->Pos(), (Point {20, 430}));
     EXPECT_EQ(editor->History().Count(), 5);
     EXPECT_FALSE(editor->IsSaved());
 }
@@ -155,14 +155,14 @@ TEST_F(MouseEditing, OnAnElementWithoutPinsTheFirstPressDefinesItsInput)
     EXPECT_FALSE(editor->IsWiring());
     EXPECT_EQ(host.status, "Начинать нужно с выхода эелемента");
     EXPECT_EQ(breaker->PinCount(), 1);
-    EXPECT_EQ(breaker->PinKind(1), kPinInput);
+    EXPECT_EQ(breaker->KindOfPin(1), PinKind::Input);
     EXPECT_EQ(Scheme().Wires().Count(), 0);
 
     RightClick({110, 150});
     EXPECT_TRUE(editor->IsWiring());
     EXPECT_EQ(host.status, "Начало провода");
     EXPECT_EQ(breaker->PinCount(), 2);
-    EXPECT_EQ(breaker->PinKind(2), kPinOutput);
+    EXPECT_EQ(breaker->KindOfPin(2), PinKind::Output);
     EXPECT_MODEL_SOUND(Scheme());
 }
 

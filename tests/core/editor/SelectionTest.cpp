@@ -209,10 +209,17 @@ TEST_F(SelectionTest, FindByNameSkipsDecorations)
     EXPECT_EQ(Selected().FindByName("Q"), nullptr);
 }
 
+// An object of a class the scheme does not keep: neither a primitive nor a decoration.
 class Stranger : public TSchemeObject
 {
 public:
     std::string ClassName() const override { return "TStranger"; }
+    Point Pos() const override { return {}; }
+    Rect BoundsRect() const override { return {}; }
+    void MoveTo(Point) override { }
+    std::string HeaderText() const override { return "stranger"; }
+    void WriteText(std::vector<std::string> &, bool) const override { }
+    std::string ReadText(TLineSource &, bool) override { return {}; }
     void SetSelected(bool) override { }
 };
 

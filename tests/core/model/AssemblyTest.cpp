@@ -71,7 +71,7 @@ protected:
                 continue;
             EXPECT_EQ(cell->PinLink(1), &assembly) << cell->Name();
             EXPECT_EQ(assembly.PinAbsPos(pin), cell->PinAbsPos(1)) << cell->Name();
-            EXPECT_EQ(assembly.PinKind(pin), kPinTransit);
+            EXPECT_EQ(assembly.KindOfPin(pin), PinKind::Transit);
             cells.push_back(cell);
         }
         return cells;

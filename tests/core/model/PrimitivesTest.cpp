@@ -125,19 +125,19 @@ TEST_F(Primitives, InputCountAndPinKindsFollowTheType)
     {
         const char *kind;
         int inputs;
-        int kinds[3];
+        PinKind kinds[3];
     } cases[] = {
-        {"Г", 0, {kPinOutput, kPinOutput, kPinOutput}},
-        {"Q", 1, {kPinInput, kPinOutput, kPinOutput}},
-        {"КМ", 2, {kPinInput, kPinInput, kPinOutput}},
-        {"СБ", 1, {kPinInput, kPinTransit, kPinTransit}},
-        {"КЗ", 1, {kPinInput, kPinOutput, kPinOutput}},
+        {"Г", 0, {PinKind::Output, PinKind::Output, PinKind::Output}},
+        {"Q", 1, {PinKind::Input, PinKind::Output, PinKind::Output}},
+        {"КМ", 2, {PinKind::Input, PinKind::Input, PinKind::Output}},
+        {"СБ", 1, {PinKind::Input, PinKind::Transit, PinKind::Transit}},
+        {"КЗ", 1, {PinKind::Input, PinKind::Output, PinKind::Output}},
     };
     for (const Case &c : cases) {
         TElem *elem = AddElem(c.kind, {0, 0});
         EXPECT_EQ(elem->InputCount(), c.inputs) << c.kind;
         for (int n = 1; n <= 3; ++n) {
-            EXPECT_EQ(elem->PinKind(n), c.kinds[n - 1]) << c.kind << " pin " << n;
+            EXPECT_EQ(elem->KindOfPin(n), c.kinds[n - 1]) << c.kind << " pin " << n;
         }
     }
 }
