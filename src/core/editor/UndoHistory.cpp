@@ -175,10 +175,10 @@ bool UndoHistory::Push(std::optional<UndoRecord> step)
 
 std::string UndoHistory::ObjectName(const TSchemeObject &object)
 {
-    if (const auto *prim = dynamic_cast<const TPrimitive *>(&object)) {
+    if (const TPrimitive *prim = object.AsPrimitive()) {
         return prim->Name();
     }
-    if (const auto *decoration = dynamic_cast<const TDecoration *>(&object)) {
+    if (const TDecoration *decoration = object.AsDecoration()) {
         return decoration->ClassName() + "#" + std::to_string(decoration->Serial());
     }
     return "";
@@ -227,12 +227,12 @@ bool UndoHistory::AddObjectProperties(const TSchemeObject &object, std::vector<s
     if (!AddObjectName(object, data, true)) {
         return false;
     }
-    if (const auto *prim = dynamic_cast<const TPrimitive *>(&object)) {
+    if (const TPrimitive *prim = object.AsPrimitive()) {
         WriteProperties(*prim, data);
         return true;
     }
-    if (const auto *decoration = dynamic_cast<const TDecoration *>(&object)) {
-        decoration->WriteText(data);
+    if (const TDecoration *decoration = object.AsDecoration()) {
+        decoration->WriteText(data, false);
         return true;
     }
     data.pop_back();
@@ -271,8 +271,7 @@ bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, Record
         // too: otherwise bringing the wire back would lose it.
         std::vector<TSchemeObject *> list = objects;
         for (const TSchemeObject *object : objects) {
-            const auto *prim = dynamic_cast<const TPrimitive *>(object);
-            const TWire *wire = prim != nullptr ? prim->AsWire() : nullptr;
+            const TWire *wire = object->AsWire();
             if (wire != nullptr && wire->ShortPoint() != nullptr
                 && std::find(list.begin(), list.end(), wire->ShortPoint()) == list.end()) {
                 list.push_back(wire->ShortPoint());
@@ -281,11 +280,11 @@ bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, Record
         ObjectsToText(list, record.data, false, host);
         std::vector<const TPrimitive *> prims;
         for (const TSchemeObject *object : list) {
-            if (const auto *prim = dynamic_cast<const TPrimitive *>(object)) {
+            if (const TPrimitive *prim = object->AsPrimitive()) {
                 record.written.push_back(
                     {TaggedName(*prim), 0, IndexIn(prim->Owner().Items(), prim)});
                 prims.push_back(prim);
-            } else if (const auto *decoration = dynamic_cast<const TDecoration *>(object)) {
+            } else if (const TDecoration *decoration = object->AsDecoration()) {
                 record.written.push_back({"", decoration->Serial(),
                     IndexIn(document_.Scheme().Decorations(), decoration)});
             }
@@ -345,11 +344,7 @@ void UndoHistory::ApplyProperties(
             // The readers hand back the line after their block; this one ends it.
             block.emplace_back();
             TLineSource source(std::move(block));
-            if (auto *prim = dynamic_cast<TPrimitive *>(object)) {
-                prim->ReadText(source, false);
-            } else if (auto *decoration = dynamic_cast<TDecoration *>(object)) {
-                decoration->ReadText(source);
-            }
+            object->ReadText(source, false);
         }
     }
     host.ShowStatus("");
@@ -441,7 +436,7 @@ RecordKind UndoHistory::SwapProperties(UndoRecord &record, std::vector<TSchemeOb
     UndoRecord current;
     FillRecord(work, RecordKind::Properties, current, nullptr);
     ApplyProperties(record.data, nullptr);
-    auto *prim = dynamic_cast<TPrimitive *>(work.front());
+    TPrimitive *prim = work.front()->AsPrimitive();
     if (prim != nullptr && !record.rename.empty()) {
         // Through the name rule, so that a name taken meanwhile is not given twice.
         const std::string now = prim->Name();
@@ -462,9 +457,9 @@ void UndoHistory::RestoreIdentities(
     }
     std::vector<std::pair<std::string, TPrimitive *>> restored;
     for (size_t i = 0; i < work.size(); ++i) {
-        if (auto *prim = dynamic_cast<TPrimitive *>(work[i])) {
+        if (TPrimitive *prim = work[i]->AsPrimitive()) {
             restored.emplace_back(record.written[i].name, prim);
-        } else if (auto *decoration = dynamic_cast<TDecoration *>(work[i])) {
+        } else if (TDecoration *decoration = work[i]->AsDecoration()) {
             const int serial = record.written[i].serial;
             const auto &all = document_.Scheme().Decorations();
             if (std::none_of(all.begin(), all.end(),
@@ -483,9 +478,9 @@ void UndoHistory::RestoreIdentities(
     });
     TScheme &scheme = document_.Scheme();
     for (size_t i : order) {
-        if (auto *prim = dynamic_cast<TPrimitive *>(work[i])) {
+        if (TPrimitive *prim = work[i]->AsPrimitive()) {
             prim->Owner().MoveToIndex(prim, record.written[i].index);
-        } else if (auto *decoration = dynamic_cast<TDecoration *>(work[i])) {
+        } else if (TDecoration *decoration = work[i]->AsDecoration()) {
             scheme.MoveDecorationToIndex(decoration, record.written[i].index);
         }
     }

@@ -90,13 +90,6 @@ public:
     // Enters or leaves the scheme's selection.
     void SetSelected(bool selected) override;
 
-    // The block without the relative flag, which changes nothing for a decoration: the undo
-    // history still calls these until it writes every object through TSchemeObject.
-    void WriteText(std::vector<std::string> &lines) const { WriteText(lines, false); }
-    std::string ReadText(TLineSource &source) { return ReadText(source, false); }
-    using TSchemeObject::ReadText;
-    using TSchemeObject::WriteText;
-
     // A decoration that takes its size from its content cannot be resized with the mouse.
     virtual bool SizesItself() const { return false; }
     // Whether a press at a scheme point within its area is its own, rather than one it lets
