@@ -309,7 +309,8 @@ TEST(StatusPanels, ALongMessageIsElidedAndTheWindowKeepsItsSize)
     QCoreApplication::processEvents();
     // A path of 400 characters, and a hand-off of the largest length accepted.
     for (const int length : {400, 64 * 1024}) {
-        const std::string message = "Ошибка открытия файла [/" + std::string(length, 'x') + "]";
+        const std::string message
+            = "Ошибка открытия файла [/" + std::string(static_cast<size_t>(length), 'x') + "]";
         form.Host().ShowStatusError(message);
         QCoreApplication::processEvents();
         EXPECT_EQ(form.width(), 800) << length;

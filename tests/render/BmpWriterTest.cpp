@@ -41,6 +41,7 @@ struct BmpFile
     std::vector<QRgb> palette;
 
     uint32_t U8(size_t at) const { return static_cast<uint8_t>(bytes.at(at)); }
+    int Channel(size_t at) const { return static_cast<int>(U8(at)); }
     uint32_t U16(size_t at) const { return U8(at) | U8(at + 1) << 8; }
     uint32_t U32(size_t at) const { return U16(at) | U16(at + 2) << 16; }
 
@@ -74,7 +75,8 @@ struct BmpFile
         if (bmp.bitCount <= 8) {
             const uint32_t count = bmp.colorsUsed ? bmp.colorsUsed : 1u << bmp.bitCount;
             for (uint32_t i = 0; i < count; ++i, at += 4)
-                bmp.palette.push_back(qRgb(bmp.U8(at + 2), bmp.U8(at + 1), bmp.U8(at)));
+                bmp.palette.push_back(
+                    qRgb(bmp.Channel(at + 2), bmp.Channel(at + 1), bmp.Channel(at)));
         }
         return bmp;
     }
@@ -82,9 +84,10 @@ struct BmpFile
     size_t Stride() const { return (static_cast<size_t>(width) * bitCount + 31) / 32 * 4; }
 
     // The colour of pixel (x, y), y counted from the top as on screen.
-    QRgb Pixel(int x, int y) const
+    QRgb Pixel(int column, int y) const
     {
         const size_t row = dataOffset + Stride() * static_cast<size_t>(height - 1 - y);
+        const auto x = static_cast<size_t>(column);
         switch (bitCount) {
         case 1:
             return palette.at(U8(row + x / 8) >> (7 - x % 8) & 1);
@@ -106,7 +109,7 @@ struct BmpFile
         case 24:
         case 32: {
             const size_t p = row + static_cast<size_t>(x) * (bitCount / 8);
-            return qRgb(U8(p + 2), U8(p + 1), U8(p));
+            return qRgb(Channel(p + 2), Channel(p + 1), Channel(p));
         }
         }
         return 0;
@@ -201,7 +204,8 @@ TEST_P(BmpDepthTest, FileHasTheDepthAndEveryPixelReadsBack)
     EXPECT_EQ(bmp->width, picture.width());
     EXPECT_EQ(bmp->height, picture.height());
     EXPECT_EQ(bmp->fileSize, bmp->bytes.size());
-    EXPECT_EQ(bmp->dataOffset + bmp->Stride() * picture.height(), bmp->bytes.size());
+    EXPECT_EQ(
+        bmp->dataOffset + bmp->Stride() * static_cast<size_t>(picture.height()), bmp->bytes.size());
     if (c.depth == PictureDepth::Bits16) {
         EXPECT_EQ(bmp->masks[0], 0xf800u);
         EXPECT_EQ(bmp->masks[1], 0x07e0u);

@@ -347,7 +347,7 @@ bool TControlIndex::Find(const Rect &viewport, Sorted &found)
         Record &record = records_[id];
         if (record.seen != query_) {
             record.seen = query_;
-            found[record.sort].push_back(id);
+            found[static_cast<size_t>(record.sort)].push_back(id);
         }
     };
     cells.ForEach([&](std::uint64_t key) {

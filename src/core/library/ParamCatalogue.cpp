@@ -25,8 +25,8 @@ int PresetType(int index)
 
 } // namespace
 
-ParamCatalogue::Entry::Entry(int type, std::string_view definition)
-    : type(type), fields(SplitAll(definition, '|'))
+ParamCatalogue::Entry::Entry(int entryType, std::string_view definition)
+    : type(entryType), fields(SplitAll(definition, '|'))
 { }
 
 ParamCatalogue::ParamCatalogue()

@@ -67,7 +67,7 @@ private:
     // read from a file asks for them.
     struct Entry
     {
-        Entry(int type, std::string_view definition);
+        Entry(int entryType, std::string_view definition);
         int type = kParamEmpty;
         std::vector<std::string> fields;
     };

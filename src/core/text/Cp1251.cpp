@@ -64,7 +64,7 @@ const std::unordered_map<char32_t, unsigned char> &CodePointToByte()
 bool DecodeUtf8(std::string_view s, size_t &pos, char32_t &cp)
 {
     const auto lead = static_cast<unsigned char>(s[pos]);
-    int extra = 0;
+    size_t extra = 0;
     if (lead < 0x80) {
         cp = lead;
     } else if ((lead & 0xE0) == 0xC0) {
@@ -80,7 +80,7 @@ bool DecodeUtf8(std::string_view s, size_t &pos, char32_t &cp)
         ++pos;
         return false;
     }
-    for (int i = 1; i <= extra; ++i) {
+    for (size_t i = 1; i <= extra; ++i) {
         if (pos + i >= s.size() || (static_cast<unsigned char>(s[pos + i]) & 0xC0) != 0x80) {
             ++pos;
             return false;

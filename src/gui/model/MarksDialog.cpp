@@ -60,8 +60,9 @@ MarksDialog::MarksDialog(TPrimitive &primitive, QWidget *parent)
     for (int column = 0; column < grid_->columnCount(); ++column) {
         int width = metrics.horizontalAdvance(headers[column]);
         for (const TMarkRow &row : rows_)
-            width = std::max(
-                width, metrics.horizontalAdvance(QString::fromStdString(*Cells(row)[column])));
+            width = std::max(width,
+                metrics.horizontalAdvance(
+                    QString::fromStdString(*Cells(row)[static_cast<size_t>(column)])));
         grid_->setColumnWidth(column, std::max(kColumns[column].width, width + kCellPadding));
         total += grid_->columnWidth(column);
     }
@@ -85,7 +86,7 @@ void MarksDialog::ShowRow(int row)
     const auto cells = Cells(rows_[static_cast<size_t>(row)]);
     for (int column = 0; column < grid_->columnCount(); ++column) {
         QTableWidgetItem *item = grid_->item(row, column);
-        item->setText(QString::fromStdString(*cells[column]));
+        item->setText(QString::fromStdString(*cells[static_cast<size_t>(column)]));
         // The number and the three stars stand in the middle of their narrow columns.
         if (column <= 3)
             item->setTextAlignment(Qt::AlignCenter);

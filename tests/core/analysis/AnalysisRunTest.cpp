@@ -161,7 +161,7 @@ TEST_P(AnalysisLinkStep, MarksTheSchemeModifiedOnlyWhenSomethingWasRepaired)
 INSTANTIATE_TEST_SUITE_P(Reactions, AnalysisLinkStep,
     ::testing::Values(LinkRepairCase {"Ignored", 0, "игнорирована", true},
         LinkRepairCase {"Repaired", 3, "добавлен выход элемента", false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(AnalysisRunTest, BreakingOffTheLinkQuestionGoesOnWithTheProtectionCheck)
 {

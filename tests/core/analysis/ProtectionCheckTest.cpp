@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRule, ProtectionCorrection,
         CorrectionCase {"AskSkipped", 4, "пропущено", 100, 0},
         // A value the settings dialog never offers corrects nothing.
         CorrectionCase {"Unknown", 9, "игнорировано", 100, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(ProtectionCheckTest, TheBackupTestPassesOnItsOwnCoefficient)
 {

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, CombinedElement,
     ::testing::Values(CombinedCase {"Neither", 0.01, ""},
         CombinedCase {"SecondOnly", 0.004, "АВР1 - перегрузка: ввод 2 - 0.006"},
         CombinedCase {"Both", 0.001, "АВР1 - перегрузка: ввод 1 - 0.003; ввод 2 - 0.006"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(VoltageLossCheckTest, AllElementsIncludeSourcesByTheirOwnVoltage)
 {

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, CableFactors,
         // Outside the table the formula is used whatever the setting says.
         FactorCase {"Above150", "185", false, 0.2788}, FactorCase {"Below4", "2.5", false, 19.2423},
         FactorCase {"Zero", "0", false, 0}, FactorCase {"Negative", "-5", true, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(Impedances, TableCurvePassesThroughEveryTablePoint)
 {

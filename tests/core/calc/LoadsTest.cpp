@@ -109,15 +109,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OwnLoads,
         OwnLoadCase {"ActiveOnly", "НQ", {{"P", "5"}, {"Q", "0"}}, {5000, 0}, "1"},
         OwnLoadCase {"Capacitive", "НQ", {{"P", "3"}, {"Q", "-4"}}, {3000, -4000}, "0.6 (емк.)"},
         OwnLoadCase {"NoLoad", "НQ", {}, {0, 0}, "0"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(Loads, ElementWithoutFeederCarriesNoCurrent)
 {
-    TElem &consumer = Elem("Н");
-    Set(consumer, "P", "10");
-    EXPECT_EQ(LoadCurrent(consumer), TComplex());
-    EXPECT_EQ(PathVoltageDrop(consumer), TComplex());
-    EXPECT_EQ(LoadedVoltage(consumer), 0);
+    TElem &load = Elem("Н");
+    Set(load, "P", "10");
+    EXPECT_EQ(LoadCurrent(load), TComplex());
+    EXPECT_EQ(PathVoltageDrop(load), TComplex());
+    EXPECT_EQ(LoadedVoltage(load), 0);
 }
 
 TEST_F(Loads, TransformerRefersTheDropAboveItByItsRatio)
@@ -128,10 +128,10 @@ TEST_F(Loads, TransformerRefersTheDropAboveItByItsRatio)
     Set(transformer, "K", "25");
     Set(transformer, "R", "0.0031");
     Set(transformer, "X", "0.0136");
-    TElem &consumer = Elem("Н");
-    Link(transformer, consumer);
-    Set(consumer, "P", "100");
-    Set(consumer, "cosф", "0.8");
+    TElem &load = Elem("Н");
+    Link(transformer, load);
+    Set(load, "P", "100");
+    Set(load, "cosф", "0.8");
 
     const TComplex s(100000, 75000);
     // The transformer carries the load at 400 V, the source at 10 kV.
@@ -139,7 +139,7 @@ TEST_F(Loads, TransformerRefersTheDropAboveItByItsRatio)
     const TComplex atSource = TComplex(0, 0.5) * s / 10000.0;
     EXPECT_TRUE(Near(atTransformer, OwnVoltageDrop(transformer)));
     EXPECT_TRUE(Near(atSource, OwnVoltageDrop(system)));
-    EXPECT_TRUE(Near(atTransformer + atSource / 25.0, PathVoltageDrop(consumer)));
+    EXPECT_TRUE(Near(atTransformer + atSource / 25.0, PathVoltageDrop(load)));
 }
 
 // Two sources feed a "Комбайн" at its two inputs; its outputs feed a consumer.

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Decorations, BlockRoundTrip,
             "PictureCentredAndStretched", "рисунок", {"/pics/plan.bmp", Byte(6), "120", "90"}},
         BlockCase {"PictureAutoSized", "рисунок", {"/pics/plan.bmp", Byte(1), "64", "48"}},
         BlockCase {"PictureWithoutFile", "рисунок", {"", Byte(0), "100", "100"}}),
-    [](const auto &info) { return info.param.name; });
+    [](const auto &test) { return test.param.name; });
 
 TEST_F(DecorationTest, NewDecorationsWriteTheirDefaults)
 {
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Decorations, MalformedFrame,
             "BadColour", {"50", "60", "3", "#ff", "next"}, "#ff", 50, 60, TPenStyle::DashDot, 0},
         MalformedFrameCase {"UnknownStyleIsSolid", {"50", "60", "9", "-1", "next"}, "next", 50, 60,
             TPenStyle::Solid, 4294967295u}),
-    [](const auto &info) { return info.param.name; });
+    [](const auto &test) { return test.param.name; });
 
 struct TruncatedCase
 {
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Decorations, TruncatedBlock,
         TruncatedCase {"таблица",
             {"Q", "11", "40|", "1", "1", "0", "1", "1", "0", "0", "Arial|" + Byte(0) + "|-15|0"}},
         TruncatedCase {"рисунок", {"/missing.bmp", Byte(0), "100", "100"}}),
-    [](const auto &info) { return "Block" + std::to_string(info.index); });
+    [](const auto &test) { return "Block" + std::to_string(test.index); });
 
 TEST_F(DecorationTest, TruncatedBlockKeepsTheLinesItHad)
 {

@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Bundled, Example,
             {{"Ш1", 2, "Iкз3=12983 А"}, {"Ш2", 2, "Iкз3=12792 А"}, {"АВР1", 3, "Iкз3=9830/9345 А"},
                 {"РУ1", 3, "Iн=37.4 А"}}},
         ExampleCase {"decorations.vlm", {{"T1", 4, "Iкз3=16397 А"}}}),
-    [](const auto &info) {
-        std::string name = fs::path(info.param.file).stem().string();
+    [](const auto &test) {
+        std::string name = fs::path(test.param.file).stem().string();
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });

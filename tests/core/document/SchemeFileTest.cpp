@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(SchemeFile, MalformedLine,
         // A wire without segments writes an empty segment line, which ends its block and is
         // then met as a line of no section.
         MalformedCase {"WireWithoutSegments", {"5,5:П:П1", ""}, {"Неизвестная секция []..."}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(SchemeFile, LinkRecordOfAMissingNameIsReportedAndItsLinesSkipped)
 {

@@ -48,8 +48,8 @@ std::vector<std::string> Inputs()
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Found, SchemeFuzzRegression, ::testing::ValuesIn(Inputs()), [](const auto &info) {
-        std::string name = fs::path(info.param).stem().string();
+    Found, SchemeFuzzRegression, ::testing::ValuesIn(Inputs()), [](const auto &test) {
+        std::string name = fs::path(test.param).stem().string();
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });

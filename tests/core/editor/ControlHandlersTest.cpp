@@ -442,10 +442,10 @@ TEST_F(DecorationEdges, AFrameIsResizedAtItsRightBandAndMovedByItsTopBand)
 
 TEST_F(DecorationEdges, AFrameLetsPressesThroughToWhatItEncloses)
 {
-    TElem *breaker = Place("Q", {420, 420});
+    TElem *qf = Place("Q", {420, 420});
     TDecoration &frame = PlaceDecoration("рамка", {400, 400});
     LeftClick({430, 430});
-    EXPECT_TRUE(breaker->IsSelected());
+    EXPECT_TRUE(qf->IsSelected());
     EXPECT_FALSE(frame.IsSelected());
     MoveMouse({430, 430});
     EXPECT_EQ(editorHost.cursor, EditorCursor::Arrow);
@@ -463,7 +463,7 @@ TEST_F(DecorationEdges, AFrameLetsPressesThroughToWhatItEncloses)
     EXPECT_EQ(editorHost.cursor, EditorCursor::Drag);
     Drag({470, 470}, {480, 470});
     EXPECT_EQ(frame.Pos(), (Point {410, 400}));
-    EXPECT_EQ(breaker->Pos(), (Point {420, 420}));
+    EXPECT_EQ(qf->Pos(), (Point {420, 420}));
 }
 
 TEST_F(DecorationEdges, AFramesOwnDialogOpensOnItsBandWithoutShiftDeletion)

@@ -141,7 +141,7 @@ TEST_P(EditingADecoration, ChangesItsBlockAndOneUndoGivesBackTheBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(DecorationDialogs, EditingADecoration, ::testing::ValuesIn(kEditCases),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 struct TextCase
 {

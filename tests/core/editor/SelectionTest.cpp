@@ -30,9 +30,9 @@ protected:
 TEST_F(SelectionTest, AWindowBandCatchesOnlyWhatLiesWhollyInside)
 {
     TElem *motor = Place("М", {300, 100});
-    TElem *breaker = Place("Q", {100, 100});
+    TElem *qf = Place("Q", {100, 100});
     Drag({90, 90}, {200, 200});
-    EXPECT_TRUE(breaker->IsSelected());
+    EXPECT_TRUE(qf->IsSelected());
     EXPECT_FALSE(motor->IsSelected());
     EXPECT_EQ(host.status, "Выбрано примитивов: 1");
     EXPECT_FALSE(editor->IsBanding());
@@ -46,14 +46,14 @@ TEST_F(SelectionTest, AWindowBandCatchesOnlyWhatLiesWhollyInside)
 TEST_F(SelectionTest, ACrossingBandCatchesWhatItTouches)
 {
     TElem *motor = Place("М", {300, 100});
-    TElem *breaker = Place("Q", {100, 100});
+    TElem *qf = Place("Q", {100, 100});
     editor->MouseDown(MouseButton::Left, {}, {340, 125});
     editor->MouseMove({}, {320, 95});
     EXPECT_EQ(editor->BandStart(), (Point {340, 125}));
     EXPECT_EQ(editor->BandEnd(), (Point {320, 95}));
     editor->MouseUp(MouseButton::Left, {}, {320, 95});
     EXPECT_TRUE(motor->IsSelected());
-    EXPECT_FALSE(breaker->IsSelected());
+    EXPECT_FALSE(qf->IsSelected());
 }
 
 TEST_F(SelectionTest, AWireIsCaughtWhollyByAWindowBandAndByAnySegmentInACrossingOne)
@@ -73,28 +73,28 @@ TEST_F(SelectionTest, AWireIsCaughtWhollyByAWindowBandAndByAnySegmentInACrossing
 TEST_F(SelectionTest, ShiftBandDeselectsAndCtrlBandAdds)
 {
     TElem *motor = Place("М", {300, 100});
-    TElem *breaker = Place("Q", {100, 100});
+    TElem *qf = Place("Q", {100, 100});
     Drag({90, 90}, {200, 200});
     Drag({290, 90}, {400, 200}, {.ctrl = true});
-    EXPECT_TRUE(breaker->IsSelected());
+    EXPECT_TRUE(qf->IsSelected());
     EXPECT_TRUE(motor->IsSelected());
     EXPECT_EQ(host.status, "Выбрано примитивов: 2");
     Drag({290, 90}, {400, 200}, {.shift = true, .ctrl = true});
-    EXPECT_TRUE(breaker->IsSelected());
+    EXPECT_TRUE(qf->IsSelected());
     EXPECT_FALSE(motor->IsSelected());
     EXPECT_MODEL_SOUND(Scheme());
 }
 
 TEST_F(SelectionTest, AClickWithoutMovementSelectsNothing)
 {
-    TElem *breaker = Place("Q", {100, 100});
-    breaker->SetSelected(true);
+    TElem *qf = Place("Q", {100, 100});
+    qf->SetSelected(true);
     Drag({50, 50}, {50, 250});
     EXPECT_TRUE(Selected().IsEmpty()) << "a band of zero width";
     EXPECT_EQ(host.status, "");
-    breaker->SetSelected(true);
+    qf->SetSelected(true);
     LeftClick({50, 50}, {.ctrl = true});
-    EXPECT_TRUE(breaker->IsSelected()) << "Ctrl keeps the selection";
+    EXPECT_TRUE(qf->IsSelected()) << "Ctrl keeps the selection";
 }
 
 TEST_F(SelectionTest, ARightPressCancelsTheBand)
@@ -201,10 +201,10 @@ TEST_F(SelectionTest, FindByNameSkipsDecorations)
 {
     ChooseDecoration("надпись");
     RightClick({500, 500});
-    TElem *breaker = Place("Q", {100, 100});
+    TElem *qf = Place("Q", {100, 100});
     Scheme().Decorations().front()->SetSelected(true);
-    breaker->SetSelected(true);
-    EXPECT_EQ(Selected().FindByName("Q1"), breaker);
+    qf->SetSelected(true);
+    EXPECT_EQ(Selected().FindByName("Q1"), qf);
     EXPECT_EQ(Selected().FindByName("TInscription"), nullptr);
     EXPECT_EQ(Selected().FindByName("Q"), nullptr);
 }
@@ -239,11 +239,11 @@ TEST_F(SelectionTest, RefusesNoObjectAndObjectsOfOtherClasses)
 
 TEST_F(SelectionTest, SelectingHidesThePinFrame)
 {
-    TElem *breaker = Place("Q", {100, 100});
+    TElem *qf = Place("Q", {100, 100});
     Choose("К");
     MoveMouse({110, 150});
-    ASSERT_EQ(editor->FramedControl(), breaker);
-    breaker->SetSelected(true);
+    ASSERT_EQ(editor->FramedControl(), qf);
+    qf->SetSelected(true);
     EXPECT_EQ(editor->FramedControl(), nullptr);
     MoveMouse({110, 151});
     EXPECT_EQ(editor->FramedControl(), nullptr) << "no frame while something is selected";

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Picture, PictureFaults,
         FaultCase {"PLineBadX", "PLINE([a,0])", {"PLine: Неверное число X: a,0"}, 1},
         FaultCase {"PLineBadY", "PLINE([0,b])", {"PLine: Неверное число Y: 0,b"}, 1},
         FaultCase {"PLineTailIgnored", "PLINE([0,0]junk)", {}, 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(Picture, FaultyValuesLeaveTheirFieldsAtZero)
 {

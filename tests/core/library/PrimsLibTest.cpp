@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(LibraryFile, LoaderMessages,
             "Не могу создать графпримитив SQUARE", false, ""},
         MessageCase {"TooManyParameters", TooManyParameters(), MsgKind::Error, MsgButtons::OkHelp,
             "Много параметров (12) вида примитива [Кабель]", false, ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(LibraryFile, MarkLinesThatAreIncompleteAreDroppedSilently)
 {
