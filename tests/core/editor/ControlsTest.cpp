@@ -11,7 +11,7 @@
 namespace velmora::test {
 namespace {
 
-TEST(WireBitLayout, ABarOfTheWireWidthCentredOnItsLine)
+TEST(WireSegmentLayout, ABarOfTheWireWidthCentredOnItsLine)
 {
     struct Case
     {

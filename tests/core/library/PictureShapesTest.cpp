@@ -163,7 +163,7 @@ TEST_F(Picture, BoundsStartFromTheUnitSquareAtTheOrigin)
     EXPECT_EQ(single.PictureBounds(), (Rect {0, 0, 1, 1}));
 }
 
-TEST(GPrims, PolylinePointsAreCountedAndIndexed)
+TEST(PictureShapes, PolylinePointsAreCountedAndIndexed)
 {
     Polyline pline;
     EXPECT_EQ(pline.PointCount(), 0);

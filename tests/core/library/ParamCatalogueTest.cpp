@@ -10,7 +10,7 @@ namespace {
 
 using test::RecordingHost;
 
-TEST(AllowParams, PresetPositionsHavePlaceholdersAndFixedTypes)
+TEST(ParamCatalogue, PresetPositionsHavePlaceholdersAndFixedTypes)
 {
     const ParamCatalogue params;
     EXPECT_EQ(params.Count(), 52);
@@ -37,7 +37,7 @@ TEST(AllowParams, PresetPositionsHavePlaceholdersAndFixedTypes)
     EXPECT_EQ(params.IndexOfId("XX2"), 24);
 }
 
-TEST(AllowParams, PresetLinesCarryNoTypeAndDashSkipsAPosition)
+TEST(ParamCatalogue, PresetLinesCarryNoTypeAndDashSkipsAPosition)
 {
     ParamCatalogue params;
     for (int k = 1; k <= 23; ++k)
@@ -63,7 +63,7 @@ TEST(AllowParams, PresetLinesCarryNoTypeAndDashSkipsAPosition)
     EXPECT_EQ(params.IndexOfId("XX2"), 24);
 }
 
-class AllowParamsAppend : public ::testing::Test
+class ParamCatalogueAppend : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -74,7 +74,7 @@ protected:
     ParamCatalogue params;
 };
 
-TEST_F(AllowParamsAppend, LinesBeyondThePresetsTakeTheirTypeFromThePrefix)
+TEST_F(ParamCatalogueAppend, LinesBeyondThePresetsTakeTheirTypeFromThePrefix)
 {
     struct Case
     {
@@ -106,7 +106,7 @@ TEST_F(AllowParamsAppend, LinesBeyondThePresetsTakeTheirTypeFromThePrefix)
     EXPECT_EQ(params.ParamField(56, 4), "Марка аппарата");
 }
 
-TEST_F(AllowParamsAppend, LookupsAreExactAndFindTheFirstOfDuplicates)
+TEST_F(ParamCatalogueAppend, LookupsAreExactAndFindTheFirstOfDuplicates)
 {
     params.AddLine("REAL:U|2");
     params.AddLine("REAL:U|3");
@@ -120,7 +120,7 @@ TEST_F(AllowParamsAppend, LookupsAreExactAndFindTheFirstOfDuplicates)
     EXPECT_EQ(params.ParamField(-3, 1), "");
 }
 
-TEST(AllowParams, FieldsAreSplitAtEveryBarAndExtraFieldsIgnored)
+TEST(ParamCatalogue, FieldsAreSplitAtEveryBarAndExtraFieldsIgnored)
 {
     ParamCatalogue params;
     params.AddLine("A|1|u|n|d|six|seven");
@@ -135,7 +135,7 @@ TEST(AllowParams, FieldsAreSplitAtEveryBarAndExtraFieldsIgnored)
     }
 }
 
-TEST(AllowParams, TypeOfNameKnowsTheFourValueTypes)
+TEST(ParamCatalogue, TypeOfNameKnowsTheFourValueTypes)
 {
     EXPECT_EQ(ParamCatalogue::TypeOfName("STRING"), kParamString);
     EXPECT_EQ(ParamCatalogue::TypeOfName("Integer"), kParamInteger);
@@ -147,7 +147,7 @@ TEST(AllowParams, TypeOfNameKnowsTheFourValueTypes)
     EXPECT_EQ(kParamTypeNames[kParamComplex], "COMPLEX");
 }
 
-TEST(AllowParams, DigitsAreReadAsAWholeIntegerOrFallBackToThreeWithAWarning)
+TEST(ParamCatalogue, DigitsAreReadAsAWholeIntegerOrFallBackToThreeWithAWarning)
 {
     ParamCatalogue params;
     params.AddLine("A|2");
