@@ -8,8 +8,8 @@
 #include "gui/analysis/AnalysisWindow.h"
 #include "gui/app/MainWindow.h"
 #include "gui/editor/SchemeWindow.h"
-#include "gui/reports/ReportDlg.h"
 #include "gui/reports/ReportSave.h"
+#include "gui/reports/ReportWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,7 +44,7 @@ struct Bed
     explicit Bed(int elements)
     {
         form = std::make_unique<MainWindow>(
-            TProgramFiles(folder.filePath("velmora"), folder.filePath("config")));
+            ProgramFiles(folder.filePath("velmora"), folder.filePath("config")));
         form->show();
         const QString path = folder.filePath("generated.vlm");
         {
@@ -88,7 +88,7 @@ void BM_CableSummaryWindow(benchmark::State &state)
     size_t rows = 0;
     for (auto _ : state) {
         const auto summary = FixedSummary(child->Document().Scheme(), kCableSummary);
-        TReportDlg dialog(*summary, ProposedReportPath(child), bed.form->Host(), bed.form.get());
+        ReportWindow dialog(*summary, ProposedReportPath(child), bed.form->Host(), bed.form.get());
         dialog.show();
         QApplication::processEvents(); // laid out and painted
         rows = summary->table.rows.size();

@@ -77,7 +77,7 @@ int main(int argc, char **argv)
     splash.show();
     QApplication::processEvents();
 
-    velmora::MainWindow form(velmora::TProgramFiles::ForThisProgram());
+    velmora::MainWindow form(velmora::ProgramFiles::ForThisProgram());
     QObject::connect(&instance, &velmora::SingleInstance::activationRequested, &form, [&form] {
         form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
         form.show();

@@ -8,8 +8,8 @@
 #include "core/model/Elem.h"
 #include "core/model/Selection.h"
 #include "core/text/Cp1251.h"
-#include "gui/analysis/AnswerDlg.h"
-#include "gui/analysis/SafeCurDlg.h"
+#include "gui/analysis/AnswerDialog.h"
+#include "gui/analysis/SettingQuestionDialog.h"
 #include "gui/app/StatusPanel.h"
 #include "gui/editor/SchemeCanvas.h"
 #include "gui/editor/SchemeWindow.h"
@@ -282,7 +282,7 @@ TEST_F(AnalysisWindowTest, ARunCannotBeStartedTwiceNorLoseItsScheme)
     Form().Program().Settings().wireElemTest = 3; // ask
     // One question only: a second run would ask again.
     DialogScript()
-        .Then<TAnswerDlg>([&](TAnswerDlg &dialog) {
+        .Then<AnswerDialog>([&](AnswerDialog &dialog) {
             EXPECT_TRUE(Window()->IsRunning());
             EXPECT_FALSE(Button("TestBtn")->isEnabled());
             MenuItem(Form(), "LinksItem")->trigger();
@@ -326,7 +326,7 @@ TEST_F(AnalysisWindowTest, TheLinkQuestionIsAnsweredByChoiceOrBrokenOff)
         Form().Program().Settings().freeElemPins = false;
         Form().Program().Settings().wireElemTest = 3; // ask
         DialogScript()
-            .Then<TAnswerDlg>([&](TAnswerDlg &dialog) {
+            .Then<AnswerDialog>([&](AnswerDialog &dialog) {
                 EXPECT_EQ(dialog.windowTitle(), "Вопрос");
                 const auto radios = dialog.findChildren<QRadioButton *>();
                 ASSERT_EQ(radios.size(), 3);
@@ -370,7 +370,7 @@ TEST_F(AnalysisWindowTest, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
         SchemeWindow *child = Open("analysis-weak-breaker.vlm");
         Form().Program().Settings().safeCorr = 4; // ask
         DialogScript script;
-        script.Then<TSafeCurDlg>([&](TSafeCurDlg &dialog) {
+        script.Then<SettingQuestionDialog>([&](SettingQuestionDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Уставка защиты");
             // Enter at once goes on with the next device.
             EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QPushButton *>("IgnoreBtn"));

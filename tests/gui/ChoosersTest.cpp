@@ -3,7 +3,7 @@
 #include "GuiTestSupport.h"
 #include "gui/help/Help.h"
 #include "gui/reports/ColumnChoiceDialog.h"
-#include "gui/reports/KindDlg.h"
+#include "gui/reports/KindDialog.h"
 #include "support/ModelFixtures.h"
 #include "support/RecordingHost.h"
 
@@ -112,7 +112,7 @@ TEST_F(Choosers, ChooseKindGivesTheChosenKindOnOkAndTheGivenOneOtherwise)
         const TKind *start = c.start ? Kind(c.start) : nullptr;
         const TKind *result = nullptr;
         DialogScript()
-            .Then<TKindDlg>([&](TKindDlg &dialog) {
+            .Then<KindDialog>([&](KindDialog &dialog) {
                 EXPECT_EQ(dialog.windowTitle(), "Вид");
                 auto *groups = dialog.findChild<QComboBox *>("GroupBox");
                 auto *kinds = dialog.findChild<QComboBox *>("ElemBox");
@@ -131,7 +131,7 @@ TEST_F(Choosers, ChooseKindGivesTheChosenKindOnOkAndTheGivenOneOtherwise)
 
 TEST_F(Choosers, KindDialogShowsTheGroupAndKindItOpensOn)
 {
-    const TKindDlg dialog(library, Kind("Ш"));
+    const KindDialog dialog(library, Kind("Ш"));
     auto *groups = dialog.findChild<QComboBox *>("GroupBox");
     auto *kinds = dialog.findChild<QComboBox *>("ElemBox");
     EXPECT_EQ(groups->currentText(), "Аппараты");

@@ -7,12 +7,12 @@
 #include "core/decorations/TablePrim.h"
 #include "core/document/SchemeFile.h"
 #include "gui/decorations/DecorationDialogs.h"
-#include "gui/decorations/ImageDlg.h"
+#include "gui/decorations/ImageDialog.h"
 #include "gui/editor/SchemeCanvas.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
 #include "gui/reports/ColumnChoiceDialog.h"
-#include "gui/reports/KindDlg.h"
+#include "gui/reports/KindDialog.h"
 #include "gui/widgets/FontChoice.h"
 #include "render/QtImageProbe.h"
 
@@ -286,7 +286,7 @@ TEST_F(Decorations, ThePictureFileDialogGivesTheFullPath)
             .Then<QDialog>([](QDialog &dialog) { Click(dialog, "BrowseBtn"); })
             .Then<QFileDialog>([&](QFileDialog &files) {
                 EXPECT_EQ(files.objectName(), "BmpOpenDialog");
-                EXPECT_EQ(files.nameFilters(), QStringList {TImageDlg::PictureFilter()});
+                EXPECT_EQ(files.nameFilters(), QStringList {ImageDialog::PictureFilter()});
                 files.setDirectory(fixture.Folder());
                 // The name is typed into the name box, which has the focus by now.
                 auto *name = qobject_cast<QLineEdit *>(files.focusWidget());
@@ -338,7 +338,7 @@ TEST_F(Decorations, APictureThatCannotBeReadLeavesTheOldOne)
 
 TEST_F(Decorations, PictureFilesAreThoseTheImageReadersRead)
 {
-    EXPECT_EQ(TImageDlg::PictureFilter(), "Рисунки (*.bmp *.png *.jpg *.jpeg *.ico *.svg)");
+    EXPECT_EQ(ImageDialog::PictureFilter(), "Рисунки (*.bmp *.png *.jpg *.jpeg *.ico *.svg)");
     // A drawing in SVG loads with its own size.
     QTemporaryDir folder;
     QFile svg(folder.filePath("plan.svg"));
@@ -352,7 +352,7 @@ TEST_F(Decorations, PictureFilesAreThoseTheImageReadersRead)
     EXPECT_EQ(size->height, 45);
 }
 
-class TableDialog : public Decorations
+class TableDialogTest : public Decorations
 {
 protected:
     // The cable table of the example with the columns name, mark, section and length: the
@@ -368,7 +368,7 @@ protected:
                     EXPECT_EQ(Find<QLineEdit>(dialog, "KindEdit").text(), "(не определен)");
                     Click(dialog, "KindBtn");
                 })
-                .Then<TKindDlg>([](TKindDlg &kinds) {
+                .Then<KindDialog>([](KindDialog &kinds) {
                     auto &groups = Find<QComboBox>(kinds, "GroupBox");
                     groups.setCurrentIndex(groups.findText("Соединители"));
                     auto &entries = Find<QComboBox>(kinds, "ElemBox");
@@ -395,7 +395,7 @@ protected:
     }
 };
 
-TEST_F(TableDialog, OkRebuildsTheTableFromTheScheme)
+TEST_F(TableDialogTest, OkRebuildsTheTableFromTheScheme)
 {
     TTablePrim &table = CableTable();
     std::vector<std::string> cables {"SN |Уникальное имя, "};
@@ -432,7 +432,7 @@ TEST_F(TableDialog, OkRebuildsTheTableFromTheScheme)
     EXPECT_EQ(SavedText(), before);
 }
 
-TEST_F(TableDialog, AKindMissingFromTheLibraryShowsAsUndefinedAndKeepsTheCells)
+TEST_F(TableDialogTest, AKindMissingFromTheLibraryShowsAsUndefinedAndKeepsTheCells)
 {
     TTablePrim &table = CableTable();
     table.SetKindId("НЕТ");

@@ -32,7 +32,7 @@ void MainWindowFixture::Start()
 {
     const QString program = folder_.filePath(QStringLiteral("velmora"));
     form_ = std::make_unique<MainWindow>(
-        TProgramFiles(program, folder_.filePath(QStringLiteral("config"))));
+        ProgramFiles(program, folder_.filePath(QStringLiteral("config"))));
     form_->show();
 }
 

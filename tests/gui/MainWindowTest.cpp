@@ -179,7 +179,7 @@ TEST(MainMenu, F1OnAHighlightedItemOpensItsTopic)
 TEST(MainMenu, HighlightingAnItemShowsItsHintOverThePanels)
 {
     MainWindowFixture fixture;
-    TStatusPanel &status = fixture.Form().Status();
+    StatusPanel &status = fixture.Form().Status();
     MenuItem(fixture.Form(), "OpenItem")->showStatusText(&fixture.Form());
     EXPECT_EQ(status.currentMessage(), "Открывает схему");
     EXPECT_FALSE(status.MessagePanel()->isVisible());
@@ -269,7 +269,7 @@ TEST(StatusPanels, OpeningAnExampleShowsItsCountsAndTheTarget)
 TEST(StatusPanels, TheCountPanelsShowSixDigitsWhole)
 {
     MainWindowFixture fixture;
-    TStatusPanel &status = fixture.Form().Status();
+    StatusPanel &status = fixture.Form().Status();
     for (QLabel *panel : {status.ElemsPanel(), status.WiresPanel()}) {
         panel->setText(QStringLiteral("199999"));
         EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->objectName().toStdString();
@@ -291,7 +291,7 @@ TEST(StatusPanels, AHandedOverSchemeReplacesAnEmptyActiveWindowOnly)
 TEST(StatusPanels, AnErrorIsMaroonAndBoldUntilTheNextMessage)
 {
     MainWindowFixture fixture;
-    TStatusPanel &status = fixture.Form().Status();
+    StatusPanel &status = fixture.Form().Status();
     fixture.Form().Host().ShowStatusError("Ошибка");
     EXPECT_TRUE(status.MessagePanel()->font().bold());
     EXPECT_EQ(status.MessagePanel()->palette().color(QPalette::WindowText), QColor(128, 0, 0));
@@ -325,7 +325,7 @@ TEST(StatusPanels, ALongMessageIsElidedAndTheWindowKeepsItsSize)
 TEST(StatusPanels, TheGaugeCoversTheCoordinatesAndHidesWithThemUnderAHint)
 {
     MainWindowFixture fixture;
-    TStatusPanel &status = fixture.Form().Status();
+    StatusPanel &status = fixture.Form().Status();
     fixture.Form().Host().ProgressStart(0, 0);
     EXPECT_EQ(status.Gauge()->Min(), -1);
     EXPECT_EQ(status.Gauge()->Max(), 0);

@@ -15,8 +15,8 @@
 #include "gui/model/MarksDialog.h"
 #include "gui/model/ParamDialog.h"
 #include "gui/model/TemplateDialog.h"
-#include "gui/view/LabelDlg.h"
-#include "gui/view/PinDlg.h"
+#include "gui/view/LabelDialog.h"
+#include "gui/view/PinDialog.h"
 #include "support/ModelFixtures.h"
 
 #include <QAction>
@@ -343,7 +343,7 @@ TEST_F(ObjectDialogWindows, APinMarkerOpensThePinDialog)
     transformer->SetSelected(true);
     const Point input = transformer->PinAbsPos(1);
     DialogScript()
-        .Then<TPinDlg>([&](TPinDlg &dialog) {
+        .Then<PinDialog>([&](PinDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Вывод [Трансформатор]");
             EXPECT_EQ(Find<QLabel>(dialog, "OwnerLabel")->text(), "Владелец: T1");
             auto *in = Find<QRadioButton>(dialog, "InputRB");
@@ -366,12 +366,12 @@ TEST_F(ObjectDialogWindows, AnOutputOfACellMayBecomeATransitPin)
     state.okEnabled = true;
     state.checked = PinKind::Output;
     DialogScript()
-        .Then<TPinDlg>([](TPinDlg &dialog) {
+        .Then<PinDialog>([](PinDialog &dialog) {
             Find<QRadioButton>(dialog, "TransitRB")->setChecked(true);
             Click(dialog, "OKBtn");
         })
         .Run([&] {
-            const TPinDialogResult result = TPinDlg::Ask(state, child);
+            const TPinDialogResult result = PinDialog::Ask(state, child);
             EXPECT_TRUE(result.ok);
             EXPECT_EQ(result.checked, PinKind::Transit);
         });
@@ -381,7 +381,7 @@ TEST_F(ObjectDialogWindows, AMarkLabelDialogChangesOnlyTheTwoBoxes)
 {
     const Point label = transformer->Label(1).pos;
     DialogScript()
-        .Then<TLabelDlg>([](TLabelDlg &dialog) {
+        .Then<LabelDialog>([](LabelDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Метка");
             EXPECT_EQ(Find<QLineEdit>(dialog, "Edit")->text(), "T1");
             EXPECT_FALSE(Find<QLineEdit>(dialog, "Edit")->isEnabled());
@@ -405,7 +405,7 @@ TEST_F(ObjectDialogWindows, AnInscriptionTakesTextAndFontFromTheLabelDialog)
     before = Saved();
     int shownPixels = 0;
     DialogScript()
-        .Then<TLabelDlg>([](TLabelDlg &dialog) {
+        .Then<LabelDialog>([](LabelDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Надпись");
             EXPECT_FALSE(Find<QCheckBox>(dialog, "VisibleBox")->isEnabled());
             Find<QLineEdit>(dialog, "Edit")->setText(QStringLiteral("Ввод 1"));
@@ -417,7 +417,7 @@ TEST_F(ObjectDialogWindows, AnInscriptionTakesTextAndFontFromTheLabelDialog)
             fonts.setCurrentFont(font);
             fonts.accept();
         })
-        .Then<TLabelDlg>([&](TLabelDlg &dialog) {
+        .Then<LabelDialog>([&](LabelDialog &dialog) {
             auto *edit = Find<QLineEdit>(dialog, "Edit");
             EXPECT_EQ(edit->font().family(), "Liberation Serif");
             shownPixels = QFontInfo(edit->font()).pixelSize();
@@ -461,12 +461,12 @@ TEST_F(ObjectDialogWindows, EveryHelpButtonOpensItsTopic)
     ParamDialog params(Editor(), *transformer, child);
     MarksDialog marks(*transformer, child);
     AssemblyDialog twin(2, child);
-    TPinDlg pin(TPinDialogState {}, child);
+    PinDialog pin(TPinDialogState {}, child);
     for (QDialog *dialog : std::initializer_list<QDialog *> {&params, &marks, &twin, &pin})
         Click(*dialog, "HelpBtn");
     ReplaceHelpTopicHandler(previous);
     EXPECT_EQ(topics, (std::vector<int> {20, 20, 20, 15}));
-    TLabelDlg label(TLabelDialogState {}, child);
+    LabelDialog label(TLabelDialogState {}, child);
     EXPECT_EQ(label.findChild<QPushButton *>("HelpBtn"), nullptr);
 }
 

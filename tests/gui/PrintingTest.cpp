@@ -7,8 +7,8 @@
 #include "core/text/TextFile.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
-#include "gui/printing/PageSetupDlg.h"
-#include "gui/printing/PreviewDlg.h"
+#include "gui/printing/PageSetupDialog.h"
+#include "gui/printing/PreviewDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,7 +176,7 @@ TEST_F(PrintingTest, ThePreviewShowsThePageItsSpinBoxNames)
     std::vector<int> topics;
     const HelpTopicHandler previous = ReplaceHelpTopicHandler(
         [&](HelpTopic topic) { topics.push_back(static_cast<int>(topic)); });
-    Open<TPreviewDlg>("PreviewItem", [&](TPreviewDlg &dialog) {
+    Open<PreviewDialog>("PreviewItem", [&](PreviewDialog &dialog) {
         EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("PageCountPanel"))->text(),
             QStringLiteral("2"));
         auto *spin = dialog.findChild<QSpinBox *>(QStringLiteral("PageSpinEdit"));
@@ -200,7 +200,7 @@ TEST_F(PrintingTest, ThePreviewShowsThePageItsSpinBoxNames)
     // Margins as wide as the sheet leave no page: the bare sheet, one page to show.
     form.Program().Settings().pageMarginLeft = 300;
     form.Program().SetPageScale(100, 100);
-    Open<TPreviewDlg>("PreviewItem", [&](TPreviewDlg &dialog) {
+    Open<PreviewDialog>("PreviewItem", [&](PreviewDialog &dialog) {
         EXPECT_EQ(dialog.PageCount(), 1);
         auto *image = dialog.findChild<QWidget *>(QStringLiteral("Image"));
         EXPECT_EQ(DrawnPixels(image->grab().toImage()), 0);
@@ -215,7 +215,7 @@ TEST_F(PrintingTest, PageSetupOkStoresTheValuesAndResizesThePages)
     std::vector<int> topics;
     const HelpTopicHandler previous = ReplaceHelpTopicHandler(
         [&](HelpTopic topic) { topics.push_back(static_cast<int>(topic)); });
-    Open<TPageSetupDlg>("PageSetupItem", [&](TPageSetupDlg &dialog) {
+    Open<PageSetupDialog>("PageSetupItem", [&](PageSetupDialog &dialog) {
         auto *left = dialog.findChild<QLineEdit *>(QStringLiteral("LeftEdit"));
         left->setText(QStringLiteral("3.5"));
         emit left->editingFinished();

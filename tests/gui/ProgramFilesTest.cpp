@@ -14,7 +14,7 @@ namespace {
 TEST(ProgramFiles, SettingsLiveBesideAProgramWhoseFolderIsWritable)
 {
     QTemporaryDir folder;
-    const TProgramFiles files(folder.filePath("velmora"), folder.filePath("config"));
+    const ProgramFiles files(folder.filePath("velmora"), folder.filePath("config"));
     EXPECT_EQ(files.SettingsFile(), folder.path() + "/velmora.ini");
     EXPECT_EQ(files.RecentFilesFile(), folder.path() + "/velmora.wrk");
     EXPECT_FALSE(QDir(folder.filePath("config")).exists());
@@ -26,7 +26,7 @@ TEST(ProgramFiles, SettingsMoveToTheConfigurationFolderOfAnInstalledProgram)
     const QString bin = folder.filePath("bin");
     QDir().mkpath(bin);
     QFile::setPermissions(bin, QFile::ReadOwner | QFile::ExeOwner);
-    const TProgramFiles files(bin + "/velmora", folder.filePath("config"));
+    const ProgramFiles files(bin + "/velmora", folder.filePath("config"));
     QFile::setPermissions(bin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (files.SettingsFolder() == bin + "/")
         GTEST_SKIP() << "this user writes into read-only folders";
@@ -41,21 +41,21 @@ TEST(ProgramFiles, TheLibraryBesideTheProgramComesFirst)
     QFile library(folder.filePath("LIBRARY/LIBRARY.INI"));
     ASSERT_TRUE(library.open(QIODevice::WriteOnly));
     library.close();
-    const TProgramFiles files(folder.filePath("velmora"), folder.filePath("config"));
+    const ProgramFiles files(folder.filePath("velmora"), folder.filePath("config"));
     EXPECT_EQ(files.BundledLibraryFolder(), QDir(folder.path()).canonicalPath() + "/LIBRARY/");
 
     // Without it, a developer build falls back on the source tree's library.
     QTemporaryDir empty;
-    const TProgramFiles developer(empty.filePath("velmora"), empty.filePath("config"));
+    const ProgramFiles developer(empty.filePath("velmora"), empty.filePath("config"));
     EXPECT_TRUE(QFile::exists(developer.BundledLibraryFolder() + "LIBRARY.INI"));
 }
 
 TEST(SimpleGauge, TheRangeKeepsItsMaximumAboveItsMinimum)
 {
-    TSimpleGauge gauge;
+    SimpleGauge gauge;
     gauge.SetMin(150);
     EXPECT_EQ(gauge.Max(), 151);
-    TSimpleGauge other;
+    SimpleGauge other;
     other.SetMax(0);
     EXPECT_EQ(other.Min(), -1);
     other.SetPosition(5);
@@ -64,7 +64,7 @@ TEST(SimpleGauge, TheRangeKeepsItsMaximumAboveItsMinimum)
 
 TEST(SimpleGauge, FillsInProportionToThePosition)
 {
-    TSimpleGauge gauge;
+    SimpleGauge gauge;
     gauge.resize(200, 10);
     gauge.SetPosition(50);
     EXPECT_EQ(gauge.FilledWidth(), 100);

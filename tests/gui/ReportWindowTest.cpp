@@ -3,12 +3,12 @@
 // refuses the decorations), and the report window saves and copies its rows and columns in
 // the order the user dragged them to, asking before it replaces a file. Offscreen, with the
 // bundled library and the examples.
+#include "gui/reports/ReportWindow.h"
 #include "GuiTestSupport.h"
 #include "core/text/Cp1251.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
 #include "gui/reports/ColumnChoiceDialog.h"
-#include "gui/reports/ReportDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,10 +31,10 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-class ReportWindow : public ::testing::Test
+class ReportWindowTest : public ::testing::Test
 {
 protected:
-    ReportWindow() { fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm")); }
+    ReportWindowTest() { fixture.Form().OpenHandedOver(fixture.CopyOfExample("substation.vlm")); }
 
     MainWindow &Form() { return fixture.Form(); }
 
@@ -61,10 +61,10 @@ protected:
     }
 
     // Runs the command and hands the report window it opens to `look` before closing it.
-    void WithReport(const char *item, const std::function<void(TReportDlg &)> &look)
+    void WithReport(const char *item, const std::function<void(ReportWindow &)> &look)
     {
         DialogScript()
-            .Then<TReportDlg>([&](TReportDlg &dialog) {
+            .Then<ReportWindow>([&](ReportWindow &dialog) {
                 look(dialog);
                 dialog.findChild<QPushButton *>("OKBtn")->click();
             })
@@ -74,7 +74,7 @@ protected:
     MainWindowFixture fixture;
 };
 
-TEST_F(ReportWindow, CablesAndFaultsShowTheTablesTheCommandLinePrints)
+TEST_F(ReportWindowTest, CablesAndFaultsShowTheTablesTheCommandLinePrints)
 {
     struct Case
     {
@@ -86,7 +86,7 @@ TEST_F(ReportWindow, CablesAndFaultsShowTheTablesTheCommandLinePrints)
              Case {"KZCurrentsItem", "faults", "Сводка [Точка КЗ]"}}) {
         SCOPED_TRACE(c.item);
         const QStringList printed = Printed(c.command);
-        WithReport(c.item, [&](TReportDlg &dialog) {
+        WithReport(c.item, [&](ReportWindow &dialog) {
             EXPECT_EQ(dialog.windowTitle(), c.caption);
             EXPECT_EQ(Lines(dialog.ScreenTable()), printed);
             QTableView &grid = dialog.Grid();
@@ -103,7 +103,7 @@ TEST_F(ReportWindow, CablesAndFaultsShowTheTablesTheCommandLinePrints)
     }
 }
 
-TEST_F(ReportWindow, CurrentSummaryAsksForTheColumnsOfTheChosenKind)
+TEST_F(ReportWindowTest, CurrentSummaryAsksForTheColumnsOfTheChosenKind)
 {
     Form().GroupComboBox()->setCurrentText("Потребители");
     Form().ElemComboBox()->setCurrentText("Двигатель");
@@ -117,7 +117,7 @@ TEST_F(ReportWindow, CurrentSummaryAsksForTheColumnsOfTheChosenKind)
             }
             dialog.findChild<QPushButton *>("OKBtn")->click();
         })
-        .Then<TReportDlg>([&](TReportDlg &dialog) {
+        .Then<ReportWindow>([&](ReportWindow &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Сводка [Двигатель]");
             const TReportTable table = dialog.ScreenTable();
             ASSERT_GE(table.rows.size(), 2U);
@@ -134,7 +134,7 @@ TEST_F(ReportWindow, CurrentSummaryAsksForTheColumnsOfTheChosenKind)
         .Run([&] { MenuItem(Form(), "ReportItem")->trigger(); });
 }
 
-TEST_F(ReportWindow, CurrentSummaryRefusesADecoration)
+TEST_F(ReportWindowTest, CurrentSummaryRefusesADecoration)
 {
     Form().GroupComboBox()->setCurrentText("Прочее");
     const auto boxes
@@ -189,7 +189,7 @@ protected:
 
     MainWindowFixture fixture;
     QTemporaryDir folder;
-    TReportDlg dialog;
+    ReportWindow dialog;
 };
 
 TEST_F(DraggedReport, SavesAndCopiesInTheOrderOnScreen)
@@ -243,7 +243,7 @@ TEST_F(DraggedReport, AnExistingFileIsReplacedOnlyAfterTheUserAgrees)
 TEST(ReportWindowEmpty, NothingToSaveIsSaidBeforeAFileIsAskedFor)
 {
     MainWindowFixture fixture;
-    TReportDlg dialog({"Сводка", {}}, "report", fixture.Form().Host());
+    ReportWindow dialog({"Сводка", {}}, "report", fixture.Form().Host());
     // A file dialog would find no step.
     DialogScript()
         .Then<QMessageBox>([](QMessageBox &box) {
@@ -260,7 +260,7 @@ TEST(ReportWindowEmpty, HelpAsksForTheTopicOfSummaries)
     std::vector<int> topics;
     const auto previous = ReplaceHelpTopicHandler(
         [&](HelpTopic topic) { topics.push_back(static_cast<int>(topic)); });
-    TReportDlg dialog({"Сводка", {}}, "report", fixture.Form().Host());
+    ReportWindow dialog({"Сводка", {}}, "report", fixture.Form().Host());
     dialog.findChild<QPushButton *>("HelpBtn")->click();
     ReplaceHelpTopicHandler(previous);
     EXPECT_EQ(topics, std::vector<int> {20});
@@ -279,7 +279,7 @@ TEST(ReportWindowWidth, ASummaryThatFitsTheScreenOpensWithoutScrollingAcross)
     TReportTable table;
     table.rows.push_back({"", "SN", "U", "I", "P", "Q"});
     table.rows.push_back({"1", "QF1", "0.4", "16", "9", "3"});
-    TReportDlg dialog({"Сводка [Автомат]", table}, "report", fixture.Form().Host());
+    ReportWindow dialog({"Сводка [Автомат]", table}, "report", fixture.Form().Host());
     dialog.show();
     QApplication::processEvents();
     const auto *grid = dialog.findChild<QTableView *>("StringGrid");

@@ -9,8 +9,8 @@
 #include "core/decorations/Inscription.h"
 #include "core/editor/Controls.h"
 #include "core/text/TextFile.h"
-#include "gui/app/EditorDlg.h"
-#include "gui/app/LibraryDlg.h"
+#include "gui/app/EditorOptionsDialog.h"
+#include "gui/app/LibraryOptionsDialog.h"
 #include "gui/app/StatusPanel.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
@@ -191,7 +191,7 @@ DialogScript EditorScript(const EditorChoices &choices)
 {
     DialogScript script;
     script
-        .Then<TEditorDlg>([](TEditorDlg &dialog) {
+        .Then<EditorOptionsDialog>([](EditorOptionsDialog &dialog) {
             dialog.findChild<QSpinBox *>("OxScaleSpinEdit")->setValue(12);
             dialog.findChild<QSpinBox *>("OyScaleSpinEdit")->setValue(16);
             dialog.findChild<QSpinBox *>("ElemWidthSpinEdit")->setValue(2);
@@ -206,17 +206,19 @@ DialogScript EditorScript(const EditorChoices &choices)
             fonts.setCurrentFont(choices.markFont);
             fonts.accept();
         })
-        .Then<TEditorDlg>([](TEditorDlg &dialog) { Click(dialog, "KZPointColorPanel"); })
+        .Then<EditorOptionsDialog>(
+            [](EditorOptionsDialog &dialog) { Click(dialog, "KZPointColorPanel"); })
         .Then<QColorDialog>([choices](QColorDialog &colours) {
             colours.setCurrentColor(choices.kzColor);
             colours.accept();
         })
-        .Then<TEditorDlg>([](TEditorDlg &dialog) { Click(dialog, "BackColorPanel"); })
+        .Then<EditorOptionsDialog>(
+            [](EditorOptionsDialog &dialog) { Click(dialog, "BackColorPanel"); })
         .Then<QColorDialog>([choices](QColorDialog &colours) {
             colours.setCurrentColor(choices.backColor);
             colours.accept();
         })
-        .Then<TEditorDlg>([choices](TEditorDlg &dialog) {
+        .Then<EditorOptionsDialog>([choices](EditorOptionsDialog &dialog) {
             dialog.findChild<QSpinBox *>("WireWidthSpinEdit")->setValue(choices.wireWidth);
             Click(dialog, "OKBtn");
         });
@@ -253,7 +255,7 @@ TEST(EditorOptions, CancelChangesNothing)
     MainWindowFixture fixture;
     const TSettings before = fixture.Form().Program().Settings();
     DialogScript()
-        .Then<TEditorDlg>([](TEditorDlg &dialog) {
+        .Then<EditorOptionsDialog>([](EditorOptionsDialog &dialog) {
             dialog.findChild<QSpinBox *>("WireWidthSpinEdit")->setValue(9);
             Click(dialog, "CancelBtn");
         })
@@ -306,10 +308,10 @@ TEST(EditorOptions, WireWidthAndMarkFontChangeEveryOpenSchemeAtOnce)
 }
 
 // The library options dialog: `fill` sets its controls, then OK.
-DialogScript LibraryScript(const std::function<void(TLibraryDlg &)> &fill)
+DialogScript LibraryScript(const std::function<void(LibraryOptionsDialog &)> &fill)
 {
     DialogScript script;
-    script.Then<TLibraryDlg>([fill](TLibraryDlg &dialog) {
+    script.Then<LibraryOptionsDialog>([fill](LibraryOptionsDialog &dialog) {
         fill(dialog);
         Click(dialog, "OKBtn");
     });
@@ -323,7 +325,7 @@ TEST(LibraryOptions, WithASchemeOpenTheReloadIsOffAndThePlaceIsKept)
     const int groups = fixture.Form().GroupComboBox()->count();
     const QString folder = fixture.Folder() + "/Библиотека";
     bool rereadOffered = true;
-    LibraryScript([&](TLibraryDlg &dialog) {
+    LibraryScript([&](LibraryOptionsDialog &dialog) {
         rereadOffered = dialog.findChild<QCheckBox *>("RereadLibBox")->isEnabled();
         dialog.findChild<QLineEdit *>("LibraryPathEdit")->setText(folder);
         dialog.findChild<QLineEdit *>("LibraryBaseFileEdit")->setText("ДРУГАЯ.INI");
@@ -342,7 +344,7 @@ TEST(LibraryOptions, TheReloadRefillsTheToolPanelAndReportsTheKinds)
     MainWindowFixture fixture;
     const QString bundled = QString::fromStdString(fixture.Form().Program().Library().Path());
     // An empty folder first: nothing but the decorations is left.
-    LibraryScript([&](TLibraryDlg &dialog) {
+    LibraryScript([&](LibraryOptionsDialog &dialog) {
         dialog.findChild<QCheckBox *>("RereadLibBox")->setChecked(true);
         dialog.findChild<QLineEdit *>("LibraryPathEdit")->setText(fixture.Folder());
     }).Then<QMessageBox>([](QMessageBox &missing) {
@@ -351,7 +353,7 @@ TEST(LibraryOptions, TheReloadRefillsTheToolPanelAndReportsTheKinds)
     EXPECT_EQ(fixture.Form().GroupComboBox()->count(), 1);
     EXPECT_EQ(fixture.PanelText("MessagePanel"), "Определено видов: 0");
 
-    LibraryScript([&](TLibraryDlg &dialog) {
+    LibraryScript([&](LibraryOptionsDialog &dialog) {
         dialog.findChild<QCheckBox *>("RereadLibBox")->setChecked(true);
         dialog.findChild<QLineEdit *>("LibraryPathEdit")->setText(bundled);
     }).Run([&] { MenuItem(fixture.Form(), "LibraryItem")->trigger(); });
@@ -467,7 +469,7 @@ TEST_F(Help, EveryTopicTheWindowsAskForOpensAPageOfItsOwn)
     for (HelpTopic topic : topics) {
         SCOPED_TRACE(static_cast<int>(topic));
         ShowHelp(topic);
-        THelpWindow &help = HelpWindow();
+        HelpWindow &help = TheHelpWindow();
         EXPECT_TRUE(help.isVisible());
         const QUrl page = help.TopicPage(topic);
         ASSERT_FALSE(page.isEmpty());
@@ -479,12 +481,12 @@ TEST_F(Help, EveryTopicTheWindowsAskForOpensAPageOfItsOwn)
     EXPECT_EQ(pages.size(), static_cast<qsizetype>(std::size(topics)));
 
     ShowHelp(HelpTopic::None);
-    EXPECT_EQ(HelpWindow().CurrentPage(), HelpWindow().ContentsPage()) << "never nowhere";
+    EXPECT_EQ(TheHelpWindow().CurrentPage(), TheHelpWindow().ContentsPage()) << "never nowhere";
 }
 
 TEST_F(Help, EveryLinkOfTheGuideLeadsToAPage)
 {
-    THelpWindow &help = HelpWindow();
+    HelpWindow &help = TheHelpWindow();
     const QUrl contents = help.ContentsPage();
     const QString index = QString::fromUtf8(help.Engine().fileData(contents));
     static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
@@ -505,7 +507,7 @@ TEST_F(Help, EveryLinkOfTheGuideLeadsToAPage)
 TEST_F(Help, TheMenuOpensTheContentsAndTheKeywordIndex)
 {
     MenuItem(fixture.Form(), "ContentsItem")->trigger();
-    THelpWindow &help = HelpWindow();
+    HelpWindow &help = TheHelpWindow();
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.CurrentPage(), help.ContentsPage());
     EXPECT_FALSE(help.Engine().fileData(help.ContentsPage()).isEmpty());
@@ -519,7 +521,7 @@ TEST_F(Help, TheMenuOpensTheContentsAndTheKeywordIndex)
 TEST_F(Help, ASingleClickOnAContentsEntryShowsItsPage)
 {
     MenuItem(fixture.Form(), "ContentsItem")->trigger();
-    THelpWindow &help = HelpWindow();
+    HelpWindow &help = TheHelpWindow();
     QHelpContentWidget *contents = help.Engine().contentWidget();
     const QUrl editorPage = help.TopicPage(HelpTopic::EditorOptions);
     QModelIndex entry;
@@ -536,9 +538,9 @@ TEST_F(Help, ASingleClickOnAContentsEntryShowsItsPage)
 
 TEST_F(Help, ASearchForCableFindsPages)
 {
-    THelpWindow &help = HelpWindow();
+    HelpWindow &help = TheHelpWindow();
     if (!help.IsIndexed()) {
-        QSignalSpy indexed(&help, &THelpWindow::indexed);
+        QSignalSpy indexed(&help, &HelpWindow::indexed);
         ASSERT_TRUE(indexed.wait(30000));
     }
     QHelpSearchEngine *search = help.Engine().searchEngine();
@@ -561,10 +563,10 @@ TEST_F(Help, TheOptionDialogsAskForTheirTopics)
         QTest::keyClick(&dialog, Qt::Key_F1);
         Click(dialog, "CancelBtn");
     };
-    DialogScript().Then<TEditorDlg>(askBothWays).Run([&] {
+    DialogScript().Then<EditorOptionsDialog>(askBothWays).Run([&] {
         MenuItem(fixture.Form(), "EditorItem")->trigger();
     });
-    DialogScript().Then<TLibraryDlg>(askBothWays).Run([&] {
+    DialogScript().Then<LibraryOptionsDialog>(askBothWays).Run([&] {
         MenuItem(fixture.Form(), "LibraryItem")->trigger();
     });
     fixture.Form().activateWindow();
@@ -576,11 +578,11 @@ TEST_F(Help, TheOptionDialogsAskForTheirTopics)
 
 TEST_F(Help, HelpAskedForInADialogIsNotBlockedByItAndOutlivesIt)
 {
-    QPointer<THelpWindow> help;
+    QPointer<HelpWindow> help;
     DialogScript()
-        .Then<TEditorDlg>([&](TEditorDlg &dialog) {
+        .Then<EditorOptionsDialog>([&](EditorOptionsDialog &dialog) {
             Click(dialog, "HelpBtn");
-            help = &HelpWindow();
+            help = &TheHelpWindow();
             EXPECT_EQ(help->parentWidget(), &dialog) << "a window of the dialog is not blocked";
             Click(dialog, "CancelBtn");
         })

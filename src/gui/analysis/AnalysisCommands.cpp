@@ -8,8 +8,8 @@
 #include "gui/editor/SchemeFrame.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/reports/ColumnChoiceDialog.h"
-#include "gui/reports/ReportDlg.h"
 #include "gui/reports/ReportSave.h"
+#include "gui/reports/ReportWindow.h"
 
 #include <QAction>
 

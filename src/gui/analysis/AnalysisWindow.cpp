@@ -4,10 +4,10 @@
 #include "core/model/Elem.h"
 #include "core/model/Selection.h"
 #include "core/model/Wire.h"
-#include "gui/analysis/AnswerDlg.h"
+#include "gui/analysis/AnswerDialog.h"
 #include "gui/analysis/LinkCheckOptionsDialog.h"
 #include "gui/analysis/ProtectionCheckOptionsDialog.h"
-#include "gui/analysis/SafeCurDlg.h"
+#include "gui/analysis/SettingQuestionDialog.h"
 #include "gui/analysis/VoltageLossOptionsDialog.h"
 #include "gui/app/GuiProgram.h"
 #include "gui/app/SimpleGauge.h"
@@ -74,7 +74,7 @@ QLabel *CounterPanel(const char *name, const char *hint, const QColor &color, QW
 }
 
 // Scrolls the canvas so that the rectangle is in view, centred when it was not.
-void ScrollIntoView(TSchemeCanvas &canvas, const Rect &extent)
+void ScrollIntoView(SchemeCanvas &canvas, const Rect &extent)
 {
     const QSize client = canvas.viewport()->size();
     const Point scroll = canvas.ScrollPos();
@@ -160,7 +160,7 @@ void AnalysisWindow::CreateControls()
     progressPanel->setObjectName("ProgressPanel");
     progressPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     progressPanel->setMinimumWidth(100);
-    gauge_ = new TSimpleGauge(progressPanel);
+    gauge_ = new SimpleGauge(progressPanel);
     gauge_->setObjectName("Gauge");
     auto *gaugeLayout = new QHBoxLayout(progressPanel);
     gaugeLayout->setContentsMargins(1, 1, 1, 1);

@@ -20,7 +20,7 @@ namespace velmora {
 class GuiProgram;
 class SchemeFrame;
 class SchemeWindow;
-class TSimpleGauge;
+class SimpleGauge;
 
 // The analysis window: a non-modal window that checks the scheme of one scheme window at a
 // time, lists every finding as a line and shows the counters of the running check. A run is
@@ -92,7 +92,7 @@ private:
     std::array<QCheckBox *, kAnalysisStepCount> boxes_ {};
     QPushButton *testBtn_ = nullptr;
     QLabel *processPanel_ = nullptr;
-    TSimpleGauge *gauge_ = nullptr;
+    SimpleGauge *gauge_ = nullptr;
     QLabel *totalPanel_ = nullptr;
     QLabel *errorPanel_ = nullptr;
     QLabel *correctPanel_ = nullptr;

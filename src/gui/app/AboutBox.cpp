@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
+AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName("AboutBox");
     setWindowTitle(QStringLiteral("О программе"));

@@ -6,12 +6,12 @@ namespace velmora {
 
 // The program's name and version and where to reach its developers; the links open in the
 // desktop's browser and mail program.
-class TAboutBox : public QDialog
+class AboutBox : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TAboutBox(QWidget *parent = nullptr);
+    explicit AboutBox(QWidget *parent = nullptr);
 };
 
 } // namespace velmora

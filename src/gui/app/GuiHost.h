@@ -7,14 +7,14 @@
 
 namespace velmora {
 
-class TStatusPanel;
+class StatusPanel;
 
 // The program's answer to the core: real message boxes over the main window, the main
 // window's status bar and gauge, and the hourglass cursor.
 class GuiHost : public UiHost
 {
 public:
-    GuiHost(QWidget &window, TStatusPanel &status) : window_(&window), status_(&status) { }
+    GuiHost(QWidget &window, StatusPanel &status) : window_(&window), status_(&status) { }
 
     MsgAnswer Message(MsgKind kind, const std::string &title, const std::string &text,
         MsgButtons buttons) override;
@@ -28,7 +28,7 @@ public:
 
 private:
     QPointer<QWidget> window_;
-    TStatusPanel *status_;
+    StatusPanel *status_;
 };
 
 // The texts of the core break lines with "\r\n" or a lone "\r"; a message box wants "\n".

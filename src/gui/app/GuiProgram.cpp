@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-GuiProgram::GuiProgram(TProgramFiles files)
+GuiProgram::GuiProgram(ProgramFiles files)
     : Program(files.SettingsFile().toStdString(), files.RecentFilesFile().toStdString()),
       files_(std::move(files)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 { }

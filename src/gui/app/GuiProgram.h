@@ -22,10 +22,10 @@ class GuiProgram : public QObject, public Program
     Q_OBJECT
 
 public:
-    explicit GuiProgram(TProgramFiles files);
+    explicit GuiProgram(ProgramFiles files);
     ~GuiProgram() override;
 
-    const TProgramFiles &Files() const { return files_; }
+    const ProgramFiles &Files() const { return files_; }
     const TextMetrics &Metrics() const { return metrics_; }
     QPrinter &Printer() const { return *printer_; }
     // One page of the printer in scheme pixels, at the page setup's margins and scale.
@@ -38,7 +38,7 @@ signals:
     void pageSizeChanged(QSize pageSize);
 
 private:
-    TProgramFiles files_;
+    ProgramFiles files_;
     QtTextMetrics metrics_;
     std::unique_ptr<QPrinter> printer_;
     QSize pageSize_;

@@ -47,7 +47,7 @@ QString PictureFilter()
 
 } // namespace
 
-MainWindow::MainWindow(TProgramFiles files, QWidget *parent)
+MainWindow::MainWindow(ProgramFiles files, QWidget *parent)
     : QMainWindow(parent), program_(std::make_unique<GuiProgram>(std::move(files)))
 {
     setObjectName("MainWindow");
@@ -56,7 +56,7 @@ MainWindow::MainWindow(TProgramFiles files, QWidget *parent)
     CreateComponents();
     host_ = std::make_unique<GuiHost>(*this, *status_);
 
-    const TProgramFiles &programFiles = program_->Files();
+    const ProgramFiles &programFiles = program_->Files();
     // Relative folders in the settings file are relative to the program.
     QDir::setCurrent(programFiles.ProgramFolder());
     program_->LoadSettings(programFiles.ProgramFolder().toStdString(),
@@ -120,7 +120,7 @@ void MainWindow::CreateComponents()
     setCentralWidget(mdi_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::SubWindowActivated);
 
-    status_ = new TStatusPanel(this);
+    status_ = new StatusPanel(this);
     setStatusBar(status_);
 
     menu_ = std::make_unique<MainMenu>(*menuBar(), *this);
@@ -471,7 +471,7 @@ void MainWindow::ArrangeIcons()
 
 void MainWindow::ShowAbout()
 {
-    TAboutBox box(this);
+    AboutBox box(this);
     box.exec();
 }
 

@@ -25,7 +25,7 @@ namespace velmora {
 
 class SchemeWindow;
 class TSchemeEditor;
-class TStatusPanel;
+class StatusPanel;
 
 // The program's main window: the frame of every scheme window, the menu built from the command
 // table with the commands' enabled states, the tool panel from which primitives are placed, and
@@ -37,7 +37,7 @@ class MainWindow : public QMainWindow, public SchemeFrame
 public:
     // Starts up in the fixed order: current folder, defaults, settings file, recent files,
     // page size, library.
-    explicit MainWindow(TProgramFiles files, QWidget *parent = nullptr);
+    explicit MainWindow(ProgramFiles files, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     GuiProgram &Program() { return *program_; }
@@ -47,7 +47,7 @@ public:
 
     // SchemeFrame
     UiHost &Host() override { return *host_; }
-    TStatusPanel &Status() const override { return *status_; }
+    StatusPanel &Status() const override { return *status_; }
     QWidget *DialogParent() override { return this; }
     SchemeWindow *ActiveChild() const override;
     QList<SchemeWindow *> Children() const override;
@@ -111,7 +111,7 @@ private:
     // Every command enabled as its rule says for what is available now.
     void EnableCommands();
 
-    TStatusPanel *status_ = nullptr;
+    StatusPanel *status_ = nullptr;
     std::unique_ptr<GuiHost> host_;
     std::unique_ptr<GuiProgram> program_;
     std::unique_ptr<MainMenu> menu_;

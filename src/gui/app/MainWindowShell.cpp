@@ -6,8 +6,8 @@
 #include "core/app/DocumentSettings.h"
 #include "core/app/EditorOptions.h"
 #include "core/app/LibraryOptions.h"
-#include "gui/app/EditorDlg.h"
-#include "gui/app/LibraryDlg.h"
+#include "gui/app/EditorOptionsDialog.h"
+#include "gui/app/LibraryOptionsDialog.h"
 #include "gui/app/StatusPanel.h"
 #include "gui/editor/SchemeWindow.h"
 
@@ -135,7 +135,7 @@ void MainWindow::RememberFolder(const QFileDialog &dialog)
 void MainWindow::EditEditorOptions()
 {
     TSettings &settings = program_->Settings();
-    TEditorDlg dialog(TEditorOptions::From(settings), this);
+    EditorOptionsDialog dialog(TEditorOptions::From(settings), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     host_->ShowStatus("Применение настроек редактора...");
@@ -160,7 +160,8 @@ void MainWindow::ApplyEditorOptions()
 
 void MainWindow::EditLibraryOptions()
 {
-    TLibraryDlg dialog(TLibraryOptions::From(program_->Library(), !Children().isEmpty()), this);
+    LibraryOptionsDialog dialog(
+        TLibraryOptions::From(program_->Library(), !Children().isEmpty()), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.Options().Apply(program_->Library(), program_->Settings(), *host_))

@@ -25,7 +25,7 @@ QString WithSeparator(const QString &folder)
 
 } // namespace
 
-TProgramFiles::TProgramFiles(const QString &programPath, const QString &configFolder)
+ProgramFiles::ProgramFiles(const QString &programPath, const QString &configFolder)
 {
     const QFileInfo program(programPath);
     programFolder_ = WithSeparator(program.absolutePath());
@@ -38,23 +38,23 @@ TProgramFiles::TProgramFiles(const QString &programPath, const QString &configFo
     }
 }
 
-TProgramFiles TProgramFiles::ForThisProgram()
+ProgramFiles ProgramFiles::ForThisProgram()
 {
-    return TProgramFiles(QCoreApplication::applicationFilePath(),
+    return ProgramFiles(QCoreApplication::applicationFilePath(),
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
-QString TProgramFiles::SettingsFile() const
+QString ProgramFiles::SettingsFile() const
 {
     return settingsFolder_ + baseName_ + QStringLiteral(".ini");
 }
 
-QString TProgramFiles::RecentFilesFile() const
+QString ProgramFiles::RecentFilesFile() const
 {
     return settingsFolder_ + baseName_ + QStringLiteral(".wrk");
 }
 
-QString TProgramFiles::BundledLibraryFolder() const
+QString ProgramFiles::BundledLibraryFolder() const
 {
     QStringList candidates {programFolder_ + QStringLiteral("LIBRARY/"),
         // An installed program: bin/velmora beside share/velmora.

@@ -8,13 +8,13 @@ namespace velmora {
 // the program, named after it, as long as that folder can be written; an installed program
 // cannot write beside itself, and then both live in the user's configuration folder instead,
 // so that no setting is lost at each exit.
-class TProgramFiles
+class ProgramFiles
 {
 public:
     // `programPath` is the program file; `configFolder` the user's configuration folder.
-    TProgramFiles(const QString &programPath, const QString &configFolder);
+    ProgramFiles(const QString &programPath, const QString &configFolder);
     // This program, for this user.
-    static TProgramFiles ForThisProgram();
+    static ProgramFiles ForThisProgram();
 
     QString ProgramFolder() const { return programFolder_; }
     // The folder the two files below are in, created if needed.

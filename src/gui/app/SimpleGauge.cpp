@@ -7,12 +7,12 @@
 
 namespace velmora {
 
-TSimpleGauge::TSimpleGauge(QWidget *parent) : QWidget(parent)
+SimpleGauge::SimpleGauge(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TSimpleGauge::SetMin(int value)
+void SimpleGauge::SetMin(int value)
 {
     min_ = value;
     if (value >= max_)
@@ -20,7 +20,7 @@ void TSimpleGauge::SetMin(int value)
     SetPosition(position_);
 }
 
-void TSimpleGauge::SetMax(int value)
+void SimpleGauge::SetMax(int value)
 {
     max_ = value;
     if (min_ >= value)
@@ -28,13 +28,13 @@ void TSimpleGauge::SetMax(int value)
     SetPosition(position_);
 }
 
-int TSimpleGauge::FilledWidth() const
+int SimpleGauge::FilledWidth() const
 {
     // In 64 bits: a range of millions times a width of hundreds does not fit 32.
     return static_cast<int>(static_cast<long long>(position_ - min_) * width() / (max_ - min_));
 }
 
-void TSimpleGauge::SetPosition(int value)
+void SimpleGauge::SetPosition(int value)
 {
     position_ = std::clamp(value, min_, max_);
     if (!isVisible())
@@ -47,7 +47,7 @@ void TSimpleGauge::SetPosition(int value)
     repaint(QRect(left, 0, std::abs(filled - paintedWidth_), height()));
 }
 
-void TSimpleGauge::paintEvent(QPaintEvent *)
+void SimpleGauge::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const int filled = FilledWidth();

@@ -7,12 +7,12 @@ namespace velmora {
 
 // The progress bar of long operations. A step repaints only the strip of the bar that changed,
 // so that loading a large scheme, which steps once per primitive, stays cheap.
-class TSimpleGauge : public QWidget
+class SimpleGauge : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TSimpleGauge(QWidget *parent = nullptr);
+    explicit SimpleGauge(QWidget *parent = nullptr);
 
     // The range always keeps its maximum above its minimum: a minimum at or above the maximum
     // pushes the maximum to minimum + 1, and the other way round.

@@ -48,7 +48,7 @@ protected:
 
 } // namespace
 
-TStatusPanel::TStatusPanel(QWidget *parent) : QStatusBar(parent)
+StatusPanel::StatusPanel(QWidget *parent) : QStatusBar(parent)
 {
     setObjectName("StatusPanel");
     setSizeGripEnabled(true);
@@ -64,12 +64,12 @@ TStatusPanel::TStatusPanel(QWidget *parent) : QStatusBar(parent)
     message_->setObjectName("MessagePanel");
     message_->setText(QStringLiteral("Бибилотека примитивов не подключена"));
 
-    gauge_ = new TSimpleGauge(coord_);
+    gauge_ = new SimpleGauge(coord_);
     gauge_->setObjectName("Gauge");
     gauge_->hide();
 }
 
-QLabel *TStatusPanel::AddPanel(QLabel *panel, int width, int stretch)
+QLabel *StatusPanel::AddPanel(QLabel *panel, int width, int stretch)
 {
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
@@ -80,7 +80,7 @@ QLabel *TStatusPanel::AddPanel(QLabel *panel, int width, int stretch)
     return panel;
 }
 
-QLabel *TStatusPanel::AddCountPanel()
+QLabel *StatusPanel::AddCountPanel()
 {
     QLabel *panel = AddPanel(new QLabel(this), 40, 0);
     // Wide enough for the counts of the largest schemes, six digits, whatever the font.
@@ -90,7 +90,7 @@ QLabel *TStatusPanel::AddCountPanel()
     return panel;
 }
 
-void TStatusPanel::ShowMessage(const QString &text, bool error)
+void StatusPanel::ShowMessage(const QString &text, bool error)
 {
     messageIsError_ = error;
     QPalette palette = message_->palette();
@@ -103,7 +103,7 @@ void TStatusPanel::ShowMessage(const QString &text, bool error)
     message_->repaint();
 }
 
-void TStatusPanel::ShowMenuHint(const QString &hint)
+void StatusPanel::ShowMenuHint(const QString &hint)
 {
     // The status bar hides its normal widgets while it shows a message of its own.
     if (hint.isEmpty())
@@ -113,13 +113,13 @@ void TStatusPanel::ShowMenuHint(const QString &hint)
     repaint();
 }
 
-void TStatusPanel::SetPanelText(QLabel *panel, const QString &text)
+void StatusPanel::SetPanelText(QLabel *panel, const QString &text)
 {
     panel->setText(text);
     panel->repaint();
 }
 
-void TStatusPanel::ProgressStart(int minimum, int maximum)
+void StatusPanel::ProgressStart(int minimum, int maximum)
 {
     gauge_->SetMin(minimum);
     gauge_->SetMax(maximum);
@@ -130,17 +130,17 @@ void TStatusPanel::ProgressStart(int minimum, int maximum)
     gauge_->repaint();
 }
 
-void TStatusPanel::ProgressStep(int position)
+void StatusPanel::ProgressStep(int position)
 {
     gauge_->SetPosition(position);
 }
 
-void TStatusPanel::ProgressStop()
+void StatusPanel::ProgressStop()
 {
     gauge_->hide();
 }
 
-void TStatusPanel::resizeEvent(QResizeEvent *event)
+void StatusPanel::resizeEvent(QResizeEvent *event)
 {
     QStatusBar::resizeEvent(event);
     gauge_->setGeometry(coord_->rect());

@@ -11,19 +11,19 @@ namespace velmora {
 // counts of the active scheme and the message line, from left to right. A menu hint covers all
 // five panels while it is shown; the progress gauge covers the coordinate panel while a long
 // operation runs.
-class TStatusPanel : public QStatusBar
+class StatusPanel : public QStatusBar
 {
     Q_OBJECT
 
 public:
-    explicit TStatusPanel(QWidget *parent = nullptr);
+    explicit StatusPanel(QWidget *parent = nullptr);
 
     QLabel *SavedPanel() const { return saved_; }
     QLabel *CoordPanel() const { return coord_; }
     QLabel *ElemsPanel() const { return elems_; }
     QLabel *WiresPanel() const { return wires_; }
     QLabel *MessagePanel() const { return message_; }
-    TSimpleGauge *Gauge() const { return gauge_; }
+    SimpleGauge *Gauge() const { return gauge_; }
 
     // A message in black, or an error in maroon and bold; painted at once, so that messages
     // appear while a long operation keeps the event loop busy.
@@ -50,7 +50,7 @@ private:
     QLabel *elems_;
     QLabel *wires_;
     QLabel *message_;
-    TSimpleGauge *gauge_;
+    SimpleGauge *gauge_;
     bool messageIsError_ = false;
 };
 

@@ -7,8 +7,7 @@
 
 namespace velmora {
 
-TAlignmentGroup::TAlignmentGroup(QWidget *parent)
-    : QGroupBox(QStringLiteral("Выравнивание"), parent)
+AlignmentGroup::AlignmentGroup(QWidget *parent) : QGroupBox(QStringLiteral("Выравнивание"), parent)
 {
     setObjectName("AligmentGroup");
     auto *row = new QHBoxLayout(this);
@@ -25,14 +24,14 @@ TAlignmentGroup::TAlignmentGroup(QWidget *parent)
     left_->setChecked(true);
 }
 
-std::uint8_t TAlignmentGroup::Alignment() const
+std::uint8_t AlignmentGroup::Alignment() const
 {
     if (center_->isChecked())
         return kAlignCenter;
     return right_->isChecked() ? kAlignRight : kAlignLeft;
 }
 
-void TAlignmentGroup::SetAlignment(std::uint8_t alignment)
+void AlignmentGroup::SetAlignment(std::uint8_t alignment)
 {
     switch (alignment) {
     case kAlignCenter:

@@ -10,12 +10,12 @@ namespace velmora {
 
 // The group "Выравнивание" of the paragraph and table dialogs: three radio buttons in one row,
 // left, centre and right, for the stored alignment codes 0, 2 and 1.
-class TAlignmentGroup : public QGroupBox
+class AlignmentGroup : public QGroupBox
 {
     Q_OBJECT
 
 public:
-    explicit TAlignmentGroup(QWidget *parent = nullptr);
+    explicit AlignmentGroup(QWidget *parent = nullptr);
 
     std::uint8_t Alignment() const;
     void SetAlignment(std::uint8_t alignment);

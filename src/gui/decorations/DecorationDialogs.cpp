@@ -4,10 +4,10 @@
 #include "core/decorations/ImagePrim.h"
 #include "core/decorations/Paragraph.h"
 #include "core/decorations/TablePrim.h"
-#include "gui/decorations/FrameDlg.h"
-#include "gui/decorations/ImageDlg.h"
-#include "gui/decorations/ParagraphDlg.h"
-#include "gui/decorations/TableDlg.h"
+#include "gui/decorations/FrameDialog.h"
+#include "gui/decorations/ImageDialog.h"
+#include "gui/decorations/ParagraphDialog.h"
+#include "gui/decorations/TableDialog.h"
 
 #include <memory>
 
@@ -18,17 +18,20 @@ bool EditDecoration(TSchemeEditor &editor, TDecoration &decoration, QWidget *par
     std::unique_ptr<QDialog> dialog;
     switch (decoration.Kind()) {
     case DecorationKind::Paragraph:
-        dialog = std::make_unique<TParagraphDlg>(
+        dialog = std::make_unique<ParagraphDialog>(
             editor, static_cast<TParagraph &>(decoration), parent);
         break;
     case DecorationKind::Frame:
-        dialog = std::make_unique<TFrameDlg>(editor, static_cast<TFramePrim &>(decoration), parent);
+        dialog
+            = std::make_unique<FrameDialog>(editor, static_cast<TFramePrim &>(decoration), parent);
         break;
     case DecorationKind::Picture:
-        dialog = std::make_unique<TImageDlg>(editor, static_cast<TImagePrim &>(decoration), parent);
+        dialog
+            = std::make_unique<ImageDialog>(editor, static_cast<TImagePrim &>(decoration), parent);
         break;
     case DecorationKind::Table:
-        dialog = std::make_unique<TTableDlg>(editor, static_cast<TTablePrim &>(decoration), parent);
+        dialog
+            = std::make_unique<TableDialog>(editor, static_cast<TTablePrim &>(decoration), parent);
         break;
     case DecorationKind::Inscription:
         // An inscription has its own dialog, which the scheme window opens.

@@ -113,7 +113,7 @@ int FirstMultiple(int from, int step)
 
 } // namespace
 
-TSchemeCanvas::TSchemeCanvas(
+SchemeCanvas::SchemeCanvas(
     TSchemeEditor &editor, TSettings &settings, QSize pageSize, QWidget *parent)
     : QAbstractScrollArea(parent), editor_(&editor), settings_(&settings), pageSize_(pageSize)
 {
@@ -126,24 +126,24 @@ TSchemeCanvas::TSchemeCanvas(
     ShowCursor(EditorCursor::Cross);
 }
 
-Point TSchemeCanvas::ScrollPos() const
+Point SchemeCanvas::ScrollPos() const
 {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
-Point TSchemeCanvas::ClientToScheme(QPoint client) const
+Point SchemeCanvas::ClientToScheme(QPoint client) const
 {
     const Point scroll = ScrollPos();
     return {client.x() + scroll.x, client.y() + scroll.y};
 }
 
-QPoint TSchemeCanvas::SchemeToClient(Point scheme) const
+QPoint SchemeCanvas::SchemeToClient(Point scheme) const
 {
     const Point scroll = ScrollPos();
     return {scheme.x - scroll.x, scheme.y - scroll.y};
 }
 
-void TSchemeCanvas::UpdateScrollRange()
+void SchemeCanvas::UpdateScrollRange()
 {
     const Point extent = editor_->SchemeExtent();
     const QSize client = viewport()->size();
@@ -157,30 +157,30 @@ void TSchemeCanvas::UpdateScrollRange()
     verticalScrollBar()->setPageStep(client.height());
 }
 
-void TSchemeCanvas::ShowCursor(EditorCursor cursor)
+void SchemeCanvas::ShowCursor(EditorCursor cursor)
 {
     viewport()->setCursor(ShapeOf(cursor));
 }
 
-void TSchemeCanvas::RefreshView()
+void SchemeCanvas::RefreshView()
 {
     UpdateScrollRange();
     viewport()->update();
     emit refreshed();
 }
 
-void TSchemeCanvas::resizeEvent(QResizeEvent *event)
+void SchemeCanvas::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollRange();
 }
 
-void TSchemeCanvas::scrollContentsBy(int, int)
+void SchemeCanvas::scrollContentsBy(int, int)
 {
     viewport()->update();
 }
 
-void TSchemeCanvas::paintEvent(QPaintEvent *event)
+void SchemeCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
     const QRect area = event->rect();
@@ -201,7 +201,7 @@ void TSchemeCanvas::paintEvent(QPaintEvent *event)
         PaintBand(painter, editor_->BandStart(), editor_->BandEnd(), ScrollPos());
 }
 
-void TSchemeCanvas::PaintDotGrid(QPainter &painter, const QRect &area)
+void SchemeCanvas::PaintDotGrid(QPainter &painter, const QRect &area)
 {
     if (!settings_->showScale)
         return;
@@ -223,7 +223,7 @@ void TSchemeCanvas::PaintDotGrid(QPainter &painter, const QRect &area)
     painter.drawPoints(dots);
 }
 
-void TSchemeCanvas::PaintPageGrid(QPainter &painter, const QRect &)
+void SchemeCanvas::PaintPageGrid(QPainter &painter, const QRect &)
 {
     if (!settings_->showPageGrid)
         return;
@@ -245,14 +245,14 @@ void TSchemeCanvas::PaintPageGrid(QPainter &painter, const QRect &)
     painter.restore();
 }
 
-void TSchemeCanvas::mousePressEvent(QMouseEvent *event)
+void SchemeCanvas::mousePressEvent(QMouseEvent *event)
 {
     if (const auto button = ButtonOf(event->button()))
         editor_->MouseDown(*button, ModsOf(*event), ClientToScheme(event->position().toPoint()));
     RefreshView();
 }
 
-void TSchemeCanvas::mouseDoubleClickEvent(QMouseEvent *event)
+void SchemeCanvas::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (const auto button = ButtonOf(event->button()))
         editor_->MouseDown(
@@ -260,20 +260,20 @@ void TSchemeCanvas::mouseDoubleClickEvent(QMouseEvent *event)
     RefreshView();
 }
 
-void TSchemeCanvas::mouseMoveEvent(QMouseEvent *event)
+void SchemeCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     editor_->MouseMove(ModsOf(*event), ClientToScheme(event->position().toPoint()));
     RefreshView();
 }
 
-void TSchemeCanvas::mouseReleaseEvent(QMouseEvent *event)
+void SchemeCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
     if (const auto button = ButtonOf(event->button()))
         editor_->MouseUp(*button, ModsOf(*event), ClientToScheme(event->position().toPoint()));
     RefreshView();
 }
 
-void TSchemeCanvas::ScrollHalfPage(int dx, int dy)
+void SchemeCanvas::ScrollHalfPage(int dx, int dy)
 {
     QScrollBar *bar = dx != 0 ? horizontalScrollBar() : verticalScrollBar();
     const int half = (dx != 0 ? viewport()->width() : viewport()->height()) / 2;
@@ -284,7 +284,7 @@ void TSchemeCanvas::ScrollHalfPage(int dx, int dy)
     bar->setValue(bar->value() + sign * half);
 }
 
-void TSchemeCanvas::keyPressEvent(QKeyEvent *event)
+void SchemeCanvas::keyPressEvent(QKeyEvent *event)
 {
     const int key = VirtualKeyOf(*event);
     const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
@@ -297,7 +297,7 @@ void TSchemeCanvas::keyPressEvent(QKeyEvent *event)
     QAbstractScrollArea::keyPressEvent(event);
 }
 
-void TSchemeCanvas::keyReleaseEvent(QKeyEvent *event)
+void SchemeCanvas::keyReleaseEvent(QKeyEvent *event)
 {
     if (event->isAutoRepeat())
         return;

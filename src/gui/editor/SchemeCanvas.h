@@ -13,13 +13,13 @@ namespace velmora {
 // editor's controls over the dot grid and the page lines, scrolls over the scheme plane with a
 // margin beyond its right-most and bottom-most object, and hands every mouse event to the
 // editor in scheme coordinates.
-class TSchemeCanvas : public QAbstractScrollArea
+class SchemeCanvas : public QAbstractScrollArea
 {
     Q_OBJECT
 
 public:
     // `settings` is the program's: painting switches off a grid it cannot draw.
-    TSchemeCanvas(
+    SchemeCanvas(
         TSchemeEditor &editor, TSettings &settings, QSize pageSize, QWidget *parent = nullptr);
 
     // The margin the window scrolls beyond the objects.

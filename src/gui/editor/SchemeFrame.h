@@ -9,7 +9,7 @@ class QWidget;
 namespace velmora {
 
 class SchemeWindow;
-class TStatusPanel;
+class StatusPanel;
 class UiHost;
 struct TGroupEntry;
 
@@ -21,7 +21,7 @@ class SchemeFrame
 {
 public:
     virtual UiHost &Host() = 0;
-    virtual TStatusPanel &Status() const = 0;
+    virtual StatusPanel &Status() const = 0;
     // The window the dialogs of the scheme windows belong to.
     virtual QWidget *DialogParent() = 0;
 

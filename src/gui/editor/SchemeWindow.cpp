@@ -6,12 +6,12 @@
 #include "gui/app/GuiProgram.h"
 #include "gui/app/StatusPanel.h"
 #include "gui/decorations/DecorationDialogs.h"
-#include "gui/editor/HistoryDlg.h"
+#include "gui/editor/HistoryDialog.h"
 #include "gui/editor/SchemeCanvas.h"
 #include "gui/editor/SchemeFrame.h"
 #include "gui/model/ParamDialog.h"
-#include "gui/view/LabelDlg.h"
-#include "gui/view/PinDlg.h"
+#include "gui/view/LabelDialog.h"
+#include "gui/view/PinDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,10 +38,10 @@ SchemeWindow::SchemeWindow(GuiProgram &program, SchemeFrame &frame)
     ApplySettings(document_, program.Settings());
     editor_ = std::make_unique<TSchemeEditor>(
         document_, program.Settings(), static_cast<TEditorHost &>(*this), program.Metrics());
-    canvas_ = new TSchemeCanvas(*editor_, program.Settings(), program.PageSize(), this);
+    canvas_ = new SchemeCanvas(*editor_, program.Settings(), program.PageSize(), this);
     setWidget(canvas_);
-    connect(canvas_, &TSchemeCanvas::refreshed, this, &SchemeWindow::SyncCounts);
-    connect(&program, &GuiProgram::pageSizeChanged, canvas_, &TSchemeCanvas::SetPageSize);
+    connect(canvas_, &SchemeCanvas::refreshed, this, &SchemeWindow::SyncCounts);
+    connect(&program, &GuiProgram::pageSizeChanged, canvas_, &SchemeCanvas::SetPageSize);
     setFocusProxy(canvas_);
     resize(420, 299);
     document_.SetFileName(NewSchemeFileName());
@@ -142,10 +142,10 @@ void SchemeWindow::closeEvent(QCloseEvent *event)
     // panels are cleared after it, as it would show the cross cursor's point again.
     editor_->Selection().ClearSelection();
     closed_ = true;
-    TStatusPanel &status = frame_->Status();
+    StatusPanel &status = frame_->Status();
     for (QLabel *panel :
         {status.SavedPanel(), status.ElemsPanel(), status.WiresPanel(), status.CoordPanel()})
-        TStatusPanel::SetPanelText(panel, {});
+        StatusPanel::SetPanelText(panel, {});
     if (frame_->Children().isEmpty())
         frame_->SetSchemeCommands(false);
     event->accept();
@@ -189,25 +189,25 @@ void SchemeWindow::ShowCursor(EditorCursor cursor)
 void SchemeWindow::ShowSavedPanel(const std::string &text)
 {
     if (IsActive())
-        TStatusPanel::SetPanelText(frame_->Status().SavedPanel(), QString::fromStdString(text));
+        StatusPanel::SetPanelText(frame_->Status().SavedPanel(), QString::fromStdString(text));
 }
 
 void SchemeWindow::ShowCoordPanel(const std::string &text)
 {
     if (IsActive())
-        TStatusPanel::SetPanelText(frame_->Status().CoordPanel(), QString::fromStdString(text));
+        StatusPanel::SetPanelText(frame_->Status().CoordPanel(), QString::fromStdString(text));
 }
 
 void SchemeWindow::ShowElemsPanel(const std::string &text)
 {
     if (IsActive())
-        TStatusPanel::SetPanelText(frame_->Status().ElemsPanel(), QString::fromStdString(text));
+        StatusPanel::SetPanelText(frame_->Status().ElemsPanel(), QString::fromStdString(text));
 }
 
 void SchemeWindow::ShowWiresPanel(const std::string &text)
 {
     if (IsActive())
-        TStatusPanel::SetPanelText(frame_->Status().WiresPanel(), QString::fromStdString(text));
+        StatusPanel::SetPanelText(frame_->Status().WiresPanel(), QString::fromStdString(text));
 }
 
 void SchemeWindow::SetSelectionCommands(bool selected)
@@ -264,24 +264,24 @@ bool SchemeWindow::EditParams(TPrimitive &primitive)
 
 bool SchemeWindow::EditMarkLabel(TPrimitive &primitive, int label)
 {
-    return TLabelDlg::EditMarkLabel(
+    return LabelDialog::EditMarkLabel(
         *editor_, primitive, label, program_->Settings().markFont, this);
 }
 
 bool SchemeWindow::EditInscription(TInscription &inscription)
 {
-    return TLabelDlg::EditInscription(*editor_, inscription, this);
+    return LabelDialog::EditInscription(*editor_, inscription, this);
 }
 
 TPinDialogResult SchemeWindow::PinDialog(const TPinDialogState &state)
 {
-    return TPinDlg::Ask(state, this);
+    return PinDialog::Ask(state, this);
 }
 
 std::optional<int> SchemeWindow::ChooseFromHistory(
     const std::vector<std::string> &descriptions, int undoneCount)
 {
-    return THistoryDlg::Choose(descriptions, undoneCount, frame_->DialogParent());
+    return HistoryDialog::Choose(descriptions, undoneCount, frame_->DialogParent());
 }
 
 void SchemeWindow::SaveCommand()

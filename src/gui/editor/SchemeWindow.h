@@ -12,7 +12,7 @@ namespace velmora {
 
 class GuiProgram;
 class SchemeFrame;
-class TSchemeCanvas;
+class SchemeCanvas;
 
 // One scheme window: a child of the frame that edits one scheme. It holds the scheme's
 // document and editor and a canvas that draws them, answers the editor's requests (the kind to
@@ -28,7 +28,7 @@ public:
 
     TSchemeDocument &Document() { return document_; }
     TSchemeEditor &Editor() { return *editor_; }
-    TSchemeCanvas &Canvas() const { return *canvas_; }
+    SchemeCanvas &Canvas() const { return *canvas_; }
     QString FilePath() const;
     // Never saved: the scheme still carries the name of a new one.
     bool IsNew() const;
@@ -96,7 +96,7 @@ private:
     QtImageProbe images_;
     TSchemeDocument document_;
     std::unique_ptr<TSchemeEditor> editor_;
-    TSchemeCanvas *canvas_;
+    SchemeCanvas *canvas_;
     bool closed_ = false;
     int shownElemChanges_ = 0;
     int shownWireChanges_ = 0;

@@ -31,12 +31,12 @@ QMainWindow *MainWindow()
 }
 
 // One help window for the program; it goes with the main window.
-THelpWindow &Window()
+HelpWindow &Window()
 {
-    static QPointer<THelpWindow> window;
+    static QPointer<HelpWindow> window;
     QWidget *main = MainWindow();
     if (!window)
-        window = new THelpWindow(main ? main : QApplication::activeWindow());
+        window = new HelpWindow(main ? main : QApplication::activeWindow());
     // Help asked for from a modal dialog must not be blocked by it.
     if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != window)
         window->BelongTo(modal);
@@ -65,7 +65,7 @@ void ShowHelpSearch()
     Window().ShowSearch();
 }
 
-THelpWindow &HelpWindow()
+HelpWindow &TheHelpWindow()
 {
     return Window();
 }

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace velmora {
 
-class THelpWindow;
+class HelpWindow;
 
 // The program's one way into its help. Every dialog's "&Помощь" button, F1 in a dialog and the
 // "&Помощь" menu come here with the topic of the window they belong to.
@@ -18,7 +18,7 @@ void ShowHelp(HelpTopic topic);
 void ShowHelpContents();
 void ShowHelpSearch();
 // The help window, opened if need be; it shows what the calls above asked for.
-THelpWindow &HelpWindow();
+HelpWindow &TheHelpWindow();
 
 // Binds a dialog's help button (when it has one) and its F1 key to the dialog's topic.
 void ConnectHelp(QWidget &dialog, QAbstractButton *button, HelpTopic topic);

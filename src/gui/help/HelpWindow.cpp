@@ -66,20 +66,20 @@ QToolButton *NavigationButton(const QString &text, QWidget *parent)
 
 } // namespace
 
-THelpBrowser::THelpBrowser(QHelpEngine &engine, QWidget *parent)
+HelpBrowser::HelpBrowser(QHelpEngine &engine, QWidget *parent)
     : QTextBrowser(parent), engine_(&engine)
 {
     setObjectName("HelpBrowser");
 }
 
-QVariant THelpBrowser::loadResource(int type, const QUrl &name)
+QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 {
     if (name.scheme() == QLatin1String("qthelp"))
         return engine_->fileData(name);
     return QTextBrowser::loadResource(type, name);
 }
 
-THelpWindow::THelpWindow(QWidget *owner)
+HelpWindow::HelpWindow(QWidget *owner)
     : QWidget(owner, Qt::Window),
       engine_(new QHelpEngine(folder_.filePath(QStringLiteral("velmora.qhc")), this)),
       mainOwner_(owner)
@@ -93,14 +93,14 @@ THelpWindow::THelpWindow(QWidget *owner)
     const bool ready
         = !guide.isEmpty() && engine_->setupData() && engine_->registerDocumentation(guide);
 
-    browser_ = new THelpBrowser(*engine_, this);
+    browser_ = new HelpBrowser(*engine_, this);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("HelpTabs");
     tabs_->addTab(engine_->contentWidget(), QStringLiteral("Содержание"));
     tabs_->addTab(CreateIndexTab(), QStringLiteral("Указатель"));
     tabs_->addTab(CreateSearchTab(), QStringLiteral("Поиск"));
     connect(
-        engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, &THelpWindow::ShowPage);
+        engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, &HelpWindow::ShowPage);
     // The tree activates an entry only on a double click under most styles; a reader expects
     // the page on a single one, as in every help viewer.
     connect(engine_->contentWidget(), &QHelpContentWidget::clicked, this,
@@ -166,7 +166,7 @@ THelpWindow::THelpWindow(QWidget *owner)
     });
 }
 
-QWidget *THelpWindow::CreateIndexTab()
+QWidget *HelpWindow::CreateIndexTab()
 {
     auto *tab = new QWidget(this);
     auto *layout = new QVBoxLayout(tab);
@@ -191,26 +191,26 @@ QWidget *THelpWindow::CreateIndexTab()
     return tab;
 }
 
-QWidget *THelpWindow::CreateSearchTab()
+QWidget *HelpWindow::CreateSearchTab()
 {
     searchTab_ = new QWidget(this);
     auto *layout = new QVBoxLayout(searchTab_);
     QHelpSearchEngine *search = engine_->searchEngine();
     layout->addWidget(search->queryWidget());
     layout->addWidget(search->resultWidget(), 1);
-    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &THelpWindow::Search);
+    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::Search);
     connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
-        &THelpWindow::ShowPage);
+        &HelpWindow::ShowPage);
     return searchTab_;
 }
 
-void THelpWindow::Search()
+void HelpWindow::Search()
 {
     QHelpSearchEngine *search = engine_->searchEngine();
     search->search(search->queryWidget()->searchInput());
 }
 
-QUrl THelpWindow::TopicPage(HelpTopic topic) const
+QUrl HelpWindow::TopicPage(HelpTopic topic) const
 {
     // The guide's index names each topic's page by the topic's number.
     const QList<QHelpLink> pages
@@ -218,12 +218,12 @@ QUrl THelpWindow::TopicPage(HelpTopic topic) const
     return pages.isEmpty() ? QUrl() : pages.first().url;
 }
 
-QUrl THelpWindow::ContentsPage() const
+QUrl HelpWindow::ContentsPage() const
 {
     return QUrl(QString::fromLatin1(kGuideRoot) + QString::fromLatin1(kContentsPage));
 }
 
-void THelpWindow::ShowPage(const QUrl &page)
+void HelpWindow::ShowPage(const QUrl &page)
 {
     if (page.isEmpty())
         return;
@@ -234,7 +234,7 @@ void THelpWindow::ShowPage(const QUrl &page)
         contents->setCurrentIndex(entry);
 }
 
-void THelpWindow::Present()
+void HelpWindow::Present()
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -242,21 +242,21 @@ void THelpWindow::Present()
     activateWindow();
 }
 
-void THelpWindow::ShowTopic(HelpTopic topic)
+void HelpWindow::ShowTopic(HelpTopic topic)
 {
     const QUrl page = TopicPage(topic);
     ShowPage(page.isEmpty() ? ContentsPage() : page);
     Present();
 }
 
-void THelpWindow::ShowContents()
+void HelpWindow::ShowContents()
 {
     tabs_->setCurrentIndex(0);
     ShowPage(ContentsPage());
     Present();
 }
 
-void THelpWindow::ShowSearch()
+void HelpWindow::ShowSearch()
 {
     tabs_->setCurrentIndex(1);
     keywordEdit_->clear();
@@ -266,7 +266,7 @@ void THelpWindow::ShowSearch()
     keywordEdit_->setFocus();
 }
 
-void THelpWindow::BelongTo(QWidget *owner)
+void HelpWindow::BelongTo(QWidget *owner)
 {
     if (!owner || owner == parentWidget())
         return;
@@ -282,7 +282,7 @@ void THelpWindow::BelongTo(QWidget *owner)
         show();
 }
 
-bool THelpWindow::eventFilter(QObject *watched, QEvent *event)
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && watched != mainOwner_ && event->type() == QEvent::Hide)
         BelongTo(mainOwner_);

@@ -15,12 +15,12 @@ class QTabWidget;
 namespace velmora {
 
 // The pages of the user guide come out of the help collection, not from files.
-class THelpBrowser : public QTextBrowser
+class HelpBrowser : public QTextBrowser
 {
     Q_OBJECT
 
 public:
-    THelpBrowser(QHelpEngine &engine, QWidget *parent);
+    HelpBrowser(QHelpEngine &engine, QWidget *parent);
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:
@@ -30,12 +30,12 @@ private:
 // The program's help: the user guide compiled into the program, with its contents, its keyword
 // index and a full-text search beside the page being read. The guide is unpacked into a
 // folder of this window's own, where the help engine keeps its collection and search index.
-class THelpWindow : public QWidget
+class HelpWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit THelpWindow(QWidget *owner);
+    explicit HelpWindow(QWidget *owner);
 
     // The page of a help topic; a topic the guide does not know shows the contents page.
     void ShowTopic(HelpTopic topic);
@@ -74,7 +74,7 @@ private:
     QTabWidget *tabs_;
     QLineEdit *keywordEdit_ = nullptr;
     QWidget *searchTab_ = nullptr;
-    THelpBrowser *browser_;
+    HelpBrowser *browser_;
     QPointer<QWidget> mainOwner_;
     bool indexed_ = false;
 };

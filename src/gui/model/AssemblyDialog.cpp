@@ -61,7 +61,7 @@ AssemblyDialog::AssemblyDialog(int proposed, QWidget *parent) : QDialog(parent)
 
     auto *panel = new QHBoxLayout;
     panel->addStretch();
-    const TDialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Library);
+    const DialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Library);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addLayout(panel);
 }

@@ -40,10 +40,10 @@ constexpr int kCellPadding = 12;
 
 // The dialog's rows as a table: identifier, name, unit and value of each slot; only the value
 // of the name and of the own parameters can be edited.
-class TParamGridModel final : public QAbstractTableModel
+class ParamGridModel final : public QAbstractTableModel
 {
 public:
-    explicit TParamGridModel(ParamDialogModel &model, QObject *parent)
+    explicit ParamGridModel(ParamDialogModel &model, QObject *parent)
         : QAbstractTableModel(parent), model_(model)
     { }
 
@@ -106,7 +106,7 @@ ParamDialog::ParamDialog(TSchemeEditor &editor, TPrimitive &primitive, QWidget *
     auto *layout = new QVBoxLayout(this);
     grid_ = new QTableView(this);
     grid_->setObjectName("StringGrid");
-    gridModel_ = new TParamGridModel(model_, this);
+    gridModel_ = new ParamGridModel(model_, this);
     grid_->setModel(gridModel_);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -129,7 +129,7 @@ ParamDialog::ParamDialog(TSchemeEditor &editor, TPrimitive &primitive, QWidget *
     for (QPushButton *button : {pattern, marks, twin})
         panel->addWidget(button);
     panel->addStretch();
-    const TDialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Library);
+    const DialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Library);
     ok_ = buttons.ok;
     layout->addLayout(panel);
 

@@ -9,7 +9,7 @@ class QTableView;
 
 namespace velmora {
 
-class TParamGridModel;
+class ParamGridModel;
 class TPrimitive;
 class TSchemeEditor;
 
@@ -37,7 +37,7 @@ private:
     void SizeColumns();
 
     ParamDialogModel model_;
-    TParamGridModel *gridModel_;
+    ParamGridModel *gridModel_;
     QTableView *grid_;
     QPushButton *ok_;
 };

@@ -28,10 +28,10 @@ constexpr int kMinColumnWidth = 64;
 // The template table with one column per own parameter of the kind, headed by the parameter
 // names; a kind without own parameters shows one empty column. Rows are numbered by position
 // in the row header, which is also where they are dragged.
-class TTemplateGridModel final : public QAbstractTableModel
+class TemplateGridModel final : public QAbstractTableModel
 {
 public:
-    TTemplateGridModel(const TKind &kind, TTemplateTable &table, QObject *parent)
+    TemplateGridModel(const TKind &kind, TTemplateTable &table, QObject *parent)
         : QAbstractTableModel(parent), kind_(kind), table_(table)
     { }
 
@@ -103,7 +103,7 @@ TemplateDialog::TemplateDialog(const TKind &kind, TTemplateTable &table, QWidget
     auto *layout = new QVBoxLayout(this);
     grid_ = new QTableView(this);
     grid_->setObjectName("StringGrid1");
-    gridModel_ = new TTemplateGridModel(kind, table_, this);
+    gridModel_ = new TemplateGridModel(kind, table_, this);
     grid_->setModel(gridModel_);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     QHeaderView *numbers = grid_->verticalHeader();
@@ -121,7 +121,7 @@ TemplateDialog::TemplateDialog(const TKind &kind, TTemplateTable &table, QWidget
     panel->addWidget(add);
     panel->addWidget(del_);
     panel->addStretch();
-    const TDialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Library);
+    const DialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Library);
     layout->addLayout(panel);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(add, &QPushButton::clicked, this, &TemplateDialog::AddClick);

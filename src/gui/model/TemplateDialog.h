@@ -15,7 +15,7 @@ class QTableView;
 namespace velmora {
 
 class TPrimitive;
-class TTemplateGridModel;
+class TemplateGridModel;
 
 // The template of a kind as a table to pick a row from: rows can be added, deleted, dragged
 // to another place by their numbers and edited. The table is the core's; the dialog shows it.
@@ -41,7 +41,7 @@ private:
     void ShowTable();
 
     TTemplateTable &table_;
-    TTemplateGridModel *gridModel_;
+    TemplateGridModel *gridModel_;
     QTableView *grid_;
     QPushButton *del_;
 };

@@ -6,8 +6,8 @@
 #include "gui/editor/SchemeFrame.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
-#include "gui/printing/PageSetupDlg.h"
-#include "gui/printing/PreviewDlg.h"
+#include "gui/printing/PageSetupDialog.h"
+#include "gui/printing/PreviewDialog.h"
 #include "render/PagePrinting.h"
 
 #include <QDir>
@@ -69,7 +69,7 @@ void PreviewPrint(GuiProgram &program, SchemeFrame &frame)
     if (!child)
         return;
     {
-        TPreviewDlg dialog(program, child->Editor(), frame.DialogParent());
+        PreviewDialog dialog(program, child->Editor(), frame.DialogParent());
         dialog.exec();
     }
     child->RepaintScheme();

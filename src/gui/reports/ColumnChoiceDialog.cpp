@@ -25,17 +25,17 @@ enum Column
 
 } // namespace
 
-int TColumnChoiceModel::rowCount(const QModelIndex &parent) const
+int ColumnChoiceModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : choice_->RowCount();
 }
 
-int TColumnChoiceModel::columnCount(const QModelIndex &parent) const
+int ColumnChoiceModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant TColumnChoiceModel::data(const QModelIndex &index, int role) const
+QVariant ColumnChoiceModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
@@ -53,7 +53,7 @@ QVariant TColumnChoiceModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant TColumnChoiceModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ColumnChoiceModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
@@ -67,7 +67,7 @@ QVariant TColumnChoiceModel::headerData(int section, Qt::Orientation orientation
     }
 }
 
-void TColumnChoiceModel::Toggle(int row)
+void ColumnChoiceModel::Toggle(int row)
 {
     if (row < 0 || row >= choice_->RowCount())
         return;
@@ -82,7 +82,7 @@ ColumnChoiceDialog::ColumnChoiceDialog(const TKind &kind, QWidget *parent)
     setWindowTitle(QStringLiteral("Параметры [%1]").arg(QString::fromStdString(kind.Name())));
     setSizeGripEnabled(true);
 
-    model_ = new TColumnChoiceModel(choice_, this);
+    model_ = new ColumnChoiceModel(choice_, this);
     grid_ = new QTableView(this);
     grid_->setObjectName("StringGrid");
     grid_->setModel(model_);

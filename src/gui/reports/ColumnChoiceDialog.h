@@ -12,12 +12,12 @@ class QTableView;
 namespace velmora {
 
 // The column chooser's grid: the slot number, the mark "*" and the slot caption of every slot.
-class TColumnChoiceModel : public QAbstractTableModel
+class ColumnChoiceModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    explicit TColumnChoiceModel(TColumnChoice &choice, QObject *parent = nullptr)
+    explicit ColumnChoiceModel(TColumnChoice &choice, QObject *parent = nullptr)
         : QAbstractTableModel(parent), choice_(&choice)
     { }
 
@@ -49,7 +49,7 @@ protected:
 
 private:
     TColumnChoice choice_;
-    TColumnChoiceModel *model_;
+    ColumnChoiceModel *model_;
     QTableView *grid_;
 };
 

@@ -9,10 +9,10 @@
 
 namespace velmora {
 
-TDialogButtons AddDialogButtons(
+DialogButtons AddDialogButtons(
     QDialog &dialog, QBoxLayout &layout, HelpTopic helpTopic, const QString &okText)
 {
-    TDialogButtons buttons;
+    DialogButtons buttons;
     buttons.ok = new QPushButton(okText, &dialog);
     buttons.ok->setObjectName("OKBtn");
     // Enter away from the buttons confirms. Without a default of its own the dialog would
@@ -38,7 +38,7 @@ QPushButton *AddAcceptingButtonRow(
 {
     auto *row = new QHBoxLayout;
     row->addStretch();
-    const TDialogButtons buttons = AddDialogButtons(dialog, *row, helpTopic, okText);
+    const DialogButtons buttons = AddDialogButtons(dialog, *row, helpTopic, okText);
     QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     layout.addLayout(row);
     return buttons.ok;

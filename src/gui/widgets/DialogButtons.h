@@ -12,7 +12,7 @@ namespace velmora {
 
 // The buttons the dialogs end with: OK accepts, "&Отмена" rejects and "&Помощь" (with F1)
 // opens the dialog's help topic.
-struct TDialogButtons
+struct DialogButtons
 {
     QPushButton *ok = nullptr;
     QPushButton *cancel = nullptr;
@@ -26,7 +26,7 @@ inline const QString kLatinOk = QStringLiteral("O&K");
 
 // Appends the buttons to the layout, a help button only for a topic. OK is the default
 // button but not wired: dialogs that check before they close connect it themselves.
-TDialogButtons AddDialogButtons(
+DialogButtons AddDialogButtons(
     QDialog &dialog, QBoxLayout &layout, HelpTopic helpTopic, const QString &okText = kCyrillicOk);
 
 // The right-aligned row of those buttons that ends a dialog which closes on OK without a check

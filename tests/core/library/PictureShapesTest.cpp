@@ -1,7 +1,7 @@
 // Element pictures: parsing picture lines into shapes, every warning of a faulty line, and the
 // bounds that size an element's control. Engine level on TElemKind, no library file.
-#include "core/library/Library.h"
 #include "core/library/PictureShapes.h"
+#include "core/library/Library.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>

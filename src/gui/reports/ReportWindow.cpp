@@ -1,4 +1,4 @@
-#include "gui/reports/ReportDlg.h"
+#include "gui/reports/ReportWindow.h"
 
 #include "gui/help/Help.h"
 #include "gui/reports/ReportSave.h"
@@ -31,30 +31,30 @@ const std::string kNoCell;
 
 } // namespace
 
-TReportTableModel::TReportTableModel(TReportTable table, QObject *parent)
+ReportTableModel::ReportTableModel(TReportTable table, QObject *parent)
     : QAbstractTableModel(parent), table_(std::move(table))
 { }
 
-const std::string &TReportTableModel::Cell(size_t row, size_t column) const
+const std::string &ReportTableModel::Cell(size_t row, size_t column) const
 {
     if (row >= table_.rows.size() || column >= table_.rows[row].size())
         return kNoCell;
     return table_.rows[row][column];
 }
 
-int TReportTableModel::rowCount(const QModelIndex &parent) const
+int ReportTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() || table_.rows.empty() ? 0 : static_cast<int>(table_.rows.size()) - 1;
 }
 
-int TReportTableModel::columnCount(const QModelIndex &parent) const
+int ReportTableModel::columnCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || table_.rows.empty() || table_.rows[0].empty())
         return 0;
     return static_cast<int>(table_.rows[0].size()) - 1;
 }
 
-QVariant TReportTableModel::data(const QModelIndex &index, int role) const
+QVariant ReportTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
@@ -62,7 +62,7 @@ QVariant TReportTableModel::data(const QModelIndex &index, int role) const
         Cell(static_cast<size_t>(index.row()) + 1, static_cast<size_t>(index.column()) + 1));
 }
 
-QVariant TReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole || section < 0)
         return QAbstractTableModel::headerData(section, orientation, role);
@@ -70,7 +70,7 @@ QVariant TReportTableModel::headerData(int section, Qt::Orientation orientation,
     return QString::fromStdString(orientation == Qt::Horizontal ? Cell(0, s) : Cell(s, 0));
 }
 
-TReportDlg::TReportDlg(
+ReportWindow::ReportWindow(
     const TSummary &summary, const QString &proposed, UiHost &host, QWidget *parent)
     : QDialog(parent), proposed_(proposed), host_(&host)
 {
@@ -79,7 +79,7 @@ TReportDlg::TReportDlg(
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint);
     setSizeGripEnabled(true);
 
-    model_ = new TReportTableModel(summary.table, this);
+    model_ = new ReportTableModel(summary.table, this);
     grid_ = new QTableView(this);
     grid_->setObjectName("StringGrid");
     grid_->setModel(model_);
@@ -109,7 +109,7 @@ TReportDlg::TReportDlg(
     help->setObjectName("HelpBtn");
     ConnectHelp(*this, help, HelpTopic::Library);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(save, &QPushButton::clicked, this, &TReportDlg::Save);
+    connect(save, &QPushButton::clicked, this, &ReportWindow::Save);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
@@ -117,7 +117,7 @@ TReportDlg::TReportDlg(
     FitWidth();
 }
 
-void TReportDlg::FitWidth()
+void ReportWindow::FitWidth()
 {
     // As wide as its columns, within the screen and never narrower than its buttons.
     int width = grid_->verticalHeader()->width() + grid_->frameWidth() * 2
@@ -130,7 +130,7 @@ void TReportDlg::FitWidth()
     resize(std::clamp(width, 480, std::max(480, widest)), 500);
 }
 
-void TReportDlg::SizeColumns()
+void ReportWindow::SizeColumns()
 {
     // Every column at least as wide as its caption, so that the header can be read; the data
     // are not measured, as a summary may hold many thousand rows.
@@ -150,7 +150,7 @@ void TReportDlg::SizeColumns()
     grid_->verticalHeader()->setFixedWidth(std::max(kNumberColumnWidth, numbers));
 }
 
-bool TReportDlg::eventFilter(QObject *watched, QEvent *event)
+bool ReportWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The view itself would copy only the current cell.
     if (watched == grid_ && event->type() == QEvent::KeyPress
@@ -161,7 +161,7 @@ bool TReportDlg::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-TReportTable TReportDlg::ScreenTable() const
+TReportTable ReportWindow::ScreenTable() const
 {
     const TReportTable &table = model_->Table();
     if (table.rows.empty())
@@ -184,7 +184,7 @@ TReportTable TReportDlg::ScreenTable() const
     return screen;
 }
 
-QString TReportDlg::SelectedText() const
+QString ReportWindow::SelectedText() const
 {
     const QHeaderView *rows = grid_->verticalHeader();
     const QHeaderView *columns = grid_->horizontalHeader();
@@ -202,19 +202,19 @@ QString TReportDlg::SelectedText() const
     return lines.join(QLatin1Char('\n'));
 }
 
-void TReportDlg::CopySelection() const
+void ReportWindow::CopySelection() const
 {
     QApplication::clipboard()->setText(SelectedText());
 }
 
-bool TReportDlg::Save()
+bool ReportWindow::Save()
 {
     return SaveReportText(ScreenTable(), windowTitle().toStdString(), proposed_, *host_, this);
 }
 
 void ShowReport(const TSummary &summary, const QString &proposed, UiHost &host, QWidget *parent)
 {
-    TReportDlg dialog(summary, proposed, host, parent);
+    ReportWindow dialog(summary, proposed, host, parent);
     dialog.exec();
 }
 

@@ -16,12 +16,12 @@ class TSchemeEditor;
 // line, and the colour, a swatch that opens the colour dialog. OK applies them as one undoable
 // change. Object names: "FrameDlg", "PenStyleBox", "PenColorPanel", "OKBtn", "CancelBtn",
 // "HelpBtn".
-class TFrameDlg : public QDialog
+class FrameDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TFrameDlg(TSchemeEditor &editor, TFramePrim &frame, QWidget *parent = nullptr);
+    FrameDialog(TSchemeEditor &editor, TFramePrim &frame, QWidget *parent = nullptr);
 
     // What OK would apply.
     TFrameEdit Edit() const;

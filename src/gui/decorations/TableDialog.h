@@ -11,7 +11,7 @@ class QSpinBox;
 
 namespace velmora {
 
-class TAlignmentGroup;
+class AlignmentGroup;
 class TSchemeEditor;
 class TTablePrim;
 
@@ -22,12 +22,12 @@ class TTablePrim;
 // "VertLineWidthSpinEdit", "HorzLineWidthSpinEdit", "IntervalSpinEdit", "FontPanel", "FontBtn",
 // "AligmentGroup", "KindEdit", "MaskEdit", "KindBtn", "MaskBtn", "OKBtn", "CancelBtn",
 // "HelpBtn".
-class TTableDlg : public QDialog
+class TableDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TTableDlg(TSchemeEditor &editor, TTablePrim &table, QWidget *parent = nullptr);
+    TableDialog(TSchemeEditor &editor, TTablePrim &table, QWidget *parent = nullptr);
 
     // What OK would apply.
     TTableEdit Edit() const;
@@ -50,7 +50,7 @@ private:
     QSpinBox *horzLineWidthSpinEdit_;
     QSpinBox *intervalSpinEdit_;
     QLabel *fontPanel_;
-    TAlignmentGroup *alignmentGroup_;
+    AlignmentGroup *alignmentGroup_;
     QLineEdit *kindEdit_;
     QLineEdit *maskEdit_;
 };

@@ -1,4 +1,4 @@
-#include "gui/printing/PageSetupDlg.h"
+#include "gui/printing/PageSetupDialog.h"
 
 #include "core/app/Settings.h"
 #include "gui/help/Help.h"
@@ -45,7 +45,7 @@ QSpinBox *ScaleEdit(const char *name, int value, QWidget *parent)
 
 } // namespace
 
-TSpinButton::TSpinButton(QWidget *parent) : QWidget(parent)
+SpinButton::SpinButton(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(this);
@@ -55,11 +55,11 @@ TSpinButton::TSpinButton(QWidget *parent) : QWidget(parent)
     downButton_ = ArrowButton(Qt::DownArrow, this);
     layout->addWidget(upButton_);
     layout->addWidget(downButton_);
-    connect(upButton_, &QToolButton::clicked, this, &TSpinButton::up);
-    connect(downButton_, &QToolButton::clicked, this, &TSpinButton::down);
+    connect(upButton_, &QToolButton::clicked, this, &SpinButton::up);
+    connect(downButton_, &QToolButton::clicked, this, &SpinButton::down);
 }
 
-void TSpinButton::keyPressEvent(QKeyEvent *event)
+void SpinButton::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Up)
         emit up();
@@ -69,13 +69,13 @@ void TSpinButton::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-TPageImage::TPageImage(const TPageSetup &setup, QWidget *parent) : QWidget(parent), setup_(&setup)
+PageImage::PageImage(const TPageSetup &setup, QWidget *parent) : QWidget(parent), setup_(&setup)
 {
     setObjectName("PageImage");
     setMinimumSize(120, 150);
 }
 
-void TPageImage::paintEvent(QPaintEvent *)
+void PageImage::paintEvent(QPaintEvent *)
 {
     // The picture area is the control less 10 pixels each way.
     const PixelSize area {width() - 10, height() - 10};
@@ -93,7 +93,7 @@ void TPageImage::paintEvent(QPaintEvent *)
         QRect(QPoint(printed.left, printed.top), QPoint(printed.right - 1, printed.bottom - 1)));
 }
 
-TPageSetupDlg::TPageSetupDlg(const TSettings &settings, QPrinter &printer, QWidget *parent)
+PageSetupDialog::PageSetupDialog(const TSettings &settings, QPrinter &printer, QWidget *parent)
     : QDialog(parent), setup_(settings), printer_(&printer)
 {
     setObjectName("PageSetupDlg");
@@ -146,7 +146,7 @@ TPageSetupDlg::TPageSetupDlg(const TSettings &settings, QPrinter &printer, QWidg
     auto *pageBox = new QGroupBox(QStringLiteral("Вид"), this);
     pageBox->setObjectName("PageBox");
     auto *pageLayout = new QVBoxLayout(pageBox);
-    pageImage_ = new TPageImage(setup_, pageBox);
+    pageImage_ = new PageImage(setup_, pageBox);
     pageLayout->addWidget(pageImage_);
     pageSizeLabel_ = new QLabel(QStringLiteral("Область печати"), this);
     pageSizeLabel_->setObjectName("PageSizeLabel");
@@ -163,7 +163,7 @@ TPageSetupDlg::TPageSetupDlg(const TSettings &settings, QPrinter &printer, QWidg
     help->setObjectName("HelpBtn");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(printSetup, &QPushButton::clicked, this, &TPageSetupDlg::OpenPrinterSetup);
+    connect(printSetup, &QPushButton::clicked, this, &PageSetupDialog::OpenPrinterSetup);
     ConnectHelp(*this, help, HelpTopic::PageSetup);
 
     auto *left = new QVBoxLayout;
@@ -194,7 +194,7 @@ TPageSetupDlg::TPageSetupDlg(const TSettings &settings, QPrinter &printer, QWidg
     RefreshPageBox();
 }
 
-void TPageSetupDlg::AddMargin(QGridLayout &grid, int row, int column, MarginSide side,
+void PageSetupDialog::AddMargin(QGridLayout &grid, int row, int column, MarginSide side,
     const char *caption, const char *editName, const char *spinName)
 {
     MarginControls &controls = margins_[static_cast<size_t>(side)];
@@ -203,7 +203,7 @@ void TPageSetupDlg::AddMargin(QGridLayout &grid, int row, int column, MarginSide
     controls.edit->setObjectName(editName);
     controls.edit->setFixedWidth(56);
     controls.edit->installEventFilter(this);
-    controls.spin = new TSpinButton(this);
+    controls.spin = new SpinButton(this);
     controls.spin->setObjectName(spinName);
     auto *label = new QLabel(QString::fromUtf8(caption), this);
     label->setBuddy(controls.edit);
@@ -215,17 +215,17 @@ void TPageSetupDlg::AddMargin(QGridLayout &grid, int row, int column, MarginSide
         setup_.EnterMargin(side, edit->text().toStdString());
         ShowMargins();
     });
-    connect(controls.spin, &TSpinButton::up, this, [this, side] {
+    connect(controls.spin, &SpinButton::up, this, [this, side] {
         setup_.MarginUp(side);
         ShowMargins();
     });
-    connect(controls.spin, &TSpinButton::down, this, [this, side] {
+    connect(controls.spin, &SpinButton::down, this, [this, side] {
         setup_.MarginDown(side);
         ShowMargins();
     });
 }
 
-bool TPageSetupDlg::eventFilter(QObject *watched, QEvent *event)
+bool PageSetupDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -238,14 +238,14 @@ bool TPageSetupDlg::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TPageSetupDlg::ShowMargins()
+void PageSetupDialog::ShowMargins()
 {
     for (const MarginControls &controls : margins_)
         controls.edit->setText(QString::fromStdString(setup_.MarginText(controls.side)));
     pageImage_->update();
 }
 
-void TPageSetupDlg::RefreshPageBox()
+void PageSetupDialog::RefreshPageBox()
 {
     const PrintableArea area = PrintableAreaOf(*printer_);
     setup_.SetPrintableSize({area.widthMm, area.heightMm});
@@ -253,21 +253,21 @@ void TPageSetupDlg::RefreshPageBox()
     pageSizeLabel_->setText(QString::fromStdString(setup_.PrintableSizeText()));
 }
 
-void TPageSetupDlg::OpenPrinterSetup()
+void PageSetupDialog::OpenPrinterSetup()
 {
     QPageSetupDialog dialog(printer_, this);
     dialog.exec();
     RefreshPageBox();
 }
 
-void TPageSetupDlg::ApplyTo(TSettings &settings) const
+void PageSetupDialog::ApplyTo(TSettings &settings) const
 {
     setup_.ApplyTo(settings);
 }
 
 bool EditPageSetup(QWidget *parent, QPrinter &printer, TSettings &settings)
 {
-    TPageSetupDlg dialog(settings, printer, parent);
+    PageSetupDialog dialog(settings, printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.ApplyTo(settings);

@@ -10,12 +10,12 @@ namespace velmora {
 
 // The pin dialog: whose pin it is and its kind. Only an output of an element fed by an
 // assembly may be changed, into a transit pin of that assembly.
-class TPinDlg : public QDialog
+class PinDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TPinDlg(const TPinDialogState &state, QWidget *parent = nullptr);
+    explicit PinDialog(const TPinDialogState &state, QWidget *parent = nullptr);
 
     TPinDialogResult Result(bool ok) const;
 

@@ -11,12 +11,12 @@ namespace velmora {
 
 // The library options dialog: the library folder, its base file, and whether OK loads the
 // library again from there (offered only while no scheme is open).
-class TLibraryDlg : public QDialog
+class LibraryOptionsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TLibraryDlg(const TLibraryOptions &options, QWidget *parent = nullptr);
+    LibraryOptionsDialog(const TLibraryOptions &options, QWidget *parent = nullptr);
 
     // What the controls show now.
     TLibraryOptions Options() const;

@@ -1,4 +1,4 @@
-#include "gui/decorations/TableDlg.h"
+#include "gui/decorations/TableDialog.h"
 
 #include "core/decorations/TablePrim.h"
 #include "core/editor/DecorationEdits.h"
@@ -6,7 +6,7 @@
 #include "gui/decorations/AlignmentGroup.h"
 #include "gui/decorations/DecorationDialogs.h"
 #include "gui/reports/ColumnChoiceDialog.h"
-#include "gui/reports/KindDlg.h"
+#include "gui/reports/KindDialog.h"
 #include "gui/widgets/DialogButtons.h"
 #include "gui/widgets/FontChoice.h"
 #include "render/QtFonts.h"
@@ -45,7 +45,7 @@ QLineEdit *ReadOnlyEdit(const char *name, QWidget *parent)
 
 } // namespace
 
-TTableDlg::TTableDlg(TSchemeEditor &editor, TTablePrim &table, QWidget *parent)
+TableDialog::TableDialog(TSchemeEditor &editor, TTablePrim &table, QWidget *parent)
     : QDialog(parent), editor_(&editor), table_(&table),
       edit_(TTableEdit::Of(table, editor.Scheme().Library()))
 {
@@ -87,13 +87,13 @@ TTableDlg::TTableDlg(TSchemeEditor &editor, TTablePrim &table, QWidget *parent)
     fontRow->addWidget(fontPanel_, 1);
     auto *fontBtn = new QPushButton(QStringLiteral("&Шрифт..."), this);
     fontBtn->setObjectName("FontBtn");
-    connect(fontBtn, &QPushButton::clicked, this, &TTableDlg::FontBtnClick);
+    connect(fontBtn, &QPushButton::clicked, this, &TableDialog::FontBtnClick);
     fontRow->addWidget(fontBtn, 0, Qt::AlignTop);
     right->addLayout(fontRow);
 
-    alignmentGroup_ = new TAlignmentGroup(this);
+    alignmentGroup_ = new AlignmentGroup(this);
     alignmentGroup_->SetAlignment(edit_.alignment);
-    connect(alignmentGroup_, &TAlignmentGroup::alignmentChosen, this, [this](std::uint8_t code) {
+    connect(alignmentGroup_, &AlignmentGroup::alignmentChosen, this, [this](std::uint8_t code) {
         edit_.alignment = code;
         ShowFont();
     });
@@ -107,8 +107,8 @@ TTableDlg::TTableDlg(TSchemeEditor &editor, TTablePrim &table, QWidget *parent)
     kindBtn->setObjectName("KindBtn");
     auto *maskBtn = new QPushButton(QStringLiteral("&Параметры..."), summary);
     maskBtn->setObjectName("MaskBtn");
-    connect(kindBtn, &QPushButton::clicked, this, &TTableDlg::KindBtnClick);
-    connect(maskBtn, &QPushButton::clicked, this, &TTableDlg::MaskBtnClick);
+    connect(kindBtn, &QPushButton::clicked, this, &TableDialog::KindBtnClick);
+    connect(maskBtn, &QPushButton::clicked, this, &TableDialog::MaskBtnClick);
     summaryGrid->addWidget(kindEdit_, 0, 0);
     summaryGrid->addWidget(kindBtn, 0, 1);
     summaryGrid->addWidget(maskEdit_, 1, 0);
@@ -124,7 +124,7 @@ TTableDlg::TTableDlg(TSchemeEditor &editor, TTablePrim &table, QWidget *parent)
     ShowSummary();
 }
 
-void TTableDlg::ShowSummary()
+void TableDialog::ShowSummary()
 {
     kindEdit_->setText(QString::fromStdString(edit_.KindText()));
     // The box keeps the kind's identifier as its hint.
@@ -133,7 +133,7 @@ void TTableDlg::ShowSummary()
     maskEdit_->setCursorPosition(0);
 }
 
-void TTableDlg::ShowFont()
+void TableDialog::ShowFont()
 {
     fontPanel_->setFont(ToQFont(edit_.font));
     QPalette palette = fontPanel_->palette();
@@ -142,27 +142,27 @@ void TTableDlg::ShowFont()
     fontPanel_->setAlignment(HorizontalAlignment(edit_.alignment) | Qt::AlignVCenter);
 }
 
-void TTableDlg::FontBtnClick()
+void TableDialog::FontBtnClick()
 {
     if (ChooseFont(edit_.font, this))
         ShowFont();
 }
 
-void TTableDlg::KindBtnClick()
+void TableDialog::KindBtnClick()
 {
     if (const TKind *kind = ChooseKind(editor_->Scheme().Library(), edit_.Kind(), this))
         edit_.SetKind(*kind);
     ShowSummary();
 }
 
-void TTableDlg::MaskBtnClick()
+void TableDialog::MaskBtnClick()
 {
     const TKind *kind = edit_.Kind();
     edit_.TakeChosenMask(kind != nullptr ? ChooseParams(*kind, this) : std::string());
     ShowSummary();
 }
 
-TTableEdit TTableDlg::Edit() const
+TTableEdit TableDialog::Edit() const
 {
     TTableEdit edit = edit_;
     edit.autoSize = autoSizeBox_->isChecked();
@@ -172,7 +172,7 @@ TTableEdit TTableDlg::Edit() const
     return edit;
 }
 
-void TTableDlg::accept()
+void TableDialog::accept()
 {
     Edit().Apply(*editor_, *table_);
     QDialog::accept();

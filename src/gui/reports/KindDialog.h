@@ -11,12 +11,12 @@ namespace velmora {
 
 // The kind chooser "Вид": a drop-down list of the tool panel's groups and one of the chosen
 // group's kinds. Object names: "KindDlg", "GroupBox", "ElemBox", "OKBtn", "CancelBtn".
-class TKindDlg : public QDialog
+class KindDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TKindDlg(const TLibrary &library, const TKind *kind, QWidget *parent = nullptr);
+    KindDialog(const TLibrary &library, const TKind *kind, QWidget *parent = nullptr);
 
     // The kind OK gives: the chosen entry's kind, or `kind` for an entry without one.
     const TKind *Result(const TKind *kind) const { return choice_.Result(kind); }

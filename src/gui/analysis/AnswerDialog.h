@@ -12,13 +12,13 @@ namespace velmora {
 // default chosen, "&OK" for the choice and "&Прервать" (also Escape and the close box) to break
 // the check off. Object names: "AnswerDlg", "QuestionMemo", "RadioGroup", "OKBtn",
 // "CancelBtn", "HelpBtn".
-class TAnswerDlg : public QDialog
+class AnswerDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // The choices are one text separated by "|".
-    TAnswerDlg(const std::string &question, const std::string &choices, int defaultChoice,
+    AnswerDialog(const std::string &question, const std::string &choices, int defaultChoice,
         QWidget *parent = nullptr);
 
     // The chosen index from 0 after OK, the abort code otherwise.

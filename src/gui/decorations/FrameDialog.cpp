@@ -1,4 +1,4 @@
-#include "gui/decorations/FrameDlg.h"
+#include "gui/decorations/FrameDialog.h"
 
 #include "core/decorations/FramePrim.h"
 #include "gui/decorations/DecorationDialogs.h"
@@ -33,7 +33,7 @@ QPixmap StyleSample(TPenStyle style)
 
 } // namespace
 
-TFrameDlg::TFrameDlg(TSchemeEditor &editor, TFramePrim &frame, QWidget *parent)
+FrameDialog::FrameDialog(TSchemeEditor &editor, TFramePrim &frame, QWidget *parent)
     : QDialog(parent), editor_(&editor), frame_(&frame)
 {
     const TFrameEdit edit = TFrameEdit::Of(frame);
@@ -60,7 +60,7 @@ TFrameDlg::TFrameDlg(TSchemeEditor &editor, TFramePrim &frame, QWidget *parent)
     penColorPanel_ = new QPushButton(this);
     penColorPanel_->setObjectName("PenColorPanel");
     penColorPanel_->setFixedSize(kSampleSize + QSize(12, 8));
-    connect(penColorPanel_, &QPushButton::clicked, this, &TFrameDlg::PenColorPanelClick);
+    connect(penColorPanel_, &QPushButton::clicked, this, &FrameDialog::PenColorPanelClick);
     form->addRow(QStringLiteral("Цвет"), penColorPanel_);
     SetColour(edit.colour);
     layout->addLayout(form);
@@ -68,24 +68,24 @@ TFrameDlg::TFrameDlg(TSchemeEditor &editor, TFramePrim &frame, QWidget *parent)
     AddAcceptingButtonRow(*this, *layout, HelpTopic::Schemes, kLatinOk);
 }
 
-void TFrameDlg::SetColour(unsigned colour)
+void FrameDialog::SetColour(unsigned colour)
 {
     colour_ = colour;
     ShowColourSwatch(*penColorPanel_, colour);
 }
 
-void TFrameDlg::PenColorPanelClick()
+void FrameDialog::PenColorPanelClick()
 {
     if (unsigned colour = colour_; ChooseColour(colour, this))
         SetColour(colour);
 }
 
-TFrameEdit TFrameDlg::Edit() const
+TFrameEdit FrameDialog::Edit() const
 {
     return {penStyleBox_->currentIndex(), colour_};
 }
 
-void TFrameDlg::accept()
+void FrameDialog::accept()
 {
     Edit().Apply(*editor_, *frame_);
     QDialog::accept();

@@ -18,12 +18,12 @@ class TSchemeEditor;
 // The label dialog, for a mark label ("Метка": only whether it is shown and vertical) and for
 // an inscription ("Надпись": its text, font and direction). The text is shown in the label's
 // font, and the dialog grows or shrinks with it.
-class TLabelDlg : public QDialog
+class LabelDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TLabelDlg(const TLabelDialogState &state, QWidget *parent = nullptr);
+    explicit LabelDialog(const TLabelDialogState &state, QWidget *parent = nullptr);
 
     TLabelDialogState State() const;
 

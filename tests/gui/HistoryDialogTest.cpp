@@ -1,7 +1,7 @@
 // The history dialog as the user meets it: nothing is picked until the user picks a record, so
 // the default button cannot replay anything by accident; a pick shows how many records it
 // replays and which way.
-#include "gui/editor/HistoryDlg.h"
+#include "gui/editor/HistoryDialog.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -16,11 +16,11 @@ namespace {
 const std::vector<std::string> kFiveRecords = {"Создание примитива", "Создание примитива",
     "Перемещение нескольких примитивов", "Удаление нескольких примитивов", "Создание примитива"};
 
-class HistoryDialog : public ::testing::Test
+class HistoryDialogTest : public ::testing::Test
 {
 protected:
     // Two of the five records undone; shown and holding the keyboard, as after Alt+F8.
-    HistoryDialog() : dialog(kFiveRecords, 2)
+    HistoryDialogTest() : dialog(kFiveRecords, 2)
     {
         dialog.show();
         dialog.activateWindow();
@@ -32,10 +32,10 @@ protected:
     QPushButton *Ok() { return dialog.findChild<QPushButton *>("OKBtn"); }
     QString Message() { return dialog.findChild<QLabel *>("MesPanel")->text(); }
 
-    THistoryDlg dialog;
+    HistoryDialog dialog;
 };
 
-TEST_F(HistoryDialog, TheKeyboardAloneDoesNotPickARecord)
+TEST_F(HistoryDialogTest, TheKeyboardAloneDoesNotPickARecord)
 {
     ASSERT_TRUE(List()->hasFocus());
     EXPECT_EQ(dialog.PickedRow(), -1);
@@ -45,7 +45,7 @@ TEST_F(HistoryDialog, TheKeyboardAloneDoesNotPickARecord)
     EXPECT_TRUE(dialog.isVisible()) << "Enter replayed the history without a pick";
 }
 
-TEST_F(HistoryDialog, APickShowsTheSignedCountAndTheDirection)
+TEST_F(HistoryDialogTest, APickShowsTheSignedCountAndTheDirection)
 {
     struct Pick
     {

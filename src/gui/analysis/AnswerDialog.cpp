@@ -1,4 +1,4 @@
-#include "gui/analysis/AnswerDlg.h"
+#include "gui/analysis/AnswerDialog.h"
 
 #include "core/document/LinkCheck.h"
 #include "gui/help/Help.h"
@@ -13,7 +13,7 @@
 
 namespace velmora {
 
-TAnswerDlg::TAnswerDlg(
+AnswerDialog::AnswerDialog(
     const std::string &question, const std::string &choices, int defaultChoice, QWidget *parent)
     : QDialog(parent), choices_(new QButtonGroup(this))
 {
@@ -58,7 +58,7 @@ TAnswerDlg::TAnswerDlg(
     setMinimumWidth(360);
 }
 
-int TAnswerDlg::Answer() const
+int AnswerDialog::Answer() const
 {
     if (result() != QDialog::Accepted || choices_->checkedId() < 0)
         return kAbortChoice;
@@ -68,7 +68,7 @@ int TAnswerDlg::Answer() const
 int AskChoice(
     const std::string &question, const std::string &choices, int defaultChoice, QWidget *parent)
 {
-    TAnswerDlg dialog(question, choices, defaultChoice, parent);
+    AnswerDialog dialog(question, choices, defaultChoice, parent);
     dialog.exec();
     return dialog.Answer();
 }

@@ -13,12 +13,12 @@ namespace velmora {
 // at first, also Escape and the close box) leaves the device as it is, "П&рервать" ends the
 // check. Object names: "SafeCurDlg", "ElemNameLabel", "IaLabel", "Ia2Label", "InomLabel",
 // "IyEdit", "OKBtn", "IgnoreBtn", "AbortBtn".
-class TSafeCurDlg : public QDialog
+class SettingQuestionDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TSafeCurDlg(const TSettingQuestion &question, QWidget *parent = nullptr);
+    explicit SettingQuestionDialog(const TSettingQuestion &question, QWidget *parent = nullptr);
 
     TSettingAnswer Answer() const { return answer_; }
 

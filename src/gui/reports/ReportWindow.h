@@ -15,12 +15,12 @@ class UiHost;
 // A summary as an item model: the header row of the table is the horizontal header, its
 // column of row numbers the vertical header, the other cells the data. Nothing is copied per
 // cell, so a summary of many thousand rows opens at once.
-class TReportTableModel : public QAbstractTableModel
+class ReportTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    explicit TReportTableModel(TReportTable table, QObject *parent = nullptr);
+    explicit ReportTableModel(TReportTable table, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -39,13 +39,13 @@ private:
 // number column, whose rows and columns the user may resize and drag to new places; "&Сохранить..."
 // writes the rows and columns in their on-screen order; Ctrl+C copies the selected cells as
 // tab-separated text. Object names: "ReportDlg", "StringGrid", "OKBtn", "SaveBitBtn", "HelpBtn".
-class TReportDlg : public QDialog
+class ReportWindow : public QDialog
 {
     Q_OBJECT
 
 public:
     // `proposed` is the file path without extension a save offers first.
-    TReportDlg(
+    ReportWindow(
         const TSummary &summary, const QString &proposed, UiHost &host, QWidget *parent = nullptr);
 
     QTableView &Grid() const { return *grid_; }
@@ -64,7 +64,7 @@ private:
     void SizeColumns();
     void FitWidth();
 
-    TReportTableModel *model_;
+    ReportTableModel *model_;
     QTableView *grid_;
     QString proposed_;
     UiHost *host_;

@@ -1,4 +1,4 @@
-#include "gui/app/LibraryDlg.h"
+#include "gui/app/LibraryOptionsDialog.h"
 
 #include "gui/widgets/DialogButtons.h"
 
@@ -16,7 +16,8 @@ namespace velmora {
 
 namespace { } // namespace
 
-TLibraryDlg::TLibraryDlg(const TLibraryOptions &options, QWidget *parent) : QDialog(parent)
+LibraryOptionsDialog::LibraryOptionsDialog(const TLibraryOptions &options, QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName("LibraryDlg");
     setWindowTitle(QStringLiteral("Библиотека"));
@@ -30,7 +31,7 @@ TLibraryDlg::TLibraryDlg(const TLibraryOptions &options, QWidget *parent) : QDia
     auto *choose = new QPushButton(QStringLiteral("Выбрать..."), this);
     choose->setObjectName("BaseFileButton");
     choose->setAutoDefault(false);
-    connect(choose, &QPushButton::clicked, this, &TLibraryDlg::BaseFileButtonClick);
+    connect(choose, &QPushButton::clicked, this, &LibraryOptionsDialog::BaseFileButtonClick);
     reread_ = new QCheckBox(QStringLiteral("П&еречитать"), this);
     reread_->setObjectName("RereadLibBox");
     reread_->setChecked(options.reread);
@@ -54,7 +55,7 @@ TLibraryDlg::TLibraryDlg(const TLibraryOptions &options, QWidget *parent) : QDia
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TLibraryDlg::BaseFileButtonClick()
+void LibraryOptionsDialog::BaseFileButtonClick()
 {
     QFileDialog dialog(this, QStringLiteral("Базовый библиотечный файл"));
     dialog.setObjectName("OpenDialog");
@@ -68,7 +69,7 @@ void TLibraryDlg::BaseFileButtonClick()
     baseFile_->setText(QFileInfo(dialog.selectedFiles().first()).fileName());
 }
 
-TLibraryOptions TLibraryDlg::Options() const
+TLibraryOptions LibraryOptionsDialog::Options() const
 {
     return {libraryPath_->text().toStdString(), baseFile_->text().toStdString(),
         reread_->isChecked(), reread_->isEnabled()};

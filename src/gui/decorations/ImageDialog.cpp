@@ -1,4 +1,4 @@
-#include "gui/decorations/ImageDlg.h"
+#include "gui/decorations/ImageDialog.h"
 
 #include "core/decorations/ImagePrim.h"
 #include "core/editor/SchemeEditor.h"
@@ -19,7 +19,7 @@
 
 namespace velmora {
 
-QString TImageDlg::PictureFilter()
+QString ImageDialog::PictureFilter()
 {
     // In the order of the file dialog's list; SVG comes from the toolkit's SVG plugin.
     const char *const extensions[] = {"bmp", "png", "jpg", "jpeg", "ico", "svg"};
@@ -32,7 +32,7 @@ QString TImageDlg::PictureFilter()
     return QStringLiteral("Рисунки (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
-TImageDlg::TImageDlg(TSchemeEditor &editor, TImagePrim &image, QWidget *parent)
+ImageDialog::ImageDialog(TSchemeEditor &editor, TImagePrim &image, QWidget *parent)
     : QDialog(parent), editor_(&editor), image_(&image)
 {
     const TImageEdit edit = TImageEdit::Of(image);
@@ -50,7 +50,7 @@ TImageDlg::TImageDlg(TSchemeEditor &editor, TImagePrim &image, QWidget *parent)
     fileRow->addWidget(fileEdit_, 1);
     auto *browseBtn = new QPushButton(QStringLiteral("&Пролистать"), this);
     browseBtn->setObjectName("BrowseBtn");
-    connect(browseBtn, &QPushButton::clicked, this, &TImageDlg::BrowseBtnClick);
+    connect(browseBtn, &QPushButton::clicked, this, &ImageDialog::BrowseBtnClick);
     fileRow->addWidget(browseBtn);
     layout->addLayout(fileRow);
 
@@ -73,7 +73,7 @@ TImageDlg::TImageDlg(TSchemeEditor &editor, TImagePrim &image, QWidget *parent)
     AddAcceptingButtonRow(*this, *layout, HelpTopic::Schemes, kLatinOk);
 }
 
-void TImageDlg::BrowseBtnClick()
+void ImageDialog::BrowseBtnClick()
 {
     QFileDialog dialog(this);
     dialog.setObjectName("BmpOpenDialog");
@@ -96,13 +96,13 @@ void TImageDlg::BrowseBtnClick()
         fileEdit_->setText(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
 }
 
-TImageEdit TImageDlg::Edit() const
+TImageEdit ImageDialog::Edit() const
 {
     return {fileEdit_->text().toStdString(), autoBox_->isChecked(), centerBox_->isChecked(),
         stretchBox_->isChecked()};
 }
 
-void TImageDlg::accept()
+void ImageDialog::accept()
 {
     if (Edit().Apply(*editor_, *image_))
         QDialog::accept();

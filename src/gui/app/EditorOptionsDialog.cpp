@@ -1,4 +1,4 @@
-#include "gui/app/EditorDlg.h"
+#include "gui/app/EditorOptionsDialog.h"
 
 #include "gui/widgets/ColourChoice.h"
 #include "gui/widgets/DialogButtons.h"
@@ -57,7 +57,7 @@ QPushButton *ColorSwatch(const char *name, QWidget *parent)
 
 } // namespace
 
-TEditorDlg::TEditorDlg(const TEditorOptions &options, QWidget *parent)
+EditorOptionsDialog::EditorOptionsDialog(const TEditorOptions &options, QWidget *parent)
     : QDialog(parent), options_(options)
 {
     setObjectName("EditorDlg");
@@ -158,7 +158,7 @@ TEditorDlg::TEditorDlg(const TEditorOptions &options, QWidget *parent)
     ShowSamples();
 }
 
-void TEditorDlg::ShowSamples()
+void EditorOptionsDialog::ShowSamples()
 {
     markFontLabel_->setFont(ToQFont(options_.markFont));
     markFontLabel_->setText(QString::fromStdString(options_.markFont.name));
@@ -166,19 +166,19 @@ void TEditorDlg::ShowSamples()
     inscrFontLabel_->setText(QString::fromStdString(options_.inscriptionFont.name));
 }
 
-void TEditorDlg::FontButtonClick(FontSpec &font)
+void EditorOptionsDialog::FontButtonClick(FontSpec &font)
 {
     if (ChooseFont(font, this))
         ShowSamples();
 }
 
-void TEditorDlg::ColorPanelClick(unsigned &colour, QPushButton *swatch)
+void EditorOptionsDialog::ColorPanelClick(unsigned &colour, QPushButton *swatch)
 {
     if (ChooseColour(colour, this))
         ShowColourSwatch(*swatch, colour);
 }
 
-TEditorOptions TEditorDlg::Options() const
+TEditorOptions EditorOptionsDialog::Options() const
 {
     TEditorOptions options = options_;
     options.pictureColorDepth = colorDepth_->currentIndex();

@@ -10,7 +10,7 @@ class QTextEdit;
 
 namespace velmora {
 
-class TAlignmentGroup;
+class AlignmentGroup;
 class TParagraph;
 class TSchemeEditor;
 
@@ -18,12 +18,12 @@ class TSchemeEditor;
 // alignment, the line interval and the font. OK applies them as one undoable change. Object
 // names: "ParagraphDlg", "TextMemo", "AligmentGroup", "IntervalSpinEdit", "AutoSizeBox",
 // "FontBtn", "OKBtn", "CancelBtn", "HelpBtn".
-class TParagraphDlg : public QDialog
+class ParagraphDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TParagraphDlg(TSchemeEditor &editor, TParagraph &paragraph, QWidget *parent = nullptr);
+    ParagraphDialog(TSchemeEditor &editor, TParagraph &paragraph, QWidget *parent = nullptr);
 
     // What OK would apply.
     TParagraphEdit Edit() const;
@@ -41,7 +41,7 @@ private:
     std::uint8_t alignment_;
     FontSpec font_;
     QTextEdit *textMemo_;
-    TAlignmentGroup *alignmentGroup_;
+    AlignmentGroup *alignmentGroup_;
     QSpinBox *intervalSpinEdit_;
 };
 

@@ -14,12 +14,12 @@ namespace velmora {
 
 // The history of one scheme window, oldest action first: choosing an action undoes every
 // done action from the newest down to it, or redoes every undone one up to it.
-class THistoryDlg : public QDialog
+class HistoryDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    THistoryDlg(
+    HistoryDialog(
         const std::vector<std::string> &descriptions, int undoneCount, QWidget *parent = nullptr);
 
     // The item accepted, or none when the dialog was closed.

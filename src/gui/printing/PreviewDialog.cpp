@@ -1,4 +1,4 @@
-#include "gui/printing/PreviewDlg.h"
+#include "gui/printing/PreviewDialog.h"
 
 #include "core/app/PageLayout.h"
 #include "core/app/Settings.h"
@@ -30,19 +30,19 @@ std::optional<PageGrid> GridOf(const GuiProgram &program, Point extent)
 
 } // namespace
 
-TPreviewImage::TPreviewImage(TPreviewDlg &dialog) : QWidget(&dialog), dialog_(&dialog)
+PreviewImage::PreviewImage(PreviewDialog &dialog) : QWidget(&dialog), dialog_(&dialog)
 {
     setObjectName("Image");
     setMinimumSize(100, 100);
 }
 
-void TPreviewImage::paintEvent(QPaintEvent *)
+void PreviewImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     dialog_->DrawSheet(painter, size());
 }
 
-TPreviewDlg::TPreviewDlg(GuiProgram &program, TSchemeEditor &editor, QWidget *parent)
+PreviewDialog::PreviewDialog(GuiProgram &program, TSchemeEditor &editor, QWidget *parent)
     : QDialog(parent), program_(&program), editor_(&editor)
 {
     setObjectName("PreviewDlg");
@@ -60,7 +60,7 @@ TPreviewDlg::TPreviewDlg(GuiProgram &program, TSchemeEditor &editor, QWidget *pa
         ? static_cast<int>(std::min<std::int64_t>(grid->Count(), std::numeric_limits<int>::max()))
         : 1;
 
-    image_ = new TPreviewImage(*this);
+    image_ = new PreviewImage(*this);
     auto *buttonPanel = new QWidget(this);
     buttonPanel->setObjectName("ButtonPanel");
     pageSpinEdit_ = new QSpinBox(buttonPanel);
@@ -96,17 +96,17 @@ TPreviewDlg::TPreviewDlg(GuiProgram &program, TSchemeEditor &editor, QWidget *pa
     layout->addWidget(buttonPanel);
 }
 
-int TPreviewDlg::Page() const
+int PreviewDialog::Page() const
 {
     return pageSpinEdit_->value();
 }
 
-int TPreviewDlg::PageCount() const
+int PreviewDialog::PageCount() const
 {
     return pageSpinEdit_->maximum();
 }
 
-void TPreviewDlg::DrawSheet(QPainter &painter, QSize imageSize)
+void PreviewDialog::DrawSheet(QPainter &painter, QSize imageSize)
 {
     const PixelSize area {imageSize.width() - 10, imageSize.height() - 10};
     if (area.width <= 20 || area.height <= 20)

@@ -1,4 +1,4 @@
-#include "gui/view/PinDlg.h"
+#include "gui/view/PinDialog.h"
 
 #include "gui/widgets/DialogButtons.h"
 
@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-TPinDlg::TPinDlg(const TPinDialogState &state, QWidget *parent) : QDialog(parent)
+PinDialog::PinDialog(const TPinDialogState &state, QWidget *parent) : QDialog(parent)
 {
     setObjectName("PinDlg");
     setWindowTitle(QString::fromStdString(state.caption));
@@ -48,20 +48,20 @@ TPinDlg::TPinDlg(const TPinDialogState &state, QWidget *parent) : QDialog(parent
 
     auto *panel = new QHBoxLayout;
     panel->addStretch();
-    const TDialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Schemes);
+    const DialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Schemes);
     buttons.ok->setEnabled(state.okEnabled);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addLayout(panel);
 }
 
-TPinDialogResult TPinDlg::Result(bool ok) const
+TPinDialogResult PinDialog::Result(bool ok) const
 {
     return {ok, static_cast<PinKind>(kinds_->checkedId())};
 }
 
-TPinDialogResult TPinDlg::Ask(const TPinDialogState &state, QWidget *parent)
+TPinDialogResult PinDialog::Ask(const TPinDialogState &state, QWidget *parent)
 {
-    TPinDlg dialog(state, parent);
+    PinDialog dialog(state, parent);
     const bool ok = dialog.exec() == QDialog::Accepted;
     return dialog.Result(ok);
 }

@@ -1,4 +1,4 @@
-#include "gui/reports/KindDlg.h"
+#include "gui/reports/KindDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -21,7 +21,7 @@ QComboBox *NewList(const char *name, const char *hint, const char *status, QWidg
 
 } // namespace
 
-TKindDlg::TKindDlg(const TLibrary &library, const TKind *kind, QWidget *parent)
+KindDialog::KindDialog(const TLibrary &library, const TKind *kind, QWidget *parent)
     : QDialog(parent), choice_(library.Groups(), kind)
 {
     setObjectName("KindDlg");
@@ -55,7 +55,7 @@ TKindDlg::TKindDlg(const TLibrary &library, const TKind *kind, QWidget *parent)
     layout->addWidget(buttons);
 }
 
-void TKindDlg::ShowEntries()
+void KindDialog::ShowEntries()
 {
     const QSignalBlocker blocker(elemBox_);
     elemBox_->clear();
@@ -66,7 +66,7 @@ void TKindDlg::ShowEntries()
 
 const TKind *ChooseKind(const TLibrary &library, const TKind *kind, QWidget *parent)
 {
-    TKindDlg dialog(library, kind, parent);
+    KindDialog dialog(library, kind, parent);
     return dialog.exec() == QDialog::Accepted ? dialog.Result(kind) : kind;
 }
 

@@ -21,12 +21,12 @@ namespace velmora {
 
 // The two arrows beside a margin edit. Up and Down step it while it has the keyboard, as the
 // arrows of the edit hand the keyboard over to it.
-class TSpinButton : public QWidget
+class SpinButton : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TSpinButton(QWidget *parent = nullptr);
+    explicit SpinButton(QWidget *parent = nullptr);
 
 signals:
     void up();
@@ -41,10 +41,10 @@ private:
 };
 
 // The sheet with its printed area, drawn to the printer's proportions.
-class TPageImage : public QWidget
+class PageImage : public QWidget
 {
 public:
-    TPageImage(const TPageSetup &setup, QWidget *parent);
+    PageImage(const TPageSetup &setup, QWidget *parent);
     QSize sizeHint() const override { return {170, 200}; }
 
 protected:
@@ -56,12 +56,12 @@ private:
 
 // "Настройка печати": the margins of the sheet in centimetres with their spin buttons, the
 // print scales, a picture of the sheet, the cut-line flag and the print colour depth.
-class TPageSetupDlg : public QDialog
+class PageSetupDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TPageSetupDlg(const TSettings &settings, QPrinter &printer, QWidget *parent = nullptr);
+    PageSetupDialog(const TSettings &settings, QPrinter &printer, QWidget *parent = nullptr);
 
     // The values held; OK writes them into the settings.
     const TPageSetup &Setup() const { return setup_; }
@@ -75,7 +75,7 @@ private:
     {
         MarginSide side;
         QLineEdit *edit = nullptr;
-        TSpinButton *spin = nullptr;
+        SpinButton *spin = nullptr;
     };
 
     void AddMargin(QGridLayout &grid, int row, int column, MarginSide side, const char *caption,
@@ -88,7 +88,7 @@ private:
     TPageSetup setup_;
     QPrinter *printer_;
     std::array<MarginControls, 4> margins_ {};
-    TPageImage *pageImage_ = nullptr;
+    PageImage *pageImage_ = nullptr;
     QLabel *pageSizeLabel_ = nullptr;
     QSpinBox *widthScale_ = nullptr;
     QSpinBox *heightScale_ = nullptr;

@@ -1,4 +1,4 @@
-#include "gui/editor/HistoryDlg.h"
+#include "gui/editor/HistoryDialog.h"
 
 #include "core/editor/UndoHistory.h"
 
@@ -17,7 +17,7 @@ const QColor kUndoneColour(0, 128, 0);
 
 } // namespace
 
-THistoryDlg::THistoryDlg(
+HistoryDialog::HistoryDialog(
     const std::vector<std::string> &descriptions, int undoneCount, QWidget *parent)
     : QDialog(parent), undoneCount_(undoneCount)
 {
@@ -49,17 +49,17 @@ THistoryDlg::THistoryDlg(
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // The pick is the selected record, not the current one: the list makes its first record
     // current as soon as it gets the keyboard, and Enter would then undo the whole history.
-    connect(list_, &QListWidget::itemSelectionChanged, this, &THistoryDlg::ShowChoice);
+    connect(list_, &QListWidget::itemSelectionChanged, this, &HistoryDialog::ShowChoice);
     ShowChoice();
 }
 
-int THistoryDlg::PickedRow() const
+int HistoryDialog::PickedRow() const
 {
     const QList<QListWidgetItem *> picked = list_->selectedItems();
     return picked.isEmpty() ? -1 : list_->row(picked.first());
 }
 
-void THistoryDlg::ShowChoice()
+void HistoryDialog::ShowChoice()
 {
     const int selected = PickedRow();
     const int count = list_->count();
@@ -78,10 +78,10 @@ void THistoryDlg::ShowChoice()
     ok_->setText(QString::fromStdString(pick.OkCaption()));
 }
 
-std::optional<int> THistoryDlg::Choose(
+std::optional<int> HistoryDialog::Choose(
     const std::vector<std::string> &descriptions, int undoneCount, QWidget *parent)
 {
-    THistoryDlg dialog(descriptions, undoneCount, parent);
+    HistoryDialog dialog(descriptions, undoneCount, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.PickedRow() < 0)
         return std::nullopt;
     return dialog.PickedRow();

@@ -15,12 +15,12 @@ namespace velmora {
 // The editor options dialog: wire and element line widths, the grid, moving and deleting with
 // wires, the fonts of marks and inscriptions, the page lines, the undo depth, the colours of
 // short-circuit points and of the background, and the colour depth of saved pictures.
-class TEditorDlg : public QDialog
+class EditorOptionsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TEditorDlg(const TEditorOptions &options, QWidget *parent = nullptr);
+    EditorOptionsDialog(const TEditorOptions &options, QWidget *parent = nullptr);
 
     // What the controls show now.
     TEditorOptions Options() const;

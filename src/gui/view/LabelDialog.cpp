@@ -1,4 +1,4 @@
-#include "gui/view/LabelDlg.h"
+#include "gui/view/LabelDialog.h"
 
 #include "gui/widgets/DialogButtons.h"
 #include "gui/widgets/FontChoice.h"
@@ -19,7 +19,7 @@ constexpr int kBelowEdit = 20;
 
 } // namespace
 
-TLabelDlg::TLabelDlg(const TLabelDialogState &state, QWidget *parent)
+LabelDialog::LabelDialog(const TLabelDialogState &state, QWidget *parent)
     : QDialog(parent), state_(state), font_(state.font)
 {
     setObjectName("LabelDlg");
@@ -37,12 +37,12 @@ TLabelDlg::TLabelDlg(const TLabelDialogState &state, QWidget *parent)
     auto *font = new QPushButton(QStringLiteral("&Шрифт..."), this);
     font->setObjectName("FontBtn");
     font->setEnabled(state.fontEnabled);
-    connect(font, &QPushButton::clicked, this, &TLabelDlg::FontClick);
+    connect(font, &QPushButton::clicked, this, &LabelDialog::FontClick);
     top->addWidget(visible_);
     top->addWidget(vertical_);
     top->addWidget(font);
     top->addStretch();
-    const TDialogButtons buttons = AddDialogButtons(*this, *top, HelpTopic::None);
+    const DialogButtons buttons = AddDialogButtons(*this, *top, HelpTopic::None);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addLayout(top);
 
@@ -57,7 +57,7 @@ TLabelDlg::TLabelDlg(const TLabelDialogState &state, QWidget *parent)
     SetEditFont(ToQFont(state.font));
 }
 
-void TLabelDlg::SetEditFont(const QFont &font)
+void LabelDialog::SetEditFont(const QFont &font)
 {
     edit_->setFont(font);
     // Wide enough for the text in its font, as high as the font needs.
@@ -68,13 +68,13 @@ void TLabelDlg::SetEditFont(const QFont &font)
     resize(sizeHint());
 }
 
-void TLabelDlg::FontClick()
+void LabelDialog::FontClick()
 {
     if (ChooseFont(font_, this))
         SetEditFont(ToQFont(font_));
 }
 
-TLabelDialogState TLabelDlg::State() const
+TLabelDialogState LabelDialog::State() const
 {
     TLabelDialogState state = state_;
     state.text = edit_->text().toStdString();
@@ -84,15 +84,15 @@ TLabelDialogState TLabelDlg::State() const
     return state;
 }
 
-std::optional<TLabelDialogState> TLabelDlg::Ask(const TLabelDialogState &state, QWidget *parent)
+std::optional<TLabelDialogState> LabelDialog::Ask(const TLabelDialogState &state, QWidget *parent)
 {
-    TLabelDlg dialog(state, parent);
+    LabelDialog dialog(state, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.State();
 }
 
-bool TLabelDlg::EditMarkLabel(TSchemeEditor &editor, TPrimitive &primitive, int label,
+bool LabelDialog::EditMarkLabel(TSchemeEditor &editor, TPrimitive &primitive, int label,
     const FontSpec &markFont, QWidget *parent)
 {
     const auto state = Ask(MarkLabelDialogState(primitive, label, markFont), parent);
@@ -101,7 +101,7 @@ bool TLabelDlg::EditMarkLabel(TSchemeEditor &editor, TPrimitive &primitive, int 
     return state.has_value();
 }
 
-bool TLabelDlg::EditInscription(TSchemeEditor &editor, TInscription &inscription, QWidget *parent)
+bool LabelDialog::EditInscription(TSchemeEditor &editor, TInscription &inscription, QWidget *parent)
 {
     const auto state = Ask(InscriptionDialogState(inscription), parent);
     if (state)

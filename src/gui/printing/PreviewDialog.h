@@ -14,29 +14,29 @@ namespace velmora {
 
 class GuiProgram;
 class TSchemeEditor;
-class TPreviewDlg;
+class PreviewDialog;
 
 // The sheet as the printer will print it, one page of the scheme in its printed area.
-class TPreviewImage : public QWidget
+class PreviewImage : public QWidget
 {
 public:
-    explicit TPreviewImage(TPreviewDlg &dialog);
+    explicit PreviewImage(PreviewDialog &dialog);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    TPreviewDlg *dialog_;
+    PreviewDialog *dialog_;
 };
 
 // "Просмотр страниц": the pages of a scheme on drawn sheets, one at a time, as printing would
 // put them on paper. Page setup and printer are read at every redraw.
-class TPreviewDlg : public QDialog
+class PreviewDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TPreviewDlg(GuiProgram &program, TSchemeEditor &editor, QWidget *parent);
+    PreviewDialog(GuiProgram &program, TSchemeEditor &editor, QWidget *parent);
 
     int Page() const;
     int PageCount() const;
@@ -51,7 +51,7 @@ private:
     std::vector<TControl> controls_;
     Point extent_;
     PictureCache pictures_;
-    TPreviewImage *image_ = nullptr;
+    PreviewImage *image_ = nullptr;
     QSpinBox *pageSpinEdit_ = nullptr;
     QLabel *pageCountPanel_ = nullptr;
 };

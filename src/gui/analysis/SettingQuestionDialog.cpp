@@ -1,4 +1,4 @@
-#include "gui/analysis/SafeCurDlg.h"
+#include "gui/analysis/SettingQuestionDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -22,7 +22,8 @@ QLabel *ValueLabel(const char *name, const std::string &text, QWidget *parent)
 
 } // namespace
 
-TSafeCurDlg::TSafeCurDlg(const TSettingQuestion &question, QWidget *parent) : QDialog(parent)
+SettingQuestionDialog::SettingQuestionDialog(const TSettingQuestion &question, QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName("SafeCurDlg");
     setWindowTitle(QStringLiteral("Уставка защиты"));
@@ -66,7 +67,7 @@ TSafeCurDlg::TSafeCurDlg(const TSettingQuestion &question, QWidget *parent) : QD
     skip->setFocus();
 }
 
-void TSafeCurDlg::Finish(TSettingAnswer::Action action)
+void SettingQuestionDialog::Finish(TSettingAnswer::Action action)
 {
     answer_ = {action,
         action == TSettingAnswer::Action::Accept ? setting_->text().toStdString() : std::string()};
@@ -75,7 +76,7 @@ void TSafeCurDlg::Finish(TSettingAnswer::Action action)
 
 TSettingAnswer AskSetting(const TSettingQuestion &question, QWidget *parent)
 {
-    TSafeCurDlg dialog(question, parent);
+    SettingQuestionDialog dialog(question, parent);
     dialog.exec();
     return dialog.Answer();
 }

@@ -17,12 +17,12 @@ class TSchemeEditor;
 // picture does not load is reported and the dialog stays open, the picture unchanged. Object
 // names: "ImageDlg", "FileEdit", "BrowseBtn", "BmpOpenDialog", "ViewBox", "AutoBox",
 // "CenterBox", "StretchBox", "OKBtn", "CancelBtn", "HelpBtn".
-class TImageDlg : public QDialog
+class ImageDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TImageDlg(TSchemeEditor &editor, TImagePrim &image, QWidget *parent = nullptr);
+    ImageDialog(TSchemeEditor &editor, TImagePrim &image, QWidget *parent = nullptr);
 
     // The file dialog's filter: the picture formats the toolkit's image readers read here
     // (bitmaps, PNG, JPEG, icons and SVG drawings).

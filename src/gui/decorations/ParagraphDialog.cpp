@@ -1,4 +1,4 @@
-#include "gui/decorations/ParagraphDlg.h"
+#include "gui/decorations/ParagraphDialog.h"
 
 #include "core/decorations/Paragraph.h"
 #include "gui/decorations/AlignmentGroup.h"
@@ -20,7 +20,7 @@
 
 namespace velmora {
 
-TParagraphDlg::TParagraphDlg(TSchemeEditor &editor, TParagraph &paragraph, QWidget *parent)
+ParagraphDialog::ParagraphDialog(TSchemeEditor &editor, TParagraph &paragraph, QWidget *parent)
     : QDialog(parent), editor_(&editor), paragraph_(&paragraph)
 {
     const TParagraphEdit edit = TParagraphEdit::Of(paragraph);
@@ -42,10 +42,10 @@ TParagraphDlg::TParagraphDlg(TSchemeEditor &editor, TParagraph &paragraph, QWidg
     layout->addWidget(textLabel);
     layout->addWidget(textMemo_, 1);
 
-    alignmentGroup_ = new TAlignmentGroup(this);
+    alignmentGroup_ = new AlignmentGroup(this);
     alignmentGroup_->SetAlignment(alignment_);
     connect(
-        alignmentGroup_, &TAlignmentGroup::alignmentChosen, this, &TParagraphDlg::ShowAlignment);
+        alignmentGroup_, &AlignmentGroup::alignmentChosen, this, &ParagraphDialog::ShowAlignment);
     layout->addWidget(alignmentGroup_);
 
     auto *row = new QHBoxLayout;
@@ -67,7 +67,7 @@ TParagraphDlg::TParagraphDlg(TSchemeEditor &editor, TParagraph &paragraph, QWidg
     row->addStretch();
     auto *fontBtn = new QPushButton(QStringLiteral("&Шрифт..."), this);
     fontBtn->setObjectName("FontBtn");
-    connect(fontBtn, &QPushButton::clicked, this, &TParagraphDlg::FontBtnClick);
+    connect(fontBtn, &QPushButton::clicked, this, &ParagraphDialog::FontBtnClick);
     row->addWidget(fontBtn);
     layout->addLayout(row);
 
@@ -77,7 +77,7 @@ TParagraphDlg::TParagraphDlg(TSchemeEditor &editor, TParagraph &paragraph, QWidg
     resize(420, 320);
 }
 
-void TParagraphDlg::ShowAlignment(std::uint8_t alignment)
+void ParagraphDialog::ShowAlignment(std::uint8_t alignment)
 {
     alignment_ = alignment;
     // Every line of the box, the ones typed later included, follows the alignment.
@@ -88,7 +88,7 @@ void TParagraphDlg::ShowAlignment(std::uint8_t alignment)
     all.mergeBlockFormat(format);
 }
 
-void TParagraphDlg::ShowFont()
+void ParagraphDialog::ShowFont()
 {
     textMemo_->setFont(ToQFont(font_));
     QPalette palette = textMemo_->palette();
@@ -96,13 +96,13 @@ void TParagraphDlg::ShowFont()
     textMemo_->setPalette(palette);
 }
 
-void TParagraphDlg::FontBtnClick()
+void ParagraphDialog::FontBtnClick()
 {
     if (ChooseFont(font_, this))
         ShowFont();
 }
 
-TParagraphEdit TParagraphDlg::Edit() const
+TParagraphEdit ParagraphDialog::Edit() const
 {
     TParagraphEdit edit;
     edit.SetText(textMemo_->toPlainText().toStdString());
@@ -112,7 +112,7 @@ TParagraphEdit TParagraphDlg::Edit() const
     return edit;
 }
 
-void TParagraphDlg::accept()
+void ParagraphDialog::accept()
 {
     Edit().Apply(*editor_, *paragraph_);
     QDialog::accept();
