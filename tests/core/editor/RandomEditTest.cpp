@@ -3,6 +3,7 @@
 #include "core/app/Settings.h"
 #include "core/document/Coordinates.h"
 #include "core/document/SchemeFile.h"
+#include "support/BundledLibrary.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,8 +20,7 @@ class RandomEditTest : public ::testing::Test
 protected:
     RandomEditTest()
     {
-        library.SetPath(std::string(VELMORA_DATA_DIR) + "/LIBRARY");
-        library.Load(host);
+        LoadBundledLibrary(library, host);
         settings.historyCount = 255;
     }
 
@@ -205,7 +205,7 @@ protected:
 
     RecordingHost host;
     FixedMetrics metrics;
-    NoPictureFiles images;
+    NullImageProbe images;
     TDocumentEvents events;
     TLibrary library;
     TSettings settings;
