@@ -25,13 +25,6 @@ TAlignmentGroup::TAlignmentGroup(QWidget *parent)
     left_->setChecked(true);
 }
 
-std::uint8_t TAlignmentGroup::Alignment() const
-{
-    if (center_->isChecked())
-        return kAlignCenter;
-    return right_->isChecked() ? kAlignRight : kAlignLeft;
-}
-
 void TAlignmentGroup::SetAlignment(std::uint8_t alignment)
 {
     switch (alignment) {

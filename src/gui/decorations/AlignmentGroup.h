@@ -17,7 +17,6 @@ class TAlignmentGroup : public QGroupBox
 public:
     explicit TAlignmentGroup(QWidget *parent = nullptr);
 
-    std::uint8_t Alignment() const;
     void SetAlignment(std::uint8_t alignment);
 
 signals:
