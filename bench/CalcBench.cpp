@@ -3,10 +3,11 @@
 // path as deep as the network). The figures show how a whole-scheme pass grows with the size
 // and the depth, inside a calculation pass and, for the small sizes, request by request.
 
-#include "BenchSupport.h"
 #include "SyntheticNetwork.h"
 #include "core/calc/CalcPass.h"
+#include "core/host/NullHost.h"
 #include "core/model/Scheme.h"
+#include "support/BundledLibrary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@ struct Network
 Network &NetworkOf(TSyntheticShape::Form form, int primitives)
 {
     // The library first, so that it outlives the schemes built over it.
-    static const TLibrary &library = bench::BundledLibrary();
+    static const TLibrary &library = test::SharedBundledLibrary();
     static std::map<std::pair<int, int>, std::unique_ptr<Network>> built;
     auto &network = built[{static_cast<int>(form), primitives}];
     if (!network) {

@@ -1,11 +1,14 @@
 // Scheme files of generated drawings of 10 000 and 100 000 elements: reading one (with and
 // without the field refresh that opening a file runs), refreshing every mark, and writing the
 // file's text.
-#include "BenchSupport.h"
 #include "core/document/FieldRefresh.h"
 #include "core/document/SchemeFile.h"
 #include "core/document/SyntheticDrawing.h"
+#include "core/host/NullHost.h"
 #include "core/text/TextFile.h"
+#include "support/BundledLibrary.h"
+#include "support/FixedMetrics.h"
+#include "support/NullImageProbe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +23,7 @@ struct Bed
 {
     std::unique_ptr<TSchemeDocument> NewDocument()
     {
-        return std::make_unique<TSchemeDocument>(host, bench::BundledLibrary(),
+        return std::make_unique<TSchemeDocument>(host, test::SharedBundledLibrary(),
             TDecorationServices {metrics, images, FontSpec {}, {}, {}, {}}, events);
     }
     // The text of a generated drawing of about n elements, made once per size.
@@ -36,8 +39,8 @@ struct Bed
     }
 
     NullHost host;
-    bench::FixedWidthMetrics metrics;
-    bench::NoImages images;
+    test::FixedMetrics metrics;
+    test::NullImageProbe images;
     TDocumentEvents events;
     std::map<int, std::vector<std::string>> text;
 };

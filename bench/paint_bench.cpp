@@ -8,12 +8,14 @@
 #include "core/document/FieldRefresh.h"
 #include "core/document/SyntheticDrawing.h"
 #include "core/editor/SchemeEditor.h"
-#include "core/host/ImageProbe.h"
+#include "core/host/NullHost.h"
 #include "core/library/Library.h"
 #include "core/model/Elem.h"
 #include "render/QtFonts.h"
 #include "render/QtTextMetrics.h"
 #include "render/SchemePainter.h"
+#include "support/BundledLibrary.h"
+#include "support/NullImageProbe.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -30,28 +32,6 @@ namespace {
 
 using namespace velmora;
 
-class QuietHost : public UiHost
-{
-public:
-    MsgAnswer Message(MsgKind, const std::string &, const std::string &, MsgButtons) override
-    {
-        return MsgAnswer::Ok;
-    }
-    void ShowStatus(const std::string &) override { }
-    void ShowStatusError(const std::string &) override { }
-    void ShowMenuHint(const std::string &) override { }
-    void ProgressStart(int, int) override { }
-    void ProgressStep(int) override { }
-    void ProgressStop() override { }
-    void SetBusy(bool) override { }
-};
-
-class NoImages : public ImageProbe
-{
-public:
-    std::optional<ImageSize> Probe(const std::string &) const override { return std::nullopt; }
-};
-
 constexpr int kViewWidth = 1600;
 constexpr int kViewHeight = 1000;
 
@@ -61,8 +41,7 @@ struct Bed
 {
     explicit Bed(int elements)
     {
-        library.SetPath(std::string(VELMORA_DATA_DIR) + "/LIBRARY");
-        library.Load(host);
+        test::LoadBundledLibrary(library, host);
         document = std::make_unique<TSchemeDocument>(host, library,
             TDecorationServices {metrics, images, settings.inscriptionFont, {}, {}, {}}, events);
         BuildSyntheticDrawing(document->Scheme(), {elements, 0});
@@ -105,9 +84,9 @@ struct Bed
             e->SetSelected(true);
     }
 
-    QuietHost host;
+    NullHost host;
     QtTextMetrics metrics;
-    NoImages images;
+    test::NullImageProbe images;
     TDocumentEvents events;
     TLibrary library;
     TSettings settings;

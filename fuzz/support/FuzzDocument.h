@@ -2,52 +2,23 @@
 
 #include "core/document/SchemeDocument.h"
 #include "core/host/NullHost.h"
+#include "support/BundledLibrary.h"
+#include "support/FixedMetrics.h"
+#include "support/NullImageProbe.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace velmora::fuzz {
 
-// The bundled library of the source tree this harness was built from, loaded once per run.
-inline const TLibrary &BundledLibrary()
-{
-    static const TLibrary *library = [] {
-        static NullHost host;
-        auto *loaded = new TLibrary;
-        const std::filesystem::path repo
-            = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-        loaded->SetPath((repo / "data" / "LIBRARY").string());
-        loaded->Load(host);
-        return loaded;
-    }();
-    return *library;
-}
-
-class FixedWidth : public TextMetrics
-{
-public:
-    TextSize Measure(const FontSpec &font, const std::string &text) const override
-    {
-        return {
-            static_cast<int>(text.size()) * 7, (font.height < 0 ? -font.height : font.height) + 2};
-    }
-};
-
-class NoPictures : public ImageProbe
-{
-public:
-    std::optional<ImageSize> Probe(const std::string &) const override { return std::nullopt; }
-};
-
 // An empty scheme document over the bundled library, with a silent host.
 struct FuzzDocument
 {
     NullHost host;
-    FixedWidth metrics;
-    NoPictures images;
+    test::FixedMetrics metrics;
+    test::NullImageProbe images;
     TDocumentEvents events;
-    TSchemeDocument document {host, BundledLibrary(),
+    TSchemeDocument document {host, test::SharedBundledLibrary(),
         TDecorationServices {metrics, images, FontSpec {}, {}, {}, {}}, events};
 };
 

@@ -179,25 +179,24 @@ void BmpStripWriter::EncodeRow(const QRgb *pixels, uint8_t *out)
         break;
     case PictureDepth::Bits15:
     case PictureDepth::Bits16:
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < width_; ++x, out += 2) {
             const QRgb c = pixels[x];
             const uint16_t v = depth_ == PictureDepth::Bits15
                 ? static_cast<uint16_t>(
                     (qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3)
                 : static_cast<uint16_t>(
                     (qRed(c) >> 3) << 11 | (qGreen(c) >> 2) << 5 | qBlue(c) >> 3);
-            out[2 * x] = static_cast<uint8_t>(v & 0xff);
-            out[2 * x + 1] = static_cast<uint8_t>(v >> 8);
+            out[0] = static_cast<uint8_t>(v & 0xff);
+            out[1] = static_cast<uint8_t>(v >> 8);
         }
         break;
     case PictureDepth::Bits24:
     case PictureDepth::Bits32: {
         const int step = depth_ == PictureDepth::Bits24 ? 3 : 4;
-        for (int x = 0; x < width_; ++x) {
-            uint8_t *p = out + step * x;
-            p[0] = static_cast<uint8_t>(qBlue(pixels[x]));
-            p[1] = static_cast<uint8_t>(qGreen(pixels[x]));
-            p[2] = static_cast<uint8_t>(qRed(pixels[x]));
+        for (int x = 0; x < width_; ++x, out += step) {
+            out[0] = static_cast<uint8_t>(qBlue(pixels[x]));
+            out[1] = static_cast<uint8_t>(qGreen(pixels[x]));
+            out[2] = static_cast<uint8_t>(qRed(pixels[x]));
         }
         break;
     }

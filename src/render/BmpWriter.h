@@ -44,8 +44,6 @@ public:
     // True when every row was given and the file is in place.
     bool Finish();
 
-    int RowsWritten() const { return rowsWritten_; }
-
 private:
     bool WriteRows(const QImage &strip, int firstRow, int count);
     void EncodeRow(const QRgb *pixels, uint8_t *out);

@@ -106,6 +106,20 @@ TWire *EditorFixture::DrawWire(std::string_view kindId, Point from, Point to)
     return wire;
 }
 
+EditorFixture::Feeder EditorFixture::PlaceFeeder(Point sourceAt, Point breakerAt)
+{
+    Feeder feeder;
+    feeder.source = Place("Г", sourceAt);
+    feeder.breaker = Place("Q", breakerAt);
+    // Г is 40 x 40 and Q 20 x 40; the frame's marker stays within the frame, so a point below
+    // the source lands on its bottom edge and one above the element on its top edge.
+    feeder.cable
+        = DrawWire("К", {sourceAt.x + 20, sourceAt.y + 50}, {breakerAt.x + 10, breakerAt.y - 10});
+    EXPECT_EQ(feeder.cable != nullptr ? feeder.cable->EndElem() : nullptr, feeder.breaker)
+        << host.Dump();
+    return feeder;
+}
+
 std::vector<std::string> EditorFixture::SavedLines() const
 {
     return SchemeFileLines(document->Scheme(), [](int) {});

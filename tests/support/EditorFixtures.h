@@ -2,8 +2,9 @@
 
 #include "core/app/Settings.h"
 #include "core/editor/SchemeEditor.h"
-#include "core/host/ImageProbe.h"
+#include "support/FixedMetrics.h"
 #include "support/ModelFixtures.h"
+#include "support/NullImageProbe.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -68,13 +69,6 @@ public:
     int repaints = 0;
 };
 
-// No picture file loads.
-class NoPictureFiles : public ImageProbe
-{
-public:
-    std::optional<ImageSize> Probe(const std::string &) const override { return std::nullopt; }
-};
-
 // A shown scheme window over the small model library (see SmallLibraryLines) with fixed text
 // metrics, driven by clicks at scheme points.
 class EditorFixture : public ::testing::Test
@@ -102,6 +96,17 @@ protected:
     // another (a left click there): each point is where the mouse rests, on the surface.
     TWire *DrawWire(std::string_view kindId, Point from, Point to);
 
+    // A source Г feeding an element Q through a cable К, drawn with the mouse from the middle
+    // of the source's bottom edge to the middle of the element's top edge; by default the
+    // source at 100,100 and the element below it at 100,300 (the cable is then V160|H-10|).
+    struct Feeder
+    {
+        TElem *source = nullptr;
+        TElem *breaker = nullptr;
+        TWire *cable = nullptr;
+    };
+    Feeder PlaceFeeder(Point sourceAt = {100, 100}, Point breakerAt = {100, 300});
+
     // What saving would write.
     std::vector<std::string> SavedLines() const;
     std::string SavedText() const;
@@ -111,7 +116,7 @@ protected:
 
     RecordingHost host;
     FixedMetrics metrics;
-    NoPictureFiles images;
+    NullImageProbe images;
     TDocumentEvents documentEvents;
     TLibrary library;
     TSettings settings;

@@ -1,9 +1,5 @@
 #include "support/RecordingHost.h"
 
-#include "core/text/Strings.h"
-
-#include <cstdlib>
-
 namespace velmora::test {
 
 MsgAnswer RecordingHost::Message(
@@ -145,11 +141,6 @@ std::string RecordingHost::Dump() const
         out += "\n";
     }
     return out;
-}
-
-TextSize FixedMetrics::Measure(const FontSpec &font, const std::string &utf8Text) const
-{
-    return {static_cast<int>(CharCount(utf8Text)) * 7, std::abs(font.height) + 2};
 }
 
 } // namespace velmora::test

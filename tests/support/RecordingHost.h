@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/host/TextMetrics.h"
 #include "core/host/UiHost.h"
 
 #include <deque>
@@ -66,13 +65,6 @@ public:
 
 private:
     std::deque<MsgAnswer> script_;
-};
-
-// Every character is 7 pixels wide and a line is as high as the font's pixel height + 2.
-class FixedMetrics : public TextMetrics
-{
-public:
-    TextSize Measure(const FontSpec &font, const std::string &utf8Text) const override;
 };
 
 } // namespace velmora::test

@@ -147,6 +147,14 @@ bool StoreValue(TSettings &s, const SettingField &field, const std::string &valu
         field);
 }
 
+// The box for a line whose integer does not read: the file, the line's number and text, the key.
+std::string BadValueText(
+    const std::string &path, size_t lineNumber, const std::string &line, const std::string &key)
+{
+    return "Ошибка чтения файла настроек " + path + "\r\nстрока " + std::to_string(lineNumber)
+        + ": " + line + "\r\nНеверное целое значение ключа " + key;
+}
+
 // What the rest of the program relies on, whatever the file said: the library folder ends in
 // a separator and the recent-files list keeps 1 to 5 entries.
 void Normalize(TSettings &s)
@@ -195,8 +203,7 @@ void ApplySettingsLines(const std::vector<std::string> &lines, const std::string
             continue;
         // One box per file: a damaged file should not greet the user with a box per line.
         reported = true;
-        host.Error("Ошибка чтения файла настроек " + path + "\r\nстрока " + std::to_string(i + 1)
-            + ": " + line + "\r\nНеверное целое значение ключа " + key);
+        host.Error(BadValueText(path, i + 1, line, key));
     }
     Normalize(settings);
 }

@@ -25,7 +25,6 @@ public:
 
     using TDecoration::SetSize;
     TPenStyle PenStyle() const { return penStyle_; }
-    void SetPenStyle(TPenStyle style) { penStyle_ = style; }
     // A code from 1 to 4 is its style, any other code solid.
     void SetPenStyleCode(int code);
     unsigned Colour() const { return colour_; }

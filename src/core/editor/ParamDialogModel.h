@@ -70,8 +70,6 @@ public:
     std::optional<int> RefusedRow() const { return refused_; }
 
 private:
-    std::string SlotText(int slot) const;
-
     TSchemeEditor *editor_;
     TPrimitive *primitive_;
     std::vector<TParamRow> rows_;

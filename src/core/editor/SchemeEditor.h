@@ -75,7 +75,6 @@ public:
     bool IsSaved() const { return document_->IsSaved(); }
     void SetSaved(bool saved);
     // The Undo command's last state, restored when the window is activated again.
-    bool UndoEnabled() const { return undoEnabled_; }
     void SetUndoCommands(bool undoEnabled);
 
     // A wire is being drawn: CurrentWire, from its start element to the mouse.
@@ -116,7 +115,6 @@ public:
     std::vector<TControl> Controls(const Rect &viewport = kWholePlane) const;
     // The controls that a press at the point can reach, in the same order.
     std::vector<TControl> ControlsAt(Point schemePoint) const;
-    EditorCursor Cursor() const { return cursor_; }
 
     // Mouse events of the window: each finds the control under the point (or the one that
     // holds the mouse since its press) and hands the event to its handler or to the surface.

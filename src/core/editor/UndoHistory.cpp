@@ -54,7 +54,8 @@ void WriteProperties(const TPrimitive &prim, std::vector<std::string> &data)
 {
     std::vector<std::string> block;
     prim.WriteText(block, false);
-    block.resize(static_cast<size_t>(prim.Kind().ParamCount() + prim.LabelCount()));
+    block.resize(
+        static_cast<size_t>(prim.Kind().ParamCount()) + static_cast<size_t>(prim.LabelCount()));
     data.insert(data.end(), block.begin(), block.end());
 }
 

@@ -7,7 +7,7 @@ namespace velmora {
 TColumnChoice::TColumnChoice(const TKind &kind) : kind_(&kind)
 {
     const int ownSlots = kind.ParamCount() + 1;
-    marked_.assign(static_cast<size_t>(ownSlots + ComputedParamCount + 1), false);
+    marked_.assign(static_cast<size_t>(ownSlots) + ComputedParamCount + 1, false);
     for (int slot = 0; slot < ownSlots; ++slot)
         marked_[static_cast<size_t>(slot)] = true;
 }

@@ -15,7 +15,7 @@ namespace {
 // The name, the own parameters, the computed parameters and the type name.
 size_t SlotCount(const TKind &kind)
 {
-    return static_cast<size_t>(kind.ParamCount() + ComputedParamCount + 2);
+    return static_cast<size_t>(kind.ParamCount()) + ComputedParamCount + 2;
 }
 
 bool IsContinuationByte(char c)

@@ -144,7 +144,7 @@ QString SingleInstance::DefaultFolder()
     // folder, where another user can plant whatever they like first.
     const QString declared = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!declared.isEmpty()) {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (!runtime.isEmpty() && QDir(runtime) == QDir(declared) && IsPrivateFolder(runtime))
             return runtime;
     }

@@ -92,7 +92,6 @@ QLabel *StatusPanel::AddCountPanel()
 
 void StatusPanel::ShowMessage(const QString &text, bool error)
 {
-    messageIsError_ = error;
     QPalette palette = message_->palette();
     palette.setColor(QPalette::WindowText, error ? QColor(128, 0, 0) : QColor(Qt::black));
     message_->setPalette(palette);

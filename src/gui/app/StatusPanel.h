@@ -28,7 +28,6 @@ public:
     // A message in black, or an error in maroon and bold; painted at once, so that messages
     // appear while a long operation keeps the event loop busy.
     void ShowMessage(const QString &text, bool error);
-    bool MessageIsError() const { return messageIsError_; }
     // A non-empty hint hides the panels, an empty one shows them again.
     void ShowMenuHint(const QString &hint);
     // Sets one of the four scheme panels and paints it at once.
@@ -51,7 +50,6 @@ private:
     QLabel *wires_;
     QLabel *message_;
     SimpleGauge *gauge_;
-    bool messageIsError_ = false;
 };
 
 } // namespace velmora

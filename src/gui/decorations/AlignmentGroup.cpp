@@ -24,13 +24,6 @@ AlignmentGroup::AlignmentGroup(QWidget *parent) : QGroupBox(QStringLiteral("Вы
     left_->setChecked(true);
 }
 
-std::uint8_t AlignmentGroup::Alignment() const
-{
-    if (center_->isChecked())
-        return kAlignCenter;
-    return right_->isChecked() ? kAlignRight : kAlignLeft;
-}
-
 void AlignmentGroup::SetAlignment(std::uint8_t alignment)
 {
     switch (alignment) {

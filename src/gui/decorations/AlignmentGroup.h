@@ -17,7 +17,6 @@ class AlignmentGroup : public QGroupBox
 public:
     explicit AlignmentGroup(QWidget *parent = nullptr);
 
-    std::uint8_t Alignment() const;
     void SetAlignment(std::uint8_t alignment);
 
 signals:

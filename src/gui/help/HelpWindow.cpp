@@ -49,7 +49,7 @@ void InstallHelpTranslation()
 // both go into a folder the program may write.
 QString UnpackGuide(const QTemporaryDir &folder)
 {
-    const QString guide = folder.filePath(QStringLiteral("velmora.qch"));
+    QString guide = folder.filePath(QStringLiteral("velmora.qch"));
     if (!folder.isValid() || !QFile::copy(QString::fromLatin1(kCompiledGuide), guide))
         return {};
     QFile::setPermissions(guide, QFile::ReadOwner | QFile::WriteOwner);

@@ -27,8 +27,6 @@ public:
     // Shows the dialog modally; whether the user accepted it.
     static bool Edit(TSchemeEditor &editor, TPrimitive &primitive, QWidget *parent);
 
-    ParamDialogModel &Model() { return model_; }
-
 private:
     void OkClick();
     void PatternClick();

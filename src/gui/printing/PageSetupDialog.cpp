@@ -83,7 +83,7 @@ void PageImage::paintEvent(QPaintEvent *)
     if (sheet.width <= 0 || sheet.height <= 0)
         return;
     QPainter painter(this);
-    painter.translate((width() - sheet.width) / 2, (height() - sheet.height) / 2);
+    painter.translate(QPoint((width() - sheet.width) / 2, (height() - sheet.height) / 2));
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
     painter.drawRect(0, 0, sheet.width - 1, sheet.height - 1);

@@ -63,8 +63,7 @@ class PageSetupDialog : public QDialog
 public:
     PageSetupDialog(const TSettings &settings, QPrinter &printer, QWidget *parent = nullptr);
 
-    // The values held; OK writes them into the settings.
-    const TPageSetup &Setup() const { return setup_; }
+    // OK writes the values held into the settings.
     void ApplyTo(TSettings &settings) const;
 
 protected:

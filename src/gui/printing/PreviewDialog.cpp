@@ -119,7 +119,7 @@ void PreviewDialog::DrawSheet(QPainter &painter, QSize imageSize)
         return;
     painter.save();
     painter.translate(
-        (imageSize.width() - sheet.width) / 2, (imageSize.height() - sheet.height) / 2);
+        QPoint((imageSize.width() - sheet.width) / 2, (imageSize.height() - sheet.height) / 2));
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
     painter.drawRect(0, 0, sheet.width - 1, sheet.height - 1);

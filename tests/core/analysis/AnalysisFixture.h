@@ -154,7 +154,7 @@ protected:
 
     RecordingHost host;
     FixedMetrics metrics;
-    NoImages images;
+    NullImageProbe images;
     TDocumentEvents events;
     TLibrary library;
     std::unique_ptr<TSchemeDocument> document;

@@ -6,6 +6,7 @@
 
 #include "core/model/Scheme.h"
 #include "core/text/NumberText.h"
+#include "support/BundledLibrary.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +37,7 @@ class BundledNetwork : public ::testing::Test
 protected:
     void SetUp() override
     {
-        library.SetPath(VELMORA_DATA_DIR "/LIBRARY");
-        ASSERT_TRUE(library.Load(host));
+        ASSERT_TRUE(LoadBundledLibrary(library, host));
         scheme = std::make_unique<TScheme>(host, library);
         host.Clear();
     }

@@ -4,6 +4,7 @@
 #include "core/decorations/DecorationServices.h"
 #include "core/library/Library.h"
 #include "core/model/Scheme.h"
+#include "support/FixedMetrics.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "DocumentFixture.h"
 
 #include "core/document/SchemeFile.h"
+#include "support/BundledLibrary.h"
 
 namespace velmora::test {
 
@@ -41,8 +42,7 @@ std::vector<std::string> DocumentLibraryLines()
 DocumentFixture::DocumentFixture(bool bundledLibrary)
 {
     if (bundledLibrary) {
-        library.SetPath(std::string(VELMORA_DATA_DIR) + "/LIBRARY");
-        library.Load(host);
+        LoadBundledLibrary(library, host);
     } else {
         library.LoadFromLines(DocumentLibraryLines(), host);
     }

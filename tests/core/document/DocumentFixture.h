@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/document/SchemeDocument.h"
-#include "core/host/ImageProbe.h"
 #include "core/library/Library.h"
+#include "support/FixedMetrics.h"
+#include "support/NullImageProbe.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace velmora::test {
-
-// No picture file loads.
-class NoImages : public ImageProbe
-{
-public:
-    std::optional<ImageSize> Probe(const std::string &) const override { return std::nullopt; }
-};
 
 // Records what a document asks of the program around it.
 class RecordingEvents : public TDocumentEvents
@@ -55,7 +49,7 @@ protected:
 
     RecordingHost host;
     FixedMetrics metrics;
-    NoImages images;
+    NullImageProbe images;
     RecordingEvents events;
     TLibrary library;
     std::unique_ptr<TSchemeDocument> document;

@@ -18,9 +18,10 @@ protected:
     // label of Q ("Q1 0.4") lies at 125,305, 42 x 13.
     void BuildFeeder()
     {
-        source = Place("Г", {100, 100});
-        breaker = Place("Q", {100, 300});
-        wire = DrawWire("К", {120, 150}, {110, 290});
+        const Feeder feeder = PlaceFeeder();
+        source = feeder.source;
+        breaker = feeder.breaker;
+        wire = feeder.cable;
         host.Clear();
     }
     // A source at 100,100 feeding a consumer М at 300,300 through a wire with an inner

@@ -113,9 +113,9 @@ TEST_F(Controls, ThePinFrameOutlinesThePictureAndKeepsItsMarkerOnItsOwnPixels)
 
 TEST_F(Controls, StackInTheirFixedOrderAndHitFromTheTop)
 {
-    TElem *source = Place("Г", {100, 100});
-    TElem *breaker = Place("Q", {100, 300});
-    DrawWire("К", {120, 150}, {110, 290});
+    const Feeder feeder = PlaceFeeder();
+    TElem *source = feeder.source;
+    TElem *breaker = feeder.breaker;
     ChooseDecoration("рамка");
     RightClick({90, 290});
     breaker->SetSelected(true);
@@ -152,10 +152,10 @@ class ControlsOfAScheme : public Controls
 protected:
     ControlsOfAScheme()
     {
-        source = Place("Г", {100, 100});
-        breaker = Place("Q", {100, 300});
+        const Feeder feeder = PlaceFeeder();
+        source = feeder.source;
+        breaker = feeder.breaker;
         Place("Q", {300, 300});
-        DrawWire("К", {120, 150}, {110, 290});
         ChooseDecoration("рамка");
         RightClick({90, 290});
         breaker->SetMarkStates(1, true, true, true);

@@ -11,10 +11,11 @@ class DeletionTest : public EditSessionFixture
 protected:
     void Build()
     {
-        source = Place("Г", {100, 100});
-        q = Place("Q", {110, 250});
+        const Feeder feeder = PlaceFeeder({100, 100}, {110, 250});
+        source = feeder.source;
+        q = feeder.breaker;
+        feeding = feeder.cable;
         motor = Place("М", {105, 400});
-        feeding = DrawWire("К", {120, 141}, {120, 249});
         leaving = DrawWire("К", {120, 291}, {120, 399});
         ASSERT_NE(feeding, nullptr);
         ASSERT_NE(leaving, nullptr);

@@ -9,9 +9,10 @@ protected:
     // Two elements with a cable between them, selected.
     void BuildSelected()
     {
-        source = Place("Г", {100, 60});
-        q = Place("Q", {140, 200});
-        cable = DrawWire("К", {120, 101}, {150, 199});
+        const Feeder feeder = PlaceFeeder({100, 60}, {140, 200});
+        source = feeder.source;
+        q = feeder.breaker;
+        cable = feeder.cable;
         ASSERT_EQ(cable->EndElem(), q) << host.Dump();
         for (TSchemeObject *object : std::initializer_list<TSchemeObject *> {source, q, cable}) {
             object->SetSelected(true);

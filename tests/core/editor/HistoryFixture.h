@@ -52,7 +52,7 @@ protected:
 
     RecordingHost host;
     FixedMetrics metrics;
-    NoImages images;
+    NullImageProbe images;
     RecordingEvents events;
     TLibrary library;
     TSettings settings;

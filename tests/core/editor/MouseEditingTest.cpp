@@ -279,9 +279,9 @@ TEST_F(MouseEditing, NoElementIsFramedFarAwayOrForOtherKinds)
 
 TEST_F(MouseEditing, ShortCircuitPointsGoOnTheElementThenOnceOnEachWire)
 {
-    Place("Г", {100, 100});
-    TElem *breaker = Place("Q", {100, 300});
-    TWire *wire = DrawWire("К", {120, 150}, {110, 290});
+    const Feeder feeder = PlaceFeeder();
+    TElem *breaker = feeder.breaker;
+    TWire *wire = feeder.cable;
     const int historyBefore = editor->History().Count();
     host.Clear();
 

@@ -20,9 +20,10 @@ protected:
     // A source feeding a breaker Q1 through a cable; the history is then forgotten.
     void Build()
     {
-        source = Place("Г", {100, 100});
-        q = Place("Q", {110, 250});
-        feeding = DrawWire("К", {120, 141}, {120, 249});
+        const Feeder feeder = PlaceFeeder({100, 100}, {110, 250});
+        source = feeder.source;
+        q = feeder.breaker;
+        feeding = feeder.cable;
         ASSERT_EQ(q->PinLink(1), feeding) << host.Dump();
         records = editor->History().Count();
         host.Clear();

@@ -4,6 +4,7 @@
 #include "core/document/Coordinates.h"
 #include "core/document/SchemeFile.h"
 #include "core/editor/Edit.h"
+#include "support/BundledLibrary.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -20,8 +21,7 @@ class RandomEditTest : public ::testing::Test
 protected:
     RandomEditTest()
     {
-        library.SetPath(std::string(VELMORA_DATA_DIR) + "/LIBRARY");
-        library.Load(host);
+        LoadBundledLibrary(library, host);
         settings.historyCount = 255;
     }
 
@@ -210,7 +210,7 @@ protected:
 
     RecordingHost host;
     FixedMetrics metrics;
-    NoPictureFiles images;
+    NullImageProbe images;
     TDocumentEvents events;
     TLibrary library;
     TSettings settings;

@@ -16,9 +16,10 @@ protected:
     // A source at 100,100 feeding an element Q at 100,300 through cable К1 (V160|H-10|).
     void BuildFeeder()
     {
-        source = Place("Г", {100, 100});
-        breaker = Place("Q", {100, 300});
-        wire = DrawWire("К", {120, 150}, {110, 290});
+        const Feeder feeder = PlaceFeeder();
+        source = feeder.source;
+        breaker = feeder.breaker;
+        wire = feeder.cable;
         host.Clear();
     }
 

@@ -3,6 +3,7 @@
 // positions, show marks that resolve to real parameters, and point at template tables whose
 // columns and default rows fit the kinds. Library level: TLibrary on the real files in data/.
 
+#include "support/BundledLibrary.h"
 #include "core/library/Library.h"
 #include "core/text/Strings.h"
 #include "core/text/TextFile.h"
@@ -19,11 +20,7 @@ namespace {
 class BundledLibraryTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        library.SetPath(VELMORA_DATA_DIR "/LIBRARY");
-        ASSERT_TRUE(library.Load(host)) << host.Dump();
-    }
+    void SetUp() override { ASSERT_TRUE(test::LoadBundledLibrary(library, host)) << host.Dump(); }
 
     const TKind &KindWithId(const std::string &id)
     {

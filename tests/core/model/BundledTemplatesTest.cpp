@@ -8,6 +8,7 @@
 #include "core/model/Scheme.h"
 #include "core/text/Strings.h"
 #include "core/text/TextFile.h"
+#include "support/BundledLibrary.h"
 #include "support/ModelInvariants.h"
 #include "support/RecordingHost.h"
 
@@ -23,8 +24,7 @@ class BundledTemplates : public ::testing::Test
 protected:
     BundledTemplates()
     {
-        library.SetPath(VELMORA_DATA_DIR "/LIBRARY");
-        EXPECT_TRUE(library.Load(host)) << host.Dump();
+        EXPECT_TRUE(LoadBundledLibrary(library, host)) << host.Dump();
         host.Clear();
         scheme = std::make_unique<TScheme>(host, library);
     }

@@ -7,6 +7,7 @@
 
 #include "core/reports/Summary.h"
 #include "core/model/Scheme.h"
+#include "support/BundledLibrary.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -212,8 +213,7 @@ class BundledSummary : public ::testing::Test
 protected:
     void SetUp() override
     {
-        library.SetPath(VELMORA_DATA_DIR "/LIBRARY");
-        ASSERT_TRUE(library.Load(host)) << host.Dump();
+        ASSERT_TRUE(test::LoadBundledLibrary(library, host)) << host.Dump();
         host.Clear();
     }
 
