@@ -100,7 +100,7 @@ void TSchemeEditor::Enter(EditorMode next)
 {
     const bool wasWiring = IsWiring();
     const bool wasBanding = IsBanding();
-    mode_ = std::move(next);
+    mode_ = next;
     if (IsWiring() != wasWiring) {
         ShowCursor(SurfaceCursor());
     }
