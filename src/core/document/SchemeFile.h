@@ -19,7 +19,8 @@ std::vector<std::string> SchemeFileLines(
 int SaveScheme(TSchemeDocument &document, const std::string &path);
 
 // Reads a scheme file into an empty document. The result is 0, or the system's error number
-// when the file cannot be opened; faults inside the file are reported and skipped.
+// when the file cannot be opened. Faults inside the file are reported, skipped and noted in
+// the document's read report, with the records kept for kinds the library does not define.
 int LoadScheme(TSchemeDocument &document, const std::string &path);
 
 // Reads the lines of a scheme file into an empty document, with the messages and the progress

@@ -478,9 +478,17 @@ std::string TPrimitive::HeaderText() const
 
 void TPrimitive::WriteCommonText(std::vector<std::string> &lines, bool relative) const
 {
+    auto kept = keptParams_.begin();
+    const auto writeKept = [&](int slot) {
+        for (; kept != keptParams_.end() && kept->afterSlot <= slot; ++kept)
+            lines.push_back(kept->line);
+    };
+    writeKept(0);
     for (int slot = 1; slot <= OwnParamCount(); ++slot) {
         lines.push_back(kind_->SlotId(slot) + "=" + GetText(slot));
+        writeKept(slot);
     }
+    writeKept(OwnParamCount() + 1);
     const Point origin = relative ? pos_ : Point {};
     for (const MarkLabel &label : labels_) {
         const Point p = Difference(label.pos, origin);
@@ -495,17 +503,26 @@ void TPrimitive::WriteCommonText(std::vector<std::string> &lines, bool relative)
 
 std::string TPrimitive::ReadCommonText(TLineSource &source, bool relative)
 {
+    // The block is the whole of the primitive's text (undo reads one back into it).
+    keptParams_.clear();
     std::string_view line = source.Next();
+    int lastSlot = 0;
     while (line.find('=') != std::string_view::npos && !source.Exhausted()) {
         const size_t eq = line.find('=');
         const int index = kind_->Catalogue().IndexOfId(line.substr(0, eq));
-        // Identifiers the catalogue or the kind does not have are skipped.
         const int slot = kind_->SlotOfParam(index);
         if (slot > 0) {
             SetParam(slot, std::string(line.substr(eq + 1)));
+            lastSlot = slot;
+        } else {
+            // A scheme written with another library: what this one cannot read is kept, so
+            // that saving it does not take the value away from the library that has it.
+            keptParams_.push_back({lastSlot, std::string(line)});
         }
         line = source.Next();
     }
+    std::stable_sort(keptParams_.begin(), keptParams_.end(),
+        [](const KeptParamLine &a, const KeptParamLine &b) { return a.afterSlot < b.afterSlot; });
     const Point origin = relative ? pos_ : Point {};
     // A mark line never holds ":"; a header line always does, and a name may contain "/".
     const auto isMarkLine = [](std::string_view text) {
