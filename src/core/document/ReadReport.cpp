@@ -49,7 +49,7 @@ std::vector<std::string> SchemeReadReport::Lines() const
     AppendList(
         lines, keptRecords_, keptRecordCount_, "вид не определен в библиотеке, запись сохранена: ");
     AppendList(lines, keptParams_, keptParamCount_,
-        "параметр не определен в библиотеке, строка сохранена: ");
+        "параметр или пометка не определены в библиотеке, строка сохранена: ");
     AppendList(lines, faults_, faultCount_, "ошибка в файле: ");
     return lines;
 }
@@ -81,8 +81,8 @@ std::string SchemeReadReport::Message(size_t maxLines) const
     section("Примитивы видов, которых нет в библиотеке, сохранены без изменений и будут записаны "
             "обратно",
         keptRecords_, keptRecordCount_);
-    section("Строки параметров, которых нет в библиотеке, сохранены без изменений", keptParams_,
-        keptParamCount_);
+    section("Строки параметров и пометок, которых нет в библиотеке, сохранены без изменений",
+        keptParams_, keptParamCount_);
     section("Ошибки в файле", faults_, faultCount_);
     return text;
 }
@@ -98,7 +98,7 @@ std::string SchemeReadReport::StatusText() const
         text += "; не определены в библиотеке и сохранены примитивы: "
             + std::to_string(keptRecordCount_);
     if (keptParamCount_ > 0)
-        text += "; строки параметров: " + std::to_string(keptParamCount_);
+        text += "; строки параметров и пометок: " + std::to_string(keptParamCount_);
     return text;
 }
 

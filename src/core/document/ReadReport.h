@@ -7,9 +7,9 @@
 namespace velmora {
 
 // What reading a scheme file met beyond what the library and the format let it read. Kept
-// records (primitives of kinds the library does not define, parameter lines a kind does not
-// list) are no faults: the scheme writes them back unchanged. Faults (a file that ends early,
-// links that name primitives that are not there) mean the scheme differs from its file.
+// records (primitives of kinds the library does not define, parameter and mark lines a kind
+// does not have) are no faults: the scheme writes them back unchanged. Faults (a file that ends
+// early, links that name primitives that are not there) mean the scheme differs from its file.
 class SchemeReadReport
 {
 public:

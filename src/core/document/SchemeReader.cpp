@@ -289,6 +289,9 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
     if (report_ != nullptr) {
         for (const TPrimitive::KeptParamLine &kept : prim->KeptParamLines())
             report_->KeptParam(prim->Name(), kept.line);
+        for (size_t i = 0; i < prim->KeptMarks().size(); ++i)
+            report_->KeptParam(prim->Name(),
+                "пометка " + std::to_string(prim->LabelCount() + 1 + static_cast<int>(i)));
     }
     // A record without a name keeps the one the primitive was created with.
     if (restore && !name.empty())

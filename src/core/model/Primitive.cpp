@@ -446,6 +446,8 @@ void TPrimitive::MoveTo(Point point)
     for (MarkLabel &label : labels_) {
         label.pos = Shifted(label.pos, offset);
     }
+    for (KeptMark &mark : keptMarks_)
+        mark.pos = Shifted(mark.pos, offset);
     Changed();
 }
 
@@ -499,6 +501,10 @@ void TPrimitive::WriteCommonText(std::vector<std::string> &lines, bool relative)
         line += static_cast<char>(label.enabled ? 1 : 0);
         lines.push_back(std::move(line));
     }
+    for (const KeptMark &mark : keptMarks_) {
+        const Point p = Difference(mark.pos, origin);
+        lines.push_back(std::to_string(p.x) + "," + std::to_string(p.y) + "/" + mark.states);
+    }
 }
 
 std::string TPrimitive::ReadCommonText(TLineSource &source, bool relative)
@@ -528,13 +534,16 @@ std::string TPrimitive::ReadCommonText(TLineSource &source, bool relative)
     const auto isMarkLine = [](std::string_view text) {
         return text.find('/') != std::string_view::npos && text.find(':') == std::string_view::npos;
     };
+    keptMarks_.clear();
     for (int mark = 1; isMarkLine(line) && !source.Exhausted(); ++mark) {
-        if (mark <= LabelCount()) {
-            const size_t slash = line.find('/');
-            const std::string_view point = line.substr(0, slash);
-            const size_t comma = point.find(',');
-            const Point p {LeadingInt(point.substr(0, comma)),
-                comma == std::string_view::npos ? 0 : LeadingInt(point.substr(comma + 1))};
+        const size_t slash = line.find('/');
+        const std::string_view point = line.substr(0, slash);
+        const size_t comma = point.find(',');
+        const Point p {LeadingInt(point.substr(0, comma)),
+            comma == std::string_view::npos ? 0 : LeadingInt(point.substr(comma + 1))};
+        if (mark > LabelCount()) {
+            keptMarks_.push_back({Shifted(p, origin), std::string(line.substr(slash + 1))});
+        } else {
             MarkLabel &label = Label(mark);
             label.pos = Shifted(p, origin);
             bool *states[] = {&label.vertical, &label.visible, &label.enabled};

@@ -121,6 +121,14 @@ public:
         std::string line;
     };
     const std::vector<KeptParamLine> &KeptParamLines() const { return keptParams_; }
+    // Mark lines beyond the kind's marks, kept (and moved with the primitive) for the library
+    // that has them: the position and the state bytes as read.
+    struct KeptMark
+    {
+        Point pos;
+        std::string states;
+    };
+    const std::vector<KeptMark> &KeptMarks() const { return keptMarks_; }
 
 protected:
     // Named as stored, or with a generated name when none is given.
@@ -168,6 +176,7 @@ private:
     // Index i is slot i + 1; an empty holder is a parameter whose type has no storage.
     std::vector<std::optional<TParamValue>> values_;
     std::vector<KeptParamLine> keptParams_;
+    std::vector<KeptMark> keptMarks_;
     mutable TPassNumber passNumber_;
 };
 
