@@ -110,13 +110,15 @@ void ReadSchemeLines(TSchemeDocument &document, std::vector<std::string> lines)
     ReadSchemeSource(document, source);
 }
 
-int LoadScheme(TSchemeDocument &document, const std::string &path)
+int LoadScheme(TSchemeDocument &document, const std::string &path, FileError *failure)
 {
     UiHost &host = document.Host();
     FileError error;
     std::optional<std::string> text = ReadText(path, kSchemeFileLimit, &error);
     if (!text) {
         host.ShowStatusError("Ошибка открытия файла [" + path + "]: " + error.reason);
+        if (failure != nullptr)
+            *failure = error;
         return error.number;
     }
     {
