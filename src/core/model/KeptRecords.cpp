@@ -14,6 +14,9 @@ void AnchoredBlocks::Add(const TSchemeObject *after, std::vector<std::string> li
 
 void AnchoredBlocks::AppendAfter(const TSchemeObject *after, std::vector<std::string> &out) const
 {
+    // Asked once per object of every save: a scheme with nothing kept pays no lookup.
+    if (after_.empty())
+        return;
     if (const auto found = after_.find(after); found != after_.end())
         AppendBlocks(found->second, out);
 }
