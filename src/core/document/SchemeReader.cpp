@@ -186,14 +186,22 @@ void TSchemeReader::CheckCompleteness()
         Fault("Нет секции " + std::string(kLinksSection) + ": файл оборван");
         return;
     }
+    // A file cut inside its link section can lack the records of most of a large scheme:
+    // the first few are named, the rest counted.
+    constexpr size_t kNamed = 20;
+    size_t missing = 0;
     const std::initializer_list<const TPrimitives *> collections
         = {&scheme_.Elems(), &scheme_.Wires()};
     for (const TPrimitives *collection : collections) {
         for (const auto &prim : collection->Items()) {
-            if (linked_.find(prim.get()) == linked_.end())
+            if (linked_.find(prim.get()) != linked_.end())
+                continue;
+            if (++missing <= kNamed)
                 Fault("Нет записи ссылок примитива [" + prim->Name() + "]");
         }
     }
+    if (missing > kNamed)
+        Fault("Нет записей ссылок ещё у " + std::to_string(missing - kNamed) + " примитивов");
 }
 
 void TSchemeReader::Step(const TLineSource &source)

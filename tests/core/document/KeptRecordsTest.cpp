@@ -179,6 +179,22 @@ INSTANTIATE_TEST_SUITE_P(KeptRecords, ReadFaults,
                 "Ссылка примитива [К1] на несуществующий примитив [Q9]"}}),
     [](const auto &test) { return std::string(test.param.name); });
 
+TEST_F(KeptRecords, AFileCutAtItsLinkSectionNamesTheFirstPrimitivesAndCountsTheRest)
+{
+    std::vector<std::string> lines = {"[примитивы]"};
+    for (int i = 1; i <= 25; ++i)
+        lines.insert(lines.end(),
+            {"100," + std::to_string(i * 50) + ":Q:Q" + std::to_string(i), "U=0.4", kMark});
+    lines.emplace_back("[ссылки]");
+    ReadLines(lines);
+    const std::vector<std::string> faults = document->ReadReport().Lines();
+    ASSERT_EQ(faults.size(), 21u);
+    EXPECT_EQ(faults.front(), "ошибка в файле: Нет записи ссылок примитива [Q1]");
+    EXPECT_EQ(faults[19], "ошибка в файле: Нет записи ссылок примитива [Q20]");
+    EXPECT_EQ(faults.back(), "ошибка в файле: Нет записей ссылок ещё у 5 примитивов");
+    EXPECT_EQ(host.StatusErrors().size(), 21u) << "the status line is not flooded";
+}
+
 TEST_F(KeptRecords, TheMessageListsKeptRecordsAndFaultsTogetherAndASaveForgetsTheFaults)
 {
     std::vector<std::string> lines = MixedLines();
