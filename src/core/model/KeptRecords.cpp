@@ -57,6 +57,9 @@ void KeptRecords::AddLinkRecord(const TPrimitive *after, std::vector<std::string
 
 bool KeptRecords::HoldsName(std::string_view name) const
 {
+    // Asked for every name a primitive is given.
+    if (names_.empty())
+        return false;
     return names_.find(std::string(name)) != names_.end();
 }
 

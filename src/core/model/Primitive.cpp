@@ -121,7 +121,10 @@ bool TPrimitive::NameTaken(std::string_view name) const
     const TPrimitives &elems = scheme.Elems();
     const TPrimitives &other
         = owner_ == &elems ? static_cast<const TPrimitives &>(scheme.Wires()) : elems;
-    return owner_->NameTaken(name, this) || other.NameTaken(name, nullptr);
+    // A kept record's name is taken too: links find primitives by name, and a second
+    // primitive of that name would take the kept one's links on the next reading.
+    return owner_->NameTaken(name, this) || other.NameTaken(name, nullptr)
+        || scheme.Kept().HoldsName(name);
 }
 
 void TPrimitive::ForceName(const std::string &text)

@@ -82,6 +82,16 @@ TEST_F(KeptRecords, DeletingTheObjectBeforeAKeptRecordMovesItToTheEndAndKeepsThe
     EXPECT_EQ(Joined(SchemeFileLines(again->Scheme(), [](int) {})), Joined(saved));
 }
 
+TEST_F(KeptRecords, AKeptPrimitivesNameIsNotGivenToANewOne)
+{
+    ReadLines(MixedLines());
+    TElem *added = Scheme().Elems().AddElem(library.KindOfId("Q"), {400, 400});
+    ASSERT_NE(added, nullptr);
+    added->SetUniqueName("M1");
+    EXPECT_NE(added->Name(), "M1") << "the links of the kept motor would go to it";
+    EXPECT_EQ(added->Name(), "Q3");
+}
+
 // Parameter lines of an identifier the catalogue lacks (МАТ) or the kind does not carry (U on
 // a cable) stay where they were among the kind's own.
 struct KeptParamCase
