@@ -260,9 +260,15 @@ std::string TSchemeReader::ReadObjectRecord(const std::string &header, TLineSour
     if (const TKind *kind = scheme_.Library().KindOfId(identifier))
         return ReadPrimitiveRecord(*kind, at, name, identifier, source);
     if (!IsDecorationKeyword(identifier)) {
-        if (mode_ == TReadMode::File)
+        // No kind has an empty identifier: such a header is a broken line, not a record of
+        // another library.
+        if (mode_ == TReadMode::File && !identifier.empty())
             return KeepRecord(header, identifier, name, source);
-        host_.ShowStatusError("Неизвестный тип примитива [" + identifier + "]");
+        const std::string unknown = "Неизвестный тип примитива [" + identifier + "]";
+        if (mode_ == TReadMode::File)
+            Fault(unknown);
+        else
+            host_.ShowStatusError(unknown);
         return identifier;
     }
     std::unique_ptr<TDecoration> created
