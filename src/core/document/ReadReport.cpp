@@ -78,12 +78,13 @@ std::string SchemeReadReport::Message(size_t maxLines) const
           };
     if (HasFaults())
         text = "Схема прочитана с ошибками: она отличается от своего файла.\n";
+    // The faults first: where the lines run out, what was lost is still named.
+    section("Ошибки в файле", faults_, faultCount_);
     section("Примитивы видов, которых нет в библиотеке, сохранены без изменений и будут записаны "
             "обратно",
         keptRecords_, keptRecordCount_);
     section("Строки параметров и пометок, которых нет в библиотеке, сохранены без изменений",
         keptParams_, keptParamCount_);
-    section("Ошибки в файле", faults_, faultCount_);
     return text;
 }
 

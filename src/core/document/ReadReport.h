@@ -28,7 +28,8 @@ public:
     // One line per finding (the first few hundred of each sort, then how many more), as the
     // command line prints them.
     std::vector<std::string> Lines() const;
-    // The one message shown at opening: counts and lists, at most maxLines lines of them.
+    // The one message shown at opening: counts and lists, the faults first, at most maxLines
+    // lines of them.
     std::string Message(size_t maxLines) const;
     // The status line after loading.
     std::string StatusText() const;

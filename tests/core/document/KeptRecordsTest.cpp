@@ -231,8 +231,12 @@ TEST_F(KeptRecords, TheMessageListsKeptRecordsAndFaultsTogetherAndASaveForgetsTh
                   "Ошибки в файле (1):\n  Нет записи ссылок примитива [К2]"),
         std::string::npos)
         << cut->ReadReport().Message(50);
-    EXPECT_EQ(cut->ReadReport().Message(1).find("К2"), std::string::npos)
-        << "the message is cut at its line limit";
+    // Cut at its line limit, the message still names the fault and counts the rest.
+    const std::string shortMessage = cut->ReadReport().Message(1);
+    EXPECT_NE(shortMessage.find("Нет записи ссылок примитива [К2]"), std::string::npos)
+        << shortMessage;
+    EXPECT_EQ(shortMessage.find("вид M, M1"), std::string::npos) << shortMessage;
+    EXPECT_NE(shortMessage.find("(2):\n  и ещё 2\n"), std::string::npos) << shortMessage;
 
     test::TempFolder folder;
     ASSERT_EQ(SaveScheme(*cut, folder.PathOf("saved.vlm")), 0);
