@@ -1,5 +1,5 @@
 // velmora-cli roundtrip: loads a scheme and saves it again, as opening and saving it in the
-// program would.
+// program would, and lists what the reading kept or found wrong.
 #include "RoundtripCommand.h"
 
 #include "CliSession.h"
@@ -18,11 +18,17 @@ int RunRoundtripCommand(const CommonOptions &options, const std::vector<std::str
     const auto document = OpenCliScheme(options, session, args[0], host, err);
     if (!document)
         return kExitUsage;
+    // Read before the save, which forgets the faults once the file matches the scheme.
+    const std::vector<std::string> findings = document->ReadReport().Lines();
     if (SaveScheme(*document, args[1]) != 0) {
         err << "velmora-cli: cannot write scheme " << args[1] << '\n';
         return kExitUsage;
     }
-    return kExitOk;
+    // Kept records and faults of the file: OUT is written all the same, but it is not the
+    // plain copy a clean file gives.
+    for (const std::string &finding : findings)
+        err << "warning: " << CliHost::OneLine(finding) << '\n';
+    return findings.empty() ? kExitOk : kExitFindings;
 }
 
 } // namespace velmora::cli

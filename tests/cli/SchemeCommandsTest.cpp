@@ -91,6 +91,43 @@ TEST_F(SchemeCommands, APathWithSpacesAndQuotesIsOneArgument)
     EXPECT_EQ(Run({"marks", copy}).out, Run({"marks", substation}).out);
 }
 
+TEST_F(SchemeCommands, RoundtripKeepsWhatTheLibraryCannotReadAndListsIt)
+{
+    // The small test library has a cable kind without most of the cable's parameters and
+    // marks, and none of the other kinds: every example still comes back byte for byte.
+    const std::string library = std::string(VELMORA_TEST_DATA_DIR) + "/library/LIBRARY.INI";
+    for (const char *example : {"substation.vlm", "two-inputs.vlm", "decorations.vlm"}) {
+        const std::string in = std::string(VELMORA_EXAMPLES_DIR) + "/" + example;
+        const CliRun run = Run({"--library", library, "roundtrip", in, Temp("out.vlm")});
+        EXPECT_EQ(run.exitCode, 1) << example << "\n" << run.err;
+        EXPECT_EQ(ReadAll(Temp("out.vlm")), ReadAll(in)) << example;
+    }
+    const CliRun run = Run({"--library", library, "roundtrip", substation, Temp("out.vlm")});
+    EXPECT_NE(run.err.find("warning: вид не определен в библиотеке, запись сохранена: вид M, M1\n"),
+        std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("warning: параметр или пометка не определены в библиотеке, строка "
+                           "сохранена: К1: МАРКА=ААШв 3х95\n"),
+        std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("ошибка в файле"), std::string::npos) << run.err;
+}
+
+TEST_F(SchemeCommands, RoundtripOfAFileCutInHalfWritesItAndListsTheFaults)
+{
+    const std::string whole = ReadAll(substation);
+    const std::string cut = Temp("cut.vlm");
+    std::ofstream(cut, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    const CliRun run = Run({"roundtrip", cut, Temp("out.vlm")});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_TRUE(fs::exists(Temp("out.vlm")));
+    EXPECT_NE(run.err.find("warning: ошибка в файле: Нет секции [ссылки]: файл оборван\n"),
+        std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("status-error: Схема загружена с ошибками"), std::string::npos)
+        << run.err;
+}
+
 TEST_F(SchemeCommands, BadUsageAndMissingFilesExitWithTwo)
 {
     EXPECT_EQ(Run({"values"}).exitCode, 2);

@@ -343,15 +343,24 @@ TEST(LibraryOptions, TheReloadRefillsTheToolPanelAndReportsTheKinds)
 {
     MainWindowFixture fixture;
     const QString bundled = QString::fromStdString(fixture.Form().Program().Library().Path());
-    // An empty folder first: nothing but the decorations is left.
+    const int groups = fixture.Form().GroupComboBox()->count();
+    // An empty folder first: the reload is refused with the reason, and the loaded library,
+    // its place and the tool panel stay.
+    QString refusal;
     LibraryScript([&](LibraryOptionsDialog &dialog) {
         dialog.findChild<QCheckBox *>("RereadLibBox")->setChecked(true);
         dialog.findChild<QLineEdit *>("LibraryPathEdit")->setText(fixture.Folder());
-    }).Then<QMessageBox>([](QMessageBox &missing) {
-          missing.button(QMessageBox::Ok)->click();
-      }).Run([&] { MenuItem(fixture.Form(), "LibraryItem")->trigger(); });
-    EXPECT_EQ(fixture.Form().GroupComboBox()->count(), 1);
-    EXPECT_EQ(fixture.PanelText("MessagePanel"), "Определено видов: 0");
+    })
+        .Then<QMessageBox>([&](QMessageBox &missing) {
+            refusal = missing.text();
+            missing.button(QMessageBox::Ok)->click();
+        })
+        .Run([&] { MenuItem(fixture.Form(), "LibraryItem")->trigger(); });
+    EXPECT_TRUE(refusal.contains("Библиотека не перечитана")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("не найдена")) << refusal.toStdString();
+    EXPECT_EQ(fixture.Form().GroupComboBox()->count(), groups);
+    EXPECT_GT(groups, 1);
+    EXPECT_EQ(QString::fromStdString(fixture.Form().Program().Library().Path()), bundled);
 
     LibraryScript([&](LibraryOptionsDialog &dialog) {
         dialog.findChild<QCheckBox *>("RereadLibBox")->setChecked(true);

@@ -20,8 +20,10 @@ struct TLibraryOptions
     static TLibraryOptions From(const TLibrary &library, bool schemesOpen);
     // Stores the folder (with a trailing separator unless empty) and the base file in the
     // library and the settings; with the reload ticked and allowed, first empties the library
-    // and then loads it from the new place, reporting what it defines. Returns whether the
-    // library was loaded again (the tool panel must then be filled anew).
+    // and then loads it from the new place, reporting what it defines. A place that gives no
+    // library (nothing readable there, or no kind defined) changes nothing: the library and
+    // the settings keep what they had, and one message says why. Returns whether the library
+    // was loaded again (the tool panel must then be filled anew).
     bool Apply(TLibrary &library, TSettings &settings, UiHost &host) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/decorations/DecorationServices.h"
 #include "core/document/DocumentEvents.h"
+#include "core/document/ReadReport.h"
 #include "core/model/Scheme.h"
 
 #include <string>
@@ -42,6 +43,10 @@ public:
     bool IsSaved() const { return saved_; }
     void SetSaved(bool saved) { saved_ = saved; }
 
+    // What reading its file kept and what it found wrong there.
+    SchemeReadReport &ReadReport() { return readReport_; }
+    const SchemeReadReport &ReadReport() const { return readReport_; }
+
 private:
     TDecorationServices services_;
     TDocumentEvents *events_;
@@ -49,6 +54,7 @@ private:
     TScheme scheme_;
     std::string fileName_;
     bool saved_ = true;
+    SchemeReadReport readReport_;
 };
 
 } // namespace velmora

@@ -22,11 +22,15 @@ int GaugeValue(size_t value)
 std::vector<std::string> SchemeFileLines(
     const TScheme &scheme, const std::function<void(int)> &step)
 {
+    // The kept records go back where the file had them, after the object read before them.
+    const KeptRecords &kept = scheme.Kept();
     std::vector<std::string> lines;
     lines.emplace_back(kPrimitivesSection);
+    kept.Records().AppendAfter(nullptr, lines);
     int written = 0;
     const auto record = [&](const TSchemeObject &object) {
         ObjectToText(object, lines, Point {}, false);
+        kept.Records().AppendAfter(&object, lines);
         step(++written);
     };
     for (const auto &prim : scheme.Elems().Items())
@@ -35,17 +39,21 @@ std::vector<std::string> SchemeFileLines(
         record(*prim);
     for (const auto &decoration : scheme.Decorations())
         record(*decoration);
+    kept.Records().AppendOrphans(lines);
 
     scheme.Host().ShowStatus("Сохранение взаимосвязей...");
     lines.emplace_back(kLinksSection);
+    kept.LinkRecords().AppendAfter(nullptr, lines);
     const std::initializer_list<const TPrimitives *> collections
         = {&scheme.Elems(), &scheme.Wires()};
     for (const TPrimitives *collection : collections) {
         for (const auto &prim : collection->Items()) {
             LinkRecordToText(*prim, lines);
+            kept.LinkRecords().AppendAfter(prim.get(), lines);
             step(++written);
         }
     }
+    kept.LinkRecords().AppendOrphans(lines);
     return lines;
 }
 
@@ -69,6 +77,7 @@ int SaveScheme(TSchemeDocument &document, const std::string &path)
         } else {
             document.SetSaved(true);
             document.SetFileName(path);
+            document.ReadReport().ForgetFaults();
             document.Events().AddRecentFile(path);
             host.ShowStatus("Схема сохранена");
             if (written.lossy)
@@ -88,6 +97,7 @@ void ReadSchemeSource(TSchemeDocument &document, TLineSource &source)
     host.ShowStatus("Открытие файла...");
     ProgressScope gauge(host, 0, GaugeValue(source.Count()));
     TSchemeReader reader(document, TReadMode::File);
+    reader.SetReport(&document.ReadReport());
     reader.SetProgress([&](size_t taken) { gauge.Step(GaugeValue(taken)); });
     reader.Read(source);
 }
@@ -100,13 +110,15 @@ void ReadSchemeLines(TSchemeDocument &document, std::vector<std::string> lines)
     ReadSchemeSource(document, source);
 }
 
-int LoadScheme(TSchemeDocument &document, const std::string &path)
+int LoadScheme(TSchemeDocument &document, const std::string &path, FileError *failure)
 {
     UiHost &host = document.Host();
     FileError error;
     std::optional<std::string> text = ReadText(path, kSchemeFileLimit, &error);
     if (!text) {
         host.ShowStatusError("Ошибка открытия файла [" + path + "]: " + error.reason);
+        if (failure != nullptr)
+            *failure = error;
         return error.number;
     }
     {
@@ -120,7 +132,11 @@ int LoadScheme(TSchemeDocument &document, const std::string &path)
         document.SetSaved(true);
         RefreshFields(document.Scheme());
         document.Events().AddRecentFile(path);
-        host.ShowStatus("Схема загружена");
+        const SchemeReadReport &report = document.ReadReport();
+        if (!report.HasFaults())
+            host.ShowStatus(report.StatusText());
+        else
+            host.ShowStatusError(report.StatusText());
     }
     document.Events().RefreshPanels();
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/SchemeDocument.h"
+#include "core/text/TextFile.h"
 
 #include <string>
 #include <vector>
@@ -19,8 +20,9 @@ std::vector<std::string> SchemeFileLines(
 int SaveScheme(TSchemeDocument &document, const std::string &path);
 
 // Reads a scheme file into an empty document. The result is 0, or the system's error number
-// when the file cannot be opened; faults inside the file are reported and skipped.
-int LoadScheme(TSchemeDocument &document, const std::string &path);
+// when the file cannot be opened. Faults inside the file are reported, skipped and noted in
+// the document's read report, with the records kept for kinds the library does not define.
+int LoadScheme(TSchemeDocument &document, const std::string &path, FileError *error = nullptr);
 
 // Reads the lines of a scheme file into an empty document, with the messages and the progress
 // of loading, but without touching the document's file name and saved state.

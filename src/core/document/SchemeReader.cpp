@@ -120,6 +120,18 @@ bool EndsWithColon(std::string_view line)
     return !line.empty() && line.back() == ':';
 }
 
+// A line of a primitive's block, for a kind the reader does not know: a parameter line (an
+// identifier without ":" before "="), a mark, pin or segment line (no ":"), but no section
+// line. A header line always has ":" after its coordinates.
+bool IsBlockLine(std::string_view line)
+{
+    const size_t eq = line.find('=');
+    if (eq != std::string_view::npos && line.substr(0, eq).find(':') == std::string_view::npos)
+        return true;
+    const bool sectionLine = !line.empty() && line.front() == '[' && line.back() == ']';
+    return line.find(':') == std::string_view::npos && !sectionLine;
+}
+
 } // namespace
 
 TSchemeReader::TSchemeReader(TSchemeDocument &document, TReadMode mode)
@@ -147,7 +159,49 @@ void TSchemeReader::Read(TLineSource &source)
         }
         Step(source);
     }
+    // The last line of a file is handed back by every block reader: an empty scheme's link
+    // section header is met only here.
+    if (line == kLinksSection)
+        sawLinks_ = true;
     SettleSharedNames();
+    if (mode_ == TReadMode::File)
+        CheckCompleteness();
+}
+
+void TSchemeReader::Fault(const std::string &text)
+{
+    host_.ShowStatusError(text);
+    if (report_ != nullptr)
+        report_->Fault(text);
+}
+
+void TSchemeReader::CheckCompleteness()
+{
+    // The program writes both sections and a link record for every primitive: a file that
+    // lacks any of them ends early.
+    if (!sawPrimitives_)
+        Fault("Нет секции " + std::string(kPrimitivesSection) + ": файл пуст или оборван");
+    const bool anyPrimitive = scheme_.Elems().Count() + scheme_.Wires().Count() > 0;
+    if (!sawLinks_ && (sawPrimitives_ || anyPrimitive || !scheme_.Kept().Empty())) {
+        Fault("Нет секции " + std::string(kLinksSection) + ": файл оборван");
+        return;
+    }
+    // A file cut inside its link section can lack the records of most of a large scheme:
+    // the first few are named, the rest counted.
+    constexpr size_t kNamed = 20;
+    size_t missing = 0;
+    const std::initializer_list<const TPrimitives *> collections
+        = {&scheme_.Elems(), &scheme_.Wires()};
+    for (const TPrimitives *collection : collections) {
+        for (const auto &prim : collection->Items()) {
+            if (linked_.find(prim.get()) != linked_.end())
+                continue;
+            if (++missing <= kNamed)
+                Fault("Нет записи ссылок примитива [" + prim->Name() + "]");
+        }
+    }
+    if (missing > kNamed)
+        Fault("Нет записей ссылок ещё у " + std::to_string(missing - kNamed) + " примитивов");
 }
 
 void TSchemeReader::Step(const TLineSource &source)
@@ -161,18 +215,20 @@ void TSchemeReader::EnterSection(const std::string &line)
     const bool file = mode_ == TReadMode::File;
     if (line == kPrimitivesSection) {
         section_ = Section::Primitives;
+        sawPrimitives_ = true;
         if (file)
             host_.ShowStatus("Чтение секции примитивов...");
         else if (mode_ == TReadMode::Paste)
             host_.ShowStatus("Вставка примитивов...");
     } else if (line == kLinksSection) {
         section_ = Section::Links;
+        sawLinks_ = true;
         if (file)
             host_.ShowStatus("Чтение секции взаимосвязей...");
         else if (mode_ == TReadMode::Paste)
             host_.ShowStatus("Расстановка взаимосвязей...");
     } else if (file) {
-        host_.ShowStatusError("Неизвестная секция [" + line + "]...");
+        Fault("Неизвестная секция [" + line + "]...");
     } else {
         host_.ShowStatusError("Неучтенная строка [" + line + "]");
     }
@@ -192,7 +248,7 @@ std::string TSchemeReader::ReadObjectRecord(const std::string &header, TLineSour
     // lines are then met one by one as lines of no section.
     const size_t comma = coordinates.find(',');
     if (comma == std::string::npos) {
-        host_.ShowStatusError("Неверно задана базовая координата [" + coordinates + "]");
+        Fault("Неверно задана базовая координата [" + coordinates + "]");
         return identifier;
     }
     const std::string_view text(coordinates);
@@ -204,7 +260,15 @@ std::string TSchemeReader::ReadObjectRecord(const std::string &header, TLineSour
     if (const TKind *kind = scheme_.Library().KindOfId(identifier))
         return ReadPrimitiveRecord(*kind, at, name, identifier, source);
     if (!IsDecorationKeyword(identifier)) {
-        host_.ShowStatusError("Неизвестный тип примитива [" + identifier + "]");
+        // No kind has an empty identifier: such a header is a broken line, not a record of
+        // another library.
+        if (mode_ == TReadMode::File && !identifier.empty())
+            return KeepRecord(header, identifier, name, source);
+        const std::string unknown = "Неизвестный тип примитива [" + identifier + "]";
+        if (mode_ == TReadMode::File)
+            Fault(unknown);
+        else
+            host_.ShowStatusError(unknown);
         return identifier;
     }
     std::unique_ptr<TDecoration> created
@@ -227,8 +291,7 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
     TPrimitive *prim = collection.AddPrimitive(&kind, at, restore ? std::string_view {} : name);
     if (prim == nullptr) {
         if (mode_ == TReadMode::File) {
-            host_.ShowStatusError(
-                (wireKind ? "Не могу создать соединитель [" : "Не могу создать элемент [") + name
+            Fault((wireKind ? "Не могу создать соединитель [" : "Не могу создать элемент [") + name
                 + "]");
         } else {
             host_.ShowStatusError(wireKind ? "Попытка создания соединителя недопустимого типа"
@@ -237,6 +300,13 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
         return identifier;
     }
     std::string next = prim->ReadText(source, mode_ == TReadMode::Paste);
+    if (report_ != nullptr) {
+        for (const TPrimitive::KeptParamLine &kept : prim->KeptParamLines())
+            report_->KeptParam(prim->Name(), kept.line);
+        for (size_t i = 0; i < prim->KeptMarks().size(); ++i)
+            report_->KeptParam(prim->Name(),
+                "пометка " + std::to_string(prim->LabelCount() + 1 + static_cast<int>(i)));
+    }
     // A record without a name keeps the one the primitive was created with.
     if (restore && !name.empty())
         prim->SetUniqueName(name);
@@ -246,8 +316,26 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
     return next;
 }
 
+std::string TSchemeReader::KeepRecord(const std::string &header, const std::string &identifier,
+    const std::string &name, TLineSource &source)
+{
+    // A scheme opened with a library that lacks a kind keeps the kind's records as written,
+    // so that saving it loses nothing the right library would read.
+    std::vector<std::string> lines {header};
+    std::string_view line = source.Next();
+    while (!source.Exhausted() && IsBlockLine(line)) {
+        lines.emplace_back(line);
+        line = source.Next();
+    }
+    scheme_.Kept().AddRecord(lastCreated_, name, std::move(lines));
+    if (report_ != nullptr)
+        report_->KeptRecord(identifier, name);
+    return std::string(line);
+}
+
 void TSchemeReader::Created(TSchemeObject &object)
 {
+    lastCreated_ = &object;
     index_.reset();
     if (collect_ != nullptr)
         collect_->push_back(&object);
@@ -310,21 +398,55 @@ std::string TSchemeReader::ReadLinkRecord(const std::string &line, TLineSource &
 {
     std::string name = line.substr(0, line.size() - 1);
     TPrimitive *prim = FindOwner(name);
+    if (prim == nullptr && mode_ == TReadMode::File && scheme_.Kept().HoldsName(name))
+        return KeepLinkRecord(line, source);
     if (prim == nullptr || source.Exhausted()) {
-        host_.ShowStatusError("Определение ссылок несуществующего примитива [" + name + "]");
+        const std::string text = "Определение ссылок несуществующего примитива [" + name + "]";
+        if (mode_ == TReadMode::File)
+            Fault(text);
+        else
+            host_.ShowStatusError(text);
         // A name made of colons would otherwise be taken apart one colon per pass.
         while (EndsWithColon(name))
             name.pop_back();
         return name;
+    }
+    if (mode_ == TReadMode::File) {
+        linked_.insert(prim);
+        lastLinked_ = prim;
     }
     if (TElem *elem = prim->AsElem())
         return ReadElemLinks(*elem, source);
     return ReadWireLinks(*prim->AsWire(), source);
 }
 
+std::string TSchemeReader::KeepLinkRecord(const std::string &line, TLineSource &source)
+{
+    std::vector<std::string> lines {line};
+    std::string_view next = source.Next();
+    for (; !next.empty() && !EndsWithColon(next); next = source.Next())
+        lines.emplace_back(next);
+    scheme_.Kept().AddLinkRecord(lastLinked_, std::move(lines));
+    return std::string(next);
+}
+
+void TSchemeReader::NoteMissingLink(const TPrimitive &prim, int index, std::string_view name)
+{
+    if (mode_ == TReadMode::Paste)
+        return;
+    // A restored object names what it was linked to; only a kept primitive is looked for.
+    if (scheme_.Kept().HoldsName(name)) {
+        scheme_.Kept().AddLink(prim, index, std::string(name));
+    } else if (mode_ == TReadMode::File) {
+        Fault("Ссылка примитива [" + prim.Name() + "] на несуществующий примитив ["
+            + std::string(name) + "]");
+    }
+}
+
 std::string TSchemeReader::ReadElemLinks(TElem &elem, TLineSource &source)
 {
     std::string_view line = source.Next();
+    int linesRead = 0;
     for (int i = 1; !line.empty() && !EndsWithColon(line); ++i) {
         const FirstOfName firsts = line == kNoLink ? FirstOfName {} : index_->Find(line);
         TPrimitive *link = FindElemLink(firsts);
@@ -344,14 +466,21 @@ std::string TSchemeReader::ReadElemLinks(TElem &elem, TLineSource &source)
         }
         elem.SetPinLink(pin, link);
         NoteSharedName(firsts, elem, pin, link);
+        if (link == nullptr && line != kNoLink && firsts.elem == nullptr && firsts.wire == nullptr
+            && pin <= elem.PinCount())
+            NoteMissingLink(elem, pin, line);
         line = source.Next();
+        linesRead = i;
     }
+    if (mode_ == TReadMode::File && linesRead < elem.PinCount())
+        Fault("Ссылки примитива [" + elem.Name() + "] оборваны: файл оборван");
     return std::string(line);
 }
 
 std::string TSchemeReader::ReadWireLinks(TWire &wire, TLineSource &source)
 {
     std::string_view line = source.Next();
+    int linesRead = 0;
     for (int i = 1; !line.empty() && !EndsWithColon(line); ++i) {
         TElem *elem = line == kNoLink ? nullptr : FindElem(line);
         if (i == 1)
@@ -360,8 +489,16 @@ std::string TSchemeReader::ReadWireLinks(TWire &wire, TLineSource &source)
             wire.SetEndElem(elem);
         else if (i == 3)
             wire.SetShortPoint(elem);
+        if (elem == nullptr && line != kNoLink && i <= 3) {
+            const FirstOfName firsts = index_->Find(line);
+            if (firsts.elem == nullptr && firsts.wire == nullptr)
+                NoteMissingLink(wire, i, line);
+        }
         line = source.Next();
+        linesRead = i;
     }
+    if (mode_ == TReadMode::File && linesRead < 3)
+        Fault("Ссылки примитива [" + wire.Name() + "] оборваны: файл оборван");
     return std::string(line);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/ReadReport.h"
 #include "core/document/SchemeDocument.h"
 #include "core/library/Geometry.h"
 #include "core/model/LineSource.h"
@@ -24,7 +25,9 @@ enum class TReadMode
 };
 
 // Reads scheme text into a document. Every fault is reported in the status line and the
-// reading goes on with the next line; whatever the bytes, it ends.
+// reading goes on with the next line; whatever the bytes, it ends. Reading a file, it keeps
+// the records of kinds the library does not define in the scheme's kept records, and notes
+// them and the faults in a report.
 class TSchemeReader
 {
 public:
@@ -39,6 +42,8 @@ public:
     void SetCollectList(std::vector<TSchemeObject *> *collect) { collect_ = collect; }
     // Called with the number of lines read so far.
     void SetProgress(std::function<void(size_t)> progress) { progress_ = std::move(progress); }
+    // File mode: where the kept records and the faults are noted.
+    void SetReport(SchemeReadReport *report) { report_ = report; }
 
     void Read(TLineSource &source);
 
@@ -63,7 +68,15 @@ private:
     std::string ReadObjectRecord(const std::string &header, TLineSource &source);
     std::string ReadPrimitiveRecord(const TKind &kind, Point at, const std::string &name,
         const std::string &identifier, TLineSource &source);
+    std::string KeepRecord(const std::string &header, const std::string &identifier,
+        const std::string &name, TLineSource &source);
     std::string ReadLinkRecord(const std::string &line, TLineSource &source);
+    std::string KeepLinkRecord(const std::string &line, TLineSource &source);
+    // A link line that names no primitive of the scheme: a kept one, or a fault of the file.
+    void NoteMissingLink(const TPrimitive &prim, int index, std::string_view name);
+    void Fault(const std::string &text);
+    // After a file: sections and link records that are not there.
+    void CheckCompleteness();
     std::string ReadElemLinks(TElem &elem, TLineSource &source);
     std::string ReadWireLinks(TWire &wire, TLineSource &source);
     void Created(TSchemeObject &object);
@@ -83,7 +96,15 @@ private:
     Point insertionPoint_;
     std::vector<TSchemeObject *> *collect_ = nullptr;
     std::function<void(size_t)> progress_;
+    SchemeReadReport *report_ = nullptr;
     Section section_ = Section::None;
+    bool sawPrimitives_ = false;
+    bool sawLinks_ = false;
+    // Where kept records go back: after the last object created, after the last link record.
+    const TSchemeObject *lastCreated_ = nullptr;
+    const TPrimitive *lastLinked_ = nullptr;
+    // File mode: the primitives whose link record has been read.
+    std::unordered_set<const TPrimitive *> linked_;
     // Names are looked up once per link line; the indexes are built when the links are read.
     std::unique_ptr<NameIndex> index_;
     // Elements whose link record has been read, and pins linked to a wire that shares its name

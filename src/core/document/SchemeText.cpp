@@ -2,6 +2,7 @@
 
 #include "core/document/Coordinates.h"
 #include "core/model/Elem.h"
+#include "core/model/Scheme.h"
 #include "core/model/Wire.h"
 
 #include <algorithm>
@@ -18,9 +19,13 @@ std::string CoordinatesText(Point p)
     return std::to_string(p.x) + "," + std::to_string(p.y) + ":";
 }
 
-std::string LinkName(const TPrimitive *prim)
+// The linked primitive's name; where there is none, the kept primitive the file named there.
+std::string LinkName(const TPrimitive &owner, int index, const TPrimitive *prim)
 {
-    return prim != nullptr ? prim->Name() : kNoLink;
+    if (prim != nullptr)
+        return prim->Name();
+    const std::string *kept = owner.Scheme().Kept().LinkName(owner, index);
+    return kept != nullptr ? *kept : kNoLink;
 }
 
 } // namespace
@@ -52,11 +57,11 @@ void LinkRecordToText(const TPrimitive &prim, std::vector<std::string> &lines)
     lines.push_back(prim.Name() + ":");
     if (const TElem *elem = prim.AsElem()) {
         for (int n = 1; n <= elem->PinCount(); ++n)
-            lines.push_back(LinkName(elem->PinLink(n)));
+            lines.push_back(LinkName(prim, n, elem->PinLink(n)));
     } else if (const TWire *wire = prim.AsWire()) {
-        lines.push_back(LinkName(wire->StartElem()));
-        lines.push_back(LinkName(wire->EndElem()));
-        lines.push_back(LinkName(wire->ShortPoint()));
+        lines.push_back(LinkName(prim, 1, wire->StartElem()));
+        lines.push_back(LinkName(prim, 2, wire->EndElem()));
+        lines.push_back(LinkName(prim, 3, wire->ShortPoint()));
     }
 }
 

@@ -30,7 +30,8 @@ void ObjectToText(
     const TSchemeObject &object, std::vector<std::string> &lines, Point origin, bool relative);
 
 // The primitive's name and ":", then one line per pin of an element or the start element, end
-// element and short-circuit point of a wire: the linked primitive's name or "-".
+// element and short-circuit point of a wire: the linked primitive's name, the kept primitive
+// the file named there, or "-".
 void LinkRecordToText(const TPrimitive &prim, std::vector<std::string> &lines);
 
 // Appends the scheme text of the objects: their records in list order, then the link records

@@ -121,7 +121,10 @@ bool TPrimitive::NameTaken(std::string_view name) const
     const TPrimitives &elems = scheme.Elems();
     const TPrimitives &other
         = owner_ == &elems ? static_cast<const TPrimitives &>(scheme.Wires()) : elems;
-    return owner_->NameTaken(name, this) || other.NameTaken(name, nullptr);
+    // A kept record's name is taken too: links find primitives by name, and a second
+    // primitive of that name would take the kept one's links on the next reading.
+    return owner_->NameTaken(name, this) || other.NameTaken(name, nullptr)
+        || scheme.Kept().HoldsName(name);
 }
 
 void TPrimitive::ForceName(const std::string &text)
@@ -446,6 +449,8 @@ void TPrimitive::MoveTo(Point point)
     for (MarkLabel &label : labels_) {
         label.pos = Shifted(label.pos, offset);
     }
+    for (KeptMark &mark : keptMarks_)
+        mark.pos = Shifted(mark.pos, offset);
     Changed();
 }
 
@@ -478,9 +483,17 @@ std::string TPrimitive::HeaderText() const
 
 void TPrimitive::WriteCommonText(std::vector<std::string> &lines, bool relative) const
 {
+    auto kept = keptParams_.begin();
+    const auto writeKept = [&](int slot) {
+        for (; kept != keptParams_.end() && kept->afterSlot <= slot; ++kept)
+            lines.push_back(kept->line);
+    };
+    writeKept(0);
     for (int slot = 1; slot <= OwnParamCount(); ++slot) {
         lines.push_back(kind_->SlotId(slot) + "=" + GetText(slot));
+        writeKept(slot);
     }
+    writeKept(OwnParamCount() + 1);
     const Point origin = relative ? pos_ : Point {};
     for (const MarkLabel &label : labels_) {
         const Point p = Difference(label.pos, origin);
@@ -491,33 +504,49 @@ void TPrimitive::WriteCommonText(std::vector<std::string> &lines, bool relative)
         line += static_cast<char>(label.enabled ? 1 : 0);
         lines.push_back(std::move(line));
     }
+    for (const KeptMark &mark : keptMarks_) {
+        const Point p = Difference(mark.pos, origin);
+        lines.push_back(std::to_string(p.x) + "," + std::to_string(p.y) + "/" + mark.states);
+    }
 }
 
 std::string TPrimitive::ReadCommonText(TLineSource &source, bool relative)
 {
+    // The block is the whole of the primitive's text (undo reads one back into it).
+    keptParams_.clear();
     std::string_view line = source.Next();
+    int lastSlot = 0;
     while (line.find('=') != std::string_view::npos && !source.Exhausted()) {
         const size_t eq = line.find('=');
         const int index = kind_->Catalogue().IndexOfId(line.substr(0, eq));
-        // Identifiers the catalogue or the kind does not have are skipped.
         const int slot = kind_->SlotOfParam(index);
         if (slot > 0) {
             SetParam(slot, std::string(line.substr(eq + 1)));
+            lastSlot = slot;
+        } else {
+            // A scheme written with another library: what this one cannot read is kept, so
+            // that saving it does not take the value away from the library that has it.
+            keptParams_.push_back({lastSlot, std::string(line)});
         }
         line = source.Next();
     }
+    std::stable_sort(keptParams_.begin(), keptParams_.end(),
+        [](const KeptParamLine &a, const KeptParamLine &b) { return a.afterSlot < b.afterSlot; });
     const Point origin = relative ? pos_ : Point {};
     // A mark line never holds ":"; a header line always does, and a name may contain "/".
     const auto isMarkLine = [](std::string_view text) {
         return text.find('/') != std::string_view::npos && text.find(':') == std::string_view::npos;
     };
+    keptMarks_.clear();
     for (int mark = 1; isMarkLine(line) && !source.Exhausted(); ++mark) {
-        if (mark <= LabelCount()) {
-            const size_t slash = line.find('/');
-            const std::string_view point = line.substr(0, slash);
-            const size_t comma = point.find(',');
-            const Point p {LeadingInt(point.substr(0, comma)),
-                comma == std::string_view::npos ? 0 : LeadingInt(point.substr(comma + 1))};
+        const size_t slash = line.find('/');
+        const std::string_view point = line.substr(0, slash);
+        const size_t comma = point.find(',');
+        const Point p {LeadingInt(point.substr(0, comma)),
+            comma == std::string_view::npos ? 0 : LeadingInt(point.substr(comma + 1))};
+        if (mark > LabelCount()) {
+            keptMarks_.push_back({Shifted(p, origin), std::string(line.substr(slash + 1))});
+        } else {
             MarkLabel &label = Label(mark);
             label.pos = Shifted(p, origin);
             bool *states[] = {&label.vertical, &label.visible, &label.enabled};

@@ -112,6 +112,24 @@ public:
     // primitive's position.
     std::string HeaderText() const final;
 
+    // A parameter line of the file that the kind does not list (an identifier the library
+    // lacks, or one its kind does not carry), kept as read and written back after the slot it
+    // followed (0: before the first).
+    struct KeptParamLine
+    {
+        int afterSlot;
+        std::string line;
+    };
+    const std::vector<KeptParamLine> &KeptParamLines() const { return keptParams_; }
+    // Mark lines beyond the kind's marks, kept (and moved with the primitive) for the library
+    // that has them: the position and the state bytes as read.
+    struct KeptMark
+    {
+        Point pos;
+        std::string states;
+    };
+    const std::vector<KeptMark> &KeptMarks() const { return keptMarks_; }
+
 protected:
     // Named as stored, or with a generated name when none is given.
     TPrimitive(TPrimitives &owner, const TKind &kind, std::string_view storedName);
@@ -157,6 +175,8 @@ private:
     std::vector<MarkLabel> labels_;
     // Index i is slot i + 1; an empty holder is a parameter whose type has no storage.
     std::vector<std::optional<TParamValue>> values_;
+    std::vector<KeptParamLine> keptParams_;
+    std::vector<KeptMark> keptMarks_;
     mutable TPassNumber passNumber_;
 };
 

@@ -72,8 +72,9 @@ void TScheme::ObjectChanged(const TSchemeObject &object) const
     }
 }
 
-void TScheme::ObjectRemoved(const TSchemeObject &object) const
+void TScheme::ObjectRemoved(const TSchemeObject &object)
 {
+    kept_.Forget(object);
     for (TSchemeWatcher *watcher : watchers_) {
         watcher->ObjectRemoved(object);
     }

@@ -4,6 +4,7 @@
 #include "core/library/Library.h"
 #include "core/model/CalcContext.h"
 #include "core/model/Decoration.h"
+#include "core/model/KeptRecords.h"
 #include "core/model/Primitives.h"
 #include "core/model/Selection.h"
 
@@ -61,13 +62,18 @@ public:
     // Nothing is in it: no primitive, no decoration.
     bool IsEmpty() const;
 
+    // What its file held that the library cannot read, written back with the scheme.
+    KeptRecords &Kept() { return kept_; }
+    const KeptRecords &Kept() const { return kept_; }
+
     // Watchers are told of every change of the objects until they stop watching.
     void Watch(TSchemeWatcher *watcher) { watchers_.push_back(watcher); }
     void StopWatching(TSchemeWatcher *watcher);
     // The objects' own reports, passed on to the watchers.
     void ObjectAdded(TSchemeObject &object) const;
     void ObjectChanged(const TSchemeObject &object) const;
-    void ObjectRemoved(const TSchemeObject &object) const;
+    // Also lets go of what the kept records placed after the object.
+    void ObjectRemoved(const TSchemeObject &object);
     void OrderChanged() const;
 
     // Called whenever elements or wires are created or destroyed; the window compares the
@@ -89,6 +95,7 @@ private:
     TElems elems_;
     TWires wires_;
     std::vector<std::unique_ptr<TDecoration>> decorations_;
+    KeptRecords kept_;
     int lastDecorationSerial_ = 0;
     int elemCountChanges_ = 0;
     int wireCountChanges_ = 0;

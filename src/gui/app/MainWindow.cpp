@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -359,14 +360,29 @@ void MainWindow::CloseEmptyActiveChild()
 SchemeWindow *MainWindow::OpenScheme(const QString &path)
 {
     SchemeWindow *child = NewChild();
-    child->LoadFile(path);
-    return child;
+    if (child->LoadFile(path))
+        return child;
+    // A scheme that cannot be read opens no window (an empty one would pass for the scheme);
+    // the message says why.
+    const std::string reason = child->LoadFailure();
+    child->close();
+    host_->Error("Не могу открыть схему " + path.toStdString() + ":\r\n" + reason, MsgButtons::Ok,
+        "Открытие схемы");
+    return nullptr;
 }
 
 void MainWindow::OpenHandedOver(const QString &path)
 {
     if (path.isEmpty())
         return;
+    // Another start of the program hands over absolute paths only: anything else would be
+    // read from whatever folder this one happens to be in.
+    if (QFileInfo(path).isRelative()) {
+        host_->Error(
+            "Схема " + path.toStdString() + " передана без полного пути к файлу и не открыта",
+            MsgButtons::Ok, "Открытие схемы");
+        return;
+    }
     CloseEmptyActiveChild();
     OpenScheme(path);
 }

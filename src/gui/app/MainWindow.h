@@ -89,6 +89,8 @@ private:
     void GroupComboBoxChange(int index);
     void AskAndOpenScheme();
     void CloseEmptyActiveChild();
+    // A window with the scheme of the file; none, after a message that says why, when the
+    // file cannot be read.
     SchemeWindow *OpenScheme(const QString &path);
     void TileWindows(Qt::Orientation orientation);
     void ArrangeIcons();

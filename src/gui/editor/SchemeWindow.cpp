@@ -17,6 +17,8 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 
+#include <filesystem>
+
 namespace velmora {
 
 namespace {
@@ -110,19 +112,51 @@ void SchemeWindow::FormDeactivate()
     canvas_->RefreshView();
 }
 
+// The most lines of kept records and faults one message lists; the rest are counted.
+constexpr size_t kReportLines = 30;
+
 bool SchemeWindow::LoadFile(const QString &path)
 {
-    const int error = LoadScheme(document_, path.toStdString());
+    FileError failure;
+    const int error = LoadScheme(document_, path.toStdString(), &failure);
+    loadFailure_ = failure.reason;
     editor_->SetSaved(document_.IsSaved());
     editor_->RefreshElemCount();
     editor_->RefreshWireCount();
     ShowCaption();
     canvas_->RefreshView();
+    if (error == 0 && !document_.ReadReport().Empty()) {
+        const SchemeReadReport &report = document_.ReadReport();
+        const std::string text
+            = "Схема " + path.toStdString() + "\r\n\r\n" + report.Message(kReportLines);
+        if (report.HasFaults())
+            frame_->Host().Error(text, MsgButtons::Ok, "Открытие схемы");
+        else
+            frame_->Host().Warning(text, MsgButtons::Ok, "Открытие схемы");
+    }
     return error == 0;
 }
 
+namespace {
+
+bool SameFile(const std::string &a, const std::string &b)
+{
+    std::error_code ec;
+    const bool same = std::filesystem::equivalent(a, b, ec);
+    return ec ? a == b : same;
+}
+
+} // namespace
+
 bool SchemeWindow::SaveFile(const QString &path)
 {
+    // A scheme read with faults differs from its file: writing it over the file makes the
+    // loss final, so the user decides. Kept records alone are written back whole.
+    if (document_.ReadReport().HasFaults() && SameFile(document_.FileName(), path.toStdString())
+        && frame_->Host().Confirm("Схема прочитана с ошибками. Сохранить?", MsgButtons::YesNoCancel,
+               "Сохранение схемы")
+            != MsgAnswer::Yes)
+        return false;
     const int error = SaveScheme(document_, path.toStdString());
     editor_->SetSaved(document_.IsSaved());
     ShowCaption();

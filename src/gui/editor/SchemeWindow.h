@@ -32,8 +32,8 @@ public:
     QString FilePath() const;
     // Never saved: the scheme still carries the name of a new one.
     bool IsNew() const;
-    // Nothing on the scheme: no primitive and no decoration.
-    bool IsEmpty() const { return editor_->IsEmpty(); }
+    // Nothing on the scheme: no primitive and no decoration, and nothing kept from its file.
+    bool IsEmpty() const { return editor_->IsEmpty() && document_.Scheme().Kept().Empty(); }
     // Closed and waiting to be destroyed: no longer a window of the program.
     bool IsClosed() const { return closed_; }
 
@@ -42,9 +42,12 @@ public:
     void FormActivate();
     void FormDeactivate();
 
-    // Reads the scheme file; false when it cannot be opened.
+    // Reads the scheme file; false when it cannot be opened, the reason in LoadFailure. What
+    // the reading kept or found wrong is shown in one message.
     bool LoadFile(const QString &path);
-    // Saves to the path and gives the window that name; false when it failed.
+    const std::string &LoadFailure() const { return loadFailure_; }
+    // Saves to the path and gives the window that name; false when it failed or the user
+    // would not write a scheme read with faults over its file.
     bool SaveFile(const QString &path);
 
     void FocusCanvas();
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<TSchemeEditor> editor_;
     SchemeCanvas *canvas_;
     bool closed_ = false;
+    std::string loadFailure_;
     int shownElemChanges_ = 0;
     int shownWireChanges_ = 0;
 };

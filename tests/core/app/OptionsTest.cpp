@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace velmora {
 namespace {
 
@@ -114,6 +116,54 @@ TEST_F(LibraryOptionsTest, TheReloadReadsTheNewPlaceAndReportsItsKinds)
     EXPECT_EQ(status.front(), "Виды не определены");
     EXPECT_EQ(status.back().rfind("Определено видов: ", 0), 0u) << status.back();
     EXPECT_TRUE(host_.Messages().empty());
+}
+
+TEST_F(LibraryOptionsTest, AReloadFromAPlaceWithoutALibraryKeepsTheLoadedOneAndSaysWhy)
+{
+    library_.SetPath(VELMORA_DATA_DIR "/LIBRARY");
+    library_.SetBaseFile("LIBRARY.INI");
+    ASSERT_TRUE(library_.Load(host_));
+    const size_t kinds = library_.Kinds().size();
+    const TKind *cable = library_.KindOfId("К");
+    settings_.libraryPath = library_.Path();
+    settings_.libraryBaseFile = library_.BaseFile();
+    // A file that reads but defines no kind empties the library just as a missing one does.
+    const std::string noKinds = folder_.PathOf("EMPTY.INI");
+    std::ofstream(noKinds) << "; nothing\n";
+    struct Case
+    {
+        const char *name;
+        std::string path;
+        std::string baseFile;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"a folder that does not exist", folder_.PathOf("missing"), "LIBRARY.INI", "не найдена"},
+        {"a file without kinds", folder_.Path().string(), "EMPTY.INI",
+            "в ней не определено ни одного вида"},
+    };
+    for (const Case &c : cases) {
+        host_.Clear();
+        TLibraryOptions options = TLibraryOptions::From(library_, false);
+        options.reread = true;
+        options.path = c.path;
+        options.baseFile = c.baseFile;
+        EXPECT_FALSE(options.Apply(library_, settings_, host_)) << c.name;
+        EXPECT_EQ(library_.Kinds().size(), kinds) << c.name;
+        EXPECT_EQ(library_.KindOfId("К"), cable) << c.name << ": the kinds schemes refer to stay";
+        EXPECT_EQ(library_.Path(), VELMORA_DATA_DIR "/LIBRARY/") << c.name;
+        EXPECT_EQ(settings_.libraryPath, VELMORA_DATA_DIR "/LIBRARY/") << c.name;
+        EXPECT_EQ(settings_.libraryBaseFile, "LIBRARY.INI") << c.name;
+        const auto messages = host_.Messages();
+        ASSERT_EQ(messages.size(), 1u) << c.name << host_.Dump();
+        EXPECT_NE(messages[0].find(c.reason), std::string::npos) << c.name << messages[0];
+        EXPECT_NE(messages[0].find("Остается загруженная библиотека " VELMORA_DATA_DIR
+                                   "/LIBRARY/LIBRARY.INI (определено видов: "
+                      + std::to_string(kinds) + ")"),
+            std::string::npos)
+            << messages[0];
+        EXPECT_EQ(host_.StatusTexts(), std::vector<std::string> {}) << c.name;
+    }
 }
 
 TEST_F(LibraryOptionsTest, AnEmptyFolderAndFileAreStoredEmpty)

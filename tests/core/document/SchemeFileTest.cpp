@@ -212,13 +212,12 @@ INSTANTIATE_TEST_SUITE_P(SchemeFile, MalformedLine,
     ::testing::Values(MalformedCase {"CoordinatesWithoutComma", {"100:Q:Q9", "U=1"},
                           {"Неверно задана базовая координата [100]", "Неизвестная секция [Q]...",
                               "Неизвестная секция [U=1]..."}},
-        MalformedCase {"UnknownIdentifier", {"1,2:XYZ:X1", "U=1"},
-            {"Неизвестный тип примитива [XYZ]", "Неизвестная секция [XYZ]...",
-                "Неизвестная секция [U=1]..."}},
         MalformedCase {"StrayLine", {"stray"}, {"Неизвестная секция [stray]..."}},
         // A wire without segments writes an empty segment line, which ends its block and is
         // then met as a line of no section.
-        MalformedCase {"WireWithoutSegments", {"5,5:П:П1", ""}, {"Неизвестная секция []..."}}),
+        // The wire has no link record either, which the end of the reading reports.
+        MalformedCase {"WireWithoutSegments", {"5,5:П:П1", ""},
+            {"Неизвестная секция []...", "Нет записи ссылок примитива [П1]"}}),
     [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(SchemeFile, LinkRecordOfAMissingNameIsReportedAndItsLinesSkipped)

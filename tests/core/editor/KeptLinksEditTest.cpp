@@ -1,0 +1,44 @@
+// Editing a scheme that holds records the library cannot read: deleting a primitive linked to
+// a kept one and taking the deletion back gives the file back with the link, and a deleted
+// neighbour does not take a kept record with it.
+#include "EditSessionFixture.h"
+
+#include "core/document/SchemeFile.h"
+
+namespace velmora::test {
+namespace {
+
+class KeptLinksEdit : public EditSessionFixture
+{
+protected:
+    // A switch Q1 feeding, through cable К1, a motor of a kind the library lacks (XM).
+    static std::vector<std::string> Lines()
+    {
+        // Mark lines end in state bytes, among them zero.
+        const std::string states("\0\1\1", 3);
+        return {"[примитивы]", "100,100:Q:Q1", "U=0.4", "МАРКА=", "Z=0", "125,105/" + states,
+            "10,40|", "105,300:XM:XM1", "P=30", "15,0|", "110,140:К:К1", "L=25", "NP=1",
+            "МАРКА=", "110,128/" + states, "V160|", "[ссылки]", "Q1:", "К1", "XM1:", "К1",
+            "К1:", "Q1", "XM1", "-"};
+    }
+};
+
+TEST_F(KeptLinksEdit, UndoingTheDeletionOfALinkedCableBringsItsLinkToTheKeptMotorBack)
+{
+    ReadSchemeLines(*document, Lines());
+    ASSERT_FALSE(document->ReadReport().HasFaults()) << document->ReadReport().Message(20);
+    ASSERT_EQ(SavedLines(), Lines());
+    const std::string before = SavedText();
+
+    Scheme().Wires().PrimOfName("К1")->SetSelected(true);
+    DeleteSelected(*editor);
+    ASSERT_EQ(Scheme().Wires().Count(), 0);
+    UndoStep(*editor);
+    EXPECT_EQ(SavedText(), before);
+    RedoStep(*editor);
+    UndoStep(*editor);
+    EXPECT_EQ(SavedText(), before);
+}
+
+} // namespace
+} // namespace velmora::test
