@@ -194,7 +194,9 @@ TEST_F(ObjectDialogWindows, ARefusedValueKeepsTheDialogOpenWithTheOldValue)
             Click(dialog, "OKBtn");
         })
         .Then<QMessageBox>([&](QMessageBox &box) {
-            EXPECT_EQ(box.text(), "Ошибка оцифрения [2.5 ]\nУстановка вещественного параметра: 4");
+            EXPECT_EQ(box.text(),
+                "K (Коэффициент трансформации (Uвн/Uнн)): ожидается число, например 630 или "
+                "0,63k");
             box.button(QMessageBox::Ok)->click();
         })
         .Then<ParamDialog>([&](ParamDialog &dialog) {

@@ -86,6 +86,11 @@ ScaledNumber ParseScaled(const std::string &text)
             factor = 0.0;
         }
     }
+    // Russian users write a decimal comma; a number holds one at most, and never beside a point.
+    if (const size_t comma = number.find(','); comma != std::string::npos
+        && number.find_first_of(",.", comma + 1) == std::string::npos
+        && number.find('.') == std::string::npos)
+        number[comma] = '.';
     if (factor != 0.0) {
         if (const auto value = ParseReal(number)) {
             return {*value * factor, std::nullopt};

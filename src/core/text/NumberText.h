@@ -23,7 +23,8 @@ struct ScaledNumber
     std::optional<ScaledParseError> error;
 };
 
-// Reads text as a real with an optional multiplier suffix.
+// Reads text as a real with an optional multiplier suffix; the decimal separator may be a point
+// or a comma ("1,5k" is 1500).
 ScaledNumber ParseScaled(const std::string &text);
 
 // x in fixed point with the given number of decimals (taken into 0..18), rounded half away

@@ -7,12 +7,22 @@
 
 #include "core/decorations/DecorationFactory.h"
 #include "core/decorations/Inscription.h"
+#include "core/document/SchemeFile.h"
 #include "core/editor/AssemblyBuild.h"
 #include "core/editor/LabelDialog.h"
 #include "core/editor/ParamDialogModel.h"
+#include "core/model/Wire.h"
 
 namespace velmora::test {
 namespace {
+
+std::string Joined(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\n";
+    return text;
+}
 
 class ObjectDialogs : public EditorFixture
 {
@@ -137,8 +147,7 @@ TEST_F(ObjectDialogs, ARefusedValueLeavesThePrimitiveAsItWas)
     model.SetValue(1, "2.5 k");
     EXPECT_FALSE(model.Accept());
     EXPECT_EQ(host.Messages(),
-        (std::vector<std::string> {
-            "Ошибка оцифрения [2.5 ]\rУстановка вещественного параметра: 1"}));
+        (std::vector<std::string> {"U (Напряжение): ожидается число, например 630 или 0,63k"}));
     EXPECT_EQ(model.RefusedRow(), 1);
     EXPECT_EQ(model.Row(1).value, "0.4") << "the refused cell shows the old value again";
     EXPECT_EQ(SavedText(), before) << "not even the name before it was written";
@@ -151,22 +160,25 @@ TEST_F(ObjectDialogs, ARefusedValueLeavesThePrimitiveAsItWas)
     EXPECT_EQ(q->GetText(1), "0.69");
 }
 
-TEST_F(ObjectDialogs, ANameTakenByAnotherElementGivesAGeneratedOne)
+TEST_F(ObjectDialogs, ANameTakenByAnotherElementIsRefused)
 {
     Build();
     TElem *other = Place("Q", {400, 250});
     ASSERT_EQ(other->Name(), "Q2");
     ParamDialogModel model(*editor, *other);
     model.SetValue(0, "Q1");
-    ASSERT_TRUE(model.Accept());
+    EXPECT_FALSE(model.Accept());
+    EXPECT_EQ(host.Messages(),
+        (std::vector<std::string> {"Имя «Q1» уже занято другим элементом или соединителем схемы"}));
+    EXPECT_EQ(model.RefusedRow(), 0);
     EXPECT_EQ(q->Name(), "Q1");
-    EXPECT_NE(other->Name(), "Q1");
+    EXPECT_EQ(other->Name(), "Q2");
     EXPECT_MODEL_SOUND(Scheme());
 }
 
 // Names are one namespace for elements and wires: a link record names its wire or element by
 // name alone, so a shared name would move links at the next load.
-TEST_F(ObjectDialogs, ANameTakenAcrossElementsAndWiresGivesAGeneratedOne)
+TEST_F(ObjectDialogs, ANameTakenAcrossElementsAndWiresIsRefused)
 {
     Build();
     struct Case
@@ -176,15 +188,99 @@ TEST_F(ObjectDialogs, ANameTakenAcrossElementsAndWiresGivesAGeneratedOne)
     };
     for (const Case &c : {Case {feeding, q}, Case {q, feeding}}) {
         SCOPED_TRACE(c.owner->Name());
+        host.Clear();
         const std::string taken = c.owner->Name();
+        const std::string own = c.renamed->Name();
         ParamDialogModel model(*editor, *c.renamed);
         model.SetValue(0, taken);
-        ASSERT_TRUE(model.Accept());
+        EXPECT_FALSE(model.Accept());
+        EXPECT_EQ(host.Messages().size(), 1U) << host.Dump();
         EXPECT_EQ(c.owner->Name(), taken);
-        EXPECT_NE(c.renamed->Name(), taken);
-        EXPECT_FALSE(c.renamed->Name().empty());
-        EXPECT_MODEL_SOUND(Scheme());
+        EXPECT_EQ(c.renamed->Name(), own);
+        EXPECT_EQ(NewRecords(), 0);
     }
+}
+
+// Every name the scheme text could not give back is refused with its reason before anything
+// changes; every other one survives a save and a reopening with the links it names.
+TEST_F(ObjectDialogs, NamesAreRefusedWhereTheFileCouldNotHoldThemAndOtherwiseRoundTrip)
+{
+    Build();
+    struct Case
+    {
+        std::string name;
+        const char *reason; // a part of the message; none for an accepted name
+    };
+    const Case cases[] = {
+        {"", "пустым"},
+        {"К:1", "«:»"},
+        {"К=1", "«=»"},
+        {"К|1", "«|»"},
+        {"К/1", "«/»"},
+        {"[ссылки]", "начинаться с «[»"},
+        {"-", "начинаться с «-»"},
+        {"-К1", "начинаться с «-»"},
+        {" К1", "пробелом"},
+        {"К1 ", "пробелом"},
+        {"К\n1", "одну строку"},
+        {"К\t1", "одну строку"},
+        {"R1Ω", "«Ω»"},
+        {std::string(256, 'x'), "255"},
+        {"кабель №7 (ввод 2)", nullptr},
+        {"Q1-а", nullptr},
+        {"[К1", "начинаться с «[»"},
+        {"К1]", nullptr},
+        {std::string(255, 'x'), nullptr},
+        {"#end#", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        host.Clear();
+        const std::string before = SavedText();
+        ParamDialogModel model(*editor, *feeding);
+        model.SetValue(0, c.name);
+        const bool accepted = model.Accept();
+        if (c.reason != nullptr) {
+            EXPECT_FALSE(accepted);
+            ASSERT_EQ(host.Messages().size(), 1U) << host.Dump();
+            EXPECT_NE(host.Messages()[0].find(c.reason), std::string::npos) << host.Dump();
+            EXPECT_EQ(SavedText(), before);
+            continue;
+        }
+        ASSERT_TRUE(accepted) << host.Dump();
+        const std::vector<std::string> saved = SavedLines();
+        TSchemeDocument reread(host, library,
+            TDecorationServices {metrics, images, settings.inscriptionFont, {}, {}, {}},
+            documentEvents);
+        ReadSchemeLines(reread, saved);
+        EXPECT_EQ(SchemeFileLines(reread.Scheme(), [](int) {}), saved);
+        const TWire *cable = nullptr;
+        for (const auto &wire : reread.Scheme().Wires().Items())
+            cable = wire->Name() == c.name ? wire->AsWire() : cable;
+        ASSERT_NE(cable, nullptr) << Joined(saved);
+        ASSERT_NE(cable->EndElem(), nullptr) << Joined(saved);
+        EXPECT_EQ(cable->EndElem()->Name(), "Q1");
+        // Back to the cable's own name, for the next case.
+        ParamDialogModel back(*editor, *feeding);
+        back.SetValue(0, "К1");
+        ASSERT_TRUE(back.Accept()) << host.Dump();
+    }
+}
+
+// Clearing a name used to store it empty, which the undo history could not tell apart and
+// which broke the cable's links in the file.
+TEST_F(ObjectDialogs, AClearedNameIsRefusedAndUndoStillTakesBackTheLastChange)
+{
+    Build();
+    const std::string before = SavedText();
+    ParamDialogModel model(*editor, *feeding);
+    model.SetValue(0, "");
+    EXPECT_FALSE(model.Accept());
+    EXPECT_EQ(feeding->Name(), "К1");
+    model.SetValue(0, "К7");
+    ASSERT_TRUE(model.Accept()) << host.Dump();
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
 }
 
 TEST_F(ObjectDialogs, AChosenTemplateRowFillsTheValueColumnOnly)
