@@ -216,7 +216,12 @@ std::optional<std::string> ParamCatalogue::TypedValueFault(int index, const std:
     const ScaledNumber read = ParseScaled(text);
     if (read.error) {
         std::string message = named + example;
-        if (read.error->unknownSuffix)
+        // A multiplier is named only after a number: "abc" is no number, not one with "abc".
+        const std::string &number = read.error->number;
+        size_t suffixStart = number.size();
+        while (suffixStart > 0 && static_cast<unsigned char>(number[suffixStart - 1]) > '9')
+            --suffixStart;
+        if (read.error->unknownSuffix && ParseReal(std::string_view(number).substr(0, suffixStart)))
             message += " (неизвестный множитель «" + *read.error->unknownSuffix + "»)";
         return message;
     }

@@ -283,6 +283,95 @@ TEST_F(ObjectDialogs, AClearedNameIsRefusedAndUndoStillTakesBackTheLastChange)
     EXPECT_EQ(SavedText(), before);
 }
 
+// A value the primitive cannot physically have is refused with one message form that names
+// the parameter and says what is expected; a value within the range is stored as typed, with a
+// decimal comma where the user wrote one.
+TEST_F(ObjectDialogs, TypedValuesOutsideTheirRangeAreRefusedWithWhatIsExpected)
+{
+    Build();
+    TElem *motor = Place("М", {400, 300});
+    // Values other than those typed below, so that every typed text is a change.
+    feeding->SetParam(1, "10");
+    motor->SetParam(2, "0.5");
+    struct Case
+    {
+        TPrimitive *prim;
+        int slot;
+        std::string typed;
+        const char *message; // none: accepted, and then shown as `shown`
+        const char *shown = nullptr;
+    };
+    const Case cases[] = {
+        {feeding, 1, "abc", "L (Длина): ожидается число, например 630 или 0,63k"},
+        {feeding, 1, "5кВ",
+            "L (Длина): ожидается число, например 630 или 0,63k (неизвестный "
+            "множитель «кВ»)"},
+        {feeding, 1, "0", "L (Длина): ожидается число больше 0 и не больше 1000000"},
+        {feeding, 1, "-120", "L (Длина): ожидается число больше 0 и не больше 1000000"},
+        {feeding, 1, "1e20", "L (Длина): ожидается число больше 0 и не больше 1000000"},
+        {feeding, 1, "1e400", "L (Длина): ожидается число, например 630 или 0,63k"},
+        {feeding, 1, "120,5", nullptr, "120.5"},
+        {feeding, 1, "1,2k", nullptr, "1200"},
+        {feeding, 2, "abc", "NP (Число кабелей): ожидается целое число, например 1"},
+        {feeding, 2, "0", "NP (Число кабелей): ожидается целое число от 1 до 1000"},
+        {feeding, 2, "-1", "NP (Число кабелей): ожидается целое число от 1 до 1000"},
+        {feeding, 2, "2.7", "NP (Число кабелей): ожидается целое число от 1 до 1000"},
+        {feeding, 2, "2", nullptr, "2"},
+        {feeding, 2, "2,0", nullptr, "2"},
+        {feeding, 3, "ААБл 3×95",
+            "МАРКА (Марка): символ «×» нельзя записать в файл схемы "
+            "(кодировка 1251); можно написать: «ААБл 3x95»"},
+        {feeding, 3, "ААБл\n3x95",
+            "МАРКА (Марка): текст должен умещаться в одну строку "
+            "(перевод строки записать нельзя)"},
+        {feeding, 3, "[ссылки]", nullptr, "[ссылки]"},
+        {motor, 2, "0", "COS (Коэффициент мощности): ожидается число больше 0 и не больше 1"},
+        {motor, 2, "1,01", "COS (Коэффициент мощности): ожидается число больше 0 и не больше 1"},
+        {motor, 2, "0,85", nullptr, "0.85"},
+        {motor, 1, "-630", "P (Мощность): ожидается число от 0 до 1000000"},
+        {motor, 3, "7.5", "КОЛ (Количество): ожидается целое число от -2147483648 до 2147483647"},
+        {motor, 3, "-7", nullptr, "-7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.prim->Name() + " " + std::to_string(c.slot) + " " + c.typed);
+        host.Clear();
+        const std::string before = SavedText();
+        ParamDialogModel model(*editor, *c.prim);
+        model.SetValue(c.slot, c.typed);
+        if (c.message != nullptr) {
+            EXPECT_FALSE(model.Accept());
+            EXPECT_EQ(host.Messages(), (std::vector<std::string> {c.message}));
+            EXPECT_EQ(model.RefusedRow(), c.slot);
+            EXPECT_EQ(SavedText(), before);
+        } else {
+            EXPECT_TRUE(model.Accept()) << host.Dump();
+            EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+            EXPECT_EQ(c.prim->GetText(c.slot), c.shown);
+        }
+    }
+}
+
+// Stored files may hold values the dialog would refuse now: the dialog shows them, and OK
+// keeps them while the user leaves their rows alone.
+TEST_F(ObjectDialogs, AStoredValueOutsideItsRangeIsKeptUntilTheUserTypesANewOne)
+{
+    Build();
+    feeding->SetParam(1, "-120");
+    feeding->SetParam(2, "0");
+    ParamDialogModel model(*editor, *feeding);
+    EXPECT_EQ(model.Row(1).value, "-120");
+    model.SetValue(3, "АВВГ");
+    ASSERT_TRUE(model.Accept()) << host.Dump();
+    EXPECT_EQ(feeding->GetText(1), "-120");
+    EXPECT_EQ(feeding->GetText(2), "0");
+    EXPECT_EQ(feeding->GetText(3), "АВВГ");
+
+    ParamDialogModel retyped(*editor, *feeding);
+    retyped.SetValue(1, "-121");
+    EXPECT_FALSE(retyped.Accept());
+    EXPECT_EQ(retyped.RefusedRow(), 1);
+}
+
 TEST_F(ObjectDialogs, AChosenTemplateRowFillsTheValueColumnOnly)
 {
     Build();
