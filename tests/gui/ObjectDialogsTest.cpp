@@ -468,7 +468,7 @@ TEST_F(ObjectDialogWindows, EveryHelpButtonOpensItsTopic)
         Click(*dialog, "HelpBtn");
     ReplaceHelpTopicHandler(previous);
     EXPECT_EQ(topics, (std::vector<int> {20, 20, 20, 15}));
-    LabelDialog label(TLabelDialogState {}, child);
+    LabelDialog label(TLabelDialogState {}, Editor().Ui(), child);
     EXPECT_EQ(label.findChild<QPushButton *>("HelpBtn"), nullptr);
 }
 

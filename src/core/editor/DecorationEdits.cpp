@@ -5,6 +5,7 @@
 #include "core/decorations/Paragraph.h"
 #include "core/editor/PropertyChange.h"
 #include "core/editor/SchemeEditor.h"
+#include "core/text/TypedText.h"
 
 #include <algorithm>
 
@@ -37,6 +38,21 @@ void TParagraphEdit::SetText(const std::string &text)
         lines.push_back(text.substr(start, end - start));
         start = end + 1;
     }
+}
+
+std::optional<std::string> TParagraphEdit::Fault() const
+{
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string where = "Абзац, строка " + std::to_string(i + 1) + ": ";
+        if (lines[i] == TParagraph::kEndLine) {
+            return where + "строка «" + lines[i]
+                + "» в файле схемы завершает абзац, поэтому в тексте её записать нельзя";
+        }
+        if (auto fault = TypedTextFault(lines[i])) {
+            return where + *fault;
+        }
+    }
+    return std::nullopt;
 }
 
 void TParagraphEdit::Apply(TSchemeEditor &editor, TParagraph &paragraph) const
