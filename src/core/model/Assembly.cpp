@@ -56,11 +56,13 @@ Point LastCellPosition(const TElem &assembly)
     return assembly.PinAbsPos(last);
 }
 
-// A cell never leaves the plane the scheme text can hold, however far out the assembly is.
+// A cell never leaves the half of the plane where the scheme reader places objects (their
+// labels, pins and segments need the rest), however far out the assembly is: the file then
+// gives every cell back where it was.
 std::int32_t Along(std::int32_t from, std::int64_t step)
 {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(from + step, -kMaxSchemeCoordinate, kMaxSchemeCoordinate));
+    constexpr std::int64_t limit = kMaxSchemeCoordinate / 2;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(from + step, -limit, limit));
 }
 
 Point NextCellPosition(Point from, Point cellSize, TAssemblyDirection direction, int offset)
