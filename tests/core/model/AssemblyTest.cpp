@@ -167,9 +167,11 @@ TEST_F(Assembly, TheGapIsBoundedAndCellsStayOnTheSchemePlane)
             {500 + 2 * (20 + kMaxAssemblyOffset), 500}},
         {{500, 500}, TAssemblyDirection::Up, std::numeric_limits<int>::min(),
             {500, 500 - 2 * (40 - kMaxAssemblyOffset)}},
-        {{kMaxSchemeCoordinate - 30, 0}, TAssemblyDirection::Right, kMaxAssemblyOffset,
-            {kMaxSchemeCoordinate, 0}},
-        {{0, -kMaxSchemeCoordinate + 50}, TAssemblyDirection::Up, 100, {0, -kMaxSchemeCoordinate}},
+        // The scheme reader keeps objects within half the plane.
+        {{kMaxSchemeCoordinate / 2 - 30, 0}, TAssemblyDirection::Right, kMaxAssemblyOffset,
+            {kMaxSchemeCoordinate / 2, 0}},
+        {{0, -kMaxSchemeCoordinate / 2 + 50}, TAssemblyDirection::Up, 100,
+            {0, -kMaxSchemeCoordinate / 2}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.offset);
