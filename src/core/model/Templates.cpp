@@ -4,6 +4,7 @@
 #include "core/model/Scheme.h"
 #include "core/text/Strings.h"
 #include "core/text/TextFile.h"
+#include "core/text/TypedText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -357,6 +358,29 @@ std::vector<std::string> TemplateTableLines(const TKind &kind, const TTemplateTa
     return lines;
 }
 
+std::optional<std::string> TemplateTableFault(const TKind &kind, const TTemplateTable &table)
+{
+    for (int row = 0; row < table.RowCount(); ++row) {
+        for (int column = 0; column < table.ColumnCount(); ++column) {
+            const std::string &cell = table.Cell(row, column);
+            std::optional<std::string> fault;
+            if (cell.find('\t') != std::string::npos)
+                fault = "табуляция разделяет ячейки файла шаблона";
+            else if (cell.starts_with(' ') && cell.find_first_not_of(' ') != std::string::npos)
+                fault = "ячейка не может начинаться с пробела";
+            else if (cell.starts_with(';'))
+                fault = "ячейка не может начинаться с «;»: так в файле начинается комментарий";
+            else
+                fault = TypedTextFault(cell);
+            if (fault) {
+                return "Шаблон, строка " + std::to_string(row + 1) + ", "
+                    + kind.Catalogue().ParamId(kind.Param(column + 1)) + ": " + *fault;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 bool SaveTemplateTable(
     const TKind &kind, const TTemplateTable &table, const std::string &path, UiHost &host)
 {
@@ -372,6 +396,10 @@ bool OfferTemplateSave(
 {
     if (table.Unchanged())
         return false;
+    if (const auto fault = TemplateTableFault(kind, table)) {
+        host.Warning("Шаблон не сохранен.\r" + *fault);
+        return false;
+    }
     const std::string question = "Сохранить шаблон?\r(" + path + ")";
     if (host.Confirm(question, MsgButtons::YesNoHelp) != MsgAnswer::Yes)
         return false;

@@ -128,12 +128,18 @@ TTemplateTable ReadTemplateTable(const TKind &kind, const std::vector<std::strin
 // an empty cell is written "пусто". Columns the kind does not carry keep their cells in the
 // rows read from the file. A row that did not change is written back as it was.
 std::vector<std::string> TemplateTableLines(const TKind &kind, const TTemplateTable &table);
+// Why the file could not give the table back as typed, naming the first such cell by its row
+// and its parameter; none when it can. A cell may not hold a tab (the cells' separator) or a
+// line break, begin with a space (skipped when read) or ";" (a comment line), or hold a
+// character the file's code page cannot.
+std::optional<std::string> TemplateTableFault(const TKind &kind, const TTemplateTable &table);
 // Rewrites the template file (atomically); on failure an error box and false.
 bool SaveTemplateTable(
     const TKind &kind, const TTemplateTable &table, const std::string &path, UiHost &host);
 
 // After the template dialog closes: when the user changed the table, asks whether to save it
-// and saves it on Yes. Returns whether the file was written.
+// and saves it on Yes. A table the file could not hold as typed is not offered: the user is
+// told why it is not saved. Returns whether the file was written.
 bool OfferTemplateSave(
     const TKind &kind, const TTemplateTable &table, const std::string &path, UiHost &host);
 

@@ -426,6 +426,44 @@ TEST_F(Templates, SavingKeepsTheFilesCommentsColumnsAndUntouchedRows)
     EXPECT_EQ(TemplateTableLines(Q(), untouched), file);
 }
 
+// A cell the template file could not give back as typed is named, and such a table is not
+// saved: a tab would split it, a leading space vanish, a leading ";" make its row a comment,
+// a sign outside the code page come back as "?".
+TEST_F(Templates, CellsTheFileCouldNotGiveBackAreRefused)
+{
+    struct Case
+    {
+        std::string cell;
+        const char *fault; // none: the cell is kept
+    } cases[] = {
+        {"ВВ\t10", "Шаблон, строка 1, МАРКА: табуляция разделяет ячейки файла шаблона"},
+        {" ВВ-10", "Шаблон, строка 1, МАРКА: ячейка не может начинаться с пробела"},
+        {";ВВ-10",
+            "Шаблон, строка 1, МАРКА: ячейка не может начинаться с «;»: так в файле "
+            "начинается комментарий"},
+        {"3×95",
+            "Шаблон, строка 1, МАРКА: символ «×» нельзя записать в файл схемы (кодировка "
+            "1251); можно написать: «3x95»"},
+        {"ВВ-10 ;исп. 2", nullptr},
+        {"   ", nullptr}, // blank is empty
+        {"", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cell);
+        host.Clear();
+        WriteTemplate({"МАРКА\tU", "ВВ-6\t6.3"});
+        TTemplateTable table = ReadTemplateTable(Q(), FileLines());
+        table.SetCell(0, 1, c.cell);
+        const auto fault = TemplateTableFault(Q(), table);
+        EXPECT_EQ(fault.value_or("none"), c.fault != nullptr ? c.fault : "none");
+        if (c.fault == nullptr)
+            continue;
+        EXPECT_FALSE(OfferTemplateSave(Q(), table, path, host));
+        EXPECT_EQ(host.Messages(), Cells {"Шаблон не сохранен.\r" + std::string(c.fault)});
+        EXPECT_EQ(FileLines(), (Cells {"МАРКА\tU", "ВВ-6\t6.3"}));
+    }
+}
+
 TEST_F(Templates, AFailedSaveIsReported)
 {
     const TTemplateTable table = ReadTemplateTable(Q(), {"U", "6.3"});
