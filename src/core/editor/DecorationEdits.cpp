@@ -85,6 +85,12 @@ TImageEdit TImageEdit::Of(const TImagePrim &image)
 
 bool TImageEdit::Apply(TSchemeEditor &editor, TImagePrim &image) const
 {
+    // The scheme keeps the picture by its file name, which must come back from the file as it
+    // is, or the picture is lost at the next opening.
+    if (const auto fault = TypedTextFault(fileName)) {
+        editor.Ui().Warning("Рисунок, имя файла: " + *fault);
+        return false;
+    }
     if (!image.CanLoad(fileName)) {
         editor.Ui().Error(TImagePrim::CannotLoadMessage(fileName), MsgButtons::OkHelp);
         return false;

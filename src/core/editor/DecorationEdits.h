@@ -61,8 +61,9 @@ struct TImageEdit
 
     static TImageEdit Of(const TImagePrim &image);
     // The switches (auto-size, centre, stretch), then the picture of the file. A file whose
-    // picture does not load is reported and changes nothing: the decoration keeps its picture
-    // and its name, and the dialog stays open for another name. False in that case.
+    // picture does not load, or whose name the scheme file could not hold, is reported and
+    // changes nothing: the decoration keeps its picture and its name, and the dialog stays open
+    // for another name. False in that case.
     bool Apply(TSchemeEditor &editor, TImagePrim &image) const;
 };
 

@@ -211,6 +211,21 @@ TEST_F(DecorationEdits, APictureThatDoesNotLoadLeavesTheOldOneAndRecordsNothing)
     EXPECT_TRUE(editor->IsSaved());
 }
 
+TEST_F(DecorationEdits, APictureNameTheFileCouldNotHoldIsRefused)
+{
+    auto &image = PlaceDecoration<TImagePrim>("рисунок");
+    pictures.files["/schemes/схема①.png"] = {64, 32};
+    const std::string before = SavedText();
+    host.Clear();
+    TImageEdit edit = TImageEdit::Of(image);
+    edit.fileName = "схема①.png";
+    EXPECT_FALSE(edit.Apply(*editor, image)) << "it loads, but the scheme would lose it";
+    EXPECT_EQ(host.Messages(),
+        (std::vector<std::string> {"Рисунок, имя файла: символ «①» нельзя записать в файл схемы "
+                                   "(кодировка 1251)"}));
+    EXPECT_EQ(SavedText(), before);
+}
+
 TEST_F(DecorationEdits, AnEmptyFileNameTakesThePictureAway)
 {
     auto &image = PlaceDecoration<TImagePrim>("рисунок");
