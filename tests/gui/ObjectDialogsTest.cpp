@@ -288,6 +288,33 @@ TEST_F(ObjectDialogWindows, AnAssemblyOfFourCellsAppearsAtOnceAndIsOneUndo)
     EXPECT_EQ(app.PanelText("ElemsPanel"), "2");
 }
 
+// Clearing a name and confirming used to store the empty name, and the undo after it crashed
+// the program.
+TEST_F(ObjectDialogWindows, AClearedNameIsRefusedAndTheDialogStaysOpen)
+{
+    DialogScript()
+        .Then<ParamDialog>([&](ParamDialog &dialog) {
+            QAbstractItemModel *grid = Find<QTableView>(dialog, "StringGrid")->model();
+            grid->setData(ValueCell(dialog, 0), QString());
+            Click(dialog, "OKBtn");
+        })
+        .Then<QMessageBox>([&](QMessageBox &box) {
+            EXPECT_EQ(
+                box.text(), "Имя не может быть пустым: по нему файл схемы связывает примитивы");
+            box.button(QMessageBox::Ok)->click();
+        })
+        .Then<ParamDialog>([&](ParamDialog &dialog) {
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(ValueCell(dialog, 0).data().toString().toStdString(), transformer->Name());
+            Click(dialog, "CancelBtn");
+        })
+        .Run([&] {
+            RightClick({118, 150});
+        });
+    EXPECT_EQ(Saved(), before);
+    EXPECT_FALSE(app.Enabled("UndoItem"));
+}
+
 TEST_F(ObjectDialogWindows, AnAddedRowChosenUneditedBringsNoValuesAndIsSavedOnYes)
 {
     const int brand = Slot(*transformer, "МАРКА");

@@ -224,6 +224,9 @@ void TPrimitive::SetParam(int slot, const std::string &text)
 std::optional<std::string> TPrimitive::TypedFault(int slot, const std::string &text) const
 {
     if (slot == 0) {
+        if (text.empty()) {
+            return std::string("Имя не может быть пустым: по нему файл схемы связывает примитивы");
+        }
         if (auto fault = NewNameFault(text)) {
             return "Имя «" + text + "»: " + *fault;
         }

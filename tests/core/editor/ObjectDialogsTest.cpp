@@ -212,7 +212,7 @@ TEST_F(ObjectDialogs, NamesAreRefusedWhereTheFileCouldNotHoldThemAndOtherwiseRou
         const char *reason; // a part of the message; none for an accepted name
     };
     const Case cases[] = {
-        {"", "пустым"},
+        {"", "не может быть пустым"},
         {"К:1", "«:»"},
         {"К=1", "«=»"},
         {"К|1", "«|»"},
