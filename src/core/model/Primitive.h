@@ -55,8 +55,9 @@ public:
     // elements and the wires together: link records find their primitive by name, and a name
     // shared by an element and a wire would send the wire's links to the element.
     void MakeUniqueName();
-    // Takes the text as the name when no other element or wire has it and it is not empty;
-    // otherwise generates a name.
+    // Takes the text as the name when it is not empty and no other element or wire has it;
+    // otherwise generates a name. Undoing a deletion brings names back this way, so a name an
+    // older file holds is kept even where the dialog would refuse it as a new one.
     void SetUniqueName(const std::string &text);
     // The name exactly as given, without the uniqueness check: a scheme file keeps its names.
     void ForceName(const std::string &text);

@@ -283,6 +283,29 @@ TEST_F(ObjectDialogs, AClearedNameIsRefusedAndUndoStillTakesBackTheLastChange)
     EXPECT_EQ(SavedText(), before);
 }
 
+// A string parameter holds any one line of the code page: lines that look like the file's
+// own structure come back from a save and a reopening as typed, with the records after them.
+TEST_F(ObjectDialogs, StringParametersComeBackAsTyped)
+{
+    Build();
+    for (const std::string text : {"[ссылки]", "[примитивы]", "#end#", "280,70:К:", "К1:", "-",
+             "U=0.4", "ВВГ|3x95/50", "  с пробелами  ", "", "10,10/"}) {
+        SCOPED_TRACE(text);
+        ParamDialogModel model(*editor, *q);
+        model.SetValue(2, text);
+        ASSERT_TRUE(model.Accept()) << host.Dump();
+        const std::vector<std::string> saved = SavedLines();
+        TSchemeDocument reread(host, library,
+            TDecorationServices {metrics, images, settings.inscriptionFont, {}, {}, {}},
+            documentEvents);
+        ReadSchemeLines(reread, saved);
+        EXPECT_EQ(SchemeFileLines(reread.Scheme(), [](int) {}), saved);
+        const TPrimitive &back = *reread.Scheme().Elems().Items()[1];
+        ASSERT_EQ(back.Name(), "Q1");
+        EXPECT_EQ(back.GetText(2), text);
+    }
+}
+
 // A value the primitive cannot physically have is refused with one message form that names
 // the parameter and says what is expected; a value within the range is stored as typed, with a
 // decimal comma where the user wrote one.
