@@ -281,6 +281,9 @@ TEST_F(ObjectDialogs, AClearedNameIsRefusedAndUndoStillTakesBackTheLastChange)
     ASSERT_TRUE(model.Accept()) << host.Dump();
     editor->History().Replay(-1);
     EXPECT_EQ(SavedText(), before);
+    // Nothing else can store an empty name either: it gets a generated one.
+    feeding->SetParam(0, "");
+    EXPECT_EQ(feeding->Name(), "К1");
 }
 
 // A string parameter holds any one line of the code page: lines that look like the file's
