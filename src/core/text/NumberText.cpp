@@ -72,6 +72,20 @@ DecimalDigits SignificantDigits(double magnitude)
 
 } // namespace
 
+std::optional<double> ParseTypedReal(std::string_view text)
+{
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return ParseReal(text);
+    // A number holds one decimal separator at most, and never a comma beside a point.
+    if (text.find_first_of(",.", comma + 1) != std::string_view::npos
+        || text.find('.') != std::string_view::npos)
+        return std::nullopt;
+    std::string pointed(text);
+    pointed[comma] = '.';
+    return ParseReal(pointed);
+}
+
 ScaledNumber ParseScaled(const std::string &text)
 {
     std::string number = text;
@@ -86,13 +100,8 @@ ScaledNumber ParseScaled(const std::string &text)
             factor = 0.0;
         }
     }
-    // Russian users write a decimal comma; a number holds one at most, and never beside a point.
-    if (const size_t comma = number.find(','); comma != std::string::npos
-        && number.find_first_of(",.", comma + 1) == std::string::npos
-        && number.find('.') == std::string::npos)
-        number[comma] = '.';
     if (factor != 0.0) {
-        if (const auto value = ParseReal(number)) {
+        if (const auto value = ParseTypedReal(number)) {
             return {*value * factor, std::nullopt};
         }
     }

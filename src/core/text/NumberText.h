@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -22,6 +23,10 @@ struct ScaledNumber
     double value = 0.0; // 0 when the text could not be read
     std::optional<ScaledParseError> error;
 };
+
+// A real the user typed, with a decimal point or, as Russian users write it, a decimal comma:
+// one comma in a text without a point is taken for the point. Otherwise as ParseReal.
+std::optional<double> ParseTypedReal(std::string_view text);
 
 // Reads text as a real with an optional multiplier suffix; the decimal separator may be a point
 // or a comma ("1,5k" is 1500).
