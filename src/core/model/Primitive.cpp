@@ -227,11 +227,15 @@ std::optional<std::string> TPrimitive::TypedFault(int slot, const std::string &t
         if (text.empty()) {
             return std::string("Имя не может быть пустым: по нему файл схемы связывает примитивы");
         }
+        // A name too long to be one is shown by its start.
+        constexpr size_t kShownChars = 40;
+        const std::string shown
+            = CharCount(text) > kShownChars ? LeftChars(text, kShownChars) + "…" : text;
         if (auto fault = NewNameFault(text)) {
-            return "Имя «" + text + "»: " + *fault;
+            return "Имя «" + shown + "»: " + *fault;
         }
         if (NameTaken(text)) {
-            return "Имя «" + text + "» уже занято другим элементом или соединителем схемы";
+            return "Имя «" + shown + "» уже занято другим элементом или соединителем схемы";
         }
         return std::nullopt;
     }
