@@ -74,16 +74,20 @@ DecimalDigits SignificantDigits(double magnitude)
 
 std::optional<double> ParseTypedReal(std::string_view text)
 {
-    const size_t comma = text.find(',');
-    if (comma == std::string_view::npos)
-        return ParseReal(text);
+    std::string typed(text);
+    // The minus sign of word processors and symbol tables, pasted in place of the hyphen.
+    constexpr std::string_view kMinusSign = "\u2212";
+    if (typed.starts_with(kMinusSign))
+        typed.replace(0, kMinusSign.size(), "-");
+    const size_t comma = typed.find(',');
+    if (comma == std::string::npos)
+        return ParseReal(typed);
     // A number holds one decimal separator at most, and never a comma beside a point.
-    if (text.find_first_of(",.", comma + 1) != std::string_view::npos
-        || text.find('.') != std::string_view::npos)
+    if (typed.find_first_of(",.", comma + 1) != std::string::npos
+        || typed.find('.') != std::string::npos)
         return std::nullopt;
-    std::string pointed(text);
-    pointed[comma] = '.';
-    return ParseReal(pointed);
+    typed[comma] = '.';
+    return ParseReal(typed);
 }
 
 ScaledNumber ParseScaled(const std::string &text)

@@ -25,7 +25,8 @@ struct ScaledNumber
 };
 
 // A real the user typed, with a decimal point or, as Russian users write it, a decimal comma:
-// one comma in a text without a point is taken for the point. Otherwise as ParseReal.
+// one comma in a text without a point is taken for the point, and a leading minus sign (U+2212)
+// for the hyphen. Otherwise as ParseReal.
 std::optional<double> ParseTypedReal(std::string_view text);
 
 // Reads text as a real with an optional multiplier suffix; the decimal separator may be a point

@@ -341,6 +341,7 @@ TEST_F(ObjectDialogs, TypedValuesOutsideTheirRangeAreRefusedWithWhatIsExpected)
         {feeding, 2, "abc", "NP (Число кабелей): ожидается целое число, например 1"},
         {feeding, 2, "0", "NP (Число кабелей): ожидается целое число от 1 до 1000"},
         {feeding, 2, "-1", "NP (Число кабелей): ожидается целое число от 1 до 1000"},
+        {feeding, 2, "\u22121", "NP (Число кабелей): ожидается целое число от 1 до 1000"},
         {feeding, 2, "2.7", "NP (Число кабелей): ожидается целое число от 1 до 1000"},
         {feeding, 2, "2", nullptr, "2"},
         {feeding, 2, "2,0", nullptr, "2"},

@@ -26,17 +26,12 @@ TEST(ReadScaled, ReadsNumbersWithAKnownSuffix)
         double value;
     };
     const Case cases[] = {
-        {"1.5k", 1500},
-        {"2M", 2000000},
-        {"0.4", 0.4},
+        {"1.5k", 1500}, {"2M", 2000000}, {"0.4", 0.4},
         {"1e3", 1000}, // the digit 3 ends the text, so there is no suffix
-        {"-2.5k", -2500},
-        {"  3", 3}, // leading spaces are allowed
-        {"+4M", 4000000},
-        {"2e-3k", 2},
-        {"1,5k", 1500}, // a decimal comma, as Russian users type it
-        {"0,63", 0.63},
-        {"-0,5", -0.5},
+        {"-2.5k", -2500}, {"  3", 3}, // leading spaces are allowed
+        {"+4M", 4000000}, {"2e-3k", 2}, {"1,5k", 1500}, // a decimal comma, as Russian users type it
+        {"0,63", 0.63}, {"-0,5", -0.5},
+        {"\u22122,5k", -2500}, // the minus sign a word processor puts in
     };
     for (const auto &c : cases) {
         RecordingHost host;
