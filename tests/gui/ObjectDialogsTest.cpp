@@ -8,6 +8,7 @@
 #include "core/decorations/Inscription.h"
 #include "core/document/SchemeFile.h"
 #include "core/model/Templates.h"
+#include "core/text/Strings.h"
 #include "core/text/TextFile.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
@@ -194,7 +195,9 @@ TEST_F(ObjectDialogWindows, ARefusedValueKeepsTheDialogOpenWithTheOldValue)
             Click(dialog, "OKBtn");
         })
         .Then<QMessageBox>([&](QMessageBox &box) {
-            EXPECT_EQ(box.text(), "Ошибка оцифрения [2.5 ]\nУстановка вещественного параметра: 4");
+            EXPECT_EQ(box.text(),
+                "K (Коэффициент трансформации (Uвн/Uнн)): ожидается число, например 630 или "
+                "0,63k");
             box.button(QMessageBox::Ok)->click();
         })
         .Then<ParamDialog>([&](ParamDialog &dialog) {
@@ -285,9 +288,40 @@ TEST_F(ObjectDialogWindows, AnAssemblyOfFourCellsAppearsAtOnceAndIsOneUndo)
     EXPECT_EQ(app.PanelText("ElemsPanel"), "2");
 }
 
-TEST_F(ObjectDialogWindows, AnAddedRowChosenUneditedBringsEmptyCellsAndIsSavedOnYes)
+// Clearing a name and confirming used to store the empty name, and the undo after it crashed
+// the program.
+TEST_F(ObjectDialogWindows, AClearedNameIsRefusedAndTheDialogStaysOpen)
+{
+    DialogScript()
+        .Then<ParamDialog>([&](ParamDialog &dialog) {
+            QAbstractItemModel *grid = Find<QTableView>(dialog, "StringGrid")->model();
+            grid->setData(ValueCell(dialog, 0), QString());
+            Click(dialog, "OKBtn");
+        })
+        .Then<QMessageBox>([&](QMessageBox &box) {
+            EXPECT_EQ(
+                box.text(), "Имя не может быть пустым: по нему файл схемы связывает примитивы");
+            box.button(QMessageBox::Ok)->click();
+        })
+        .Then<ParamDialog>([&](ParamDialog &dialog) {
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(ValueCell(dialog, 0).data().toString().toStdString(), transformer->Name());
+            Click(dialog, "CancelBtn");
+        })
+        .Run([&] {
+            RightClick({118, 150});
+        });
+    EXPECT_EQ(Saved(), before);
+    EXPECT_FALSE(app.Enabled("UndoItem"));
+}
+
+TEST_F(ObjectDialogWindows, AnAddedRowChosenUneditedBringsNoValuesAndIsSavedOnYes)
 {
     const int brand = Slot(*transformer, "МАРКА");
+    const std::string brandBefore = transformer->GetText(brand);
+    const std::string templatePath = app.Form().Program().Library().Path() + "TRANS.TXT";
+    const auto original = ReadTextLines(templatePath);
+    ASSERT_TRUE(original.has_value());
     DialogScript()
         .Then<ParamDialog>([&](ParamDialog &dialog) { Click(dialog, "PatternBtn"); })
         .Then<TemplateDialog>([&](TemplateDialog &dialog) {
@@ -297,6 +331,7 @@ TEST_F(ObjectDialogWindows, AnAddedRowChosenUneditedBringsEmptyCellsAndIsSavedOn
             EXPECT_EQ(grid->model()->rowCount(), rows + 1);
             EXPECT_EQ(grid->currentIndex().row(), 1);
             EXPECT_EQ(grid->model()->headerData(1, Qt::Vertical).toInt(), 2);
+            EXPECT_EQ(grid->model()->index(1, 0).data().toString(), "") << "an empty cell is blank";
             Click(dialog, "OKBtn");
         })
         .Then<QMessageBox>([&](QMessageBox &box) {
@@ -304,21 +339,32 @@ TEST_F(ObjectDialogWindows, AnAddedRowChosenUneditedBringsEmptyCellsAndIsSavedOn
             box.button(QMessageBox::Yes)->click();
         })
         .Then<ParamDialog>([&](ParamDialog &dialog) {
-            EXPECT_EQ(ValueCell(dialog, brand).data().toString(), "пусто");
+            EXPECT_EQ(ValueCell(dialog, brand).data().toString().toStdString(), brandBefore)
+                << "an empty cell is no value";
             Click(dialog, "CancelBtn");
         })
         .Run([&] {
             RightClick({118, 150});
         });
     EXPECT_EQ(Saved(), before);
-    const auto lines = ReadTextLines(app.Form().Program().Library().Path() + "TRANS.TXT");
+    const auto lines = ReadTextLines(templatePath);
     ASSERT_TRUE(lines.has_value());
-    ASSERT_GE(lines->size(), 3u);
-    EXPECT_TRUE(lines->front().starts_with("Обозн\tМАРКА\t")) << "no comments are kept";
+    // The file as it was, with one line of empty cells, one per column it has, after the first
+    // data row.
+    const TTemplateText parsed = ParseTemplate(*original);
     std::string empty = "пусто";
-    for (int i = 1; i < transformer->Kind().ParamCount(); ++i)
+    for (size_t i = 1; i < parsed.header.size(); ++i)
         empty += "\tпусто";
-    EXPECT_EQ((*lines)[2], empty);
+    std::vector<std::string> expected = *original;
+    size_t firstRow = 0;
+    for (size_t seen = 0; firstRow < expected.size(); ++firstRow) {
+        const std::string trimmed = TrimLeftSpaces(expected[firstRow]);
+        if (!trimmed.empty() && trimmed.front() != ';' && ++seen == 2)
+            break;
+    }
+    ASSERT_LT(firstRow, expected.size());
+    expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(firstRow) + 1, empty);
+    EXPECT_EQ(*lines, expected);
 }
 
 TEST_F(ObjectDialogWindows, DraggingATemplateRowByItsNumberMovesIt)
@@ -466,7 +512,7 @@ TEST_F(ObjectDialogWindows, EveryHelpButtonOpensItsTopic)
         Click(*dialog, "HelpBtn");
     ReplaceHelpTopicHandler(previous);
     EXPECT_EQ(topics, (std::vector<int> {20, 20, 20, 15}));
-    LabelDialog label(TLabelDialogState {}, child);
+    LabelDialog label(TLabelDialogState {}, Editor().Ui(), child);
     EXPECT_EQ(label.findChild<QPushButton *>("HelpBtn"), nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "core/app/PageSetup.h"
 
+#include "core/text/NumberText.h"
 #include "core/text/Strings.h"
 
 #include <cmath>
@@ -78,7 +79,7 @@ bool TPageSetup::LeavesRoom(MarginSide side, std::int64_t value) const
 
 bool TPageSetup::EnterMargin(MarginSide side, std::string_view text)
 {
-    const std::optional<double> cm = ParseReal(text);
+    const std::optional<double> cm = ParseTypedReal(text);
     if (!cm)
         return false;
     // nearbyint rounds halves to even in the default rounding mode.

@@ -5,6 +5,7 @@
 #include "core/decorations/Paragraph.h"
 #include "core/editor/PropertyChange.h"
 #include "core/editor/SchemeEditor.h"
+#include "core/text/TypedText.h"
 
 #include <algorithm>
 
@@ -39,6 +40,21 @@ void TParagraphEdit::SetText(const std::string &text)
     }
 }
 
+std::optional<std::string> TParagraphEdit::Fault() const
+{
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string where = "Абзац, строка " + std::to_string(i + 1) + ": ";
+        if (lines[i] == TParagraph::kEndLine) {
+            return where + "строка «" + lines[i]
+                + "» в файле схемы завершает абзац, поэтому в тексте её записать нельзя";
+        }
+        if (auto fault = TypedTextFault(lines[i])) {
+            return where + *fault;
+        }
+    }
+    return std::nullopt;
+}
+
 void TParagraphEdit::Apply(TSchemeEditor &editor, TParagraph &paragraph) const
 {
     ChangeProperties(editor, paragraph, [&] {
@@ -69,6 +85,12 @@ TImageEdit TImageEdit::Of(const TImagePrim &image)
 
 bool TImageEdit::Apply(TSchemeEditor &editor, TImagePrim &image) const
 {
+    // The scheme keeps the picture by its file name, which must come back from the file as it
+    // is, or the picture is lost at the next opening.
+    if (const auto fault = TypedTextFault(fileName)) {
+        editor.Ui().Warning("Рисунок, имя файла: " + *fault);
+        return false;
+    }
     if (!image.CanLoad(fileName)) {
         editor.Ui().Error(TImagePrim::CannotLoadMessage(fileName), MsgButtons::OkHelp);
         return false;

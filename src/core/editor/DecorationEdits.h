@@ -3,6 +3,7 @@
 #include "core/host/TextMetrics.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct TParagraphEdit
     // empty last line is given a break after it.
     std::string Text() const;
     void SetText(const std::string &text);
+    // Why OK cannot take the lines: each must come back from the file exactly as typed
+    // (TypedTextFault), and the line that ends a paragraph's block in the file cannot be one of
+    // them. None when the lines can be stored.
+    std::optional<std::string> Fault() const;
     // Interval, alignment, font, then the lines.
     void Apply(TSchemeEditor &editor, TParagraph &paragraph) const;
 };
@@ -56,8 +61,9 @@ struct TImageEdit
 
     static TImageEdit Of(const TImagePrim &image);
     // The switches (auto-size, centre, stretch), then the picture of the file. A file whose
-    // picture does not load is reported and changes nothing: the decoration keeps its picture
-    // and its name, and the dialog stays open for another name. False in that case.
+    // picture does not load, or whose name the scheme file could not hold, is reported and
+    // changes nothing: the decoration keeps its picture and its name, and the dialog stays open
+    // for another name. False in that case.
     bool Apply(TSchemeEditor &editor, TImagePrim &image) const;
 };
 

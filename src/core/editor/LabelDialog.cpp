@@ -4,6 +4,7 @@
 #include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
 #include "core/model/Primitive.h"
+#include "core/text/TypedText.h"
 
 namespace velmora {
 
@@ -31,6 +32,17 @@ TLabelDialogState InscriptionDialogState(const TInscription &inscription)
     state.textEnabled = true;
     state.fontEnabled = true;
     return state;
+}
+
+std::optional<std::string> LabelTextFault(const TLabelDialogState &state)
+{
+    if (!state.textEnabled) {
+        return std::nullopt;
+    }
+    if (auto fault = TypedTextFault(state.text)) {
+        return "Надпись: " + *fault;
+    }
+    return std::nullopt;
 }
 
 void AcceptMarkLabel(

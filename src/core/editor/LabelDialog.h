@@ -2,6 +2,7 @@
 
 #include "core/host/TextMetrics.h"
 
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -29,6 +30,11 @@ struct TLabelDialogState
 TLabelDialogState MarkLabelDialogState(
     const TPrimitive &primitive, int label, const FontSpec &markFont);
 TLabelDialogState InscriptionDialogState(const TInscription &inscription);
+
+// Why OK cannot take the state: an inscription's text must come back from the file exactly
+// as typed (TypedTextFault). None when it can, and always for a mark label, whose text the
+// dialog does not edit.
+std::optional<std::string> LabelTextFault(const TLabelDialogState &state);
 
 // OK: the label takes the visible and vertical states; the scheme counts as changed and is
 // repainted. Nothing is recorded for undo.

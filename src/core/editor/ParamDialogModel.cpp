@@ -19,6 +19,7 @@ ParamDialogModel::ParamDialogModel(TSchemeEditor &editor, TPrimitive &primitive)
     for (int slot = 0; slot <= own + ComputedParamCount + 1; ++slot) {
         rows_.push_back({std::to_string(slot), kind.SlotId(slot), kind.SlotName(slot),
             kind.SlotUnit(slot), primitive.GetText(slot), slot <= own});
+        opened_.push_back(rows_.back().value);
     }
 }
 
@@ -76,8 +77,14 @@ bool ParamDialogModel::Accept()
 {
     refused_.reset();
     for (int slot = 0; slot < RowCount() && Row(slot).editable; ++slot) {
-        if (!primitive_->AcceptsText(slot, Row(slot).value)) {
-            rows_[static_cast<size_t>(slot)].value = primitive_->GetText(slot);
+        // A value the dialog opened with stays, even where it is one the dialog would refuse
+        // now: stored files may hold such values, and the user did not type it.
+        if (Row(slot).value == opened_[static_cast<size_t>(slot)]) {
+            continue;
+        }
+        if (const auto fault = primitive_->TypedFault(slot, Row(slot).value)) {
+            editor_->Ui().Warning(*fault);
+            rows_[static_cast<size_t>(slot)].value = opened_[static_cast<size_t>(slot)];
             refused_ = slot;
             return false;
         }

@@ -59,13 +59,14 @@ public:
     // Building an assembly rewires the primitive: its computed rows are read again.
     void RefreshComputed();
 
-    // OK. Every editable row is checked first: when the primitive refuses one (its warning
-    // shown), that row gets its old text back, becomes RefusedRow and nothing is written; the
-    // answer is false. Otherwise the name and the own parameters are written in slot order,
-    // the marks of the whole scheme are recomputed (other primitives' computed values may
-    // depend on these values), the scheme counts as changed and is repainted. The history gets
-    // the primitive's state from when the dialog opened, so that one undo also takes back the
-    // marks changed from the dialog.
+    // OK. Every editable row the user changed is checked first (TPrimitive::TypedFault): when
+    // one is refused, the user is warned with the reason, that row gets its old text back,
+    // becomes RefusedRow and nothing is written; the answer is false. Rows left as they were
+    // are not checked, so a value a stored file holds is kept whatever it is. Otherwise the name
+    // and the own parameters are written in slot order, the marks of the whole scheme are
+    // recomputed (other primitives' computed values may depend on these values), the scheme counts
+    // as changed and is repainted. The history gets the primitive's state from when the dialog
+    // opened, so that one undo also takes back the marks changed from the dialog.
     bool Accept();
     std::optional<int> RefusedRow() const { return refused_; }
 
@@ -73,6 +74,8 @@ private:
     TSchemeEditor *editor_;
     TPrimitive *primitive_;
     std::vector<TParamRow> rows_;
+    // Every row's text as the dialog opened.
+    std::vector<std::string> opened_;
     std::optional<int> refused_;
     std::string openedName_;
     // Open from the dialog's opening to its OK, so that the step holds the primitive as the

@@ -29,12 +29,12 @@ TComplex ReadPart(std::string_view part)
     if (part.empty())
         return {};
     if (!IsJ(part.front()) && !IsJ(part.back()))
-        return {ParseReal(part).value_or(0.0), 0.0};
+        return {ParseTypedReal(part).value_or(0.0), 0.0};
     if (part.size() == 1)
         return {0.0, 1.0};
     const std::string_view number
         = IsJ(part.front()) ? part.substr(1) : part.substr(0, part.size() - 1);
-    return {0.0, ParseReal(number).value_or(0.0)};
+    return {0.0, ParseTypedReal(number).value_or(0.0)};
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "core/library/ParamCatalogue.h"
 
+#include "core/text/NumberText.h"
 #include "core/text/Strings.h"
+#include "core/text/TypedText.h"
+
+#include <cmath>
+#include <limits>
 
 namespace velmora {
 
@@ -21,6 +26,79 @@ int PresetType(int index)
     if (index <= 51)
         return kParamInteger;
     return kParamString;
+}
+
+// Bounds wide enough for any network the program designs, tight enough that a typing slip
+// (a sign, a few zeros too many) is caught before the calculation takes it.
+constexpr double kMaxVoltage = 1e6; // V
+constexpr double kMaxPower = 1e6; // kW, kvar, kVA
+constexpr double kMaxCurrent = 1e6; // A
+constexpr double kMaxImpedance = 1e6; // ohm
+constexpr double kMaxLength = 1e6; // m
+constexpr double kMaxSection = 1e4; // mm²
+constexpr double kMaxCoefficient = 10.0;
+
+constexpr ValueRange Positive(double high)
+{
+    return {0.0, high, true, false};
+}
+constexpr ValueRange FromZero(double high)
+{
+    return {0.0, high, false, false};
+}
+
+// The ranges of the stored presets 24..52, by position; the string 52 has none.
+constexpr std::array<ValueRange, PresetStoredCount - 1> kPresetRanges {{
+    Positive(kMaxVoltage), // 24 U, source voltage
+    Positive(1e5), // 25 Sк, MVA
+    Positive(1e4), // 26 K, transformation ratio
+    FromZero(kMaxImpedance), // 27 R
+    FromZero(kMaxImpedance), // 28 X
+    FromZero(kMaxCurrent), // 29 Iуст, protection setting
+    FromZero(kMaxPower), // 30 P
+    Positive(1.0), // 31 cos φ
+    Positive(kMaxLength), // 32 L
+    Positive(kMaxSection), // 33 F
+    FromZero(kMaxCurrent), // 34 Iном
+    FromZero(kMaxPower), // 35 Sном, kVA
+    FromZero(100.0), // 36 uк, %
+    FromZero(kMaxPower), // 37 Pк
+    FromZero(kMaxPower), // 38 Pх
+    FromZero(100.0), // 39 Iх, %
+    Positive(kMaxVoltage), // 40 Uном
+    FromZero(kMaxCoefficient), // 41 Кз
+    FromZero(kMaxPower), // 42 P1
+    FromZero(kMaxPower), // 43 P2
+    Positive(1.0), // 44 cos φ1
+    Positive(1.0), // 45 cos φ2
+    FromZero(kMaxCoefficient), // 46 Кз1
+    FromZero(kMaxCoefficient), // 47 Кз2
+    FromZero(1e4), // 48 Iотк, kA
+    {-kMaxPower, kMaxPower, false, false}, // 49 Q: negative for compensation
+    {1.0, 4.0, false, true}, // 50 number of poles
+    {1.0, 1000.0, false, true}, // 51 N, parallel cables
+}};
+
+// A bound as the user writes it, with a decimal comma.
+std::string BoundText(double x)
+{
+    std::string text = FormatScaled(6, x);
+    if (const size_t point = text.find('.'); point != std::string::npos)
+        text[point] = ',';
+    return text;
+}
+
+std::string Expectation(const ValueRange &range)
+{
+    std::string text = range.whole ? "целое число " : "число ";
+    if (range.aboveLow)
+        return text + "больше " + BoundText(range.low) + " и не больше " + BoundText(range.high);
+    return text + "от " + BoundText(range.low) + " до " + BoundText(range.high);
+}
+
+bool Within(const ValueRange &range, double x)
+{
+    return (range.aboveLow ? x > range.low : x >= range.low) && x <= range.high;
 }
 
 } // namespace
@@ -111,6 +189,49 @@ const std::string &ParamCatalogue::ParamField(int index, int field) const
     if (!e || field < 1 || static_cast<size_t>(field) > e->fields.size())
         return none;
     return e->fields[static_cast<size_t>(field - 1)];
+}
+
+std::optional<ValueRange> ParamCatalogue::RangeOf(int index)
+{
+    const int first = ComputedParamCount + 1;
+    if (index < first || index >= first + static_cast<int>(kPresetRanges.size()))
+        return std::nullopt;
+    return kPresetRanges[static_cast<size_t>(index - first)];
+}
+
+std::optional<std::string> ParamCatalogue::TypedValueFault(int index, const std::string &text) const
+{
+    const std::string named = ParamId(index) + " (" + ParamField(index, 4) + "): ";
+    const int type = ParamType(index);
+    if (type == kParamString) {
+        if (auto fault = TypedTextFault(text))
+            return named + *fault;
+        return std::nullopt;
+    }
+    if (type != kParamReal && type != kParamInteger)
+        return std::nullopt;
+    const bool whole = type == kParamInteger;
+    const char *example
+        = whole ? "ожидается целое число, например 1" : "ожидается число, например 630 или 0,63k";
+    const ScaledNumber read = ParseScaled(text);
+    if (read.error) {
+        std::string message = named + example;
+        // A multiplier is named only after a number: "abc" is no number, not one with "abc".
+        const std::string &number = read.error->number;
+        size_t suffixStart = number.size();
+        while (suffixStart > 0 && static_cast<unsigned char>(number[suffixStart - 1]) > '9')
+            --suffixStart;
+        if (read.error->unknownSuffix && ParseReal(std::string_view(number).substr(0, suffixStart)))
+            message += " (неизвестный множитель «" + *read.error->unknownSuffix + "»)";
+        return message;
+    }
+    const double x = read.value;
+    const ValueRange any {whole ? double(std::numeric_limits<std::int32_t>::min()) : -1e15,
+        whole ? double(std::numeric_limits<std::int32_t>::max()) : 1e15, false, whole};
+    const ValueRange range = RangeOf(index).value_or(any);
+    if (!std::isfinite(x) || (whole && x != std::trunc(x)) || !Within(range, x))
+        return named + "ожидается " + Expectation(range);
+    return std::nullopt;
 }
 
 int ParamCatalogue::ParamDigits(int index, UiHost &host) const

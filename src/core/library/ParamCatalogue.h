@@ -4,6 +4,7 @@
 #include "core/text/Strings.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,16 @@ inline constexpr std::array<std::string_view, 5> kParamTypeNames
 
 // The number of decimals used when the digits field of an entry cannot be read.
 inline constexpr int kFallbackDigits = 3;
+
+// What a stored input can physically be: a whole or real number between two bounds, the lower
+// one left out where the quantity must be more than it (a length, a section, a voltage).
+struct ValueRange
+{
+    double low = 0.0;
+    double high = 0.0;
+    bool aboveLow = false; // low itself is not a value
+    bool whole = false;
+};
 
 // The catalogue of every parameter a kind may carry. Entries are addressed by position (the
 // catalogue index, from 1). The first 52 exist before the library file is read, with types
@@ -57,6 +68,16 @@ public:
     const std::string &ParamField(int index, int field) const;
     // The digits field as a decimal integer; otherwise a warning and kFallbackDigits.
     int ParamDigits(int index, UiHost &host) const;
+
+    // The range of the quantity at a preset position; none for other entries, which take any
+    // finite number their type holds.
+    static std::optional<ValueRange> RangeOf(int index);
+    // Why a text the user typed cannot be the value of the entry, as one message that names
+    // the entry by identifier and name: "Sном (Номинальная мощность): ожидается число, например
+    // 630 или 0,63k"; none when it can. Numbers are read as ParseScaled reads them (a decimal
+    // point or comma, a multiplier suffix); an integer must be whole. A text must stay one line
+    // of the file's code page.
+    std::optional<std::string> TypedValueFault(int index, const std::string &text) const;
 
     int Count() const { return static_cast<int>(entries_.size()); }
     // Definition lines received so far, "-" placeholders included.

@@ -1,10 +1,14 @@
 #include "core/model/Assembly.h"
 
 #include "core/model/Elem.h"
+#include "core/model/LineSource.h"
 #include "core/model/Primitives.h"
 #include "core/model/Scheme.h"
 #include "core/model/Templates.h"
 #include "core/model/Wire.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace velmora {
 
@@ -52,17 +56,28 @@ Point LastCellPosition(const TElem &assembly)
     return assembly.PinAbsPos(last);
 }
 
+// A cell never leaves the half of the plane where the scheme reader places objects (their
+// labels, pins and segments need the rest), however far out the assembly is: the file then
+// gives every cell back where it was.
+std::int32_t Along(std::int32_t from, std::int64_t step)
+{
+    constexpr std::int64_t limit = kMaxSchemeCoordinate / 2;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(from + step, -limit, limit));
+}
+
 Point NextCellPosition(Point from, Point cellSize, TAssemblyDirection direction, int offset)
 {
+    const std::int64_t across = std::int64_t {cellSize.x} + offset;
+    const std::int64_t down = std::int64_t {cellSize.y} + offset;
     switch (direction) {
     case TAssemblyDirection::Right:
-        return {from.x + cellSize.x + offset, from.y};
+        return {Along(from.x, across), from.y};
     case TAssemblyDirection::Left:
-        return {from.x - cellSize.x - offset, from.y};
+        return {Along(from.x, -across), from.y};
     case TAssemblyDirection::Down:
-        return {from.x, from.y + cellSize.y + offset};
+        return {from.x, Along(from.y, down)};
     case TAssemblyDirection::Up:
-        return {from.x, from.y - cellSize.y - offset};
+        return {from.x, Along(from.y, -down)};
     }
     return from;
 }
@@ -121,6 +136,7 @@ void AddAssemblyCells(
     if (cellCount < existing)
         return;
     TElems &elems = assembly.Scheme().Elems();
+    offset = std::clamp(offset, -kMaxAssemblyOffset, kMaxAssemblyOffset);
     Point at = LastCellPosition(assembly);
     for (int i = existing; i <= cellCount; ++i) {
         at = NextCellPosition(at, element.PictureSize(), direction, offset);

@@ -24,6 +24,9 @@ inline constexpr int kAssemblyInputX = 5;
 inline constexpr int kAssemblyInputY = 2;
 // The largest cell count the count dialog offers.
 inline constexpr int kMaxAssemblyCells = 300;
+// The gap between neighbouring cells, in pixels, either way: a full row of cells with the
+// widest gap stays a small part of the scheme plane.
+inline constexpr int kMaxAssemblyOffset = 10000;
 
 // Where further cells go from the last one, in the order the dialog lists them.
 enum class TAssemblyDirection
@@ -51,7 +54,9 @@ int ProposedCellCount(const TElem &assembly);
 
 // Adds cells of the element's kind until the assembly has cellCount cells, each the element's
 // picture size plus offset pixels on from the last (a negative offset overlaps them; -1 makes
-// neighbours share their border line). Nothing happens for a count below the proposed one.
+// neighbours share their border line); an offset beyond kMaxAssemblyOffset is taken as that
+// bound, and no cell goes beyond the plane the scheme text holds. Nothing happens for a count
+// below the proposed one.
 void AddAssemblyCells(
     TElem &assembly, const TElem &element, int cellCount, TAssemblyDirection direction, int offset);
 

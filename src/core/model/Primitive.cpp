@@ -3,6 +3,7 @@
 #include "core/host/ScaledInput.h"
 #include "core/model/ComputedSlots.h"
 #include "core/model/Elem.h"
+#include "core/model/NameRule.h"
 #include "core/model/Primitives.h"
 #include "core/model/Scheme.h"
 #include "core/model/Wire.h"
@@ -10,6 +11,8 @@
 #include "core/text/Strings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace velmora {
 
@@ -108,7 +111,7 @@ void TPrimitive::MakeUniqueName()
 
 void TPrimitive::SetUniqueName(const std::string &text)
 {
-    if (NameTaken(text)) {
+    if (text.empty() || NameTaken(text)) {
         MakeUniqueName();
         return;
     }
@@ -205,8 +208,13 @@ void TPrimitive::SetParam(int slot, const std::string &text)
     if (std::holds_alternative<std::string>(value)) {
         value = text;
     } else if (std::holds_alternative<std::int32_t>(value)) {
-        // A text that is not an integer is not reported and stores 0.
-        value = ParseInt(text).value_or(0);
+        // A text that is not an integer is not reported and stores 0; a whole number typed
+        // with a multiplier or a decimal comma ("1k", "2,0") is taken as the dialog took it.
+        const ScaledNumber scaled = ParseScaled(text);
+        const bool wholeNumber = !scaled.error && scaled.value == std::trunc(scaled.value)
+            && std::fabs(scaled.value) <= std::numeric_limits<std::int32_t>::max();
+        value = ParseInt(text).value_or(
+            wholeNumber ? static_cast<std::int32_t>(scaled.value) : std::int32_t {0});
     } else if (std::holds_alternative<double>(value)) {
         // A faulty text is reported by the reader; its result is stored all the same.
         int fault = 0;
@@ -216,15 +224,28 @@ void TPrimitive::SetParam(int slot, const std::string &text)
     }
 }
 
-bool TPrimitive::AcceptsText(int slot, const std::string &text) const
+std::optional<std::string> TPrimitive::TypedFault(int slot, const std::string &text) const
 {
-    const std::optional<TParamValue> *holder = Holder(slot);
-    if (holder == nullptr || !std::holds_alternative<double>(**holder)) {
-        return true;
+    if (slot == 0) {
+        if (text.empty()) {
+            return std::string("Имя не может быть пустым: по нему файл схемы связывает примитивы");
+        }
+        // A name too long to be one is shown by its start.
+        constexpr size_t kShownChars = 40;
+        const std::string shown
+            = CharCount(text) > kShownChars ? LeftChars(text, kShownChars) + "…" : text;
+        if (auto fault = NewNameFault(text)) {
+            return "Имя «" + shown + "»: " + *fault;
+        }
+        if (NameTaken(text)) {
+            return "Имя «" + shown + "» уже занято другим элементом или соединителем схемы";
+        }
+        return std::nullopt;
     }
-    int fault = 0;
-    ReadScaled(text, RealContext(slot), fault, Host());
-    return fault == 0;
+    if (Holder(slot) == nullptr) {
+        return std::nullopt;
+    }
+    return kind_->Catalogue().TypedValueFault(kind_->Param(slot), text);
 }
 
 std::string TPrimitive::GetText(int slot) const

@@ -55,8 +55,9 @@ public:
     // elements and the wires together: link records find their primitive by name, and a name
     // shared by an element and a wire would send the wire's links to the element.
     void MakeUniqueName();
-    // Takes the text as the name when no other element or wire has it; otherwise generates a
-    // name.
+    // Takes the text as the name when it is not empty and no other element or wire has it;
+    // otherwise generates a name. Undoing a deletion brings names back this way, so a name an
+    // older file holds is kept even where the dialog would refuse it as a new one.
     void SetUniqueName(const std::string &text);
     // The name exactly as given, without the uniqueness check: a scheme file keeps its names.
     void ForceName(const std::string &text);
@@ -64,10 +65,12 @@ public:
     // Every value a user sees or a file stores, by slot. Faults are reported with a message.
     virtual void SetParam(int slot, const std::string &text);
     virtual std::string GetText(int slot) const;
-    // Whether SetParam would store the text as typed: a REAL text must read as a number (the
-    // reader's warning says why not); every other text is taken. A dialog asks first, so that
+    // Why the text the user typed cannot become the value of the slot, as one message for the
+    // user; none when SetParam will store it as typed. The name must be a new name of the scheme
+    // text (NewNameFault) that no other element or wire has; an own parameter must be what its
+    // catalogue entry can take (ParamCatalogue::TypedValueFault). A dialog asks first, so that
     // a refused value changes nothing at all.
-    bool AcceptsText(int slot, const std::string &text) const;
+    std::optional<std::string> TypedFault(int slot, const std::string &text) const;
     // The label by which computed parameters 1 and 2 name this primitive.
     std::string DisplayLabel() const;
 

@@ -4,9 +4,11 @@
 #include "core/model/Scheme.h"
 #include "core/text/Strings.h"
 #include "core/text/TextFile.h"
+#include "core/text/TypedText.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace velmora {
 
@@ -161,6 +163,7 @@ const std::vector<std::string> &TTemplateTable::Row(int row) const
 void TTemplateTable::LoadRow(std::vector<std::string> cells)
 {
     cells.resize(static_cast<size_t>(columnCount_));
+    origins_.push_back(RowCount());
     rows_.push_back(std::move(cells));
 }
 
@@ -173,8 +176,8 @@ void TTemplateTable::SetCurrent(int row)
 void TTemplateTable::AddRow()
 {
     const auto at = RowCount() == 0 ? rows_.end() : rows_.begin() + current_ + 1;
-    rows_.insert(
-        at, std::vector<std::string>(static_cast<size_t>(columnCount_), std::string(kEmptyCell)));
+    origins_.insert(origins_.begin() + (at - rows_.begin()), -1);
+    rows_.insert(at, std::vector<std::string>(static_cast<size_t>(columnCount_)));
     if (RowCount() > 1)
         ++current_;
     unchanged_ = false;
@@ -185,6 +188,7 @@ void TTemplateTable::DeleteRow()
     if (!CanDeleteRow())
         return;
     rows_.erase(rows_.begin() + current_);
+    origins_.erase(origins_.begin() + current_);
     current_ = std::min(current_, RowCount() - 1);
     unchanged_ = false;
 }
@@ -196,6 +200,9 @@ void TTemplateTable::MoveRow(int from, int to)
     auto row = std::move(rows_[static_cast<size_t>(from)]);
     rows_.erase(rows_.begin() + from);
     rows_.insert(rows_.begin() + to, std::move(row));
+    const int origin = origins_[static_cast<size_t>(from)];
+    origins_.erase(origins_.begin() + from);
+    origins_.insert(origins_.begin() + to, origin);
     unchanged_ = false;
 }
 
@@ -214,7 +221,8 @@ std::vector<std::pair<int, std::string>> TTemplateTable::ChosenValues() const
         return values;
     const auto &cells = Row(current_);
     for (int column = 0; column < columnCount_; ++column) {
-        if (!cells[static_cast<size_t>(column)].empty())
+        const std::string &cell = cells[static_cast<size_t>(column)];
+        if (!cell.empty() && cell != kEmptyCell)
             values.emplace_back(column + 1, cells[static_cast<size_t>(column)]);
     }
     return values;
@@ -235,22 +243,142 @@ TTemplateTable ReadTemplateTable(const TKind &kind, const std::vector<std::strin
     }
     if (table.RowCount() == 0)
         table.LoadRow({});
+    table.KeepSource(lines);
     return table;
 }
 
+namespace {
+
+// A template file taken apart the way a save puts it together again.
+struct TemplateLayout
+{
+    std::vector<std::string> leading; // comment lines before the header
+    std::optional<std::string> header;
+    std::vector<std::string> rows;
+    // The comment lines before each data row, and after the last one at the end.
+    std::vector<std::vector<std::string>> before {{}};
+};
+
+TemplateLayout LayoutOf(const std::vector<std::string> &lines)
+{
+    TemplateLayout layout;
+    for (const std::string &line : lines) {
+        if (IsComment(TrimLeftSpaces(line))) {
+            (layout.header ? layout.before.back() : layout.leading).push_back(line);
+        } else if (!layout.header) {
+            layout.header = line;
+        } else {
+            layout.rows.push_back(line);
+            layout.before.emplace_back();
+        }
+    }
+    return layout;
+}
+
+} // namespace
+
 std::vector<std::string> TemplateTableLines(const TKind &kind, const TTemplateTable &table)
 {
-    std::vector<std::string> ids;
-    for (int i = 1; i <= kind.ParamCount(); ++i)
-        ids.push_back(kind.Catalogue().ParamId(kind.Param(i)));
-    std::vector<std::string> lines {JoinCells(ids)};
-    for (int row = 0; row < table.RowCount(); ++row) {
-        std::vector<std::string> cells;
-        for (const std::string &cell : table.Row(row))
-            cells.push_back(CellForFile(cell));
-        lines.push_back(JoinCells(cells));
+    TemplateLayout layout = LayoutOf(table.Source());
+    const std::vector<std::string> header = layout.header
+        ? TemplateCells(TrimLeftSpaces(*layout.header))
+        : std::vector<std::string> {};
+    const std::vector<int> params = TemplateColumnParams(kind, header);
+    const auto rowOrigin = [&](int row) {
+        const int origin = table.Origin(row);
+        return origin < static_cast<int>(layout.rows.size()) ? origin : -1;
+    };
+
+    // The kind's parameters the file has no column for, where the user filled one.
+    std::vector<int> added;
+    for (int param = 1; param <= kind.ParamCount(); ++param) {
+        if (std::find(params.begin(), params.end(), param) != params.end())
+            continue;
+        for (int row = 0; row < table.RowCount(); ++row) {
+            if (CellForFile(table.Cell(row, param - 1)) != kEmptyCell) {
+                added.push_back(param);
+                break;
+            }
+        }
     }
+    // A new file with nothing filled in still names the kind's columns.
+    if (header.empty() && added.empty()) {
+        for (int param = 1; param <= kind.ParamCount(); ++param)
+            added.push_back(param);
+    }
+
+    std::vector<std::string> lines = layout.leading;
+    if (layout.header && added.empty()) {
+        lines.push_back(*layout.header);
+    } else {
+        std::vector<std::string> ids = header;
+        for (const int param : added)
+            ids.push_back(kind.Catalogue().ParamId(kind.Param(param)));
+        lines.push_back(JoinCells(ids));
+    }
+
+    // The comments of a deleted row go on to the next row that is kept, or to the end.
+    std::vector<bool> kept(layout.rows.size(), false);
+    for (int row = 0; row < table.RowCount(); ++row) {
+        if (const int origin = rowOrigin(row); origin >= 0)
+            kept[static_cast<size_t>(origin)] = true;
+    }
+    for (size_t origin = 0; origin < kept.size(); ++origin) {
+        if (!kept[origin]) {
+            auto &next = layout.before[origin + 1];
+            next.insert(next.begin(), layout.before[origin].begin(), layout.before[origin].end());
+            layout.before[origin].clear();
+        }
+    }
+
+    for (int row = 0; row < table.RowCount(); ++row) {
+        const int origin = rowOrigin(row);
+        const std::vector<std::string> fileCells = origin >= 0
+            ? TemplateCells(TrimLeftSpaces(layout.rows[static_cast<size_t>(origin)]))
+            : std::vector<std::string> {};
+        const auto fileCell = [&](size_t column) {
+            return column < fileCells.size() ? fileCells[column] : std::string(kEmptyCell);
+        };
+        std::vector<std::string> cells;
+        bool asRead = origin >= 0 && added.empty();
+        for (size_t column = 0; column < header.size(); ++column) {
+            const int param = params[column];
+            cells.push_back(param > 0 ? CellForFile(table.Cell(row, param - 1)) : fileCell(column));
+            asRead = asRead && cells.back() == fileCell(column);
+        }
+        for (const int param : added)
+            cells.push_back(CellForFile(table.Cell(row, param - 1)));
+        if (origin >= 0) {
+            const auto &comments = layout.before[static_cast<size_t>(origin)];
+            lines.insert(lines.end(), comments.begin(), comments.end());
+        }
+        lines.push_back(asRead ? layout.rows[static_cast<size_t>(origin)] : JoinCells(cells));
+    }
+    lines.insert(lines.end(), layout.before.back().begin(), layout.before.back().end());
     return lines;
+}
+
+std::optional<std::string> TemplateTableFault(const TKind &kind, const TTemplateTable &table)
+{
+    for (int row = 0; row < table.RowCount(); ++row) {
+        for (int column = 0; column < table.ColumnCount(); ++column) {
+            const std::string &cell = table.Cell(row, column);
+            std::optional<std::string> fault;
+            if (cell.find('\t') != std::string::npos)
+                fault = "табуляция разделяет ячейки файла шаблона";
+            else if (cell.starts_with(' ') && cell.find_first_not_of(' ') != std::string::npos)
+                fault = "ячейка не может начинаться с пробела";
+            else if (cell.starts_with(';'))
+                fault = "ячейка не может начинаться с «;»: так в файле начинается комментарий";
+            else
+                fault = TypedTextFault(cell);
+            if (fault) {
+                return "Шаблон, строка " + std::to_string(row + 1) + ", "
+                    + kind.Catalogue().ParamId(kind.Param(column + 1)) + ": " + *fault;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool SaveTemplateTable(
@@ -268,6 +396,10 @@ bool OfferTemplateSave(
 {
     if (table.Unchanged())
         return false;
+    if (const auto fault = TemplateTableFault(kind, table)) {
+        host.Warning("Шаблон не сохранен.\r" + *fault);
+        return false;
+    }
     const std::string question = "Сохранить шаблон?\r(" + path + ")";
     if (host.Confirm(question, MsgButtons::YesNoHelp) != MsgAnswer::Yes)
         return false;

@@ -77,14 +77,21 @@ public:
     int RowCount() const { return static_cast<int>(rows_.size()); }
     const std::string &Cell(int row, int column) const;
     const std::vector<std::string> &Row(int row) const;
-    // Appends a row as read from the file; it does not count as a change.
+    // Appends a row as read from the file (data row RowCount(), from 0); it does not count as
+    // a change.
     void LoadRow(std::vector<std::string> cells);
+    // The file's lines the rows were read from, kept so that a save can write back what the
+    // table does not show: comments, the column order, columns the kind does not carry.
+    void KeepSource(std::vector<std::string> lines) { source_ = std::move(lines); }
+    const std::vector<std::string> &Source() const { return source_; }
+    // The file's data row (from 0) the row was read from; -1 for a row the user added.
+    int Origin(int row) const { return origins_.at(static_cast<size_t>(row)); }
 
     // The row the dialog's cursor is on.
     int Current() const { return current_; }
     void SetCurrent(int row);
 
-    // A new row of "пусто" cells directly below the current one, which it becomes.
+    // A new row of empty cells directly below the current one, which it becomes.
     void AddRow();
     // Removes the current row; the last one can never go.
     void DeleteRow();
@@ -96,8 +103,8 @@ public:
     // True until the user adds, deletes, moves or edits anything.
     bool Unchanged() const { return unchanged_; }
 
-    // What OK copies into the parameter dialog: (own parameter slot, text) for each non-empty
-    // cell of the current row.
+    // What OK copies into the parameter dialog: (own parameter slot, text) for each cell of the
+    // current row that has a value: neither empty nor the word for an empty cell.
     std::vector<std::pair<int, std::string>> ChosenValues() const;
 
 private:
@@ -105,6 +112,8 @@ private:
 
     int columnCount_;
     std::vector<std::vector<std::string>> rows_;
+    std::vector<int> origins_;
+    std::vector<std::string> source_;
     int current_ = 0;
     bool unchanged_ = true;
 };
@@ -113,15 +122,24 @@ private:
 // columns the kind does not carry are dropped), from lines an OpenTemplate gave.
 TTemplateTable ReadTemplateTable(const TKind &kind, const std::vector<std::string> &lines);
 
-// The lines a table is saved as: the identifiers of the kind's own parameters, then each row
-// with an empty cell written "пусто". Row numbers and the file's comments are not kept.
+// The lines a table is saved as: the file's comment lines where they were (those before a
+// row go with it when rows move, and on to the next row when it is deleted), its columns in
+// their order, then the kind's own parameters the file had no column for and some row fills;
+// an empty cell is written "пусто". Columns the kind does not carry keep their cells in the
+// rows read from the file. A row that did not change is written back as it was.
 std::vector<std::string> TemplateTableLines(const TKind &kind, const TTemplateTable &table);
+// Why the file could not give the table back as typed, naming the first such cell by its row
+// and its parameter; none when it can. A cell may not hold a tab (the cells' separator) or a
+// line break, begin with a space (skipped when read) or ";" (a comment line), or hold a
+// character the file's code page cannot.
+std::optional<std::string> TemplateTableFault(const TKind &kind, const TTemplateTable &table);
 // Rewrites the template file (atomically); on failure an error box and false.
 bool SaveTemplateTable(
     const TKind &kind, const TTemplateTable &table, const std::string &path, UiHost &host);
 
 // After the template dialog closes: when the user changed the table, asks whether to save it
-// and saves it on Yes. Returns whether the file was written.
+// and saves it on Yes. A table the file could not hold as typed is not offered: the user is
+// told why it is not saved. Returns whether the file was written.
 bool OfferTemplateSave(
     const TKind &kind, const TTemplateTable &table, const std::string &path, UiHost &host);
 

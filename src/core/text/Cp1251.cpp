@@ -161,4 +161,26 @@ std::string Utf8ToCp1251(std::string_view utf8, bool *lossy)
     return out;
 }
 
+std::vector<std::string> CharactersOutsideCp1251(std::string_view utf8)
+{
+    std::vector<std::string> found;
+    const auto &table = CodePointToByte();
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        const size_t start = pos;
+        char32_t cp = 0;
+        std::string character;
+        if (!DecodeUtf8(utf8, pos, cp)) {
+            character = "\uFFFD";
+        } else if (cp < 0x80 || table.contains(cp)) {
+            continue;
+        } else {
+            character = std::string(utf8.substr(start, pos - start));
+        }
+        if (std::find(found.begin(), found.end(), character) == found.end())
+            found.push_back(std::move(character));
+    }
+    return found;
+}
+
 } // namespace velmora

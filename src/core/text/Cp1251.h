@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -15,5 +16,9 @@ std::string Cp1251ToUtf8(std::string_view bytes);
 // Characters the code page cannot hold (and malformed UTF-8) are written as "?"; `lossy`
 // is set when that happened, so the caller can tell the user once.
 std::string Utf8ToCp1251(std::string_view utf8, bool *lossy = nullptr);
+
+// The characters of the text the code page cannot hold, each once, in the order they first
+// appear; a malformed UTF-8 sequence counts as "?" (U+FFFD).
+std::vector<std::string> CharactersOutsideCp1251(std::string_view utf8);
 
 } // namespace velmora

@@ -72,6 +72,24 @@ DecimalDigits SignificantDigits(double magnitude)
 
 } // namespace
 
+std::optional<double> ParseTypedReal(std::string_view text)
+{
+    std::string typed(text);
+    // The minus sign of word processors and symbol tables, pasted in place of the hyphen.
+    constexpr std::string_view kMinusSign = "\u2212";
+    if (typed.starts_with(kMinusSign))
+        typed.replace(0, kMinusSign.size(), "-");
+    const size_t comma = typed.find(',');
+    if (comma == std::string::npos)
+        return ParseReal(typed);
+    // A number holds one decimal separator at most, and never a comma beside a point.
+    if (typed.find_first_of(",.", comma + 1) != std::string::npos
+        || typed.find('.') != std::string::npos)
+        return std::nullopt;
+    typed[comma] = '.';
+    return ParseReal(typed);
+}
+
 ScaledNumber ParseScaled(const std::string &text)
 {
     std::string number = text;
@@ -87,7 +105,7 @@ ScaledNumber ParseScaled(const std::string &text)
         }
     }
     if (factor != 0.0) {
-        if (const auto value = ParseReal(number)) {
+        if (const auto value = ParseTypedReal(number)) {
             return {*value * factor, std::nullopt};
         }
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -23,7 +24,13 @@ struct ScaledNumber
     std::optional<ScaledParseError> error;
 };
 
-// Reads text as a real with an optional multiplier suffix.
+// A real the user typed, with a decimal point or, as Russian users write it, a decimal comma:
+// one comma in a text without a point is taken for the point, and a leading minus sign (U+2212)
+// for the hyphen. Otherwise as ParseReal.
+std::optional<double> ParseTypedReal(std::string_view text);
+
+// Reads text as a real with an optional multiplier suffix; the decimal separator may be a point
+// or a comma ("1,5k" is 1500).
 ScaledNumber ParseScaled(const std::string &text);
 
 // x in fixed point with the given number of decimals (taken into 0..18), rounded half away

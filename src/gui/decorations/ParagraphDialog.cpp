@@ -1,6 +1,7 @@
 #include "gui/decorations/ParagraphDialog.h"
 
 #include "core/decorations/Paragraph.h"
+#include "core/editor/SchemeEditor.h"
 #include "gui/decorations/AlignmentGroup.h"
 #include "gui/decorations/DecorationDialogs.h"
 #include "gui/widgets/DialogButtons.h"
@@ -114,7 +115,13 @@ TParagraphEdit ParagraphDialog::Edit() const
 
 void ParagraphDialog::accept()
 {
-    Edit().Apply(*editor_, *paragraph_);
+    const TParagraphEdit edit = Edit();
+    if (const auto fault = edit.Fault()) {
+        editor_->Ui().Warning(*fault);
+        textMemo_->setFocus();
+        return;
+    }
+    edit.Apply(*editor_, *paragraph_);
     QDialog::accept();
 }
 

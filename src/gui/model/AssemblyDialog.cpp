@@ -1,5 +1,6 @@
 #include "gui/model/AssemblyDialog.h"
 
+#include "core/model/Assembly.h"
 #include "gui/widgets/DialogButtons.h"
 
 #include <QButtonGroup>
@@ -14,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 
 namespace velmora {
 
@@ -37,7 +37,10 @@ AssemblyDialog::AssemblyDialog(int proposed, QWidget *parent) : QDialog(parent)
 
     offset_ = new QSpinBox(this);
     offset_->setObjectName("DistSpinEdit");
-    offset_->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    offset_->setRange(-kMaxAssemblyOffset, kMaxAssemblyOffset);
+    offset_->setToolTip(QStringLiteral("Целое число от %1 до %2 пикселей")
+                            .arg(-kMaxAssemblyOffset)
+                            .arg(kMaxAssemblyOffset));
     offset_->setValue(-1);
     auto *offsetLabel = new QLabel(QStringLiteral("&Отступ (пикс)"), this);
     offsetLabel->setObjectName("Label1");

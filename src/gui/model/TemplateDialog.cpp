@@ -186,8 +186,15 @@ std::optional<std::vector<std::pair<int, std::string>>> TemplateDialog::EditTemp
     std::optional<std::vector<std::pair<int, std::string>>> chosen;
     {
         TemplateDialog dialog(kind, table, parent);
-        if (dialog.exec() == QDialog::Accepted)
+        while (dialog.exec() == QDialog::Accepted) {
+            // OK stays open on a cell the file could not give back, so that it can be fixed.
+            if (const auto fault = TemplateTableFault(kind, table)) {
+                host.Warning(*fault);
+                continue;
+            }
             chosen = table.ChosenValues();
+            break;
+        }
     }
     OfferTemplateSave(kind, table, opened->path, host);
     return chosen;

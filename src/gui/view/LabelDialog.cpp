@@ -1,5 +1,6 @@
 #include "gui/view/LabelDialog.h"
 
+#include "core/editor/SchemeEditor.h"
 #include "gui/widgets/DialogButtons.h"
 #include "gui/widgets/FontChoice.h"
 #include "render/QtFonts.h"
@@ -19,8 +20,8 @@ constexpr int kBelowEdit = 20;
 
 } // namespace
 
-LabelDialog::LabelDialog(const TLabelDialogState &state, QWidget *parent)
-    : QDialog(parent), state_(state), font_(state.font)
+LabelDialog::LabelDialog(const TLabelDialogState &state, UiHost &ui, QWidget *parent)
+    : QDialog(parent), state_(state), ui_(&ui), font_(state.font)
 {
     setObjectName("LabelDlg");
     setWindowTitle(QString::fromStdString(state.caption));
@@ -84,9 +85,20 @@ TLabelDialogState LabelDialog::State() const
     return state;
 }
 
-std::optional<TLabelDialogState> LabelDialog::Ask(const TLabelDialogState &state, QWidget *parent)
+void LabelDialog::accept()
 {
-    LabelDialog dialog(state, parent);
+    if (const auto fault = LabelTextFault(State())) {
+        ui_->Warning(*fault);
+        edit_->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+std::optional<TLabelDialogState> LabelDialog::Ask(
+    const TLabelDialogState &state, UiHost &ui, QWidget *parent)
+{
+    LabelDialog dialog(state, ui, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.State();
@@ -95,7 +107,7 @@ std::optional<TLabelDialogState> LabelDialog::Ask(const TLabelDialogState &state
 bool LabelDialog::EditMarkLabel(TSchemeEditor &editor, TPrimitive &primitive, int label,
     const FontSpec &markFont, QWidget *parent)
 {
-    const auto state = Ask(MarkLabelDialogState(primitive, label, markFont), parent);
+    const auto state = Ask(MarkLabelDialogState(primitive, label, markFont), editor.Ui(), parent);
     if (state)
         AcceptMarkLabel(editor, primitive, label, *state);
     return state.has_value();
@@ -103,7 +115,7 @@ bool LabelDialog::EditMarkLabel(TSchemeEditor &editor, TPrimitive &primitive, in
 
 bool LabelDialog::EditInscription(TSchemeEditor &editor, TInscription &inscription, QWidget *parent)
 {
-    const auto state = Ask(InscriptionDialogState(inscription), parent);
+    const auto state = Ask(InscriptionDialogState(inscription), editor.Ui(), parent);
     if (state)
         AcceptInscription(editor, inscription, *state);
     return state.has_value();

@@ -14,6 +14,7 @@ namespace velmora {
 class TInscription;
 class TPrimitive;
 class TSchemeEditor;
+class UiHost;
 
 // The label dialog, for a mark label ("Метка": only whether it is shown and vertical) and for
 // an inscription ("Надпись": its text, font and direction). The text is shown in the label's
@@ -23,12 +24,16 @@ class LabelDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit LabelDialog(const TLabelDialogState &state, QWidget *parent = nullptr);
+    // The user is told through ui why OK cannot take the text; the dialog then stays open.
+    LabelDialog(const TLabelDialogState &state, UiHost &ui, QWidget *parent = nullptr);
 
     TLabelDialogState State() const;
 
     // Shows the dialog modally: the state on OK, none on Cancel.
-    static std::optional<TLabelDialogState> Ask(const TLabelDialogState &state, QWidget *parent);
+    static std::optional<TLabelDialogState> Ask(
+        const TLabelDialogState &state, UiHost &ui, QWidget *parent);
+
+    void accept() override;
     // The dialogs of a mark label and of an inscription, applied on OK; whether accepted.
     static bool EditMarkLabel(TSchemeEditor &editor, TPrimitive &primitive, int label,
         const FontSpec &markFont, QWidget *parent);
@@ -40,6 +45,7 @@ private:
     void SetEditFont(const QFont &font);
 
     TLabelDialogState state_;
+    UiHost *ui_;
     // The font as stored; the font dialog changes it only as far as the user did.
     FontSpec font_;
     QLineEdit *edit_;

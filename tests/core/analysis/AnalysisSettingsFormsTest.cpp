@@ -64,7 +64,7 @@ TEST(AnalysisSettingsForms, AnUnreadableCoefficientIsReportedAndKeepsTheSetting)
     test::RecordingHost host;
     TSettings settings = DefaultSettings("/velmora/");
     TSafeCurAnalysisForm form = TSafeCurAnalysisForm::Of(settings);
-    form.coefficients[TSafeCurAnalysisForm::Sensitivity] = "1,5";
+    form.coefficients[TSafeCurAnalysisForm::Sensitivity] = "1,5,0";
     form.ApplyTo(settings, host);
     EXPECT_DOUBLE_EQ(settings.sensitivityFactor, 1.5);
     ASSERT_EQ(host.Messages().size(), 1U) << host.Dump();

@@ -155,6 +155,8 @@ TEST(PageSetup, MarginsAreTypedInCentimetresAndMustLeaveRoom)
         {"18.9", true, 189, "18.9"},
         {"1e300", false, 189, "18.9"},
         {"0", true, 0, "0.0"},
+        {"1,5", true, 15, "1.5"}, // a decimal comma, as Russian users type it
+        {"1,5.0", false, 15, "1.5"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(setup.EnterMargin(MarginSide::Left, c.text), c.accepted) << c.text;

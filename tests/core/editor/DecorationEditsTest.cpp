@@ -7,8 +7,11 @@
 #include "core/decorations/DecorationFixture.h"
 #include "core/decorations/FramePrim.h"
 #include "core/decorations/ImagePrim.h"
+#include "core/decorations/Inscription.h"
 #include "core/decorations/Paragraph.h"
 #include "core/decorations/TablePrim.h"
+#include "core/document/SchemeFile.h"
+#include "core/editor/LabelDialog.h"
 #include "core/editor/TableEdit.h"
 #include "support/EditorFixtures.h"
 
@@ -208,6 +211,21 @@ TEST_F(DecorationEdits, APictureThatDoesNotLoadLeavesTheOldOneAndRecordsNothing)
     EXPECT_TRUE(editor->IsSaved());
 }
 
+TEST_F(DecorationEdits, APictureNameTheFileCouldNotHoldIsRefused)
+{
+    auto &image = PlaceDecoration<TImagePrim>("рисунок");
+    pictures.files["/schemes/схема①.png"] = {64, 32};
+    const std::string before = SavedText();
+    host.Clear();
+    TImageEdit edit = TImageEdit::Of(image);
+    edit.fileName = "схема①.png";
+    EXPECT_FALSE(edit.Apply(*editor, image)) << "it loads, but the scheme would lose it";
+    EXPECT_EQ(host.Messages(),
+        (std::vector<std::string> {"Рисунок, имя файла: символ «①» нельзя записать в файл схемы "
+                                   "(кодировка 1251)"}));
+    EXPECT_EQ(SavedText(), before);
+}
+
 TEST_F(DecorationEdits, AnEmptyFileNameTakesThePictureAway)
 {
     auto &image = PlaceDecoration<TImagePrim>("рисунок");
@@ -323,6 +341,117 @@ TEST_F(TableEdits, TheChosenMaskReplacesTheOldOneOnlyForAKind)
         edit.TakeChosenMask(choice.chosen);
         EXPECT_EQ(edit.Mask(), choice.expected);
     }
+}
+
+} // namespace
+} // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// Texts that look like the scheme file's own lines: each must come back from a save and a
+// reopening exactly as typed, and the decorations after it with it, or be refused at OK.
+class TypedTexts : public DecorationEdits
+{
+protected:
+    // What a reopening of the saved text writes again.
+    std::vector<std::string> Reread(const std::vector<std::string> &saved)
+    {
+        TSchemeDocument reread(host, library,
+            TDecorationServices {metrics, pictures, settings.inscriptionFont, "/schemes", {}, {}},
+            documentEvents);
+        ReadSchemeLines(reread, saved);
+        return SchemeFileLines(reread.Scheme(), [](int) {});
+    }
+};
+
+struct TypedTextCase
+{
+    std::string text;
+    const char *refusal; // a part of the message; none where the text is kept
+};
+
+const TypedTextCase kTypedTexts[] = {
+    {"[ссылки]", nullptr},
+    {"[примитивы]", nullptr},
+    {"280,70:К:", nullptr},
+    {"К1:", nullptr},
+    {"-", nullptr},
+    {"U=0.4", nullptr},
+    {"10,10/", nullptr},
+    {"#end#x", nullptr},
+    {"", nullptr},
+    {"  с пробелами  ", nullptr},
+    {"мм2, 3x95, >=", nullptr},
+    {"Ом·м № «кавычки» — тире", nullptr},
+    {"R = 5 Ω", "«Ω»"},
+    {"F ≥ 95 мм²", "«≥», «²»"},
+    {"мм²", "можно написать: «мм2»"},
+    {"🙂", "«🙂»"},
+    {"две\rстроки", "одну строку"},
+};
+
+TEST_F(TypedTexts, AParagraphGivesEveryLineBackOrRefusesIt)
+{
+    auto &paragraph = PlaceDecoration<TParagraph>("абзац");
+    PlaceDecoration<TFramePrim>("рамка", {300, 300});
+    for (const TypedTextCase &c : kTypedTexts) {
+        SCOPED_TRACE(c.text);
+        host.Clear();
+        TParagraphEdit edit = TParagraphEdit::Of(paragraph);
+        edit.lines = {"до", c.text, "после"};
+        const auto fault = edit.Fault();
+        if (c.refusal != nullptr) {
+            ASSERT_TRUE(fault.has_value());
+            EXPECT_NE(fault->find("строка 2: "), std::string::npos) << *fault;
+            EXPECT_NE(fault->find(c.refusal), std::string::npos) << *fault;
+            continue;
+        }
+        ASSERT_FALSE(fault.has_value()) << *fault;
+        edit.Apply(*editor, paragraph);
+        const std::vector<std::string> saved = SavedLines();
+        EXPECT_EQ(Reread(saved), saved) << "the frame after the paragraph is read too";
+        EXPECT_EQ(paragraph.lines, edit.lines);
+    }
+}
+
+TEST_F(TypedTexts, TheLineThatEndsAParagraphInTheFileIsRefused)
+{
+    auto &paragraph = PlaceDecoration<TParagraph>("абзац");
+    TParagraphEdit edit = TParagraphEdit::Of(paragraph);
+    edit.SetText("первая\n#end#\n[ссылки]");
+    const auto fault = edit.Fault();
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(*fault,
+        "Абзац, строка 2: строка «#end#» в файле схемы завершает абзац, поэтому в тексте её "
+        "записать нельзя");
+}
+
+TEST_F(TypedTexts, AnInscriptionGivesItsTextBackOrRefusesIt)
+{
+    auto &inscription = PlaceDecoration<TInscription>("надпись");
+    PlaceDecoration<TFramePrim>("рамка", {300, 300});
+    for (const TypedTextCase &c : kTypedTexts) {
+        SCOPED_TRACE(c.text);
+        TLabelDialogState state = InscriptionDialogState(inscription);
+        state.text = c.text;
+        const auto fault = LabelTextFault(state);
+        if (c.refusal != nullptr) {
+            ASSERT_TRUE(fault.has_value());
+            EXPECT_TRUE(fault->starts_with("Надпись: ")) << *fault;
+            EXPECT_NE(fault->find(c.refusal), std::string::npos) << *fault;
+            continue;
+        }
+        ASSERT_FALSE(fault.has_value()) << *fault;
+        AcceptInscription(*editor, inscription, state);
+        const std::vector<std::string> saved = SavedLines();
+        EXPECT_EQ(Reread(saved), saved);
+        EXPECT_EQ(inscription.Text(), c.text);
+    }
+    // A mark label's text is its mask's, which the dialog does not edit.
+    TLabelDialogState mark;
+    mark.text = "мм²";
+    EXPECT_FALSE(LabelTextFault(mark).has_value());
 }
 
 } // namespace

@@ -7,12 +7,22 @@
 
 #include "core/decorations/DecorationFactory.h"
 #include "core/decorations/Inscription.h"
+#include "core/document/SchemeFile.h"
 #include "core/editor/AssemblyBuild.h"
 #include "core/editor/LabelDialog.h"
 #include "core/editor/ParamDialogModel.h"
+#include "core/model/Wire.h"
 
 namespace velmora::test {
 namespace {
+
+std::string Joined(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\n";
+    return text;
+}
 
 class ObjectDialogs : public EditorFixture
 {
@@ -137,8 +147,7 @@ TEST_F(ObjectDialogs, ARefusedValueLeavesThePrimitiveAsItWas)
     model.SetValue(1, "2.5 k");
     EXPECT_FALSE(model.Accept());
     EXPECT_EQ(host.Messages(),
-        (std::vector<std::string> {
-            "Ошибка оцифрения [2.5 ]\rУстановка вещественного параметра: 1"}));
+        (std::vector<std::string> {"U (Напряжение): ожидается число, например 630 или 0,63k"}));
     EXPECT_EQ(model.RefusedRow(), 1);
     EXPECT_EQ(model.Row(1).value, "0.4") << "the refused cell shows the old value again";
     EXPECT_EQ(SavedText(), before) << "not even the name before it was written";
@@ -151,22 +160,25 @@ TEST_F(ObjectDialogs, ARefusedValueLeavesThePrimitiveAsItWas)
     EXPECT_EQ(q->GetText(1), "0.69");
 }
 
-TEST_F(ObjectDialogs, ANameTakenByAnotherElementGivesAGeneratedOne)
+TEST_F(ObjectDialogs, ANameTakenByAnotherElementIsRefused)
 {
     Build();
     TElem *other = Place("Q", {400, 250});
     ASSERT_EQ(other->Name(), "Q2");
     ParamDialogModel model(*editor, *other);
     model.SetValue(0, "Q1");
-    ASSERT_TRUE(model.Accept());
+    EXPECT_FALSE(model.Accept());
+    EXPECT_EQ(host.Messages(),
+        (std::vector<std::string> {"Имя «Q1» уже занято другим элементом или соединителем схемы"}));
+    EXPECT_EQ(model.RefusedRow(), 0);
     EXPECT_EQ(q->Name(), "Q1");
-    EXPECT_NE(other->Name(), "Q1");
+    EXPECT_EQ(other->Name(), "Q2");
     EXPECT_MODEL_SOUND(Scheme());
 }
 
 // Names are one namespace for elements and wires: a link record names its wire or element by
 // name alone, so a shared name would move links at the next load.
-TEST_F(ObjectDialogs, ANameTakenAcrossElementsAndWiresGivesAGeneratedOne)
+TEST_F(ObjectDialogs, ANameTakenAcrossElementsAndWiresIsRefused)
 {
     Build();
     struct Case
@@ -176,15 +188,215 @@ TEST_F(ObjectDialogs, ANameTakenAcrossElementsAndWiresGivesAGeneratedOne)
     };
     for (const Case &c : {Case {feeding, q}, Case {q, feeding}}) {
         SCOPED_TRACE(c.owner->Name());
+        host.Clear();
         const std::string taken = c.owner->Name();
+        const std::string own = c.renamed->Name();
         ParamDialogModel model(*editor, *c.renamed);
         model.SetValue(0, taken);
-        ASSERT_TRUE(model.Accept());
+        EXPECT_FALSE(model.Accept());
+        EXPECT_EQ(host.Messages().size(), 1U) << host.Dump();
         EXPECT_EQ(c.owner->Name(), taken);
-        EXPECT_NE(c.renamed->Name(), taken);
-        EXPECT_FALSE(c.renamed->Name().empty());
-        EXPECT_MODEL_SOUND(Scheme());
+        EXPECT_EQ(c.renamed->Name(), own);
+        EXPECT_EQ(NewRecords(), 0);
     }
+}
+
+// Every name the scheme text could not give back is refused with its reason before anything
+// changes; every other one survives a save and a reopening with the links it names.
+TEST_F(ObjectDialogs, NamesAreRefusedWhereTheFileCouldNotHoldThemAndOtherwiseRoundTrip)
+{
+    Build();
+    struct Case
+    {
+        std::string name;
+        const char *reason; // a part of the message; none for an accepted name
+    };
+    const Case cases[] = {
+        {"", "не может быть пустым"},
+        {"К:1", "«:»"},
+        {"К=1", "«=»"},
+        {"К|1", "«|»"},
+        {"К/1", "«/»"},
+        {"[ссылки]", "начинаться с «[»"},
+        {"-", "начинаться с «-»"},
+        {"-К1", "начинаться с «-»"},
+        {" К1", "пробелом"},
+        {"К1 ", "пробелом"},
+        {"К\n1", "одну строку"},
+        {"К\t1", "одну строку"},
+        {"R1Ω", "«Ω»"},
+        {std::string(256, 'x'), "255"},
+        {"кабель №7 (ввод 2)", nullptr},
+        {"Q1-а", nullptr},
+        {"[К1", "начинаться с «[»"},
+        {"К1]", nullptr},
+        {std::string(255, 'x'), nullptr},
+        {"#end#", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        host.Clear();
+        const std::string before = SavedText();
+        ParamDialogModel model(*editor, *feeding);
+        model.SetValue(0, c.name);
+        const bool accepted = model.Accept();
+        if (c.reason != nullptr) {
+            EXPECT_FALSE(accepted);
+            ASSERT_EQ(host.Messages().size(), 1U) << host.Dump();
+            EXPECT_NE(host.Messages()[0].find(c.reason), std::string::npos) << host.Dump();
+            EXPECT_EQ(SavedText(), before);
+            continue;
+        }
+        ASSERT_TRUE(accepted) << host.Dump();
+        const std::vector<std::string> saved = SavedLines();
+        TSchemeDocument reread(host, library,
+            TDecorationServices {metrics, images, settings.inscriptionFont, {}, {}, {}},
+            documentEvents);
+        ReadSchemeLines(reread, saved);
+        EXPECT_EQ(SchemeFileLines(reread.Scheme(), [](int) {}), saved);
+        const TWire *cable = nullptr;
+        for (const auto &wire : reread.Scheme().Wires().Items())
+            cable = wire->Name() == c.name ? wire->AsWire() : cable;
+        ASSERT_NE(cable, nullptr) << Joined(saved);
+        ASSERT_NE(cable->EndElem(), nullptr) << Joined(saved);
+        EXPECT_EQ(cable->EndElem()->Name(), "Q1");
+        // Back to the cable's own name, for the next case.
+        ParamDialogModel back(*editor, *feeding);
+        back.SetValue(0, "К1");
+        ASSERT_TRUE(back.Accept()) << host.Dump();
+    }
+}
+
+// Clearing a name used to store it empty, which the undo history could not tell apart and
+// which broke the cable's links in the file.
+TEST_F(ObjectDialogs, AClearedNameIsRefusedAndUndoStillTakesBackTheLastChange)
+{
+    Build();
+    const std::string before = SavedText();
+    ParamDialogModel model(*editor, *feeding);
+    model.SetValue(0, "");
+    EXPECT_FALSE(model.Accept());
+    EXPECT_EQ(feeding->Name(), "К1");
+    model.SetValue(0, "К7");
+    ASSERT_TRUE(model.Accept()) << host.Dump();
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
+    // Nothing else can store an empty name either: it gets a generated one.
+    feeding->SetParam(0, "");
+    EXPECT_EQ(feeding->Name(), "К1");
+}
+
+// A string parameter holds any one line of the code page: lines that look like the file's
+// own structure come back from a save and a reopening as typed, with the records after them.
+TEST_F(ObjectDialogs, StringParametersComeBackAsTyped)
+{
+    Build();
+    for (const std::string text : {"[ссылки]", "[примитивы]", "#end#", "280,70:К:", "К1:", "-",
+             "U=0.4", "ВВГ|3x95/50", "  с пробелами  ", "", "10,10/"}) {
+        SCOPED_TRACE(text);
+        ParamDialogModel model(*editor, *q);
+        model.SetValue(2, text);
+        ASSERT_TRUE(model.Accept()) << host.Dump();
+        const std::vector<std::string> saved = SavedLines();
+        TSchemeDocument reread(host, library,
+            TDecorationServices {metrics, images, settings.inscriptionFont, {}, {}, {}},
+            documentEvents);
+        ReadSchemeLines(reread, saved);
+        EXPECT_EQ(SchemeFileLines(reread.Scheme(), [](int) {}), saved);
+        const TPrimitive &back = *reread.Scheme().Elems().Items()[1];
+        ASSERT_EQ(back.Name(), "Q1");
+        EXPECT_EQ(back.GetText(2), text);
+    }
+}
+
+// A value the primitive cannot physically have is refused with one message form that names
+// the parameter and says what is expected; a value within the range is stored as typed, with a
+// decimal comma where the user wrote one.
+TEST_F(ObjectDialogs, TypedValuesOutsideTheirRangeAreRefusedWithWhatIsExpected)
+{
+    Build();
+    TElem *motor = Place("М", {400, 300});
+    // Values other than those typed below, so that every typed text is a change.
+    feeding->SetParam(1, "10");
+    motor->SetParam(2, "0.5");
+    struct Case
+    {
+        TPrimitive *prim;
+        int slot;
+        std::string typed;
+        const char *message; // none: accepted, and then shown as `shown`
+        const char *shown = nullptr;
+    };
+    const Case cases[] = {
+        {feeding, 1, "abc", "L (Длина): ожидается число, например 630 или 0,63k"},
+        {feeding, 1, "5кВ",
+            "L (Длина): ожидается число, например 630 или 0,63k (неизвестный "
+            "множитель «кВ»)"},
+        {feeding, 1, "0", "L (Длина): ожидается число больше 0 и не больше 1000000"},
+        {feeding, 1, "-120", "L (Длина): ожидается число больше 0 и не больше 1000000"},
+        {feeding, 1, "1e20", "L (Длина): ожидается число больше 0 и не больше 1000000"},
+        {feeding, 1, "1e400", "L (Длина): ожидается число, например 630 или 0,63k"},
+        {feeding, 1, "120,5", nullptr, "120.5"},
+        {feeding, 1, "1,2k", nullptr, "1200"},
+        {feeding, 2, "abc", "NP (Число кабелей): ожидается целое число, например 1"},
+        {feeding, 2, "0", "NP (Число кабелей): ожидается целое число от 1 до 1000"},
+        {feeding, 2, "-1", "NP (Число кабелей): ожидается целое число от 1 до 1000"},
+        {feeding, 2, "\u22121", "NP (Число кабелей): ожидается целое число от 1 до 1000"},
+        {feeding, 2, "2.7", "NP (Число кабелей): ожидается целое число от 1 до 1000"},
+        {feeding, 2, "2", nullptr, "2"},
+        {feeding, 2, "2,0", nullptr, "2"},
+        {feeding, 3, "ААБл 3×95",
+            "МАРКА (Марка): символ «×» нельзя записать в файл схемы "
+            "(кодировка 1251); можно написать: «ААБл 3x95»"},
+        {feeding, 3, "ААБл\n3x95",
+            "МАРКА (Марка): текст должен умещаться в одну строку "
+            "(перевод строки записать нельзя)"},
+        {feeding, 3, "[ссылки]", nullptr, "[ссылки]"},
+        {motor, 2, "0", "COS (Коэффициент мощности): ожидается число больше 0 и не больше 1"},
+        {motor, 2, "1,01", "COS (Коэффициент мощности): ожидается число больше 0 и не больше 1"},
+        {motor, 2, "0,85", nullptr, "0.85"},
+        {motor, 1, "-630", "P (Мощность): ожидается число от 0 до 1000000"},
+        {motor, 3, "7.5", "КОЛ (Количество): ожидается целое число от -2147483648 до 2147483647"},
+        {motor, 3, "-7", nullptr, "-7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.prim->Name() + " " + std::to_string(c.slot) + " " + c.typed);
+        host.Clear();
+        const std::string before = SavedText();
+        ParamDialogModel model(*editor, *c.prim);
+        model.SetValue(c.slot, c.typed);
+        if (c.message != nullptr) {
+            EXPECT_FALSE(model.Accept());
+            EXPECT_EQ(host.Messages(), (std::vector<std::string> {c.message}));
+            EXPECT_EQ(model.RefusedRow(), c.slot);
+            EXPECT_EQ(SavedText(), before);
+        } else {
+            EXPECT_TRUE(model.Accept()) << host.Dump();
+            EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+            EXPECT_EQ(c.prim->GetText(c.slot), c.shown);
+        }
+    }
+}
+
+// Stored files may hold values the dialog would refuse now: the dialog shows them, and OK
+// keeps them while the user leaves their rows alone.
+TEST_F(ObjectDialogs, AStoredValueOutsideItsRangeIsKeptUntilTheUserTypesANewOne)
+{
+    Build();
+    feeding->SetParam(1, "-120");
+    feeding->SetParam(2, "0");
+    ParamDialogModel model(*editor, *feeding);
+    EXPECT_EQ(model.Row(1).value, "-120");
+    model.SetValue(3, "АВВГ");
+    ASSERT_TRUE(model.Accept()) << host.Dump();
+    EXPECT_EQ(feeding->GetText(1), "-120");
+    EXPECT_EQ(feeding->GetText(2), "0");
+    EXPECT_EQ(feeding->GetText(3), "АВВГ");
+
+    ParamDialogModel retyped(*editor, *feeding);
+    retyped.SetValue(1, "-121");
+    EXPECT_FALSE(retyped.Accept());
+    EXPECT_EQ(retyped.RefusedRow(), 1);
 }
 
 TEST_F(ObjectDialogs, AChosenTemplateRowFillsTheValueColumnOnly)

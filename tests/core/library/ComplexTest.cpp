@@ -52,14 +52,27 @@ TEST(StrToC, ReadsEitherOrderAndEitherSideOfTheJ)
         double im;
     };
     const Case cases[] = {
-        {"3+j4", 3, 4}, {"3+4j", 3, 4}, {"j4+3", 3, 4}, {"4J+3", 3, 4}, {"j", 0, 1}, {"J", 0, 1},
-        {"j-4", 0, -4}, {"3+j-4", 3, -4}, {"3+-4j", 3, -4}, {"3", 3, 0}, {"-2.5", -2.5, 0},
-        {"", 0, 0}, {"+", 0, 0}, {"abc", 0, 0}, // unreadable text is 0
+        {"3+j4", 3, 4},
+        {"3+4j", 3, 4},
+        {"j4+3", 3, 4},
+        {"4J+3", 3, 4},
+        {"j", 0, 1},
+        {"J", 0, 1},
+        {"j-4", 0, -4},
+        {"3+j-4", 3, -4},
+        {"3+-4j", 3, -4},
+        {"3", 3, 0},
+        {"-2.5", -2.5, 0},
+        {"", 0, 0},
+        {"+", 0, 0},
+        {"abc", 0, 0}, // unreadable text is 0
         {"3+x", 3, 0}, // only the unreadable part is 0
         {"1k", 0, 0}, // no suffixes in complex texts
         {"3j-4", 0, 0}, // a "j" in the middle is no number
         {"j+j", 0, 2}, // two imaginary parts add up
         {" 3+j4", 3, 4}, // leading spaces of a number are allowed
+        {"1,5+j2,5", 1.5, 2.5}, // a decimal comma, as Russian users type it
+        {"1,5,0", 0, 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(StrToC(c.text), CMake(c.re, c.im)) << "text [" << c.text << "]";

@@ -10,6 +10,7 @@
 #include "support/ModelInvariants.h"
 
 #include <filesystem>
+#include <limits>
 #include <random>
 
 namespace velmora::test {
@@ -147,6 +148,40 @@ TEST_F(Assembly, CellsAreLaidOutInEachDirection)
             EXPECT_EQ(cell->PinPos(1), (Point {1, 1}));
         }
         EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+        EXPECT_MODEL_SOUND(*scheme);
+    }
+}
+
+// A gap of 2147483647 used to wrap the cells' coordinates round to the far side of the plane.
+// The gap is taken as its bound, and cells near the plane's edge stay on it.
+TEST_F(Assembly, TheGapIsBoundedAndCellsStayOnTheSchemePlane)
+{
+    struct Case
+    {
+        Point at;
+        TAssemblyDirection direction;
+        int offset;
+        Point third;
+    } cases[] = {
+        {{500, 500}, TAssemblyDirection::Right, std::numeric_limits<int>::max(),
+            {500 + 2 * (20 + kMaxAssemblyOffset), 500}},
+        {{500, 500}, TAssemblyDirection::Up, std::numeric_limits<int>::min(),
+            {500, 500 - 2 * (40 - kMaxAssemblyOffset)}},
+        // The scheme reader keeps objects within half the plane.
+        {{kMaxSchemeCoordinate / 2 - 30, 0}, TAssemblyDirection::Right, kMaxAssemblyOffset,
+            {kMaxSchemeCoordinate / 2, 0}},
+        {{0, -kMaxSchemeCoordinate / 2 + 50}, TAssemblyDirection::Up, 100,
+            {0, -kMaxSchemeCoordinate / 2}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.offset);
+        scheme->Elems().Clear();
+        TElem *q = AddElem("Q", c.at);
+        TElem *assembly = BuildAssembly(q, 3, c.direction, c.offset, host);
+        ASSERT_NE(assembly, nullptr) << host.Dump();
+        const std::vector<TElem *> cells = Cells(*assembly);
+        ASSERT_EQ(cells.size(), 3u);
+        EXPECT_EQ(cells[2]->Pos(), c.third);
         EXPECT_MODEL_SOUND(*scheme);
     }
 }

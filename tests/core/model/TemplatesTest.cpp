@@ -313,18 +313,18 @@ TEST_F(Templates, DialogRowsAreAddedDeletedAndMoved)
 
     table.SetCurrent(0);
     table.AddRow();
-    EXPECT_EQ(marks(), "A;пусто;B;C;") << "a new row goes directly below the current one";
+    EXPECT_EQ(marks(), "A;;B;C;") << "a new row goes directly below the current one";
     EXPECT_EQ(table.Current(), 1);
-    EXPECT_EQ(table.Row(1), (Cells {"пусто", "пусто", "пусто"}));
+    EXPECT_EQ(table.Row(1), (Cells {"", "", ""})) << "shown blank, not as the file's word";
 
     table.MoveRow(3, 0);
-    EXPECT_EQ(marks(), "C;A;пусто;B;");
+    EXPECT_EQ(marks(), "C;A;;B;");
     table.MoveRow(0, 2);
-    EXPECT_EQ(marks(), "A;пусто;C;B;");
+    EXPECT_EQ(marks(), "A;;C;B;");
 
     table.SetCurrent(3);
     table.DeleteRow();
-    EXPECT_EQ(marks(), "A;пусто;C;");
+    EXPECT_EQ(marks(), "A;;C;");
     EXPECT_EQ(table.Current(), 2) << "deleting the last row moves to the one above";
     table.SetCurrent(0);
     table.DeleteRow();
@@ -341,29 +341,127 @@ TEST_F(Templates, OkCopiesTheNonEmptyCellsOfTheCurrentRow)
     using Values = std::vector<std::pair<int, std::string>>;
     EXPECT_EQ(table.ChosenValues(), (Values {{1, "6.3"}, {3, "1+j2"}}));
 
-    // A row added and chosen without editing copies the word itself for every parameter.
+    // A row added and chosen without editing has no values; the word typed into a cell is the
+    // file's mark of an empty cell, and no value either.
     table.AddRow();
-    EXPECT_EQ(table.ChosenValues(), (Values {{1, "пусто"}, {2, "пусто"}, {3, "пусто"}}));
-    table.SetCell(1, 0, "");
+    EXPECT_EQ(table.ChosenValues(), Values {});
+    table.SetCell(1, 0, "пусто");
     table.SetCell(1, 1, "ВВ-10");
-    EXPECT_EQ(table.ChosenValues(), (Values {{2, "ВВ-10"}, {3, "пусто"}}));
+    EXPECT_EQ(table.ChosenValues(), (Values {{2, "ВВ-10"}}));
 }
 
 TEST_F(Templates, SavingWritesTheKindsColumnsAndReadsBack)
 {
     WriteTemplate(
-        {"; comment that saving drops", "МАРКА\tP\tU", "ВВ-10\t15\t6.3", "ВВ-6\t15\tпусто"});
+        {"; comment that saving keeps", "МАРКА\tP\tU", "ВВ-10\t15\t6.3", "ВВ-6\t15\tпусто"});
     TTemplateTable table = ReadTemplateTable(Q(), FileLines());
     table.SetCell(1, 2, "   "); // blank: written as the word, or the next cell would slide in
     table.SetCell(0, 1, "ВВ\t10"); // a tab typed into a cell must not make a new column
     ASSERT_TRUE(SaveTemplateTable(Q(), table, path, host)) << host.Dump();
     EXPECT_TRUE(host.Messages().empty()) << host.Dump();
-    EXPECT_EQ(FileLines(), (Cells {"U\tМАРКА\tZ", "6.3\tВВ 10\tпусто", "пусто\tВВ-6\tпусто"}));
+    // The file's columns in its order, P (which the kind does not carry) with its cells; Z
+    // stays out, as no row fills it.
+    EXPECT_EQ(FileLines(),
+        (Cells {
+            "; comment that saving keeps", "МАРКА\tP\tU", "ВВ 10\t15\t6.3", "ВВ-6\t15\tпусто"}));
 
     const TTemplateTable back = ReadTemplateTable(Q(), FileLines());
     ASSERT_EQ(back.RowCount(), 2);
     EXPECT_EQ(back.Row(0), (Cells {"6.3", "ВВ 10", ""}));
     EXPECT_EQ(back.Row(1), (Cells {"", "ВВ-6", ""}));
+}
+
+// Saving rewrites only what the user changed: the file's comments stay where they were (with
+// their row when rows move, on to the next row when theirs is deleted), its columns keep their
+// order, a column the kind does not carry keeps its cells, rows left alone keep their bytes,
+// and a column is added only where the user filled it.
+TEST_F(Templates, SavingKeepsTheFilesCommentsColumnsAndUntouchedRows)
+{
+    const Cells file {"; серия ВВ", "МАРКА\tP\tU", "; до 6 кВ", "ВВ-6  \t15\t6.3", "; 10 кВ",
+        "ВВ-10\t20\t10", "; конец"};
+    struct Case
+    {
+        const char *edit;
+        void (*apply)(TTemplateTable &);
+        Cells saved;
+    } cases[] = {
+        {"a cell", [](TTemplateTable &t) { t.SetCell(1, 0, "11"); },
+            {"; серия ВВ", "МАРКА\tP\tU", "; до 6 кВ", "ВВ-6  \t15\t6.3", "; 10 кВ",
+                "ВВ-10\t20\t11", "; конец"}},
+        {"a row moved", [](TTemplateTable &t) { t.MoveRow(1, 0); },
+            {"; серия ВВ", "МАРКА\tP\tU", "; 10 кВ", "ВВ-10\t20\t10", "; до 6 кВ",
+                "ВВ-6  \t15\t6.3", "; конец"}},
+        {"a row deleted",
+            [](TTemplateTable &t) {
+                t.SetCurrent(0);
+                t.DeleteRow();
+            },
+            {"; серия ВВ", "МАРКА\tP\tU", "; до 6 кВ", "; 10 кВ", "ВВ-10\t20\t10", "; конец"}},
+        {"an empty row added",
+            [](TTemplateTable &t) {
+                t.SetCurrent(1);
+                t.AddRow();
+            },
+            {"; серия ВВ", "МАРКА\tP\tU", "; до 6 кВ", "ВВ-6  \t15\t6.3", "; 10 кВ",
+                "ВВ-10\t20\t10", "пусто\tпусто\tпусто", "; конец"}},
+        {"a column filled",
+            [](TTemplateTable &t) {
+                t.SetCurrent(1);
+                t.AddRow();
+                t.SetCell(2, 2, "1+j2");
+            },
+            {"; серия ВВ", "МАРКА\tP\tU\tZ", "; до 6 кВ", "ВВ-6  \t15\t6.3\tпусто", "; 10 кВ",
+                "ВВ-10\t20\t10\tпусто", "пусто\tпусто\tпусто\t1+j2", "; конец"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.edit);
+        WriteTemplate(file);
+        TTemplateTable table = ReadTemplateTable(Q(), FileLines());
+        c.apply(table);
+        ASSERT_TRUE(SaveTemplateTable(Q(), table, path, host)) << host.Dump();
+        EXPECT_EQ(FileLines(), c.saved);
+    }
+    WriteTemplate(file);
+    const TTemplateTable untouched = ReadTemplateTable(Q(), FileLines());
+    EXPECT_EQ(TemplateTableLines(Q(), untouched), file);
+}
+
+// A cell the template file could not give back as typed is named, and such a table is not
+// saved: a tab would split it, a leading space vanish, a leading ";" make its row a comment,
+// a sign outside the code page come back as "?".
+TEST_F(Templates, CellsTheFileCouldNotGiveBackAreRefused)
+{
+    struct Case
+    {
+        std::string cell;
+        const char *fault; // none: the cell is kept
+    } cases[] = {
+        {"ВВ\t10", "Шаблон, строка 1, МАРКА: табуляция разделяет ячейки файла шаблона"},
+        {" ВВ-10", "Шаблон, строка 1, МАРКА: ячейка не может начинаться с пробела"},
+        {";ВВ-10",
+            "Шаблон, строка 1, МАРКА: ячейка не может начинаться с «;»: так в файле "
+            "начинается комментарий"},
+        {"3×95",
+            "Шаблон, строка 1, МАРКА: символ «×» нельзя записать в файл схемы (кодировка "
+            "1251); можно написать: «3x95»"},
+        {"ВВ-10 ;исп. 2", nullptr},
+        {"   ", nullptr}, // blank is empty
+        {"", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cell);
+        host.Clear();
+        WriteTemplate({"МАРКА\tU", "ВВ-6\t6.3"});
+        TTemplateTable table = ReadTemplateTable(Q(), FileLines());
+        table.SetCell(0, 1, c.cell);
+        const auto fault = TemplateTableFault(Q(), table);
+        EXPECT_EQ(fault.value_or("none"), c.fault != nullptr ? c.fault : "none");
+        if (c.fault == nullptr)
+            continue;
+        EXPECT_FALSE(OfferTemplateSave(Q(), table, path, host));
+        EXPECT_EQ(host.Messages(), Cells {"Шаблон не сохранен.\r" + std::string(c.fault)});
+        EXPECT_EQ(FileLines(), (Cells {"МАРКА\tU", "ВВ-6\t6.3"}));
+    }
 }
 
 TEST_F(Templates, AFailedSaveIsReported)
@@ -396,7 +494,7 @@ TEST_F(Templates, SavingIsOfferedOnlyAfterAChange)
     host.Script({MsgAnswer::Yes});
     EXPECT_TRUE(OfferTemplateSave(Q(), table, path, host));
     EXPECT_EQ(host.Messages(), Cells {question});
-    EXPECT_EQ(FileLines(), (Cells {"U\tМАРКА\tZ", "10\tпусто\tпусто"}));
+    EXPECT_EQ(FileLines(), (Cells {"U", "10"}));
 }
 
 } // namespace

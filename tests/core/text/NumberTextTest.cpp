@@ -26,14 +26,12 @@ TEST(ReadScaled, ReadsNumbersWithAKnownSuffix)
         double value;
     };
     const Case cases[] = {
-        {"1.5k", 1500},
-        {"2M", 2000000},
-        {"0.4", 0.4},
+        {"1.5k", 1500}, {"2M", 2000000}, {"0.4", 0.4},
         {"1e3", 1000}, // the digit 3 ends the text, so there is no suffix
-        {"-2.5k", -2500},
-        {"  3", 3}, // leading spaces are allowed
-        {"+4M", 4000000},
-        {"2e-3k", 2},
+        {"-2.5k", -2500}, {"  3", 3}, // leading spaces are allowed
+        {"+4M", 4000000}, {"2e-3k", 2}, {"1,5k", 1500}, // a decimal comma, as Russian users type it
+        {"0,63", 0.63}, {"-0,5", -0.5},
+        {"\u22122,5k", -2500}, // the minus sign a word processor puts in
     };
     for (const auto &c : cases) {
         RecordingHost host;
@@ -65,7 +63,9 @@ TEST(ReadScaled, WarnsWithTheUnreadableTextAndTheUnknownSuffix)
             "Ошибка оцифрения [10кВ]\rR1 Сопротивление\rНеизвестный суффикс [кВ]"},
         {"", "an empty text is no number", "Ошибка оцифрения []\rR1 Сопротивление"},
         {"1.2.3", "one decimal point", "Ошибка оцифрения [1.2.3]\rR1 Сопротивление"},
-        {"1,5k", "the decimal point is always a point", "Ошибка оцифрения [1,5]\rR1 Сопротивление"},
+        {"1,5,0", "one decimal comma", "Ошибка оцифрения [1,5,0]\rR1 Сопротивление"},
+        {"1.5,0", "a point and a comma are not one number",
+            "Ошибка оцифрения [1.5,0]\rR1 Сопротивление"},
     };
     for (const auto &c : cases) {
         RecordingHost host;
@@ -174,8 +174,8 @@ TEST_F(CommaLocale, NumberTextsKeepTheDecimalPoint)
     int error = -1;
     EXPECT_DOUBLE_EQ(ReadScaled("1.5k", "", error, host), 1500);
     EXPECT_EQ(error, 0);
-    ReadScaled("1,5", "", error, host);
-    EXPECT_NE(error, 0) << "a comma is never a decimal point";
+    EXPECT_DOUBLE_EQ(ReadScaled("1,5", "", error, host), 1.5) << "a comma as the user types it";
+    EXPECT_EQ(error, 0);
     EXPECT_EQ(FormatScaled(3, 1234.5678), "1234.568");
     EXPECT_EQ(FormatScaled(7, 0.05), "0.05");
     EXPECT_EQ(CToStr(CMake(1.5, -2.25), 2), "1.5+j-2.25");

@@ -1,0 +1,50 @@
+#include "core/model/NameRule.h"
+
+#include "core/text/Strings.h"
+#include "core/text/TypedText.h"
+
+namespace velmora {
+
+namespace {
+
+// Separators of the record header, the parameter lines, the pin, segment and mark lines.
+constexpr std::string_view kReservedCharacters = ":=|/";
+
+bool IsControl(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
+} // namespace
+
+std::optional<std::string> NameFormatFault(std::string_view name)
+{
+    if (name.empty())
+        return "имя не может быть пустым";
+    for (const char c : name) {
+        if (IsControl(c))
+            return "имя должно умещаться в одну строку, без управляющих символов";
+        if (kReservedCharacters.find(c) != std::string_view::npos)
+            return std::string("в имени не может быть символа «") + c
+                + "»: символы «:», «=», «|» и «/» разделяют записи файла схемы";
+    }
+    if (name.front() == '[' || name.front() == '-')
+        return std::string("имя не может начинаться с «") + name.front()
+            + "»: так в файле схемы начинаются секции и пустые ссылки";
+    if (name.front() == ' ' || name.back() == ' ')
+        return "имя не может начинаться или кончаться пробелом";
+    if (const auto fault = TypedTextFault(name))
+        return "в имени " + *fault;
+    return std::nullopt;
+}
+
+std::optional<std::string> NewNameFault(std::string_view name)
+{
+    if (auto fault = NameFormatFault(name))
+        return fault;
+    if (CharCount(name) > kMaxNameLength)
+        return "имя длиннее " + std::to_string(kMaxNameLength) + " символов";
+    return std::nullopt;
+}
+
+} // namespace velmora

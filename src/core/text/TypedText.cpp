@@ -1,0 +1,66 @@
+#include "core/text/TypedText.h"
+
+#include "core/text/Cp1251.h"
+
+#include <array>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+// Signs engineers type from symbol tables, with the form that has always been written in
+// their place in plain text.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kPlainForms {{
+    {"²", "2"},
+    {"³", "3"},
+    {"¹", "1"},
+    {"Ω", "Ом"},
+    {"≥", ">="},
+    {"≤", "<="},
+    {"≠", "<>"},
+    {"≈", "~"},
+    {"×", "x"},
+    {"÷", "/"},
+    {"−", "-"},
+    {"φ", "ф"},
+    {"√", "корень "},
+    {"½", "1/2"},
+}};
+
+bool HasLineBreak(std::string_view text)
+{
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+} // namespace
+
+std::string NearestCp1251Form(std::string_view text)
+{
+    std::string result(text);
+    for (const auto &[sign, plain] : kPlainForms) {
+        for (size_t at = result.find(sign); at != std::string::npos;
+             at = result.find(sign, at + plain.size()))
+            result.replace(at, sign.size(), plain);
+    }
+    return result;
+}
+
+std::optional<std::string> TypedTextFault(std::string_view text)
+{
+    if (HasLineBreak(text))
+        return "текст должен умещаться в одну строку (перевод строки записать нельзя)";
+    const std::vector<std::string> outside = CharactersOutsideCp1251(text);
+    if (outside.empty())
+        return std::nullopt;
+    std::string message = outside.size() == 1 ? "символ " : "символы ";
+    for (size_t i = 0; i < outside.size(); ++i)
+        message += (i == 0 ? "«" : ", «") + outside[i] + "»";
+    message += " нельзя записать в файл схемы (кодировка 1251)";
+    const std::string nearest = NearestCp1251Form(text);
+    if (CharactersOutsideCp1251(nearest).empty())
+        message += "; можно написать: «" + nearest + "»";
+    return message;
+}
+
+} // namespace velmora

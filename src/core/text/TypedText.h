@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// What a text the user types must be so that the scheme file gives it back exactly as typed:
+// the file is code page 1251 and one text per line, so a character the code page cannot hold
+// would come back as "?", and a line break would split the text into lines the reader takes
+// for the file's own structure.
+
+// Why the one-line text cannot be stored as typed, as a sentence for the user; none when it
+// can. Characters outside the code page are named, with the text in its nearest storable form
+// where one is known ("мм²" → "мм2").
+std::optional<std::string> TypedTextFault(std::string_view text);
+
+// The text with the characters outside the code page that have a usual plain form replaced by
+// it ("²" by "2", "Ω" by "Ом", "≥" by ">="); others stay as they are.
+std::string NearestCp1251Form(std::string_view text);
+
+} // namespace velmora
