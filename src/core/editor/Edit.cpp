@@ -75,4 +75,11 @@ bool Edit::Commit()
     return history_->Push(std::move(step));
 }
 
+void Edit::Revert()
+{
+    history_->Revert(parts_);
+    parts_.clear();
+    spoiled_ = false;
+}
+
 } // namespace velmora

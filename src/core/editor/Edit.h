@@ -31,9 +31,10 @@ class TPrimitive;
 // parts takes them back newest first, redoing it does them again in their order.
 //
 // Rules of the scope:
-// - A part that cannot be recorded (no objects, a capacity of 0, objects that cannot be
-//   written) spoils the edit: Commit then pushes nothing, since a step that undid only part
-//   of the change would leave a scheme that never was.
+// - A part that cannot be recorded (no objects, objects that cannot be written) spoils the
+//   edit: Commit then pushes nothing, since a step that undid only part of the change would
+//   leave a scheme that never was. A capacity of 0 records the parts (Revert needs them) but
+//   pushes nothing.
 // - Commit says the scheme has changed, so the undone steps go even when nothing is pushed:
 //   redoing them over a change they never saw would be wrong. After Commit the edit is empty
 //   again; committing it once more pushes nothing.
@@ -63,6 +64,10 @@ public:
 
     // True when a step was pushed.
     bool Commit();
+    // Takes back what the edit recorded, newest part first, and pushes nothing: for a dialog
+    // cancelled after it changed the scheme on the way (the marks dialog's OK inside the
+    // parameter dialog). Afterwards the edit is empty again.
+    void Revert();
 
 private:
     void Add(std::optional<UndoRecord> part);

@@ -11,7 +11,7 @@ namespace velmora {
 
 ParamDialogModel::ParamDialogModel(TSchemeEditor &editor, TPrimitive &primitive)
     : editor_(&editor), primitive_(&primitive), openedName_(primitive.Name()),
-      edit_(editor.History())
+      openedSaved_(editor.IsSaved()), edit_(editor.History())
 {
     edit_.Changing({&primitive});
     const TKind &kind = primitive.Kind();
@@ -60,6 +60,29 @@ void ParamDialogModel::AcceptMarks(const std::vector<TMarkRow> &rows)
 {
     ApplyMarksDialogRows(*primitive_, rows);
     editor_->SetSaved(false);
+    editor_->Host().Repaint();
+}
+
+bool ParamDialogModel::BuildAssembly(const AskAssemblyCells &ask)
+{
+    TElem *element = primitive_->AsElem();
+    if (element == nullptr) {
+        return false;
+    }
+    const int before = editor_->History().PushedSteps();
+    const bool built = BuildAssemblyFromDialog(*editor_, *element, ask) != nullptr;
+    nestedSteps_ += editor_->History().PushedSteps() - before;
+    RefreshComputed();
+    return built;
+}
+
+void ParamDialogModel::Cancel()
+{
+    editor_->History().Withdraw(nestedSteps_);
+    nestedSteps_ = 0;
+    edit_.Revert();
+    // The scheme is the one the dialog found, saved or not.
+    editor_->SetSaved(openedSaved_);
     editor_->Host().Repaint();
 }
 

@@ -93,6 +93,8 @@ void TSchemeEditor::SetUndoCommands(bool undoEnabled)
 
 void TSchemeEditor::UndoCommandsChanged()
 {
+    // A replay may have moved the history to or from the clean point.
+    SetSaved(IsSaved());
     SetUndoCommands(history_->CanUndo());
 }
 

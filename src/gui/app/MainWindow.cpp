@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -356,8 +357,34 @@ void MainWindow::CloseEmptyActiveChild()
         child->close();
 }
 
+namespace {
+
+// A file's path with links and "." or ".." resolved; a file that does not exist (yet) by its
+// cleaned absolute path.
+QString CanonicalPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
+SchemeWindow *MainWindow::WindowOfFile(const QString &path) const
+{
+    const QString wanted = CanonicalPath(path);
+    for (SchemeWindow *child : Children())
+        if (!child->IsNew() && CanonicalPath(child->FilePath()) == wanted)
+            return child;
+    return nullptr;
+}
+
 SchemeWindow *MainWindow::OpenScheme(const QString &path)
 {
+    if (SchemeWindow *open = WindowOfFile(path)) {
+        ActivateChild(open);
+        return open;
+    }
     SchemeWindow *child = NewChild();
     child->LoadFile(path);
     return child;
@@ -367,6 +394,10 @@ void MainWindow::OpenHandedOver(const QString &path)
 {
     if (path.isEmpty())
         return;
+    if (SchemeWindow *open = WindowOfFile(path)) {
+        ActivateChild(open);
+        return;
+    }
     CloseEmptyActiveChild();
     OpenScheme(path);
 }
@@ -424,6 +455,13 @@ void MainWindow::SaveActiveSchemeAs()
         SavePicture(child->Editor(), program_->Settings(),
             dialog.selectedFiles().first().toStdString(), pictures);
         child->RepaintScheme();
+    } else if (SchemeWindow *other = WindowOfFile(dialog.selectedFiles().first());
+               other && other != child) {
+        // Two windows on one file would save over each other's changes.
+        host_->Message(MsgKind::Error, "Сохранение",
+            "Файл " + dialog.selectedFiles().first().toStdString()
+                + " открыт в другом окне.\r\nЗакройте его или выберите другое имя.",
+            MsgButtons::Ok);
     } else {
         child->SaveFile(dialog.selectedFiles().first());
     }

@@ -67,6 +67,9 @@ public:
     // A scheme handed over by a later start of the program, or named on the command line:
     // an empty active window gives way to it, and it opens in a new window.
     void OpenHandedOver(const QString &path);
+    // The open scheme window on that file, by canonical path, if there is one: a file is open
+    // in one window at most, since two windows on it would save over each other's changes.
+    SchemeWindow *WindowOfFile(const QString &path) const;
     void SaveActiveSchemeAs();
 
     // Opens the file of the entry at a position of the recent-files list; an entry whose file
@@ -89,6 +92,7 @@ private:
     void GroupComboBoxChange(int index);
     void AskAndOpenScheme();
     void CloseEmptyActiveChild();
+    // Opens the file in a new window, or activates the window it is open in already.
     SchemeWindow *OpenScheme(const QString &path);
     void TileWindows(Qt::Orientation orientation);
     void ArrangeIcons();

@@ -69,6 +69,10 @@ void MainWindow::OpenRecentScheme(int index)
     if (index < 0 || index >= static_cast<int>(recentFiles.Files().size()))
         return;
     const std::string path = recentFiles.Files()[static_cast<size_t>(index)];
+    if (SchemeWindow *open = WindowOfFile(QString::fromStdString(path))) {
+        ActivateChild(open);
+        return;
+    }
     CloseEmptyActiveChild();
     SchemeWindow *child = NewChild();
     // On success the scheme has put its path on top of the list already.
