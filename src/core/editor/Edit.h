@@ -3,6 +3,7 @@
 #include "core/editor/UndoHistory.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -62,6 +63,16 @@ public:
     // again when redone).
     void Renamed(const TPrimitive &primitive, const std::string &oldName);
 
+    // The parts name every primitive of the scheme (Replacing all before the change, Created
+    // all after it): undone and redone, the primitives come back linked exactly as written,
+    // without the link check that ties restored objects to those that stayed. For a change that
+    // may rewire anything, such as the analysis's repairs, whose scheme may hold links that are
+    // broken and must stay so.
+    void WholeScheme() { wholeScheme_ = true; }
+    // The step is called so in the history list instead of after its last part: for a change
+    // of many objects with a purpose of its own, such as the analysis's repairs.
+    void Named(std::string description) { name_ = std::move(description); }
+
     // True when a step was pushed.
     bool Commit();
     // Takes back what the edit recorded, newest part first, and pushes nothing: for a dialog
@@ -75,6 +86,8 @@ private:
     UndoHistory *history_;
     std::vector<UndoRecord> parts_;
     bool spoiled_ = false;
+    std::string name_;
+    bool wholeScheme_ = false;
 };
 
 } // namespace velmora

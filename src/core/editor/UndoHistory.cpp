@@ -395,7 +395,8 @@ RecordKind UndoHistory::UndoCreation(UndoRecord &record, std::vector<TSchemeObje
             order.selected.push_back(named[static_cast<size_t>(position)]);
         }
     }
-    record = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, {}};
+    record
+        = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, record.wholeScheme, {}};
     FillRecord(work, RecordKind::Delete, record, nullptr);
     record.destruction = {PositionsOf(order.selected, work), order.withWires};
     TScheme &scheme = document_.Scheme();
@@ -449,7 +450,7 @@ RecordKind UndoHistory::UndoMove(UndoRecord &record, std::vector<TSchemeObject *
         object->SetSelected(true);
     }
     const Point back {-*dx, -*dy};
-    record = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, {}};
+    record = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, false, {}};
     FillRecord(work, RecordKind::Move, record, &back);
     return RecordKind::Move;
 }
@@ -559,16 +560,18 @@ RecordKind UndoHistory::RestoreDeletion(UndoRecord &record, std::vector<TSchemeO
 {
     InsertPrimitives(document_, record.data, false, {}, &work);
     RestoreIdentities(record, work);
-    document_.Host().ShowStatus("Коррекция взаимосвязей...");
-    LinkCheck(document_, TLinkCheckOptions::ForUndo(), nullptr);
+    if (!record.wholeScheme) {
+        document_.Host().ShowStatus("Коррекция взаимосвязей...");
+        LinkCheck(document_, TLinkCheckOptions::ForUndo(), nullptr);
+    }
     // The re-created objects come in the written order, so the positions stay good unless
     // some could not be read back.
     UndoRecord::Destruction destruction = record.destruction;
     if (work.size() != record.written.size()) {
         destruction.selected.clear();
     }
-    record
-        = UndoRecord {record.kind, record.description, {}, {}, {}, std::move(destruction), {}, {}};
+    record = UndoRecord {record.kind, record.description, {}, {}, {}, std::move(destruction), {},
+        record.wholeScheme, {}};
     FillRecord(work, RecordKind::Create, record, nullptr);
     return RecordKind::Create;
 }

@@ -81,6 +81,10 @@ struct UndoRecord
     // A property change that renamed its primitive: the name its replay gives back. The ":"
     // line names the primitive as it is called after the change.
     std::string rename;
+    // The record holds every primitive of the scheme: what it brings back is linked exactly as
+    // written, one-sided links included, with no link check to tie it to objects that stayed
+    // (there are none). Kept through every replay.
+    bool wholeScheme = false;
     // A replacement's steps in the order the next replay runs them, the newest first; for an
     // assembly built around an element: first the objects there are now go, then the ones
     // there were come back. Each replay reverses them.
