@@ -59,6 +59,7 @@ void ParamDialogModel::TakeValues(const std::vector<std::pair<int, std::string>>
 void ParamDialogModel::AcceptMarks(const std::vector<TMarkRow> &rows)
 {
     ApplyMarksDialogRows(*primitive_, rows);
+    marksApplied_ = true;
     editor_->SetSaved(false);
     editor_->Host().Repaint();
 }
@@ -69,11 +70,24 @@ bool ParamDialogModel::BuildAssembly(const AskAssemblyCells &ask)
     if (element == nullptr) {
         return false;
     }
+    ShowHistoryTheOpenedScheme();
     const int before = editor_->History().PushedSteps();
     const bool built = BuildAssemblyFromDialog(*editor_, *element, ask) != nullptr;
     nestedSteps_ += editor_->History().PushedSteps() - before;
+    if (marksApplied_) {
+        editor_->SetSaved(false);
+    }
     RefreshComputed();
     return built;
+}
+
+void ParamDialogModel::ShowHistoryTheOpenedScheme()
+{
+    // The marks changed so far belong to this dialog's own step, still to come: to the history
+    // the scheme stands where the dialog found it, so its clean point stays where it was.
+    if (marksApplied_) {
+        editor_->Document().SetSaved(openedSaved_);
+    }
 }
 
 void ParamDialogModel::Cancel()
@@ -109,6 +123,7 @@ bool ParamDialogModel::Accept()
         primitive_->SetParam(slot, Row(slot).value);
     }
     edit_.Renamed(*primitive_, openedName_);
+    ShowHistoryTheOpenedScheme();
     edit_.Commit();
     // The primitive's own marks and those of every other one whose computed values follow.
     RefreshFields(primitive_->Scheme());

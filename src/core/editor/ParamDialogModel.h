@@ -79,12 +79,16 @@ public:
     void Cancel();
 
 private:
+    // Before a step is pushed: the saved flag as the dialog found it.
+    void ShowHistoryTheOpenedScheme();
+
     TSchemeEditor *editor_;
     TPrimitive *primitive_;
     std::vector<TParamRow> rows_;
     std::optional<int> refused_;
     std::string openedName_;
     bool openedSaved_ = true;
+    bool marksApplied_ = false;
     // The steps the assemblies built from the dialog pushed.
     int nestedSteps_ = 0;
     // Open from the dialog's opening to its OK, so that the step holds the primitive as the
