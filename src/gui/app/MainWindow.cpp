@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -72,6 +73,9 @@ MainWindow::MainWindow(ProgramFiles files, QWidget *parent)
     status_->setVisible(settings.statusPanel);
     Action(Command::ToolsPanel)->setChecked(settings.toolsPanel);
     Action(Command::StatusBar)->setChecked(settings.statusPanel);
+    autosaveTimer_ = new QTimer(this);
+    connect(autosaveTimer_, &QTimer::timeout, this, &MainWindow::KeepRecoveryCopies);
+    SetAutosaveInterval(std::chrono::minutes(settings.autosaveMinutes));
     LoadLibrary();
 }
 

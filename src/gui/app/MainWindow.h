@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,7 @@ class QFileDialog;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QTimer;
 class QToolBar;
 
 namespace velmora {
@@ -67,6 +69,13 @@ public:
     // A scheme handed over by a later start of the program, or named on the command line:
     // an empty active window gives way to it, and it opens in a new window.
     void OpenHandedOver(const QString &path);
+    // At start-up: each recovery copy an earlier run left (killed, crashed) newer than its
+    // scheme is offered, Yes opening it as the changed scheme of its file, No removing it.
+    void OfferRecovery();
+    // How often the changed schemes are copied for recovery; the settings give it in minutes,
+    // 0 stops it.
+    void SetAutosaveInterval(std::chrono::milliseconds interval);
+
     // The open scheme window on that file, by canonical path, if there is one: a file is open
     // in one window at most, since two windows on it would save over each other's changes.
     SchemeWindow *WindowOfFile(const QString &path) const;
@@ -108,6 +117,8 @@ private:
     void RememberFolder(const QFileDialog &dialog);
     // Shows changed editor options in every open scheme at once.
     void ApplyEditorOptions();
+    // The autosave timer's tick: every changed scheme gets its recovery copy written.
+    void KeepRecoveryCopies();
     // Every menu command but New clears a hint left from the menu before it runs.
     void OnCommand(Command command, std::function<void()> handler);
     // Runs an Edit command on the active scheme window and shows what it changed.
@@ -126,6 +137,9 @@ private:
     QString lastFolder_;
     QMdiArea *mdi_ = nullptr;
     QToolBar *toolsPanel_ = nullptr;
+    QTimer *autosaveTimer_ = nullptr;
+    // The reason the last recovery copy failed, shown once until one succeeds again.
+    std::string autosaveFailure_;
     QComboBox *groupBox_ = nullptr;
     QComboBox *elemBox_ = nullptr;
     // A window being destroyed is no scheme window any more: kept as its base.
