@@ -199,6 +199,7 @@ DialogScript EditorScript(const EditorChoices &choices)
             dialog.findChild<QSpinBox *>("OyScaleSpinEdit")->setValue(16);
             dialog.findChild<QSpinBox *>("ElemWidthSpinEdit")->setValue(2);
             dialog.findChild<QSpinBox *>("HistoryCountSpinEdit")->setValue(25);
+            dialog.findChild<QSpinBox *>("AutosaveSpinEdit")->setValue(0);
             dialog.findChild<QComboBox *>("ColorDepthComboBox")->setCurrentIndex(6);
             for (const char *box :
                 {"ShowScaleBox", "MoveWithWireBox", "DelWithWireBox", "ShowPageGridBox"})
@@ -241,6 +242,7 @@ TEST(EditorOptions, EveryChoiceIsKeptOverARestart)
     EXPECT_EQ(s.gridStepY, 16);
     EXPECT_EQ(s.elemWidth, 2);
     EXPECT_EQ(s.historyCount, 25);
+    EXPECT_EQ(s.autosaveMinutes, 0) << "0 turns the recovery copies off";
     EXPECT_EQ(s.pictureColorDepth, 6);
     EXPECT_EQ(s.showScale, !defaults.showScale);
     EXPECT_EQ(s.moveWithWire, !defaults.moveWithWire);
