@@ -163,6 +163,9 @@ public:
     // How many steps were ever pushed: tells whether an action pushed one, even when a full
     // history dropped its oldest record for it.
     int PushedSteps() const { return pushedSteps_; }
+    // The scheme changed in a way no step records (a label or a segment dragged, a pin moved,
+    // a decoration resized): no position gives the file's scheme back any more.
+    void ChangedOutside() { clean_.reset(); }
     // Where the scheme matched its file, if any position still does.
     std::optional<int> CleanPoint() const { return clean_; }
     const UndoRecord &Record(int i) const { return records_.at(static_cast<size_t>(i)); }
