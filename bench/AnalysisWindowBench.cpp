@@ -43,8 +43,8 @@ struct Bed
 {
     explicit Bed(int elements)
     {
-        form = std::make_unique<MainWindow>(
-            ProgramFiles(folder.filePath("velmora"), folder.filePath("config")));
+        form = std::make_unique<MainWindow>(ProgramFiles(
+            folder.filePath("velmora"), folder.filePath("config"), folder.filePath("data")));
         form->show();
         const QString path = folder.filePath("generated.vlm");
         {

@@ -89,6 +89,9 @@ int main(int argc, char **argv)
     form.show();
     splash.finish(&form);
 
+    // What a crash or a kill left comes first: a scheme named on the command line that was
+    // recovered is then found open already.
+    form.OfferRecovery();
     form.OpenHandedOver(path);
     // Schemes handed over while the window was being built are opened now, after this one.
     instance.StartDelivery();

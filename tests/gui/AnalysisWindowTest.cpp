@@ -406,5 +406,36 @@ TEST_F(AnalysisWindowTest, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
     }
 }
 
+// A run that corrected a setting is one step of the scheme's history: undone from the scheme
+// window, the setting and the unchanged mark come back; redone, the correction again.
+TEST_F(AnalysisWindowTest, ACorrectionIsOneStepThatTheSchemeWindowUndoes)
+{
+    SchemeWindow *child = Open("analysis-weak-breaker.vlm");
+    Form().Program().Settings().safeCorr = 2; // by the reserve sensitivity, without a question
+    const auto setting = [&] {
+        for (const auto &elem : child->Document().Scheme().Elems().Items())
+            if (elem->Name() == "QF1")
+                return elem->GetText(4);
+        return std::string("(no QF1)");
+    };
+    ASSERT_EQ(setting(), "5000");
+    MenuItem(Form(), "CurrentSafersItem")->trigger();
+    const std::string corrected = setting();
+    ASSERT_NE(corrected, "5000");
+    EXPECT_TRUE(Modified());
+    EXPECT_EQ(
+        child->Editor().History().Descriptions(), std::vector<std::string> {"Анализ: исправления"});
+
+    Form().ActivateChild(child);
+    MenuItem(Form(), "UndoItem")->trigger();
+    EXPECT_EQ(setting(), "5000");
+    EXPECT_FALSE(Modified()) << "back at the scheme as read";
+    MenuItem(Form(), "RedoItem")->trigger();
+    EXPECT_EQ(setting(), corrected);
+    EXPECT_TRUE(Modified());
+    child->Document().SetSaved(true);
+    child->close();
+}
+
 } // namespace
 } // namespace velmora::test

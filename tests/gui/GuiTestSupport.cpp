@@ -32,7 +32,7 @@ void MainWindowFixture::Start()
 {
     const QString program = folder_.filePath(QStringLiteral("velmora"));
     form_ = std::make_unique<MainWindow>(
-        ProgramFiles(program, folder_.filePath(QStringLiteral("config"))));
+        ProgramFiles(program, folder_.filePath(QStringLiteral("config")), DataFolder()));
     form_->show();
 }
 

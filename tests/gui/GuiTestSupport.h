@@ -34,6 +34,8 @@ public:
         Start();
     }
     QString Folder() const { return folder_.path(); }
+    // The user's data folder of the program, with its recovery copies.
+    QString DataFolder() const { return folder_.filePath(QStringLiteral("data")); }
     // An example scheme copied into the test folder, safe to change and save.
     QString CopyOfExample(const char *name) const;
     QString PanelText(const char *panel) const;

@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace velmora::test {
 namespace {
 
@@ -258,34 +260,115 @@ TEST_F(ObjectDialogWindows, ButtonsAndColumnsFollowTheObject)
     }
 }
 
-TEST_F(ObjectDialogWindows, AnAssemblyOfFourCellsAppearsAtOnceAndIsOneUndo)
+// The assembly appears behind the parameter dialog as soon as "Сборка" is confirmed; whether it
+// stays is the parameter dialog's choice: its OK keeps it (the build and the dialog are two
+// steps), its Cancel takes it back with nothing left to undo.
+TEST_F(ObjectDialogWindows, AnAssemblyOfFourCellsAppearsAtOnceAndStaysOnlyWithTheDialogsOk)
 {
     const int feeder = transformer->Kind().ParamCount() + 1;
-    DialogScript()
-        .Then<ParamDialog>([&](ParamDialog &dialog) { Click(dialog, "TwinBtn"); })
-        .Then<AssemblyDialog>([&](AssemblyDialog &dialog) {
-            EXPECT_EQ(dialog.windowTitle(), "Сборка");
-            auto *count = Find<QSpinBox>(dialog, "CountSpinEdit");
-            EXPECT_EQ(count->value(), 2);
-            EXPECT_EQ(count->minimum(), 2);
-            EXPECT_EQ(Find<QSpinBox>(dialog, "DistSpinEdit")->value(), -1);
-            EXPECT_TRUE(dialog.findChildren<QRadioButton *>().front()->isChecked());
-            count->setValue(4);
-            Click(dialog, "OKBtn");
-        })
-        .Then<ParamDialog>([&](ParamDialog &dialog) {
-            EXPECT_EQ(ValueCell(dialog, feeder).data().toString(), "СБ1");
-            Click(dialog, "CancelBtn");
-        })
-        .Run([&] {
+    struct Case
+    {
+        const char *closeWith;
+        int elems;
+        const char *savedPanel;
+        int steps;
+    };
+    const Case cases[] = {
+        {"OKBtn", 2 + 1 + 3, "Изм", 2},
+        {"CancelBtn", 2, "", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.closeWith);
+        const int records = Editor().History().Count();
+        DialogScript()
+            .Then<ParamDialog>([&](ParamDialog &dialog) { Click(dialog, "TwinBtn"); })
+            .Then<AssemblyDialog>([&](AssemblyDialog &dialog) {
+                EXPECT_EQ(dialog.windowTitle(), "Сборка");
+                auto *count = Find<QSpinBox>(dialog, "CountSpinEdit");
+                EXPECT_EQ(count->value(), 2);
+                EXPECT_EQ(count->minimum(), 2);
+                EXPECT_EQ(Find<QSpinBox>(dialog, "DistSpinEdit")->value(), -1);
+                EXPECT_TRUE(dialog.findChildren<QRadioButton *>().front()->isChecked());
+                count->setValue(4);
+                Click(dialog, "OKBtn");
+            })
+            .Then<ParamDialog>([&](ParamDialog &dialog) {
+                EXPECT_EQ(ValueCell(dialog, feeder).data().toString(), "СБ1");
+                EXPECT_EQ(Scheme().Elems().Count(), 2 + 1 + 3);
+                EXPECT_EQ(app.PanelText("ElemsPanel"), "6");
+                Click(dialog, c.closeWith);
+            })
+            .Run([&] {
+                RightClick({118, 150});
+            });
+        EXPECT_EQ(Scheme().Elems().Count(), c.elems);
+        EXPECT_EQ(app.PanelText("ElemsPanel"), QString::number(c.elems));
+        EXPECT_EQ(app.PanelText("SavedPanel"), c.savedPanel);
+        EXPECT_EQ(Editor().History().Count() - records, c.steps);
+        for (int i = 0; i < c.steps; ++i)
+            Undo();
+        EXPECT_EQ(Saved(), before);
+        EXPECT_EQ(app.PanelText("ElemsPanel"), "2");
+        EXPECT_EQ(app.PanelText("SavedPanel"), "") << "back where the scheme was saved";
+    }
+}
+
+// Cancel in a dialog leaves the scheme, its saved flag and its history as the dialog found
+// them, whatever its nested dialogs confirmed on the way.
+TEST_F(ObjectDialogWindows, CancelTakesBackWhatTheNestedDialogsConfirmed)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(DialogScript &)> nested;
+    };
+    const Case cases[] = {
+        {"the marks dialog's OK",
+            [](DialogScript &script) {
+                script.Then<ParamDialog>([](ParamDialog &dialog) { Click(dialog, "MarksBtn"); })
+                    .Then<MarksDialog>([](MarksDialog &dialog) {
+                        auto *grid = Find<QTableWidget>(dialog, "StringGrid1");
+                        grid->setCurrentCell(0, 2);
+                        QTest::keyClick(grid, Qt::Key_Space);
+                        Click(dialog, "OKBtn");
+                    });
+            }},
+        {"Сборка cancelled",
+            [](DialogScript &script) {
+                script.Then<ParamDialog>([](ParamDialog &dialog) { Click(dialog, "TwinBtn"); })
+                    .Then<AssemblyDialog>(
+                        [](AssemblyDialog &dialog) { Click(dialog, "CancelBtn"); });
+            }},
+        {"the marks dialog's OK and an assembly",
+            [](DialogScript &script) {
+                script.Then<ParamDialog>([](ParamDialog &dialog) { Click(dialog, "MarksBtn"); })
+                    .Then<MarksDialog>([](MarksDialog &dialog) {
+                        auto *grid = Find<QTableWidget>(dialog, "StringGrid1");
+                        grid->setCurrentCell(0, 3);
+                        QTest::keyClick(grid, Qt::Key_Space);
+                        Click(dialog, "OKBtn");
+                    })
+                    .Then<ParamDialog>([](ParamDialog &dialog) { Click(dialog, "TwinBtn"); })
+                    .Then<AssemblyDialog>([](AssemblyDialog &dialog) {
+                        Find<QSpinBox>(dialog, "CountSpinEdit")->setValue(3);
+                        Click(dialog, "OKBtn");
+                    });
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> history = Editor().History().Descriptions();
+        DialogScript script;
+        c.nested(script);
+        script.Then<ParamDialog>([](ParamDialog &dialog) { Click(dialog, "CancelBtn"); }).Run([&] {
             RightClick({118, 150});
         });
-    EXPECT_EQ(Scheme().Elems().Count(), 2 + 1 + 3);
-    EXPECT_EQ(app.PanelText("ElemsPanel"), "6");
-    EXPECT_EQ(app.PanelText("SavedPanel"), "Изм");
-    Undo();
-    EXPECT_EQ(Saved(), before);
-    EXPECT_EQ(app.PanelText("ElemsPanel"), "2");
+        EXPECT_EQ(Saved(), before);
+        EXPECT_EQ(Editor().History().Descriptions(), history);
+        EXPECT_FALSE(Editor().History().CanRedo());
+        EXPECT_EQ(app.PanelText("SavedPanel"), "");
+        EXPECT_EQ(app.PanelText("ElemsPanel"), "2");
+    }
 }
 
 // Clearing a name and confirming used to store the empty name, and the undo after it crashed
@@ -441,7 +524,11 @@ TEST_F(ObjectDialogWindows, AMarkLabelDialogChangesOnlyTheTwoBoxes)
         });
     EXPECT_TRUE(transformer->Label(1).vertical);
     EXPECT_EQ(app.PanelText("SavedPanel"), "Изм");
-    EXPECT_FALSE(app.Enabled("UndoItem")) << "a mark label's change is not recorded";
+    ASSERT_TRUE(app.Enabled("UndoItem")) << "a mark label's change is a step of its own";
+    Undo();
+    EXPECT_FALSE(transformer->Label(1).vertical);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(app.PanelText("SavedPanel"), "") << "back where the scheme was saved";
 }
 
 TEST_F(ObjectDialogWindows, AnInscriptionTakesTextAndFontFromTheLabelDialog)

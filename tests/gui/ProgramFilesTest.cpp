@@ -14,10 +14,13 @@ namespace {
 TEST(ProgramFiles, SettingsLiveBesideAProgramWhoseFolderIsWritable)
 {
     QTemporaryDir folder;
-    const ProgramFiles files(folder.filePath("velmora"), folder.filePath("config"));
+    const ProgramFiles files(
+        folder.filePath("velmora"), folder.filePath("config"), folder.filePath("data"));
     EXPECT_EQ(files.SettingsFile(), folder.path() + "/velmora.ini");
     EXPECT_EQ(files.RecentFilesFile(), folder.path() + "/velmora.wrk");
     EXPECT_FALSE(QDir(folder.filePath("config")).exists());
+    EXPECT_EQ(files.RecoveryFolder(), folder.path() + "/data/recovery/")
+        << "recovery copies go to the user's data folder, not beside the program";
 }
 
 TEST(ProgramFiles, SettingsMoveToTheConfigurationFolderOfAnInstalledProgram)
@@ -26,7 +29,7 @@ TEST(ProgramFiles, SettingsMoveToTheConfigurationFolderOfAnInstalledProgram)
     const QString bin = folder.filePath("bin");
     QDir().mkpath(bin);
     QFile::setPermissions(bin, QFile::ReadOwner | QFile::ExeOwner);
-    const ProgramFiles files(bin + "/velmora", folder.filePath("config"));
+    const ProgramFiles files(bin + "/velmora", folder.filePath("config"), folder.filePath("data"));
     QFile::setPermissions(bin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (files.SettingsFolder() == bin + "/")
         GTEST_SKIP() << "this user writes into read-only folders";
@@ -41,12 +44,14 @@ TEST(ProgramFiles, TheLibraryBesideTheProgramComesFirst)
     QFile library(folder.filePath("LIBRARY/LIBRARY.INI"));
     ASSERT_TRUE(library.open(QIODevice::WriteOnly));
     library.close();
-    const ProgramFiles files(folder.filePath("velmora"), folder.filePath("config"));
+    const ProgramFiles files(
+        folder.filePath("velmora"), folder.filePath("config"), folder.filePath("data"));
     EXPECT_EQ(files.BundledLibraryFolder(), QDir(folder.path()).canonicalPath() + "/LIBRARY/");
 
     // Without it, a developer build falls back on the source tree's library.
     QTemporaryDir empty;
-    const ProgramFiles developer(empty.filePath("velmora"), empty.filePath("config"));
+    const ProgramFiles developer(
+        empty.filePath("velmora"), empty.filePath("config"), empty.filePath("data"));
     EXPECT_TRUE(QFile::exists(developer.BundledLibraryFolder() + "LIBRARY.INI"));
 }
 

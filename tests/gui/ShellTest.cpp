@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QHelpContentWidget>
@@ -39,6 +40,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace velmora::test {
 namespace {
@@ -196,6 +199,7 @@ DialogScript EditorScript(const EditorChoices &choices)
             dialog.findChild<QSpinBox *>("OyScaleSpinEdit")->setValue(16);
             dialog.findChild<QSpinBox *>("ElemWidthSpinEdit")->setValue(2);
             dialog.findChild<QSpinBox *>("HistoryCountSpinEdit")->setValue(25);
+            dialog.findChild<QSpinBox *>("AutosaveSpinEdit")->setValue(0);
             dialog.findChild<QComboBox *>("ColorDepthComboBox")->setCurrentIndex(6);
             for (const char *box :
                 {"ShowScaleBox", "MoveWithWireBox", "DelWithWireBox", "ShowPageGridBox"})
@@ -238,6 +242,7 @@ TEST(EditorOptions, EveryChoiceIsKeptOverARestart)
     EXPECT_EQ(s.gridStepY, 16);
     EXPECT_EQ(s.elemWidth, 2);
     EXPECT_EQ(s.historyCount, 25);
+    EXPECT_EQ(s.autosaveMinutes, 0) << "0 turns the recovery copies off";
     EXPECT_EQ(s.pictureColorDepth, 6);
     EXPECT_EQ(s.showScale, !defaults.showScale);
     EXPECT_EQ(s.moveWithWire, !defaults.moveWithWire);
@@ -416,6 +421,81 @@ QString OpenDialogFolder(MainWindow &form, const QString &choose = {})
         })
         .Run([&] { MenuItem(form, "OpenItem")->trigger(); });
     return folder;
+}
+
+// Every way of opening a scheme that is open already brings its window to the front instead of
+// opening a second one, whose save would overwrite this one's changes: the window list keeps
+// one entry for the file, now checked, and the window keeps its unsaved change.
+TEST(WindowList, ASchemeOpenAlreadyIsActivatedHoweverItIsOpened)
+{
+    MainWindowFixture fixture;
+    const QString path = fixture.CopyOfExample("substation.vlm");
+    const QString link = fixture.Folder() + "/link.vlm";
+    ASSERT_TRUE(QFile::link(path, link));
+    struct Case
+    {
+        const char *how;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"handed over", [&] { fixture.Form().OpenHandedOver(path); }},
+        {"handed over by another spelling",
+            [&] { fixture.Form().OpenHandedOver(fixture.Folder() + "/./sub/../substation.vlm"); }},
+        {"handed over through a link", [&] { fixture.Form().OpenHandedOver(link); }},
+        {"from the recent files", [&] { WorkFileItem(fixture.Form(), 2)->trigger(); }},
+        {"from the open dialog", [&] { OpenDialogFolder(fixture.Form(), path); }},
+    };
+    fixture.Form().OpenHandedOver(path);
+    SchemeWindow *window = fixture.Form().ActiveChild();
+    ASSERT_NE(window, nullptr);
+    window->Editor().SetSaved(false);
+    auto *view = fixture.Form().findChild<QMenu *>("ViewItem");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        fixture.Form().OpenHandedOver(fixture.CopyOfExample("two-inputs.vlm"));
+        ASSERT_NE(fixture.Form().ActiveChild(), window);
+        c.open();
+        emit view->aboutToShow();
+        EXPECT_EQ(fixture.Form().Children().size(), 2);
+        auto *first = fixture.Form().findChild<QAction *>("WindowItem1");
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->text(), "&1 substation.vlm");
+        EXPECT_TRUE(first->isChecked());
+        EXPECT_EQ(fixture.Form().findChild<QAction *>("WindowItem3"), nullptr);
+        EXPECT_EQ(fixture.Form().ActiveChild(), window);
+        EXPECT_FALSE(window->Document().IsSaved()) << "the window was not read again";
+    }
+}
+
+// Saving a scheme under the name of a file another window holds would leave two windows on
+// one file: the save is refused with the reason, and neither file changes.
+TEST(WindowList, SavingAsTheFileOfAnotherWindowIsRefused)
+{
+    MainWindowFixture fixture;
+    const QString target = fixture.CopyOfExample("substation.vlm");
+    fixture.Form().OpenHandedOver(target);
+    fixture.Form().OpenHandedOver(fixture.CopyOfExample("two-inputs.vlm"));
+    const QByteArray before = [&] {
+        QFile file(target);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QString refusal;
+    DialogScript()
+        .Then<QFileDialog>([&](QFileDialog &dialog) {
+            dialog.findChild<QLineEdit *>("fileNameEdit")->setText(target);
+            QMetaObject::invokeMethod(&dialog, "accept");
+        })
+        .Then<QMessageBox>([](QMessageBox &replace) { replace.button(QMessageBox::Yes)->click(); })
+        .Then<QMessageBox>([&](QMessageBox &box) {
+            refusal = box.text();
+            box.accept();
+        })
+        .Run([&] { MenuItem(fixture.Form(), "SaveAsItem")->trigger(); });
+    EXPECT_TRUE(refusal.contains("открыт в другом окне")) << refusal.toStdString();
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(fixture.Form().ActiveChild()->FilePath().section('/', -1), "two-inputs.vlm");
 }
 
 // The user's home for the life of a test.

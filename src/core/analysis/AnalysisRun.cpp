@@ -2,6 +2,7 @@
 
 #include "core/analysis/ProtectionCheck.h"
 #include "core/analysis/VoltageLossCheck.h"
+#include "core/editor/Edit.h"
 
 #include <algorithm>
 #include <utility>
@@ -56,6 +57,20 @@ TCheckEnd RunStep(TAnalysisStep step, TSchemeDocument &document, const AnalysisO
     }
 }
 
+// Every primitive of the scheme: what a repair or a correction may have changed. A repair
+// changes links and pins, which only a step that replaces the objects takes back.
+std::vector<TSchemeObject *> AllPrimitives(TScheme &scheme)
+{
+    std::vector<TSchemeObject *> all;
+    for (const auto &elem : scheme.Elems().Items()) {
+        all.push_back(elem.get());
+    }
+    for (const auto &wire : scheme.Wires().Items()) {
+        all.push_back(wire.get());
+    }
+    return all;
+}
+
 } // namespace
 
 TStepSelection SelectionOfText(std::string_view text)
@@ -107,6 +122,32 @@ TAnalysisReport RunAnalysis(TSchemeDocument &document, const TStepSelection &sel
         }
     }
     log.SetStepText(kAnalysisDone);
+    return report;
+}
+
+TAnalysisReport RunAnalysisRecorded(UndoHistory &history, TSchemeDocument &document,
+    const TStepSelection &selection, const AnalysisOptions &settings,
+    const TLinkCheckOptions &links, TAnalysisLog &log)
+{
+    const std::vector<TSchemeObject *> before = AllPrimitives(document.Scheme());
+    if (before.empty()) {
+        return RunAnalysis(document, selection, settings, links, log);
+    }
+    const bool wasSaved = document.IsSaved();
+    Edit edit(history);
+    edit.Replacing(before);
+    TAnalysisReport report = RunAnalysis(document, selection, settings, links, log);
+    const bool changed = std::any_of(report.steps.begin(), report.steps.end(),
+        [](const TStepReport &step) { return step.counters.fixed > 0; });
+    if (changed) {
+        edit.Created(AllPrimitives(document.Scheme()));
+        edit.WholeScheme();
+        edit.Named(kAnalysisFixesStep);
+        // The step leaves the point the scheme was saved at, as an editing command's does.
+        document.SetSaved(wasSaved);
+        edit.Commit();
+        document.SetSaved(false);
+    }
     return report;
 }
 

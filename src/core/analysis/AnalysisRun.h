@@ -5,6 +5,7 @@
 #include "core/analysis/CheckEnd.h"
 #include "core/document/LinkCheck.h"
 #include "core/document/SchemeDocument.h"
+#include "core/editor/UndoHistory.h"
 
 #include <array>
 #include <string>
@@ -67,5 +68,14 @@ struct TAnalysisReport
 // goes on with the next one.
 TAnalysisReport RunAnalysis(TSchemeDocument &document, const TStepSelection &selection,
     const AnalysisOptions &settings, const TLinkCheckOptions &links, TAnalysisLog &log);
+
+// The step a run that changed the scheme leaves in the history.
+inline constexpr const char *kAnalysisFixesStep = "Анализ: исправления";
+// The same run over a scheme window's history: when it changed the scheme (links repaired,
+// protection settings corrected), the change is one step, kAnalysisFixesStep, undone and
+// redone as a whole; a run that changed nothing records nothing.
+TAnalysisReport RunAnalysisRecorded(UndoHistory &history, TSchemeDocument &document,
+    const TStepSelection &selection, const AnalysisOptions &settings,
+    const TLinkCheckOptions &links, TAnalysisLog &log);
 
 } // namespace velmora

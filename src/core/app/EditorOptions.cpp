@@ -17,7 +17,7 @@ TEditorOptions TEditorOptions::From(const TSettings &s)
 {
     return {s.faultPointColor, s.backColor, s.pictureColorDepth, s.showScale, s.delWithWire,
         s.moveWithWire, s.showPageGrid, s.wireWidth, s.elemWidth, s.historyCount, s.gridStepX,
-        s.gridStepY, s.markFont, s.inscriptionFont};
+        s.gridStepY, s.markFont, s.inscriptionFont, s.autosaveMinutes};
 }
 
 void TEditorOptions::ApplyTo(TSettings &s) const
@@ -37,6 +37,7 @@ void TEditorOptions::ApplyTo(TSettings &s) const
     s.gridStepY = Within(gridStepY, kGridStepRange);
     s.markFont = markFont;
     s.inscriptionFont = inscriptionFont;
+    s.autosaveMinutes = Within(autosaveMinutes, kAutosaveMinutesRange);
 }
 
 } // namespace velmora

@@ -24,6 +24,7 @@ struct TEditorOptions
     int gridStepY = 1;
     FontSpec markFont;
     FontSpec inscriptionFont;
+    int autosaveMinutes = 0;
 
     static TEditorOptions From(const TSettings &settings);
     // Stores every value, each held in its box's range. The caller then shows the change in
@@ -44,6 +45,8 @@ struct TOptionRange
 inline constexpr TOptionRange kWidthRange {0, 255};
 inline constexpr TOptionRange kHistoryCountRange {0, 255};
 inline constexpr TOptionRange kGridStepRange {1, 255};
+// Minutes between recovery copies, 0 for none: at most every two hours.
+inline constexpr TOptionRange kAutosaveMinutesRange {0, 120};
 
 // The colour depths of a saved picture, by the "PictureColorDepth" code 0 to 7.
 inline constexpr std::array<const char *, 8> kColorDepthNames {"(цвета экрана)", "1 бит (2 цвета)",

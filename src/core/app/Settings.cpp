@@ -30,7 +30,7 @@ struct SettingKey
 };
 
 // The file order: existing settings files and the users' own copies rely on these names.
-const std::array<SettingKey, 45> kSettingKeys {{
+const std::array<SettingKey, 46> kSettingKeys {{
     {"ToolsPanel", &TSettings::toolsPanel},
     {"StatusPanel", &TSettings::statusPanel},
     {"PictureColorDepth", &TSettings::pictureColorDepth},
@@ -76,6 +76,8 @@ const std::array<SettingKey, 45> kSettingKeys {{
     {"HistoryCount", &TSettings::historyCount},
     {"BackColor", &TSettings::backColor},
     {"KZPointColor", &TSettings::faultPointColor},
+    // Keys added later go after the old ones, so that older files keep reading.
+    {"AutosaveMinutes", &TSettings::autosaveMinutes},
 }};
 
 constexpr int kMinWorkFiles = 1;

@@ -40,6 +40,8 @@ struct TSettings : EditingOptions, AnalysisOptions
     unsigned backColor = 12632256; // silver
     unsigned faultPointColor = 255; // red
     FontSpec inscriptionFont {"Arial Cyr", 1, -15, 8388608}; // navy
+    // Every so many minutes each changed scheme is copied for recovery after a crash; 0 is off.
+    std::uint8_t autosaveMinutes = 5;
 
     // Recent files: how many are kept, 1 to 5.
     std::int32_t workFilesMaxCount = 5;

@@ -30,6 +30,14 @@ std::vector<TSchemeObject *> TouchedByBuild(TElem &element)
 TElem *BuildAssemblyFromDialog(TSchemeEditor &editor, TElem &element, const AskAssemblyCells &ask)
 {
     TScheme &scheme = editor.Scheme();
+    if (!CanBuildAssembly(element)) {
+        editor.Ui().Warning("Не удалось создать сборку!");
+        return nullptr;
+    }
+    const std::optional<TAssemblyRequest> request = ask(ProposedCellCountFor(element));
+    if (!request) {
+        return nullptr;
+    }
     const std::vector<TSchemeObject *> touched = TouchedByBuild(element);
     Edit edit(editor.History());
     edit.Replacing(touched);
@@ -39,9 +47,7 @@ TElem *BuildAssemblyFromDialog(TSchemeEditor &editor, TElem &element, const AskA
     if (assembly == nullptr) {
         return nullptr;
     }
-    if (const auto request = ask(ProposedCellCount(*assembly))) {
-        AddAssemblyCells(*assembly, element, request->count, request->direction, request->offset);
-    }
+    AddAssemblyCells(*assembly, element, request->count, request->direction, request->offset);
 
     // Everything built is new at the end of the elements: the assembly, then the cells.
     std::vector<TSchemeObject *> after = touched;

@@ -22,11 +22,12 @@ struct TAssemblyRequest
 // user's request, or none on Cancel.
 using AskAssemblyCells = std::function<std::optional<TAssemblyRequest>(int proposed)>;
 
-// The parameter dialog's "&Сборка...": the assembly the element is a cell of is found or built
-// (errors shown; then nothing changes and the answer is none), the dialog is asked for more
-// cells and they are added. A new assembly stays when the dialog is cancelled. Whatever was
-// built is one action of the history, undone and redone as a whole; the window shows it at
-// once and the scheme counts as changed.
+// The parameter dialog's "&Сборка...": an element that cannot be a cell is refused ("Не
+// удалось создать сборку!"); otherwise the dialog is asked for the cells first; on Cancel
+// nothing is built and the answer is none. On OK the assembly the element is a cell of is
+// found or built (errors shown; then nothing changes and the answer is none) and the cells are
+// added. Whatever was built is one action of the history, undone and redone as a whole; the
+// window shows it at once and the scheme counts as changed.
 TElem *BuildAssemblyFromDialog(TSchemeEditor &editor, TElem &element, const AskAssemblyCells &ask);
 
 } // namespace velmora

@@ -167,6 +167,7 @@ void TSchemeEditor::ReleaseCaptured()
     } else if (const auto *resizing = std::get_if<mode::Resizing>(&released)) {
         // A resize is not recorded in the history, but the scheme has changed.
         if (resizing->changed) {
+            history_->ChangedOutside();
             SetSaved(false);
         }
     } else if (const auto *moving = std::get_if<mode::Moving>(&released)) {
@@ -243,6 +244,7 @@ void TSchemeEditor::DragLabel(mode::Moving &moving, Point p)
     moving.changed = true;
     MarkLabel &moved = label.prim->Label(label.index);
     moved.pos = Shifted(moved.pos, step);
+    history_->ChangedOutside();
     SetSaved(false);
     host_->Repaint();
 }
@@ -261,6 +263,7 @@ void TSchemeEditor::DragSegment(mode::DraggingSegment &segment, Point p)
         return;
     }
     segment.track.Made(across);
+    history_->ChangedOutside();
     SetSaved(false);
     host_->Repaint();
 }

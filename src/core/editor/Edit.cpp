@@ -58,6 +58,9 @@ void Edit::Add(std::optional<UndoRecord> part)
 
 bool Edit::Commit()
 {
+    for (UndoRecord &part : parts_) {
+        part.wholeScheme = wholeScheme_;
+    }
     std::optional<UndoRecord> step;
     if (!spoiled_ && parts_.size() == 1) {
         step = std::move(parts_.front());
@@ -70,9 +73,21 @@ bool Edit::Commit()
             std::make_move_iterator(parts_.rbegin()), std::make_move_iterator(parts_.rend()));
         step = std::move(whole);
     }
+    if (step && !name_.empty()) {
+        step->description = name_;
+    }
     parts_.clear();
     spoiled_ = false;
+    name_.clear();
+    wholeScheme_ = false;
     return history_->Push(std::move(step));
+}
+
+void Edit::Revert()
+{
+    history_->Revert(parts_);
+    parts_.clear();
+    spoiled_ = false;
 }
 
 } // namespace velmora

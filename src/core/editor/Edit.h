@@ -3,6 +3,7 @@
 #include "core/editor/UndoHistory.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -31,9 +32,10 @@ class TPrimitive;
 // parts takes them back newest first, redoing it does them again in their order.
 //
 // Rules of the scope:
-// - A part that cannot be recorded (no objects, a capacity of 0, objects that cannot be
-//   written) spoils the edit: Commit then pushes nothing, since a step that undid only part
-//   of the change would leave a scheme that never was.
+// - A part that cannot be recorded (no objects, objects that cannot be written) spoils the
+//   edit: Commit then pushes nothing, since a step that undid only part of the change would
+//   leave a scheme that never was. A capacity of 0 records the parts (Revert needs them) but
+//   pushes nothing.
 // - Commit says the scheme has changed, so the undone steps go even when nothing is pushed:
 //   redoing them over a change they never saw would be wrong. After Commit the edit is empty
 //   again; committing it once more pushes nothing.
@@ -61,8 +63,22 @@ public:
     // again when redone).
     void Renamed(const TPrimitive &primitive, const std::string &oldName);
 
+    // The parts name every primitive of the scheme (Replacing all before the change, Created
+    // all after it): undone and redone, the primitives come back linked exactly as written,
+    // without the link check that ties restored objects to those that stayed. For a change that
+    // may rewire anything, such as the analysis's repairs, whose scheme may hold links that are
+    // broken and must stay so.
+    void WholeScheme() { wholeScheme_ = true; }
+    // The step is called so in the history list instead of after its last part: for a change
+    // of many objects with a purpose of its own, such as the analysis's repairs.
+    void Named(std::string description) { name_ = std::move(description); }
+
     // True when a step was pushed.
     bool Commit();
+    // Takes back what the edit recorded, newest part first, and pushes nothing: for a dialog
+    // cancelled after it changed the scheme on the way (the marks dialog's OK inside the
+    // parameter dialog). Afterwards the edit is empty again.
+    void Revert();
 
 private:
     void Add(std::optional<UndoRecord> part);
@@ -70,6 +86,8 @@ private:
     UndoHistory *history_;
     std::vector<UndoRecord> parts_;
     bool spoiled_ = false;
+    std::string name_;
+    bool wholeScheme_ = false;
 };
 
 } // namespace velmora

@@ -49,7 +49,15 @@ void AcceptMarkLabel(
     TSchemeEditor &editor, TPrimitive &primitive, int label, const TLabelDialogState &state)
 {
     const MarkLabel &shown = primitive.Label(label);
+    if (shown.visible == state.visible && shown.vertical == state.vertical) {
+        return;
+    }
+    // The label states are part of the primitive's property block, so one property step takes
+    // them back.
+    Edit edit(editor.History());
+    edit.Changing({&primitive});
     primitive.SetMarkStates(label, shown.enabled, state.visible, state.vertical);
+    edit.Commit();
     editor.SetSaved(false);
     editor.Host().Repaint();
 }

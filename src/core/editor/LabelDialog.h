@@ -36,8 +36,9 @@ TLabelDialogState InscriptionDialogState(const TInscription &inscription);
 // dialog does not edit.
 std::optional<std::string> LabelTextFault(const TLabelDialogState &state);
 
-// OK: the label takes the visible and vertical states; the scheme counts as changed and is
-// repainted. Nothing is recorded for undo.
+// OK: the primitive's state is recorded for undo, then the label takes the visible and
+// vertical states; the scheme counts as changed and is repainted. OK without a change changes
+// nothing and records nothing.
 void AcceptMarkLabel(
     TSchemeEditor &editor, TPrimitive &primitive, int label, const TLabelDialogState &state);
 // OK: the inscription's state is recorded for undo, then it takes the text, the font and the

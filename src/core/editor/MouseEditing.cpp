@@ -149,6 +149,7 @@ void TSchemeEditor::StartWire(const TKind &kind)
     const int pin = elem->AddPin(frame_.MarkerPos());
     const Point at = elem->PinAbsPos(pin);
     // The new pin is part of the scheme whether or not a wire starts at it.
+    history_->ChangedOutside();
     SetSaved(false);
     if (pin <= elem->InputCount()) {
         Ui().ShowStatus("Начинать нужно с выхода эелемента");
@@ -238,6 +239,7 @@ void TSchemeEditor::PlaceShortCircuit(const TKind &kind, Point p)
         point->SetPinLink(point->AddPin({1, 1}), wire);
     }
     point->RefreshMarks();
+    history_->ChangedOutside();
     SetSaved(false);
     RefreshElemCount();
     host_->Repaint();

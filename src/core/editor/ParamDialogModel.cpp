@@ -11,7 +11,7 @@ namespace velmora {
 
 ParamDialogModel::ParamDialogModel(TSchemeEditor &editor, TPrimitive &primitive)
     : editor_(&editor), primitive_(&primitive), openedName_(primitive.Name()),
-      edit_(editor.History())
+      openedSaved_(editor.IsSaved()), edit_(editor.History())
 {
     edit_.Changing({&primitive});
     const TKind &kind = primitive.Kind();
@@ -60,7 +60,44 @@ void ParamDialogModel::TakeValues(const std::vector<std::pair<int, std::string>>
 void ParamDialogModel::AcceptMarks(const std::vector<TMarkRow> &rows)
 {
     ApplyMarksDialogRows(*primitive_, rows);
+    marksApplied_ = true;
     editor_->SetSaved(false);
+    editor_->Host().Repaint();
+}
+
+bool ParamDialogModel::BuildAssembly(const AskAssemblyCells &ask)
+{
+    TElem *element = primitive_->AsElem();
+    if (element == nullptr) {
+        return false;
+    }
+    ShowHistoryTheOpenedScheme();
+    const int before = editor_->History().PushedSteps();
+    const bool built = BuildAssemblyFromDialog(*editor_, *element, ask) != nullptr;
+    nestedSteps_ += editor_->History().PushedSteps() - before;
+    if (marksApplied_) {
+        editor_->SetSaved(false);
+    }
+    RefreshComputed();
+    return built;
+}
+
+void ParamDialogModel::ShowHistoryTheOpenedScheme()
+{
+    // The marks changed so far belong to this dialog's own step, still to come: to the history
+    // the scheme stands where the dialog found it, so its clean point stays where it was.
+    if (marksApplied_) {
+        editor_->Document().SetSaved(openedSaved_);
+    }
+}
+
+void ParamDialogModel::Cancel()
+{
+    editor_->History().Withdraw(nestedSteps_);
+    nestedSteps_ = 0;
+    edit_.Revert();
+    // The scheme is the one the dialog found, saved or not.
+    editor_->SetSaved(openedSaved_);
     editor_->Host().Repaint();
 }
 
@@ -93,6 +130,7 @@ bool ParamDialogModel::Accept()
         primitive_->SetParam(slot, Row(slot).value);
     }
     edit_.Renamed(*primitive_, openedName_);
+    ShowHistoryTheOpenedScheme();
     edit_.Commit();
     // The primitive's own marks and those of every other one whose computed values follow.
     RefreshFields(primitive_->Scheme());

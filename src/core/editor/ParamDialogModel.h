@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/AssemblyBuild.h"
 #include "core/editor/Edit.h"
 #include "core/model/Marks.h"
 
@@ -53,9 +54,13 @@ public:
 
     // The template row the user chose: (slot, text) pairs go into the value column.
     void TakeValues(const std::vector<std::pair<int, std::string>> &values);
-    // The marks dialog's OK. Label states are part of the scheme file, so the scheme counts as
-    // changed; nothing is recorded for undo.
+    // The marks dialog's OK: the labels take the rows at once, so that the scheme shows them
+    // behind the dialog, and the scheme counts as changed. They become part of the dialog's
+    // step at OK and go again on Cancel.
     void AcceptMarks(const std::vector<TMarkRow> &rows);
+    // "&Сборка...": builds the assembly as a step of its own (see BuildAssemblyFromDialog),
+    // which Cancel takes back; the computed rows are read again. True when something was built.
+    bool BuildAssembly(const AskAssemblyCells &ask);
     // Building an assembly rewires the primitive: its computed rows are read again.
     void RefreshComputed();
 
@@ -69,8 +74,15 @@ public:
     // opened, so that one undo also takes back the marks changed from the dialog.
     bool Accept();
     std::optional<int> RefusedRow() const { return refused_; }
+    // Cancel: the scheme, its saved flag and its history are as the dialog found them; the
+    // assemblies built from the dialog and the marks it changed are taken back. The model is
+    // done with afterwards (the primitive may have been re-created).
+    void Cancel();
 
 private:
+    // Before a step is pushed: the saved flag as the dialog found it.
+    void ShowHistoryTheOpenedScheme();
+
     TSchemeEditor *editor_;
     TPrimitive *primitive_;
     std::vector<TParamRow> rows_;
@@ -78,6 +90,10 @@ private:
     std::vector<std::string> opened_;
     std::optional<int> refused_;
     std::string openedName_;
+    bool openedSaved_ = true;
+    bool marksApplied_ = false;
+    // The steps the assemblies built from the dialog pushed.
+    int nestedSteps_ = 0;
     // Open from the dialog's opening to its OK, so that the step holds the primitive as the
     // dialog found it; a cancelled dialog records nothing.
     Edit edit_;

@@ -32,6 +32,7 @@ void TSchemeEditor::PinMarkerMove(mode::DraggingPin &drag, Point p)
     drag.track.Made(step);
     // The pin drags the end of the wire linked there.
     elem.SetPinPos(pin, Shifted(elem.PinPos(pin), step));
+    history_->ChangedOutside();
     SetSaved(false);
     host_->Repaint();
 }
@@ -84,6 +85,7 @@ void TSchemeEditor::MovePinToAssembly(TElem &elem, int pin, TElem &assembly)
         }
     }
     elem.DeletePin(pin);
+    history_->ChangedOutside();
     SetSaved(false);
     host_->Repaint();
 }

@@ -47,7 +47,8 @@ void TSchemeEditor::FormDeactivate()
 
 bool TSchemeEditor::ConfirmClose()
 {
-    return IsEmpty() || AskToSaveChanges();
+    // An empty new window has nothing to lose; a scheme of a file emptied by the user has.
+    return (IsEmpty() && document_->IsNew()) || AskToSaveChanges();
 }
 
 bool TSchemeEditor::AskToSaveChanges()
@@ -93,6 +94,8 @@ void TSchemeEditor::SetUndoCommands(bool undoEnabled)
 
 void TSchemeEditor::UndoCommandsChanged()
 {
+    // A replay may have moved the history to or from the clean point.
+    SetSaved(IsSaved());
     SetUndoCommands(history_->CanUndo());
 }
 

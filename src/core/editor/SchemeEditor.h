@@ -64,8 +64,9 @@ public:
     void Shown();
     void FormActivate();
     void FormDeactivate();
-    // Whether the window may close: an empty one always may; a changed scheme asks to be saved
-    // first (Yes saves and closes only if saving succeeded, No closes, Cancel keeps it open).
+    // Whether the window may close: an empty new one always may; a changed scheme, also one of
+    // a file emptied by the user, asks to be saved first (Yes saves and closes only if saving
+    // succeeded, No closes, Cancel keeps it open).
     bool ConfirmClose();
     bool AskToSaveChanges();
     // The window closes: its panels are emptied and its selection is cleared.

@@ -9,6 +9,7 @@
 #include "core/text/Strings.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace velmora {
@@ -131,9 +132,6 @@ std::vector<std::string> UndoHistory::Descriptions() const
 std::optional<UndoRecord> UndoHistory::Write(RecordKind kind,
     const std::vector<TSchemeObject *> &objects, const Point *offset, const DeletionOrder *order)
 {
-    if (settings_.historyCount == 0) {
-        return std::nullopt;
-    }
     std::vector<TSchemeObject *> present;
     std::copy_if(objects.begin(), objects.end(), std::back_inserter(present),
         [](const TSchemeObject *object) { return object != nullptr; });
@@ -158,17 +156,45 @@ std::optional<UndoRecord> UndoHistory::Write(RecordKind kind,
     return record;
 }
 
+void UndoHistory::SyncCleanPoint()
+{
+    if (document_.IsSaved()) {
+        clean_ = Position();
+    } else if (clean_ == Position()) {
+        clean_.reset();
+    }
+}
+
 bool UndoHistory::Push(std::optional<UndoRecord> step)
 {
+    SyncCleanPoint();
+    if (undoneCount_ > 0) {
+        discarded_.atPush = pushedSteps_;
+        discarded_.records.assign(std::make_move_iterator(records_.end() - undoneCount_),
+            std::make_move_iterator(records_.end()));
+        discarded_.clean = clean_;
+    }
     records_.resize(records_.size() - static_cast<size_t>(undoneCount_));
     undoneCount_ = 0;
+    if (clean_ && *clean_ > Position()) {
+        // The file's scheme lay among the undone records, which go now.
+        clean_.reset();
+    }
     const size_t capacity = settings_.historyCount;
     const bool kept = step.has_value() && capacity != 0;
     if (kept) {
         records_.push_back(std::move(*step));
+        ++pushedSteps_;
     }
     if (records_.size() > capacity) {
-        records_.erase(records_.begin(), records_.end() - static_cast<std::ptrdiff_t>(capacity));
+        const size_t dropped = records_.size() - capacity;
+        records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(dropped));
+        if (clean_) {
+            *clean_ -= static_cast<int>(dropped);
+            if (*clean_ < 0) {
+                clean_.reset();
+            }
+        }
     }
     CommandsChanged();
     return kept;
@@ -369,7 +395,8 @@ RecordKind UndoHistory::UndoCreation(UndoRecord &record, std::vector<TSchemeObje
             order.selected.push_back(named[static_cast<size_t>(position)]);
         }
     }
-    record = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, {}};
+    record
+        = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, record.wholeScheme, {}};
     FillRecord(work, RecordKind::Delete, record, nullptr);
     record.destruction = {PositionsOf(order.selected, work), order.withWires};
     TScheme &scheme = document_.Scheme();
@@ -423,7 +450,7 @@ RecordKind UndoHistory::UndoMove(UndoRecord &record, std::vector<TSchemeObject *
         object->SetSelected(true);
     }
     const Point back {-*dx, -*dy};
-    record = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, {}};
+    record = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, false, {}};
     FillRecord(work, RecordKind::Move, record, &back);
     return RecordKind::Move;
 }
@@ -533,16 +560,18 @@ RecordKind UndoHistory::RestoreDeletion(UndoRecord &record, std::vector<TSchemeO
 {
     InsertPrimitives(document_, record.data, false, {}, &work);
     RestoreIdentities(record, work);
-    document_.Host().ShowStatus("Коррекция взаимосвязей...");
-    LinkCheck(document_, TLinkCheckOptions::ForUndo(), nullptr);
+    if (!record.wholeScheme) {
+        document_.Host().ShowStatus("Коррекция взаимосвязей...");
+        LinkCheck(document_, TLinkCheckOptions::ForUndo(), nullptr);
+    }
     // The re-created objects come in the written order, so the positions stay good unless
     // some could not be read back.
     UndoRecord::Destruction destruction = record.destruction;
     if (work.size() != record.written.size()) {
         destruction.selected.clear();
     }
-    record
-        = UndoRecord {record.kind, record.description, {}, {}, {}, std::move(destruction), {}, {}};
+    record = UndoRecord {record.kind, record.description, {}, {}, {}, std::move(destruction), {},
+        record.wholeScheme, {}};
     FillRecord(work, RecordKind::Create, record, nullptr);
     return RecordKind::Create;
 }
@@ -583,6 +612,8 @@ RecordKind UndoHistory::ReplaySteps(UndoRecord &record, bool &refresh)
 void UndoHistory::Replay(int n)
 {
     UiHost &host = document_.Host();
+    SyncCleanPoint();
+    const int start = Position();
     std::vector<TSchemeObject *> work;
     bool refresh = false;
     while (n != 0) {
@@ -615,7 +646,52 @@ void UndoHistory::Replay(int n)
     if (refresh) {
         RefreshFields(document_.Scheme());
     }
+    if (Position() != start) {
+        document_.SetSaved(clean_ == Position());
+    }
     CommandsChanged();
+}
+
+void UndoHistory::Withdraw(int steps)
+{
+    steps = std::min(steps, Position());
+    if (steps <= 0) {
+        return;
+    }
+    Replay(-steps);
+    records_.resize(static_cast<size_t>(Position()));
+    undoneCount_ = 0;
+    pushedSteps_ -= steps;
+    if (clean_ && *clean_ > Position()) {
+        clean_.reset();
+    }
+    if (discarded_.atPush == pushedSteps_ && !discarded_.records.empty()) {
+        undoneCount_ = static_cast<int>(discarded_.records.size());
+        records_.insert(records_.end(), std::make_move_iterator(discarded_.records.begin()),
+            std::make_move_iterator(discarded_.records.end()));
+        if (!clean_) {
+            clean_ = discarded_.clean;
+        }
+    }
+    discarded_ = {};
+    CommandsChanged();
+}
+
+void UndoHistory::Revert(std::vector<UndoRecord> &parts)
+{
+    std::vector<TSchemeObject *> work;
+    bool refresh = false;
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        try {
+            ReplayStep(*part, work, refresh);
+        } catch (const std::exception &) {
+            document_.Host().Error("Сбой отмены действия", MsgButtons::Ok, kReplayTitle);
+        }
+        work.clear();
+    }
+    if (refresh) {
+        RefreshFields(document_.Scheme());
+    }
 }
 
 void UndoHistory::ReplayChosen(int item)

@@ -81,6 +81,10 @@ struct UndoRecord
     // A property change that renamed its primitive: the name its replay gives back. The ":"
     // line names the primitive as it is called after the change.
     std::string rename;
+    // The record holds every primitive of the scheme: what it brings back is linked exactly as
+    // written, one-sided links included, with no link check to tie it to objects that stayed
+    // (there are none). Kept through every replay.
+    bool wholeScheme = false;
     // A replacement's steps in the order the next replay runs them, the newest first; for an
     // assembly built around an element: first the objects there are now go, then the ones
     // there were come back. Each replay reverses them.
@@ -124,6 +128,13 @@ private:
 // inverse of its action, as plain scheme text; replaying it performs the inverse and stores the
 // inverse of that in its place, so one record serves undo and redo by turns. Records come only
 // from an Edit (see Edit.h), one record per committed edit.
+//
+// The history also keeps the clean point: how many records were done when the scheme last
+// matched its file (saved or read). Undoing or redoing away from it marks the document changed,
+// coming back to it marks it unchanged again. The document's saved flag stays the one truth:
+// the history takes the clean point from it before every push and replay, so a save moves the
+// point to where the history stands, and a change made without a step while the history stands
+// at the point loses it (no position then gives the file's scheme back).
 class UndoHistory
 {
 public:
@@ -137,11 +148,26 @@ public:
     // Accepting item i of the history dialog: undoes every done record from the newest down to
     // it, or redoes every undone one up to it.
     void ReplayChosen(int item);
+    // Undoes the newest `steps` done records and forgets them: for a dialog cancelled after the
+    // dialogs it opened committed steps of their own (an assembly built from the parameter
+    // dialog), so that the scheme is as the dialog found it. The undone records the first of
+    // those steps discarded come back, so the history is as the dialog found it too.
+    void Withdraw(int steps);
 
     int Count() const { return static_cast<int>(records_.size()); }
     int UndoneCount() const { return undoneCount_; }
     bool CanUndo() const { return undoneCount_ < Count(); }
     bool CanRedo() const { return undoneCount_ > 0; }
+    // The number of done records: where the history stands.
+    int Position() const { return Count() - undoneCount_; }
+    // How many steps were ever pushed: tells whether an action pushed one, even when a full
+    // history dropped its oldest record for it.
+    int PushedSteps() const { return pushedSteps_; }
+    // The scheme changed in a way no step records (a label or a segment dragged, a pin moved,
+    // a decoration resized): no position gives the file's scheme back any more.
+    void ChangedOutside() { clean_.reset(); }
+    // Where the scheme matched its file, if any position still does.
+    std::optional<int> CleanPoint() const { return clean_; }
     const UndoRecord &Record(int i) const { return records_.at(static_cast<size_t>(i)); }
     std::vector<std::string> Descriptions() const;
 
@@ -176,6 +202,8 @@ private:
     // the oldest beyond the capacity go, and the Undo, Redo and History commands follow. True
     // when the step was kept.
     bool Push(std::optional<UndoRecord> step);
+    // An edit's revert: replays its parts, newest first, outside the history.
+    void Revert(std::vector<UndoRecord> &parts);
     RecordKind ReplaySteps(UndoRecord &record, bool &refresh);
     RecordKind ReplayStep(UndoRecord &record, std::vector<TSchemeObject *> &work, bool &refresh);
     RecordKind UndoCreation(UndoRecord &record, std::vector<TSchemeObject *> &work);
@@ -184,12 +212,25 @@ private:
     RecordKind RestoreDeletion(UndoRecord &record, std::vector<TSchemeObject *> &work);
     void RestoreIdentities(const UndoRecord &record, const std::vector<TSchemeObject *> &work);
     void CommandsChanged();
+    // Takes the clean point from the document's saved flag (see the class comment).
+    void SyncCleanPoint();
 
     TSchemeDocument &document_;
     const EditingOptions &settings_;
     UndoHistoryEvents *events_;
     std::vector<UndoRecord> records_;
     int undoneCount_ = 0;
+    std::optional<int> clean_ = 0;
+    int pushedSteps_ = 0;
+    // The undone records the latest push discarded, with the clean point among them, so that
+    // withdrawing the steps pushed since gives them back.
+    struct Discarded
+    {
+        int atPush = -1;
+        std::vector<UndoRecord> records;
+        std::optional<int> clean;
+    };
+    Discarded discarded_;
 };
 
 } // namespace velmora

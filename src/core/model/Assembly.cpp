@@ -87,7 +87,20 @@ Point NextCellPosition(Point from, Point cellSize, TAssemblyDirection direction,
 bool CanBuildAssembly(const TPrimitive &primitive)
 {
     const TElem *elem = primitive.AsElem();
-    return elem != nullptr && elem->InputCount() == 1 && elem->TypeCode() != kTypeAssembly;
+    if (elem == nullptr || elem->InputCount() != 1 || elem->TypeCode() == kTypeAssembly
+        || elem->TypeCode() == kTypeShortCircuit) {
+        return false;
+    }
+    const TPrimitive *feeder = elem->PinCount() > 0 ? elem->PinLink(1) : nullptr;
+    if (IsAssembly(feeder)) {
+        return true;
+    }
+    const TKind *kind = elem->Scheme().Library().KindOfId(kAssemblyKindId);
+    if (kind == nullptr || kind->AsElemKind() == nullptr) {
+        return false;
+    }
+    const TWire *wire = feeder != nullptr ? feeder->AsWire() : nullptr;
+    return feeder == nullptr || (wire != nullptr && wire->EndElem() == elem);
 }
 
 TElem *PrepareAssembly(TElem *element, UiHost &host)
@@ -127,6 +140,12 @@ TElem *PrepareAssembly(TElem *element, UiHost &host)
 int ProposedCellCount(const TElem &assembly)
 {
     return assembly.PinCount();
+}
+
+int ProposedCellCountFor(const TElem &element)
+{
+    const TPrimitive *feeder = element.PinCount() > 0 ? element.PinLink(1) : nullptr;
+    return IsAssembly(feeder) ? ProposedCellCount(*feeder->AsElem()) : 2;
 }
 
 void AddAssemblyCells(

@@ -37,8 +37,10 @@ enum class TAssemblyDirection
     Up,
 };
 
-// An element with exactly one input that is not an assembly itself: sources (no input), a
-// "Комбайн" (two) and wires cannot be made into cells.
+// An element with exactly one input that is not an assembly itself, fed by nothing, by an
+// assembly or by a wire that ends at it: sources (no input), a "Комбайн" (two), short-circuit
+// points (they sit on a wire, not under an assembly), wires and an element linked directly to
+// another one cannot be made into cells.
 bool CanBuildAssembly(const TPrimitive &primitive);
 
 // The assembly that element is, or will be, a cell of: the one already linked at its input,
@@ -51,6 +53,9 @@ TElem *PrepareAssembly(TElem *element, UiHost &host);
 // The count the dialog starts at and may not go below: the assembly's pins, its input and its
 // cells, so that one more cell than exist is proposed.
 int ProposedCellCount(const TElem &assembly);
+// The same for the assembly PrepareAssembly would give the element, before anything is built:
+// the one at its input, or a new one with its input and the element as its only cell.
+int ProposedCellCountFor(const TElem &element);
 
 // Adds cells of the element's kind until the assembly has cellCount cells, each the element's
 // picture size plus offset pixels on from the last (a negative offset overlaps them; -1 makes

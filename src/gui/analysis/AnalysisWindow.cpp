@@ -245,8 +245,8 @@ void AnalysisWindow::Run()
     UpdateTestBtn();
     SchemeWindow &child = *child_;
     const TSettings &settings = program_->Settings();
-    const TAnalysisReport report
-        = RunAnalysis(child.Document(), Selection(), settings, LinkCheckOptionsOf(settings), log_);
+    const TAnalysisReport report = RunAnalysisRecorded(child.Editor().History(), child.Document(),
+        Selection(), settings, LinkCheckOptionsOf(settings), log_);
     running_ = false;
     UpdateTestBtn();
     ShowListEnd();

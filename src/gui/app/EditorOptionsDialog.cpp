@@ -122,6 +122,12 @@ EditorOptionsDialog::EditorOptionsDialog(const TEditorOptions &options, QWidget 
         = CheckBox("ShowPageGridBox", "По&казать разбивку страниц", options.showPageGrid, this);
     historyCount_
         = NumberBox("HistoryCountSpinEdit", kHistoryCountRange, options.historyCount, this);
+    autosaveMinutes_
+        = NumberBox("AutosaveSpinEdit", kAutosaveMinutesRange, options.autosaveMinutes, this);
+    autosaveMinutes_->setSuffix(QStringLiteral(" мин"));
+    autosaveMinutes_->setSpecialValueText(QStringLiteral("нет"));
+    autosaveMinutes_->setToolTip(
+        QStringLiteral("Как часто измененные схемы копируются для восстановления после сбоя"));
     kzPointColor_ = ColorSwatch("KZPointColorPanel", this);
     backColor_ = ColorSwatch("BackColorPanel", this);
     connect(kzPointColor_, &QPushButton::clicked, this,
@@ -137,6 +143,7 @@ EditorOptionsDialog::EditorOptionsDialog(const TEditorOptions &options, QWidget 
     auto *general = new QFormLayout;
     general->addRow(showPageGrid_);
     general->addRow(BuddyLabel("&История команд", historyCount_, this), historyCount_);
+    general->addRow(BuddyLabel("&Автосохранение", autosaveMinutes_, this), autosaveMinutes_);
     general->addRow(new QLabel(QStringLiteral("Цвет точек КЗ"), this), kzPointColor_);
     general->addRow(new QLabel(QStringLiteral("Цвет фона"), this), backColor_);
     general->addRow(
@@ -189,6 +196,7 @@ TEditorOptions EditorOptionsDialog::Options() const
     options.wireWidth = wireWidth_->value();
     options.elemWidth = elemWidth_->value();
     options.historyCount = historyCount_->value();
+    options.autosaveMinutes = autosaveMinutes_->value();
     options.gridStepX = oxScale_->value();
     options.gridStepY = oyScale_->value();
     return options;

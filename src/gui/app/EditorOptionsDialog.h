@@ -45,6 +45,7 @@ private:
     QLabel *inscrFontLabel_;
     QCheckBox *showPageGrid_;
     QSpinBox *historyCount_;
+    QSpinBox *autosaveMinutes_;
     QPushButton *kzPointColor_;
     QPushButton *backColor_;
     QComboBox *colorDepth_;

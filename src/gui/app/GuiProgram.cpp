@@ -9,7 +9,8 @@ namespace velmora {
 
 GuiProgram::GuiProgram(ProgramFiles files)
     : Program(files.SettingsFile().toStdString(), files.RecentFilesFile().toStdString()),
-      files_(std::move(files)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+      files_(std::move(files)), recovery_(files_.RecoveryFolder().toStdString()),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 { }
 
 GuiProgram::~GuiProgram() = default;

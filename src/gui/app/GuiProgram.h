@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/Program.h"
+#include "core/app/Recovery.h"
 #include "gui/app/ProgramFiles.h"
 #include "render/QtTextMetrics.h"
 
@@ -26,6 +27,7 @@ public:
     ~GuiProgram() override;
 
     const ProgramFiles &Files() const { return files_; }
+    const RecoveryFolder &Recovery() const { return recovery_; }
     const TextMetrics &Metrics() const { return metrics_; }
     QPrinter &Printer() const { return *printer_; }
     // One page of the printer in scheme pixels, at the page setup's margins and scale.
@@ -39,6 +41,7 @@ signals:
 
 private:
     ProgramFiles files_;
+    RecoveryFolder recovery_;
     QtTextMetrics metrics_;
     std::unique_ptr<QPrinter> printer_;
     QSize pageSize_;

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -72,6 +73,9 @@ MainWindow::MainWindow(ProgramFiles files, QWidget *parent)
     status_->setVisible(settings.statusPanel);
     Action(Command::ToolsPanel)->setChecked(settings.toolsPanel);
     Action(Command::StatusBar)->setChecked(settings.statusPanel);
+    autosaveTimer_ = new QTimer(this);
+    connect(autosaveTimer_, &QTimer::timeout, this, &MainWindow::KeepRecoveryCopies);
+    SetAutosaveInterval(std::chrono::minutes(settings.autosaveMinutes));
     LoadLibrary();
 }
 
@@ -357,8 +361,34 @@ void MainWindow::CloseEmptyActiveChild()
         child->close();
 }
 
+namespace {
+
+// A file's path with links and "." or ".." resolved; a file that does not exist (yet) by its
+// cleaned absolute path.
+QString CanonicalPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
+SchemeWindow *MainWindow::WindowOfFile(const QString &path) const
+{
+    const QString wanted = CanonicalPath(path);
+    for (SchemeWindow *child : Children())
+        if (!child->IsNew() && CanonicalPath(child->FilePath()) == wanted)
+            return child;
+    return nullptr;
+}
+
 SchemeWindow *MainWindow::OpenScheme(const QString &path)
 {
+    if (SchemeWindow *open = WindowOfFile(path)) {
+        ActivateChild(open);
+        return open;
+    }
     SchemeWindow *child = NewChild();
     if (child->LoadFile(path))
         return child;
@@ -381,6 +411,10 @@ void MainWindow::OpenHandedOver(const QString &path)
         host_->Error(
             "Схема " + path.toStdString() + " передана без полного пути к файлу и не открыта",
             MsgButtons::Ok, "Открытие схемы");
+        return;
+    }
+    if (SchemeWindow *open = WindowOfFile(path)) {
+        ActivateChild(open);
         return;
     }
     CloseEmptyActiveChild();
@@ -440,6 +474,13 @@ void MainWindow::SaveActiveSchemeAs()
         SavePicture(child->Editor(), program_->Settings(),
             dialog.selectedFiles().first().toStdString(), pictures);
         child->RepaintScheme();
+    } else if (SchemeWindow *other = WindowOfFile(dialog.selectedFiles().first());
+               other && other != child) {
+        // Two windows on one file would save over each other's changes.
+        host_->Message(MsgKind::Error, "Сохранение",
+            "Файл " + dialog.selectedFiles().first().toStdString()
+                + " открыт в другом окне.\r\nЗакройте его или выберите другое имя.",
+            MsgButtons::Ok);
     } else {
         child->SaveFile(dialog.selectedFiles().first());
     }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,7 @@ class QFileDialog;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QTimer;
 class QToolBar;
 
 namespace velmora {
@@ -67,6 +69,16 @@ public:
     // A scheme handed over by a later start of the program, or named on the command line:
     // an empty active window gives way to it, and it opens in a new window.
     void OpenHandedOver(const QString &path);
+    // At start-up: each recovery copy an earlier run left (killed, crashed) newer than its
+    // scheme is offered, Yes opening it as the changed scheme of its file, No removing it.
+    void OfferRecovery();
+    // How often the changed schemes are copied for recovery; the settings give it in minutes,
+    // 0 stops it.
+    void SetAutosaveInterval(std::chrono::milliseconds interval);
+
+    // The open scheme window on that file, by canonical path, if there is one: a file is open
+    // in one window at most, since two windows on it would save over each other's changes.
+    SchemeWindow *WindowOfFile(const QString &path) const;
     void SaveActiveSchemeAs();
 
     // Opens the file of the entry at a position of the recent-files list; an entry whose file
@@ -89,8 +101,8 @@ private:
     void GroupComboBoxChange(int index);
     void AskAndOpenScheme();
     void CloseEmptyActiveChild();
-    // A window with the scheme of the file; none, after a message that says why, when the
-    // file cannot be read.
+    // Opens the file in a new window, or activates the window it is open in already; none,
+    // after a message that says why, when the file cannot be read.
     SchemeWindow *OpenScheme(const QString &path);
     void TileWindows(Qt::Orientation orientation);
     void ArrangeIcons();
@@ -106,6 +118,8 @@ private:
     void RememberFolder(const QFileDialog &dialog);
     // Shows changed editor options in every open scheme at once.
     void ApplyEditorOptions();
+    // The autosave timer's tick: every changed scheme gets its recovery copy written.
+    void KeepRecoveryCopies();
     // Every menu command but New clears a hint left from the menu before it runs.
     void OnCommand(Command command, std::function<void()> handler);
     // Runs an Edit command on the active scheme window and shows what it changed.
@@ -124,6 +138,9 @@ private:
     QString lastFolder_;
     QMdiArea *mdi_ = nullptr;
     QToolBar *toolsPanel_ = nullptr;
+    QTimer *autosaveTimer_ = nullptr;
+    // The reason the last recovery copy failed, shown once until one succeeds again.
+    std::string autosaveFailure_;
     QComboBox *groupBox_ = nullptr;
     QComboBox *elemBox_ = nullptr;
     // A window being destroyed is no scheme window any more: kept as its base.

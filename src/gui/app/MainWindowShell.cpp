@@ -6,6 +6,7 @@
 #include "core/app/DocumentSettings.h"
 #include "core/app/EditorOptions.h"
 #include "core/app/LibraryOptions.h"
+#include "core/app/Recovery.h"
 #include "gui/app/EditorOptionsDialog.h"
 #include "gui/app/LibraryOptionsDialog.h"
 #include "gui/app/StatusPanel.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace velmora {
 
@@ -69,6 +71,10 @@ void MainWindow::OpenRecentScheme(int index)
     if (index < 0 || index >= static_cast<int>(recentFiles.Files().size()))
         return;
     const std::string path = recentFiles.Files()[static_cast<size_t>(index)];
+    if (SchemeWindow *open = WindowOfFile(QString::fromStdString(path))) {
+        ActivateChild(open);
+        return;
+    }
     CloseEmptyActiveChild();
     SchemeWindow *child = NewChild();
     // On success the scheme has put its path on top of the list already.
@@ -155,6 +161,52 @@ void MainWindow::ApplyEditorOptions()
     for (SchemeWindow *child : Children()) {
         ApplySettings(child->Document(), program_->Settings());
         child->RepaintScheme();
+    }
+    SetAutosaveInterval(std::chrono::minutes(program_->Settings().autosaveMinutes));
+}
+
+void MainWindow::SetAutosaveInterval(std::chrono::milliseconds interval)
+{
+    if (interval.count() <= 0) {
+        autosaveTimer_->stop();
+        return;
+    }
+    autosaveTimer_->start(interval);
+}
+
+void MainWindow::KeepRecoveryCopies()
+{
+    for (SchemeWindow *child : Children()) {
+        FileError error;
+        if (child->KeepRecoveryCopy(&error)) {
+            autosaveFailure_.clear();
+            continue;
+        }
+        // Said once, not every few minutes, until a copy succeeds again.
+        if (error.reason != autosaveFailure_)
+            host_->ShowStatusError("Не удалось записать копию схемы " + child->Document().Caption()
+                + " для восстановления в " + program_->Recovery().Path() + ": " + error.reason);
+        autosaveFailure_ = error.reason;
+    }
+}
+
+void MainWindow::OfferRecovery()
+{
+    for (const RecoveryCopy &copy : program_->Recovery().Left()) {
+        const MsgAnswer answer = host_->Message(MsgKind::Confirmation, "Восстановление схемы",
+            RecoveryQuestion(copy), MsgButtons::YesNoCancel);
+        if (answer == MsgAnswer::No) {
+            program_->Recovery().Remove(copy.id);
+            continue;
+        }
+        if (answer != MsgAnswer::Yes)
+            continue;
+        SchemeWindow *child = NewChild();
+        if (!child->LoadRecoveryCopy(copy)) {
+            child->close();
+            host_->Message(MsgKind::Error, "Восстановление схемы",
+                "Не могу прочитать копию " + copy.copyPath, MsgButtons::Ok);
+        }
     }
 }
 

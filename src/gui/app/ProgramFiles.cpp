@@ -25,7 +25,9 @@ QString WithSeparator(const QString &folder)
 
 } // namespace
 
-ProgramFiles::ProgramFiles(const QString &programPath, const QString &configFolder)
+ProgramFiles::ProgramFiles(
+    const QString &programPath, const QString &configFolder, const QString &dataFolder)
+    : dataFolder_(WithSeparator(dataFolder))
 {
     const QFileInfo program(programPath);
     programFolder_ = WithSeparator(program.absolutePath());
@@ -41,7 +43,8 @@ ProgramFiles::ProgramFiles(const QString &programPath, const QString &configFold
 ProgramFiles ProgramFiles::ForThisProgram()
 {
     return ProgramFiles(QCoreApplication::applicationFilePath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 }
 
 QString ProgramFiles::SettingsFile() const
@@ -52,6 +55,11 @@ QString ProgramFiles::SettingsFile() const
 QString ProgramFiles::RecentFilesFile() const
 {
     return settingsFolder_ + baseName_ + QStringLiteral(".wrk");
+}
+
+QString ProgramFiles::RecoveryFolder() const
+{
+    return dataFolder_ + QStringLiteral("recovery/");
 }
 
 QString ProgramFiles::BundledLibraryFolder() const

@@ -11,8 +11,10 @@ namespace velmora {
 class ProgramFiles
 {
 public:
-    // `programPath` is the program file; `configFolder` the user's configuration folder.
-    ProgramFiles(const QString &programPath, const QString &configFolder);
+    // `programPath` is the program file; `configFolder` the user's configuration folder;
+    // `dataFolder` the user's own data folder, where the recovery copies go.
+    ProgramFiles(
+        const QString &programPath, const QString &configFolder, const QString &dataFolder);
     // This program, for this user.
     static ProgramFiles ForThisProgram();
 
@@ -21,6 +23,8 @@ public:
     QString SettingsFolder() const { return settingsFolder_; }
     QString SettingsFile() const;
     QString RecentFilesFile() const;
+    // The recovery copies of changed schemes, never beside the schemes themselves.
+    QString RecoveryFolder() const;
 
     // The bundled primitive library, with a trailing separator: LIBRARY beside the program,
     // else the installed data folder, else the source tree of a developer build. Empty when
@@ -31,6 +35,7 @@ private:
     QString programFolder_;
     QString baseName_;
     QString settingsFolder_;
+    QString dataFolder_;
 };
 
 } // namespace velmora

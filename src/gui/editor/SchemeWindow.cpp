@@ -47,6 +47,7 @@ SchemeWindow::SchemeWindow(GuiProgram &program, SchemeFrame &frame)
     setFocusProxy(canvas_);
     resize(420, 299);
     document_.SetFileName(NewSchemeFileName());
+    recoveryId_ = program.Recovery().NewId();
     ShowCaption();
 }
 
@@ -160,7 +161,31 @@ bool SchemeWindow::SaveFile(const QString &path)
     const int error = SaveScheme(document_, path.toStdString());
     editor_->SetSaved(document_.IsSaved());
     ShowCaption();
+    if (error == 0)
+        program_->Recovery().Remove(recoveryId_);
     return error == 0;
+}
+
+bool SchemeWindow::KeepRecoveryCopy(FileError *error)
+{
+    if (document_.IsSaved()) {
+        program_->Recovery().Remove(recoveryId_);
+        return true;
+    }
+    return program_->Recovery().Write(recoveryId_, document_, error);
+}
+
+bool SchemeWindow::LoadRecoveryCopy(const RecoveryCopy &copy)
+{
+    if (!ReadRecoveryCopy(document_, copy))
+        return false;
+    recoveryId_ = copy.id;
+    editor_->SetSaved(false);
+    editor_->RefreshElemCount();
+    editor_->RefreshWireCount();
+    ShowCaption();
+    canvas_->RefreshView();
+    return true;
 }
 
 void SchemeWindow::closeEvent(QCloseEvent *event)
@@ -172,6 +197,8 @@ void SchemeWindow::closeEvent(QCloseEvent *event)
         return;
     }
     const BusyCursor busy(frame_->Host());
+    // Closed with its changes or without them, the scheme needs no recovery any more.
+    program_->Recovery().Remove(recoveryId_);
     // The selection goes first, while the window still answers for the Edit commands; the
     // panels are cleared after it, as it would show the cross cursor's point again.
     editor_->Selection().ClearSelection();

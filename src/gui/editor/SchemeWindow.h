@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/Recovery.h"
 #include "core/document/DocumentEvents.h"
 #include "core/document/SchemeDocument.h"
 #include "core/editor/EditorHost.h"
@@ -49,6 +50,14 @@ public:
     // Saves to the path and gives the window that name; false when it failed or the user
     // would not write a scheme read with faults over its file.
     bool SaveFile(const QString &path);
+
+    // The recovery copy of the scheme: written while the scheme holds changes, removed once it
+    // holds none (saved, or undone to where it was saved). False, and why in error, when the
+    // copy could not be written.
+    bool KeepRecoveryCopy(FileError *error);
+    // Reads a copy an earlier run left as this window's changed scheme; the copy becomes this
+    // window's own, kept until the scheme is saved or closed. False when it cannot be read.
+    bool LoadRecoveryCopy(const RecoveryCopy &copy);
 
     void FocusCanvas();
     // The cross cursor shows while nothing is selected.
@@ -102,6 +111,8 @@ private:
     SchemeCanvas *canvas_;
     bool closed_ = false;
     std::string loadFailure_;
+    // The name of this window's recovery copy in the program's recovery folder.
+    std::string recoveryId_;
     int shownElemChanges_ = 0;
     int shownWireChanges_ = 0;
 };

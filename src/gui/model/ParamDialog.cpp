@@ -171,6 +171,12 @@ void ParamDialog::SizeColumns()
     resize(total + layout()->contentsMargins().left() + layout()->contentsMargins().right(), 520);
 }
 
+void ParamDialog::reject()
+{
+    model_.Cancel();
+    QDialog::reject();
+}
+
 void ParamDialog::OkClick()
 {
     // A cell being typed into gives its text to the model when it loses the keyboard.
@@ -205,12 +211,7 @@ void ParamDialog::MarksClick()
 
 void ParamDialog::TwinClick()
 {
-    TElem *element = model_.Primitive().AsElem();
-    if (element == nullptr)
-        return;
-    BuildAssemblyFromDialog(model_.Editor(), *element,
-        [this](int proposed) { return AssemblyDialog::Ask(proposed, this); });
-    model_.RefreshComputed();
+    model_.BuildAssembly([this](int proposed) { return AssemblyDialog::Ask(proposed, this); });
     gridModel_->Reload();
 }
 

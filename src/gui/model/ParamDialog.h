@@ -27,6 +27,9 @@ public:
     // Shows the dialog modally; whether the user accepted it.
     static bool Edit(TSchemeEditor &editor, TPrimitive &primitive, QWidget *parent);
 
+    // Cancel, Escape or the close box: the scheme goes back to how the dialog found it.
+    void reject() override;
+
 private:
     void OkClick();
     void PatternClick();

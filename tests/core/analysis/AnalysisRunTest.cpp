@@ -4,6 +4,7 @@
 #include "core/analysis/AnalysisRun.h"
 
 #include "core/analysis/AnalysisFixture.h"
+#include "core/document/SchemeFile.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +69,11 @@ protected:
     }
 
     TLinkCheckOptions Links() const { return LinkCheckOptionsOf(settings); }
+
+    std::vector<std::string> Saved() const
+    {
+        return SchemeFileLines(*scheme, [](int) {});
+    }
 };
 
 TEST_F(AnalysisRunTest, ProtectionThenVoltageEachFromZero)
@@ -162,6 +168,59 @@ INSTANTIATE_TEST_SUITE_P(Reactions, AnalysisLinkStep,
     ::testing::Values(LinkRepairCase {"Ignored", 0, "игнорирована", true},
         LinkRepairCase {"Repaired", 3, "добавлен выход элемента", false}),
     [](const auto &test) { return std::string(test.param.name); });
+
+// Run over a window's history, a run that changed the scheme is one step: undone, it gives
+// the scheme back as it was before the run, redone, as the run left it; a run that only found
+// faults records nothing.
+TEST_F(AnalysisRunTest, ARunThatChangedTheSchemeIsOneStepUndoneAsAWhole)
+{
+    struct Case
+    {
+        const char *what;
+        const char *steps;
+        int safeCorr;
+        int elemElemTest;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"a corrected setting", "010", 2, 0, true},
+        {"a repaired link", "100", 0, 3, true},
+        {"both in one run", "110", 2, 3, true},
+        {"faults only found", "111", 0, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        document = std::make_unique<TSchemeDocument>(
+            host, library, TDecorationServices {metrics, images, {}, {}, {}, {}}, events);
+        scheme = &document->Scheme();
+        OneSidedLink();
+        WeakNetwork();
+        settings.safeCorr = static_cast<std::uint8_t>(c.safeCorr);
+        settings.elemElemTest = static_cast<std::uint8_t>(c.elemElemTest);
+        EditingOptions editing;
+        UndoHistory history(*document, editing);
+        document->SetSaved(true);
+        const std::vector<std::string> before = Saved();
+        ASSERT_TRUE(host.Messages().empty()) << host.Dump();
+
+        RunAnalysisRecorded(history, *document, SelectionOfText(c.steps), settings, Links(), log);
+        const std::vector<std::string> after = Saved();
+        EXPECT_EQ(after != before, c.recorded);
+        ASSERT_EQ(history.Count(), c.recorded ? 1 : 0);
+        if (!c.recorded) {
+            EXPECT_TRUE(document->IsSaved());
+            continue;
+        }
+        EXPECT_EQ(history.Descriptions(), std::vector<std::string> {kAnalysisFixesStep});
+        EXPECT_FALSE(document->IsSaved());
+        history.Replay(-1);
+        EXPECT_EQ(Saved(), before);
+        EXPECT_TRUE(document->IsSaved()) << "back where the scheme was saved";
+        // The one-sided link comes back as it was: restoring repairs nothing on its own.
+        history.Replay(1);
+        EXPECT_EQ(Saved(), after);
+    }
+}
 
 TEST_F(AnalysisRunTest, BreakingOffTheLinkQuestionGoesOnWithTheProtectionCheck)
 {

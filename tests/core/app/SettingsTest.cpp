@@ -1,4 +1,4 @@
-// The settings file: 45 "key=value" lines in a fixed order, code page 1251 with CR LF. The
+// The settings file: 46 "key=value" lines in a fixed order, code page 1251 with CR LF. The
 // default file is pinned line by line because users keep and edit these files. Runs on the
 // record and a temporary folder; the recording host catches the error box.
 #include "core/app/Settings.h"
@@ -64,6 +64,7 @@ const std::vector<std::string> kDefaultFile = {
     "HistoryCount=10",
     "BackColor=12632256",
     "KZPointColor=255",
+    "AutosaveMinutes=5",
 };
 
 std::string Join(const std::vector<std::string> &lines)
@@ -181,8 +182,24 @@ TEST_F(SettingsFile, TheLastOfRepeatedKeysWinsAndUnknownKeysAreDropped)
     EXPECT_EQ(s.gridStepX, 6);
     ASSERT_TRUE(SaveSettings(path_, s));
     const auto lines = *ReadTextLines(path_);
-    EXPECT_EQ(lines.size(), 45u);
+    EXPECT_EQ(lines.size(), kDefaultFile.size());
     EXPECT_EQ(lines[12], "OxScale=6");
+}
+
+// A file written before the autosave key existed reads as it always did, the new key taking
+// its default; written back, the key follows every older one.
+TEST_F(SettingsFile, AnOlderFileWithoutTheAutosaveKeyKeepsReading)
+{
+    std::vector<std::string> older(kDefaultFile.begin(), kDefaultFile.end() - 1);
+    older[12] = "OxScale=6";
+    TSettings s = DefaultSettings("/opt/velmora");
+    ApplySettingsLines(older, path_, s, host_);
+    EXPECT_TRUE(host_.events.empty()) << host_.Dump();
+    EXPECT_EQ(s.gridStepX, 6);
+    EXPECT_EQ(s.autosaveMinutes, 5);
+    EXPECT_EQ(WrittenAfter(older, "AutosaveMinutes"), "AutosaveMinutes=5");
+    older.push_back("AutosaveMinutes=0");
+    EXPECT_EQ(WrittenAfter(older, "AutosaveMinutes"), "AutosaveMinutes=0") << "0 is off";
 }
 
 TEST_F(SettingsFile, ABadIntegerIsReportedOnceAndReadingGoesOn)
@@ -214,7 +231,7 @@ TEST_F(SettingsFile, EveryFontStyleSurvivesTheFile)
         s.inscriptionFont = {"Times", 15 - style, -20, 65535};
         ASSERT_TRUE(SaveSettings(path_, s));
         const auto lines = *ReadTextLines(path_);
-        ASSERT_EQ(lines.size(), 45u) << "style " << style << " broke a line";
+        ASSERT_EQ(lines.size(), kDefaultFile.size()) << "style " << style << " broke a line";
         TSettings read = DefaultSettings("/opt/velmora");
         LoadSettings(path_, read, host_);
         EXPECT_EQ(read.markFont, s.markFont) << "style " << style;
@@ -246,6 +263,7 @@ TEST(SettingsNames, KeysFileNameAndBooleans)
     EXPECT_EQ(SettingKeyIndex("ToolsPanel"), 1);
     EXPECT_EQ(SettingKeyIndex("Library.Path"), 22);
     EXPECT_EQ(SettingKeyIndex("KZPointColor"), 45);
+    EXPECT_EQ(SettingKeyIndex("AutosaveMinutes"), 46) << "after every older key";
     EXPECT_EQ(SettingKeyIndex("kzpointcolor"), std::nullopt);
     EXPECT_EQ(SettingKeyIndex(""), std::nullopt);
     EXPECT_EQ(SettingsFilePath("/opt/velmora/velmora"), "/opt/velmora/velmora.ini");

@@ -397,6 +397,14 @@ TEST_F(Controls, ClosingAChangedSchemeAsksToSaveIt)
     editor->SetSaved(false);
     EXPECT_TRUE(editor->ConfirmClose()) << "an empty window closes without a question";
     EXPECT_TRUE(host.Messages().empty());
+    // Emptied by the user, the scheme of a file still differs from its file.
+    document->SetFileName("/schemes/сеть.vlm");
+    host.Script({MsgAnswer::Cancel});
+    EXPECT_FALSE(editor->ConfirmClose());
+    ASSERT_NE(host.LastMessage(), nullptr);
+    EXPECT_EQ(host.LastMessage()->text, "Файл сеть.vlm не сохранен.\r\nСохранить?");
+    document->SetFileName(NewSchemeFileName());
+    host.Clear();
 
     SavingHost saving;
     saving.entry = TKindEntry {"Выключатель", Kind("Q")};

@@ -322,6 +322,47 @@ TEST_F(MouseEditing, APressOnTheCrossCursorReachesTheSurface)
 
 // One whole session: every step is a user gesture, the model stays sound after each, and the
 // scheme saved at the end is exactly what the gestures built.
+// Gestures that no step records still change the scheme: after one, no undo or redo gives the
+// saved file back, so coming back to the saved position does not clear the mark.
+TEST_F(MouseEditing, AGestureOutsideTheHistoryKeepsTheSchemeChangedThroughUndoAndRedo)
+{
+    struct Case
+    {
+        const char *what;
+        // On an element Q placed with its top-left corner at x,300, and a frame at x,100.
+        std::function<void(int x)> gesture;
+    };
+    const Case cases[] = {
+        {"the element's label dragged alone",
+            [&](int x) {
+                Drag({x + 30, 310}, {x + 40, 300});
+            }},
+        {"the frame widened",
+            [&](int x) {
+                Drag({x + 98, 150}, {x + 120, 150});
+            }},
+    };
+    int x = 100;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ChooseDecoration("рамка");
+        RightClick({x, 100});
+        Place("Q", {x, 300});
+        Place("М", {x + 200, 600});
+        editor->SetSaved(true);
+        editor->History().Replay(-1);
+        ASSERT_FALSE(editor->IsSaved()) << "undone past the save";
+        const std::string before = SavedText();
+        c.gesture(x);
+        ASSERT_NE(SavedText(), before) << "the gesture changed nothing";
+        editor->History().Replay(1);
+        ASSERT_EQ(editor->History().UndoneCount(), 0);
+        EXPECT_FALSE(editor->IsSaved());
+        EXPECT_EQ(editorHost.savedPanel, "Изм");
+        x += 500;
+    }
+}
+
 TEST_F(MouseEditing, ASessionOfGesturesEndsInTheExpectedSchemeText)
 {
     const auto step = [&](const char *name, const std::function<void()> &gesture) {

@@ -93,9 +93,17 @@ TEST_F(ObjectDialogs, TheAssemblyButtonWorksOnlyForAnElementWithOneInput)
     TElem *motor = Place("М", {400, 300});
     // The editor does not place assemblies: they are built from an element.
     TElem *assembly = Scheme().Elems().AddElem(Kind("СБ"), {600, 100});
-    for (const Case &c : {Case {q, true, true}, Case {source, true, false},
-             Case {feeding, true, false}, Case {combine, false, false}, Case {motor, false, true},
-             Case {assembly, false, false}}) {
+    // A short-circuit point sits on a wire; an element linked straight to another one has no
+    // wire to hand over to an assembly.
+    TElem *point = Scheme().Elems().AddElem(Kind("КЗ"), {800, 100});
+    point->AddPin({5, 0});
+    TElem *direct = Place("Q", {800, 300});
+    direct->AddPin({10, 0});
+    direct->SetPinLink(1, source);
+    for (const Case &c :
+        {Case {q, true, true}, Case {source, true, false}, Case {feeding, true, false},
+            Case {combine, false, false}, Case {motor, false, true}, Case {assembly, false, false},
+            Case {point, false, false}, Case {direct, true, false}}) {
         SCOPED_TRACE(c.prim->Name());
         const ParamDialogModel model(*editor, *c.prim);
         EXPECT_EQ(model.MarksEnabled(), c.marks);
@@ -455,6 +463,7 @@ TEST_F(ObjectDialogs, AMarkLabelChangesOnlyItsVisibleAndVerticalStates)
     EXPECT_FALSE(state.textEnabled);
     EXPECT_FALSE(state.fontEnabled);
     EXPECT_TRUE(state.visibleEnabled);
+    const std::string before = SavedText();
     state.text = "ignored";
     state.visible = false;
     state.vertical = true;
@@ -463,8 +472,16 @@ TEST_F(ObjectDialogs, AMarkLabelChangesOnlyItsVisibleAndVerticalStates)
     EXPECT_TRUE(q->Label(1).enabled);
     EXPECT_FALSE(q->Label(1).visible);
     EXPECT_TRUE(q->Label(1).vertical);
-    EXPECT_EQ(NewRecords(), 0);
     EXPECT_FALSE(editor->IsSaved());
+
+    // The change is one step of its own, undone and redone exactly.
+    ASSERT_EQ(NewRecords(), 1);
+    EXPECT_EQ(editor->History().Descriptions().back(), "Изменение свойств примитива");
+    const std::string changed = SavedText();
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
+    editor->History().Replay(1);
+    EXPECT_EQ(SavedText(), changed);
 }
 
 TEST_F(ObjectDialogs, AnInscriptionChangeIsOneUndoableChange)
@@ -566,15 +583,17 @@ TEST_F(AssemblyFromDialog, BuildingAndConfirmingTheDialogAreTwoUndoSteps)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
-TEST_F(AssemblyFromDialog, ACancelledCountKeepsTheNewAssemblyAsAnAction)
+TEST_F(AssemblyFromDialog, ACancelledCountBuildsNothing)
 {
     Build();
+    editor->SetSaved(true);
+    records = editor->History().Count();
     const std::string before = SavedText();
-    ASSERT_NE(BuildOn(*q, std::nullopt), nullptr);
-    EXPECT_EQ(Scheme().Elems().Count(), 3);
-    ASSERT_EQ(NewRecords(), 1);
-    editor->History().Replay(-1);
+    EXPECT_EQ(BuildOn(*q, std::nullopt), nullptr);
+    EXPECT_EQ(proposed, 2) << "the count is proposed before anything is built";
     EXPECT_EQ(SavedText(), before);
+    EXPECT_EQ(NewRecords(), 0);
+    EXPECT_TRUE(editor->IsSaved());
 }
 
 TEST_F(AssemblyFromDialog, AnExistingAssemblyGrowsByOneUndoableAction)
@@ -598,7 +617,7 @@ TEST_F(AssemblyFromDialog, AnExistingAssemblyGrowsByOneUndoableAction)
     // Cancelled on an existing assembly, nothing is added and nothing is recorded.
     editor->SetSaved(true);
     // Undo brought the assembly back as a new object.
-    EXPECT_EQ(BuildOn(cell, std::nullopt), cell.PinLink(1));
+    EXPECT_EQ(BuildOn(cell, std::nullopt), nullptr);
     EXPECT_EQ(SavedText(), once);
     EXPECT_TRUE(editor->IsSaved());
     EXPECT_EQ(NewRecords(), 1);

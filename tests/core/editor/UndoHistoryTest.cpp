@@ -233,6 +233,63 @@ TEST_F(UndoHistoryTest, NewActionDiscardsTheUndoneOnes)
     EXPECT_EQ(history->Count(), 2);
 }
 
+// The saved flag follows the history's position: it is set exactly where the history stood
+// when the scheme last matched its file. Each script is a session, one letter an action: P
+// places an element as the editor does (a step, then the scheme marked changed), X changes the
+// scheme without a step, S saves, U undoes, R redoes. The flags are the saved flag after each.
+TEST_F(UndoHistoryTest, TheSavedFlagFollowsTheCleanPoint)
+{
+    struct Case
+    {
+        const char *what;
+        std::string script;
+        std::string flags; // 1 saved, 0 changed
+        int capacity = 10;
+    };
+    const Case cases[] = {
+        {"undo past a save and back", "PPSUR", "00101"},
+        {"undo to the read scheme and redo", "PPUURR", "000100"},
+        {"a save among undone steps", "PPUSRU", "000101"},
+        {"a new step over the undone clean point loses it", "PPSUPUU", "0010000"},
+        {"a change without a step at the clean point loses it", "PSXPU", "01000"},
+        {"the clean point dropped with the oldest record", "SPPPUUU", "1000000", 2},
+        {"a save after the loss gives a new clean point", "PSXSPU", "010101"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        history.reset();
+        document = std::make_unique<TSchemeDocument>(
+            host, library, TDecorationServices {metrics, images, FontSpec {}, {}, {}, {}}, events);
+        history = std::make_unique<UndoHistory>(*document, settings);
+        settings.historyCount = static_cast<std::uint8_t>(c.capacity);
+        std::string flags;
+        int x = 0;
+        for (const char action : c.script) {
+            switch (action) {
+            case 'P':
+                Place("Q", {x += 50, 0});
+                document->SetSaved(false);
+                break;
+            case 'X':
+                Scheme().Elems().Elem(0).SetParam(1, "7");
+                document->SetSaved(false);
+                break;
+            case 'S':
+                document->SetSaved(true);
+                break;
+            case 'U':
+                history->Replay(-1);
+                break;
+            case 'R':
+                history->Replay(1);
+                break;
+            }
+            flags += document->IsSaved() ? '1' : '0';
+        }
+        EXPECT_EQ(flags, c.flags) << c.script;
+    }
+}
+
 TEST_F(UndoHistoryTest, RecordingFailures)
 {
     Edit nothing(*history);
