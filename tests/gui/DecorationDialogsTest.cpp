@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -202,6 +203,40 @@ TEST_F(Decorations, TheParagraphDialogSetsTextAlignmentIntervalAndFont)
         (std::vector<std::string> {"100", "100", "0", "50", "2",
             "Liberation Serif|\x01|-16|" + std::to_string(colour), "Щит 0,4 кВ", "ввод 1",
             "#end#"}));
+    Undo();
+    EXPECT_EQ(SavedText(), before);
+}
+
+// The line that ends a paragraph's block in the file cannot be one of its lines: OK says so
+// and keeps the dialog open with the text as typed.
+TEST_F(Decorations, AParagraphLineTheFileCouldNotHoldKeepsTheDialogOpen)
+{
+    NewScheme();
+    auto &paragraph = Place("абзац", {40, 40});
+    const std::string before = SavedText();
+    DialogScript script;
+    script.Then<QDialog>([](QDialog &dialog) {
+        Find<QTextEdit>(dialog, "TextMemo").setPlainText("Щит\n#end#\n[ссылки]");
+        Click(dialog, "OKBtn");
+    });
+    script.Then<QMessageBox>([](QMessageBox &box) {
+        EXPECT_EQ(box.text(),
+            "Абзац, строка 2: строка «#end#» в файле схемы завершает абзац, поэтому в тексте её "
+            "записать нельзя");
+        box.button(QMessageBox::Ok)->click();
+    });
+    script.Then<QDialog>([](QDialog &dialog) {
+        EXPECT_TRUE(dialog.isVisible());
+        auto &memo = Find<QTextEdit>(dialog, "TextMemo");
+        EXPECT_EQ(memo.toPlainText(), "Щит\n#end#\n[ссылки]");
+        memo.setPlainText("Щит\n[ссылки]");
+        Click(dialog, "OKBtn");
+    });
+    EditWith(paragraph, script);
+    const std::vector<std::string> block = Block(paragraph);
+    ASSERT_GE(block.size(), 3U);
+    EXPECT_EQ(std::vector<std::string>(block.end() - 3, block.end()),
+        (std::vector<std::string> {"Щит", "[ссылки]", "#end#"}));
     Undo();
     EXPECT_EQ(SavedText(), before);
 }

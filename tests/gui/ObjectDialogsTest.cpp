@@ -571,6 +571,38 @@ TEST_F(ObjectDialogWindows, AnInscriptionTakesTextAndFontFromTheLabelDialog)
     EXPECT_EQ(Saved(), before);
 }
 
+TEST_F(ObjectDialogWindows, AnInscriptionTheFileCouldNotHoldKeepsTheDialogOpen)
+{
+    auto *inscription = static_cast<TInscription *>(Scheme().AddDecoration(
+        CreateDecoration("надпись", Scheme(), {300, 40}, child->Document().Services())));
+    before = Saved();
+    DialogScript()
+        .Then<LabelDialog>([](LabelDialog &dialog) {
+            Find<QLineEdit>(dialog, "Edit")->setText(QStringLiteral("R = 5 Ω"));
+            Click(dialog, "OKBtn");
+        })
+        .Then<QMessageBox>([](QMessageBox &box) {
+            EXPECT_EQ(box.text(),
+                "Надпись: символ «Ω» нельзя записать в файл схемы (кодировка 1251); можно "
+                "написать: «R = 5 Ом»");
+            box.button(QMessageBox::Ok)->click();
+        })
+        .Then<LabelDialog>([](LabelDialog &dialog) {
+            EXPECT_TRUE(dialog.isVisible());
+            auto *edit = Find<QLineEdit>(dialog, "Edit");
+            EXPECT_EQ(edit->text(), "R = 5 Ω") << "the typed text stays to be corrected";
+            edit->setText(QStringLiteral("R = 5 Ом"));
+            Click(dialog, "OKBtn");
+        })
+        .Run([&] {
+            const Point at = inscription->Pos();
+            RightClick({at.x + 3, at.y + 3});
+        });
+    EXPECT_EQ(inscription->Text(), "R = 5 Ом");
+    Undo();
+    EXPECT_EQ(Saved(), before);
+}
+
 TEST_F(ObjectDialogWindows, AKindWithoutMarksShowsOneEmptyRowThatCannotBeTurnedOn)
 {
     TWire *jumper

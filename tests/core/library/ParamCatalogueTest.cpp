@@ -1,6 +1,8 @@
 // The parameter catalogue: positions, placeholders, typed appends and the digits fallback.
 // Engine level, no file: lines are fed as the loader would feed them.
 #include "core/library/ParamCatalogue.h"
+#include "core/library/Library.h"
+#include "core/text/TextFile.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +179,62 @@ TEST(ParamCatalogue, DigitsAreReadAsAWholeIntegerOrFallBackToThreeWithAWarning)
     params.ParamDigits(6, host);
     params.ParamDigits(6, host);
     EXPECT_EQ(host.Messages().size(), 2u);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The physical ranges of the stored presets, on the bundled library's identifiers and names:
+// what the parameter dialog tells a user who typed a value no network has.
+TEST(ParamCatalogue, TypedValuesOfTheBundledLibraryAreCheckedAgainstTheirRange)
+{
+    RecordingHost host;
+    const auto lines = ReadTextLines(VELMORA_DATA_DIR "/LIBRARY/LIBRARY.INI");
+    ASSERT_TRUE(lines.has_value());
+    TLibrary library;
+    library.LoadFromLines(*lines, host);
+    const ParamCatalogue &catalogue = library.Catalogue();
+    struct Case
+    {
+        const char *id;
+        const char *typed;
+        const char *fault; // none: accepted
+    };
+    const Case cases[] = {
+        {"Sном", "abc", "Sном (Номинальная мощность): ожидается число, например 630 или 0,63k"},
+        {"Sном", "-630", "Sном (Номинальная мощность): ожидается число от 0 до 1000000"},
+        {"Sном", "1e20", "Sном (Номинальная мощность): ожидается число от 0 до 1000000"},
+        {"Sном", "0,63k", nullptr},
+        {"F", "0", "F (Сечение жилы): ожидается число больше 0 и не больше 10000"},
+        {"F", "-95", "F (Сечение жилы): ожидается число больше 0 и не больше 10000"},
+        {"F", "95", nullptr},
+        {"L", "-120", "L (Длина линии): ожидается число больше 0 и не больше 1000000"},
+        {"U", "0", "U (Напряжение источника): ожидается число больше 0 и не больше 1000000"},
+        {"cosф", "1,2", "cosф (Коэффициент мощности): ожидается число больше 0 и не больше 1"},
+        {"Iуст", "-1", "Iуст (Ток уставки защиты): ожидается число от 0 до 1000000"},
+        {"Iуст", "0", nullptr},
+        {"Q", "-50", nullptr}, // compensation
+        {"N", "abc", "N (Число параллельных кабелей): ожидается целое число, например 1"},
+        {"N", "0", "N (Число параллельных кабелей): ожидается целое число от 1 до 1000"},
+        {"N", "2.7", "N (Число параллельных кабелей): ожидается целое число от 1 до 1000"},
+        {"N", "2", nullptr},
+        {"МАРКА", "ААШв 3×95",
+            "МАРКА (Марка): символ «×» нельзя записать в файл схемы "
+            "(кодировка 1251); можно написать: «ААШв 3x95»"},
+        {"Обозн", "Т1 ≥ 630 кВ·А",
+            "Обозн (Обозначение): символ «≥» нельзя записать в файл "
+            "схемы (кодировка 1251); можно написать: «Т1 >= 630 кВ·А»"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.typed);
+        const int index = catalogue.IndexOfId(c.id);
+        ASSERT_GT(index, 0);
+        EXPECT_EQ(catalogue.TypedValueFault(index, c.typed).value_or("accepted"),
+            c.fault != nullptr ? c.fault : "accepted");
+    }
 }
 
 } // namespace
