@@ -269,6 +269,16 @@ PaintLook PaintLook::FromSettings(const TSettings &settings)
     return {settings.elemWidth, settings.faultPointColor, settings.markFont};
 }
 
+TextDetail TextDetailAt(double viewScale, const FontSpec &font)
+{
+    constexpr double kLegiblePixels = 5.0;
+    constexpr double kVisiblePixels = 1.5;
+    const double pixels = std::max(1, std::abs(font.height)) * viewScale;
+    return pixels >= kLegiblePixels ? TextDetail::Full
+        : pixels >= kVisiblePixels  ? TextDetail::Bar
+                                    : TextDetail::None;
+}
+
 const QImage &PictureCache::Image(const std::string &path)
 {
     auto it = images_.find(path);
@@ -403,19 +413,34 @@ void SchemePainter::PaintPinMarker(const TElem &elem, int pin)
 }
 
 void SchemePainter::PaintMarkLabel(
-    const TPrimitive &prim, const MarkLabel &label, int /*width*/, int height)
+    const TPrimitive &prim, const MarkLabel &label, int width, int height)
 {
     const QColor colour = prim.TypeCode() == kTypeShortCircuit ? ToQColor(look_.faultPointColor)
                                                                : ToQColor(look_.markFont.colour);
-    DrawLabelText(label.caption, look_.markFont, colour, label.vertical, height);
+    DrawLabelText(label.caption, look_.markFont, colour, label.vertical, width, height);
 }
 
-void SchemePainter::DrawLabelText(
-    const std::string &text, const FontSpec &font, QColor colour, bool vertical, int height)
+void SchemePainter::DrawLabelText(const std::string &text, const FontSpec &font, QColor colour,
+    bool vertical, int width, int height)
 {
     if (text.empty())
         return;
     QPainter &p = *painter_;
+    switch (TextDetailAt(look_.viewScale, font)) {
+    case TextDetail::Full:
+        break;
+    case TextDetail::Bar: {
+        QColor light = colour;
+        light.setAlpha(70);
+        // The middle third across the text's run.
+        p.fillRect(vertical ? QRectF(width / 3.0, 0, width / 3.0, height)
+                            : QRectF(0, height / 3.0, width, height / 3.0),
+            light);
+        return;
+    }
+    case TextDetail::None:
+        return;
+    }
     p.save();
     p.setFont(ToQFont(font));
     p.setPen(colour);
@@ -466,7 +491,7 @@ void SchemePainter::PaintDecoration(const TDecoration &decoration, int width, in
 void SchemePainter::PaintInscription(const TInscription &inscription, int width, int height)
 {
     DrawLabelText(inscription.Text(), inscription.Font(), ToQColor(inscription.Font().colour),
-        inscription.IsVertical(), height);
+        inscription.IsVertical(), width, height);
     if (inscription.IsSelected())
         DrawSelectionOutline(width, height);
 }

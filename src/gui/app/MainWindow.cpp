@@ -9,6 +9,7 @@
 #include "gui/app/StatusPanel.h"
 #include "gui/editor/SchemeCanvas.h"
 #include "gui/editor/SchemeWindow.h"
+#include "gui/editor/ViewCommands.h"
 #include "gui/help/Help.h"
 #include "gui/printing/PrintCommands.h"
 #include "render/PictureExport.h"
@@ -197,6 +198,7 @@ void MainWindow::ConnectCommands()
     OnCommand(Command::HelpSearch, [] { ShowHelpSearch(); });
     OnCommand(Command::About, [this] { ShowAbout(); });
     new AnalysisCommands(*program_, *this, *menu_, this);
+    new ViewCommands(*this, *menu_, this);
     connect(menu_->MenuOf(Menu::View), &QMenu::aboutToShow, this, &MainWindow::UpdateWindowMenu);
     // F1 asks for the topic of the window at hand: a scheme window's or the main window's.
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
