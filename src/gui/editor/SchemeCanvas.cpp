@@ -150,14 +150,22 @@ Point SchemeCanvas::ScrollPos() const
 
 Point SchemeCanvas::ClientToScheme(QPoint client) const
 {
+    // The scheme point under the pixel's centre: at 100 % the pixel's own point, zoomed out the
+    // middle of the units the pixel covers, so that a thin wire is not missed for lying on its
+    // edge.
     const double scale = Scale();
-    return {static_cast<int>(std::floor((client.x() + horizontalScrollBar()->value()) / scale)),
-        static_cast<int>(std::floor((client.y() + verticalScrollBar()->value()) / scale))};
+    const auto unit = [scale](int pixel, int scroll) {
+        return static_cast<int>(std::floor((pixel + scroll + 0.5) / scale));
+    };
+    return {unit(client.x(), horizontalScrollBar()->value()),
+        unit(client.y(), verticalScrollBar()->value())};
 }
 
 QPoint SchemeCanvas::SchemeToClient(Point scheme) const
 {
-    return SchemeToScreen().map(QPointF(scheme.x, scheme.y)).toPoint();
+    // The pixel that holds the scheme point's top-left corner.
+    const QPointF at = SchemeToScreen().map(QPointF(scheme.x, scheme.y));
+    return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
 }
 
 QTransform SchemeCanvas::SchemeToScreen() const
