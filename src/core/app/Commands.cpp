@@ -127,7 +127,26 @@ constexpr std::array<CommandInfo, kCommandCount> kCommands {{
         "Показывает сведения о программе и разработчике", H::None, Always, false},
 }};
 
+constexpr std::array<ToolbarItem, 11> kToolbar {{
+    {C::New, "document-new", false},
+    {C::Open, "document-open", false},
+    {C::Save, "document-save", false},
+    {C::Print, "document-print", false},
+    {C::Undo, "edit-undo", true},
+    {C::Redo, "edit-redo", false},
+    {C::ZoomIn, "zoom-in", true},
+    {C::ZoomOut, "zoom-out", false},
+    {C::ZoomActual, "zoom-original", false},
+    {C::ZoomFit, "zoom-fit-best", false},
+    {C::CheckLinks, "tools-check-links", true},
+}};
+
 } // namespace
+
+std::span<const ToolbarItem> ToolbarItems()
+{
+    return kToolbar;
+}
 
 std::span<const MenuInfo> Menus()
 {

@@ -23,6 +23,7 @@ class QToolBar;
 
 namespace velmora {
 
+class KindPalette;
 class SchemeWindow;
 class TSchemeEditor;
 class StatusPanel;
@@ -44,6 +45,8 @@ public:
     QAction *Action(Command command) const { return menu_->Action(command); }
     QComboBox *GroupComboBox() const { return groupBox_; }
     QComboBox *ElemComboBox() const { return elemBox_; }
+    KindPalette *Palette() const { return palette_; }
+    QToolBar *CommandBar() const { return commandBar_; }
 
     // SchemeFrame
     UiHost &Host() override { return *host_; }
@@ -83,6 +86,7 @@ protected:
 
 private:
     void CreateComponents();
+    void CreatePalette();
     void ConnectCommands();
     void LoadLibrary();
     void FillGroups();
@@ -122,6 +126,8 @@ private:
     QString lastFolder_;
     QMdiArea *mdi_ = nullptr;
     QToolBar *toolsPanel_ = nullptr;
+    QToolBar *commandBar_ = nullptr;
+    KindPalette *palette_ = nullptr;
     QComboBox *groupBox_ = nullptr;
     QComboBox *elemBox_ = nullptr;
     // A window being destroyed is no scheme window any more: kept as its base.
