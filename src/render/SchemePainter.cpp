@@ -13,6 +13,7 @@
 
 #include <QFontMetrics>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QString>
 #include <QTextOption>
 
@@ -632,18 +633,35 @@ void PaintControls(QPainter &painter, const std::vector<TControl> &controls, std
     const std::int64_t clipTop = std::int64_t {visible.top()} + origin.y;
     const std::int64_t clipRight = clipLeft + visible.width();
     const std::int64_t clipBottom = clipTop + visible.height();
+    // Below a device pixel a control cannot show its drawing: an element or a wire segment is
+    // one dot among all the others then, drawn at once; its marks and pin markers are left out.
+    // Only a window zoomed far out comes here: paper and pictures are drawn at full size.
+    const double deviceScale = std::abs(painter.transform().m11());
+    QPolygonF dots;
     for (std::size_t i = first; i < controls.size(); ++i) {
         const TControl &control = controls[i];
         const Rect &r = control.rect;
         if (!control.visible || r.right <= r.left || r.bottom <= r.top || r.right <= clipLeft
             || r.left >= clipRight || r.bottom <= clipTop || r.top >= clipBottom)
             continue;
+        if ((r.right - r.left) * deviceScale < 1.0 && (r.bottom - r.top) * deviceScale < 1.0) {
+            if (control.type == ControlType::ElemImage || control.type == ControlType::WireBit)
+                dots << QPointF(static_cast<double>(std::int64_t {r.left} - origin.x),
+                    static_cast<double>(std::int64_t {r.top} - origin.y));
+            continue;
+        }
         const int left = static_cast<int>(std::int64_t {r.left} - origin.x);
         const int top = static_cast<int>(std::int64_t {r.top} - origin.y);
         painter.save();
         painter.translate(left, top);
         painter.setClipRect(QRect(0, 0, r.right - r.left, r.bottom - r.top), Qt::IntersectClip);
         schemePainter.PaintControl(control);
+        painter.restore();
+    }
+    if (!dots.isEmpty()) {
+        painter.save();
+        painter.setPen(SchemePen(kBlack));
+        painter.drawPoints(dots);
         painter.restore();
     }
 }

@@ -27,6 +27,8 @@ KindPalette::KindPalette(QWidget *parent)
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     buttons_->setExclusive(true);
     pages_->setObjectName("PalettePages");
+    // Room for a row of buttons and the longer group names.
+    pages_->setMinimumWidth(kColumns * (kIconSize + 12) + 12);
     setWidget(pages_);
     connect(buttons_, &QButtonGroup::idClicked, this, [this](int id) {
         const auto next = std::upper_bound(firstIds_.begin(), firstIds_.end(), id);

@@ -13,12 +13,17 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
 
 // The list holds the primitive's name under this role; the text shows the kind as well.
 constexpr int kNameRole = Qt::UserRole;
+// The first letter typed may match most of a large scheme: the list shows the first matches
+// only, so that it answers as the user types; a longer query narrows it down.
+constexpr std::size_t kListedMatches = 1000;
 
 // The primitive of the active scheme with exactly this name, if it is still there.
 TPrimitive *PrimitiveNamed(const TScheme &scheme, const QString &name)
@@ -71,7 +76,8 @@ void FindDialog::Refresh()
     }
     const std::vector<TPrimitive *> found
         = FindPrimitives(child->Document().Scheme(), query.toStdString());
-    for (const TPrimitive *prim : found) {
+    for (std::size_t i = 0; i < std::min(found.size(), kListedMatches); ++i) {
+        const TPrimitive *prim = found[i];
         const QString name = QString::fromStdString(prim->Name());
         auto *item = new QListWidgetItem(
             QStringLiteral("%1 — %2").arg(name, QString::fromStdString(prim->Kind().Name())),
@@ -80,8 +86,14 @@ void FindDialog::Refresh()
         if (name == chosen)
             matches_->setCurrentItem(item);
     }
-    count_->setText(found.empty() ? QStringLiteral("Ничего не найдено")
-                                  : QStringLiteral("Найдено: %1").arg(found.size()));
+    if (found.empty())
+        count_->setText(QStringLiteral("Ничего не найдено"));
+    else if (found.size() > kListedMatches)
+        count_->setText(QStringLiteral("Найдено: %1, показаны первые %2")
+                            .arg(found.size())
+                            .arg(kListedMatches));
+    else
+        count_->setText(QStringLiteral("Найдено: %1").arg(found.size()));
 }
 
 void FindDialog::GoToChosen()
