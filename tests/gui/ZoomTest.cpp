@@ -229,6 +229,16 @@ TEST_F(Zoom, FitToWindowShowsTheWholeSchemeAndTheStatusBarItsScale)
     MenuItem(fixture.Form(), "ZoomActualItem")->trigger();
     EXPECT_EQ(Canvas().Scale(), 1.0);
     EXPECT_EQ(panel->text(), "100 %");
+
+    // The selection's extent fills the window: one element, zoomed in on.
+    TSchemeObject *elem = child->Document().Scheme().Elems().Items().front().get();
+    elem->SetSelected(true);
+    MenuItem(fixture.Form(), "ZoomSelectionItem")->trigger();
+    const Rect bounds = elem->BoundsRect();
+    EXPECT_GT(Canvas().Scale(), 2.0);
+    const QRect shown(Canvas().SchemeToClient({bounds.left, bounds.top}),
+        Canvas().SchemeToClient({bounds.right, bounds.bottom}));
+    EXPECT_TRUE(QRect(QPoint(0, 0), client).contains(shown));
 }
 
 TEST_F(Zoom, TheCommandsAndTheWheelStepAlongTheLadder)
