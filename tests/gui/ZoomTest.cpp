@@ -13,6 +13,7 @@
 #include "gui/editor/SchemeWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
@@ -287,6 +288,29 @@ TEST_F(Zoom, TheCommandsAndTheWheelStepAlongTheLadder)
         Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(Viewport(), &upwards);
     EXPECT_LT(Canvas().verticalScrollBar()->value(), y);
+}
+
+TEST_F(Zoom, TheKeysReachTheCommandsFromTheSchemeWindow)
+{
+    Open();
+    fixture.Form().show();
+    QApplication::setActiveWindow(&fixture.Form());
+    Canvas().setFocus();
+    struct Case
+    {
+        QKeyCombination keys;
+        double from;
+        double to;
+    };
+    const Case cases[] = {{Qt::ControlModifier | Qt::Key_0, 2.5, 1.0},
+        {Qt::ControlModifier | Qt::Key_Plus, 1.0, 1.25},
+        {Qt::ControlModifier | Qt::Key_Minus, 1.0, 0.75}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QKeySequence(c.keys).toString().toStdString());
+        Canvas().SetScale(c.from);
+        QTest::keyClick(Viewport(), c.keys.key(), c.keys.keyboardModifiers());
+        EXPECT_DOUBLE_EQ(Canvas().Scale(), c.to);
+    }
 }
 
 TEST_F(Zoom, TheMiddleButtonDraggedPansAndEachWindowKeepsItsScale)
