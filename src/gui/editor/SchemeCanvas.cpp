@@ -313,6 +313,9 @@ void SchemeCanvas::paintEvent(QPaintEvent *event)
 
     PaintLook look = PaintLook::FromSettings(*settings_);
     look.viewScale = Scale();
+    // Enlarged, a line of the scheme is as wide as a scheme unit, as on paper: element
+    // pictures keep their weight beside the wires.
+    look.unitPens = Scale() > 1.0;
     SchemePainter schemePainter(painter, look, pictures_);
     schemePainter.SetWindowControls(&editor_->Frame(), &editor_->Target());
     // Only what the repainted area shows is laid out: a large scheme costs no more per repaint
