@@ -3,11 +3,15 @@
 // whole scheme's (as a picture export does); the scheme's extent, which the window keeps its scroll
 // range by; and one step of dragging 1 000 selected elements in it (the move, the viewport's
 // list built anew and the viewport repainted), alone and with the extent, as the window does
-// it on a mouse move.
+// it on a mouse move. Also the whole drawing fitted into that viewport, as "По размеру окна"
+// shows it (the painter's level of detail decides what is worth drawing), and the search for a
+// name as the user types it, one keystroke at a time.
 #include "core/app/Settings.h"
 #include "core/document/FieldRefresh.h"
 #include "core/document/SyntheticDrawing.h"
 #include "core/editor/SchemeEditor.h"
+#include "core/editor/SchemeSearch.h"
+#include "core/editor/ViewScale.h"
 #include "core/host/NullHost.h"
 #include "core/library/Library.h"
 #include "core/model/Elem.h"
@@ -175,6 +179,65 @@ BENCHMARK_CAPTURE(DragSelectionStep, WithExtent, true)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
+
+// A paint event of the whole viewport at a small scale, as the window's fit shows a drawing:
+// the controls of everything in view laid out, and painted through the scale. The window's
+// fit stops at its smallest scale, where these drawings still reach past the viewport;
+// `whole` paints the whole drawing at the scale that would fit it, to show what the painter's
+// level of detail costs for every object at once.
+void PaintFitted(benchmark::State &state, bool whole)
+{
+    Bed &bed = TheBed(state);
+    bed.document->Scheme().Selection().ClearSelection();
+    const Point extent = bed.editor->SchemeExtent();
+    const double fit = std::min(
+        static_cast<double>(kViewWidth) / extent.x, static_cast<double>(kViewHeight) / extent.y);
+    const double scale = whole ? fit : std::max(fit, ViewScale::kMinimum);
+    PaintLook look = PaintLook::FromSettings(bed.settings);
+    look.viewScale = scale;
+    QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
+    const Rect shown {
+        0, 0, static_cast<int>(kViewWidth / scale) + 1, static_cast<int>(kViewHeight / scale) + 1};
+    std::size_t painted = 0;
+    for (auto _ : state) {
+        view.fill(ToQColor(bed.settings.backColor));
+        QPainter painter(&view);
+        painter.scale(scale, scale);
+        SchemePainter schemePainter(painter, look, bed.pictures);
+        const std::vector<TControl> controls = bed.editor->Controls(shown);
+        PaintControls(painter, controls, 0, {0, 0}, schemePainter);
+        painter.end();
+        painted = controls.size();
+        benchmark::DoNotOptimize(view.constBits());
+    }
+    state.counters["scale %"] = scale * 100;
+    state.counters["controls"] = static_cast<double>(painted);
+}
+BENCHMARK_CAPTURE(PaintFitted, AtTheSmallestScale, false)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaintFitted, Whole, true)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Each keystroke of a name searches the whole drawing again: the first letters match many
+// primitives, the whole name a few. The queries grow a character (not a byte) at a time.
+void BM_SearchPerKeystroke(benchmark::State &state)
+{
+    Bed &bed = TheBed(state);
+    const std::string name = bed.document->Scheme().Elems().Items().back()->Name();
+    std::vector<std::string> queries;
+    for (std::size_t length = 1; length <= name.size(); ++length)
+        if (length == name.size() || (static_cast<unsigned char>(name[length]) & 0xC0) != 0x80)
+            queries.push_back(name.substr(0, length));
+    std::size_t found = 0;
+    for (auto _ : state)
+        for (const std::string &query : queries)
+            found += FindPrimitives(bed.document->Scheme(), query).size();
+    benchmark::DoNotOptimize(found);
+    // Keystrokes a second: its inverse is the answer's delay after one.
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(queries.size()));
+}
+BENCHMARK(BM_SearchPerKeystroke)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

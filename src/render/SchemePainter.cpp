@@ -13,6 +13,7 @@
 
 #include <QFontMetrics>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QString>
 #include <QTextOption>
 
@@ -269,6 +270,16 @@ PaintLook PaintLook::FromSettings(const TSettings &settings)
     return {settings.elemWidth, settings.faultPointColor, settings.markFont};
 }
 
+TextDetail TextDetailAt(double viewScale, const FontSpec &font)
+{
+    constexpr double kLegiblePixels = 5.0;
+    constexpr double kVisiblePixels = 1.5;
+    const double pixels = std::max(1, std::abs(font.height)) * viewScale;
+    return pixels >= kLegiblePixels ? TextDetail::Full
+        : pixels >= kVisiblePixels  ? TextDetail::Bar
+                                    : TextDetail::None;
+}
+
 const QImage &PictureCache::Image(const std::string &path)
 {
     auto it = images_.find(path);
@@ -403,19 +414,34 @@ void SchemePainter::PaintPinMarker(const TElem &elem, int pin)
 }
 
 void SchemePainter::PaintMarkLabel(
-    const TPrimitive &prim, const MarkLabel &label, int /*width*/, int height)
+    const TPrimitive &prim, const MarkLabel &label, int width, int height)
 {
     const QColor colour = prim.TypeCode() == kTypeShortCircuit ? ToQColor(look_.faultPointColor)
                                                                : ToQColor(look_.markFont.colour);
-    DrawLabelText(label.caption, look_.markFont, colour, label.vertical, height);
+    DrawLabelText(label.caption, look_.markFont, colour, label.vertical, width, height);
 }
 
-void SchemePainter::DrawLabelText(
-    const std::string &text, const FontSpec &font, QColor colour, bool vertical, int height)
+void SchemePainter::DrawLabelText(const std::string &text, const FontSpec &font, QColor colour,
+    bool vertical, int width, int height)
 {
     if (text.empty())
         return;
     QPainter &p = *painter_;
+    switch (TextDetailAt(look_.viewScale, font)) {
+    case TextDetail::Full:
+        break;
+    case TextDetail::Bar: {
+        QColor light = colour;
+        light.setAlpha(70);
+        // The middle third across the text's run.
+        p.fillRect(vertical ? QRectF(width / 3.0, 0, width / 3.0, height)
+                            : QRectF(0, height / 3.0, width, height / 3.0),
+            light);
+        return;
+    }
+    case TextDetail::None:
+        return;
+    }
     p.save();
     p.setFont(ToQFont(font));
     p.setPen(colour);
@@ -466,7 +492,7 @@ void SchemePainter::PaintDecoration(const TDecoration &decoration, int width, in
 void SchemePainter::PaintInscription(const TInscription &inscription, int width, int height)
 {
     DrawLabelText(inscription.Text(), inscription.Font(), ToQColor(inscription.Font().colour),
-        inscription.IsVertical(), height);
+        inscription.IsVertical(), width, height);
     if (inscription.IsSelected())
         DrawSelectionOutline(width, height);
 }
@@ -607,18 +633,35 @@ void PaintControls(QPainter &painter, const std::vector<TControl> &controls, std
     const std::int64_t clipTop = std::int64_t {visible.top()} + origin.y;
     const std::int64_t clipRight = clipLeft + visible.width();
     const std::int64_t clipBottom = clipTop + visible.height();
+    // Below a device pixel a control cannot show its drawing: an element or a wire segment is
+    // one dot among all the others then, drawn at once; its marks and pin markers are left out.
+    // Only a window zoomed far out comes here: paper and pictures are drawn at full size.
+    const double deviceScale = std::abs(painter.transform().m11());
+    QPolygonF dots;
     for (std::size_t i = first; i < controls.size(); ++i) {
         const TControl &control = controls[i];
         const Rect &r = control.rect;
         if (!control.visible || r.right <= r.left || r.bottom <= r.top || r.right <= clipLeft
             || r.left >= clipRight || r.bottom <= clipTop || r.top >= clipBottom)
             continue;
+        if ((r.right - r.left) * deviceScale < 1.0 && (r.bottom - r.top) * deviceScale < 1.0) {
+            if (control.type == ControlType::ElemImage || control.type == ControlType::WireBit)
+                dots << QPointF(static_cast<double>(std::int64_t {r.left} - origin.x),
+                    static_cast<double>(std::int64_t {r.top} - origin.y));
+            continue;
+        }
         const int left = static_cast<int>(std::int64_t {r.left} - origin.x);
         const int top = static_cast<int>(std::int64_t {r.top} - origin.y);
         painter.save();
         painter.translate(left, top);
         painter.setClipRect(QRect(0, 0, r.right - r.left, r.bottom - r.top), Qt::IntersectClip);
         schemePainter.PaintControl(control);
+        painter.restore();
+    }
+    if (!dots.isEmpty()) {
+        painter.save();
+        painter.setPen(SchemePen(kBlack));
+        painter.drawPoints(dots);
         painter.restore();
     }
 }

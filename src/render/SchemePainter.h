@@ -32,9 +32,23 @@ struct PaintLook
     // one-pixel lines of the screen are then lines one scheme pixel wide, laid over the pixels
     // the screen would set, rather than single dots of the printer.
     bool unitPens = false;
+    // Screen pixels per scheme unit of the window that shows the scheme; paper and pictures
+    // keep 1, their own scale is the painter's.
+    double viewScale = 1.0;
 
     static PaintLook FromSettings(const TSettings &settings);
 };
+
+// How much of a text the window's scale leaves worth drawing: below a few screen pixels a
+// letter cannot be read, and a light bar where the text lies shows it is there at a fraction
+// of the cost; below about a pixel not even the bar shows.
+enum class TextDetail
+{
+    Full,
+    Bar,
+    None,
+};
+TextDetail TextDetailAt(double viewScale, const FontSpec &font);
 
 // The images of picture decorations, read once per file and kept while the scheme is shown.
 class PictureCache
@@ -88,8 +102,8 @@ private:
     void PaintTarget();
     // Text starting at the top-left corner of the area, or read from bottom to top starting at
     // its bottom-left corner; transparent background.
-    void DrawLabelText(
-        const std::string &text, const FontSpec &font, QColor colour, bool vertical, int height);
+    void DrawLabelText(const std::string &text, const FontSpec &font, QColor colour, bool vertical,
+        int width, int height);
     // The dotted outline just inside a selected control, inverting what lies beneath.
     void DrawSelectionOutline(int width, int height);
     // A scheme pen of the look: one device pixel on the screen, a unit pen on paper.

@@ -489,3 +489,51 @@ TEST_F(SchemePainterTest, PaintControlsShiftsByTheOriginClipsToEachControlAndSki
 
 } // namespace
 } // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(SchemePainterTest, AWindowZoomedOutDrawsMarksAsLightBarsAndThenNotAtAll)
+{
+    TElem *q = AddElem("Q", {0, 0});
+    q->RefreshMarks();
+    const TControl control
+        = ControlOf(ControlType::MarkLabel, LabelRect(q->Label(1), look.markFont, metrics), q, 1);
+    struct Case
+    {
+        double viewScale;
+        TextDetail detail;
+    };
+    // The mark font is 11 pixels high: legible from 5 screen pixels, a bar from 1.5.
+    const Case cases[] = {{1.0, TextDetail::Full}, {0.5, TextDetail::Full}, {0.3, TextDetail::Bar},
+        {0.14, TextDetail::Bar}, {0.1, TextDetail::None}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.viewScale);
+        EXPECT_EQ(TextDetailAt(c.viewScale, look.markFont), c.detail);
+        look.viewScale = c.viewScale;
+        const QImage image = PaintOne(control);
+        int dark = 0;
+        int light = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                dark += grey < 100;
+                light += grey >= 100 && grey < 255;
+            }
+        switch (c.detail) {
+        case TextDetail::Full:
+            EXPECT_GT(dark, 0) << "the letters";
+            break;
+        case TextDetail::Bar:
+            EXPECT_EQ(dark, 0);
+            EXPECT_GT(light, 0) << "the bar";
+            break;
+        case TextDetail::None:
+            EXPECT_EQ(dark + light, 0);
+            break;
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora::test

@@ -63,6 +63,10 @@ constexpr std::array<CommandInfo, kCommandCount> kCommands {{
         Selection, false},
     {C::SelectAll, M::Edit, false, "PasteAllItem", "В&ыделить все", "Ctrl+A",
         "Выделяет все примитивы схемы", H::None, SchemeOpen, false},
+    {C::Find, M::Edit, true, "FindItem", "&Найти...", "Ctrl+F",
+        "Ищет примитив по наименованию или обозначению", H::Schemes, SchemeOpen, false},
+    {C::FindNext, M::Edit, false, "FindNextItem", "Найти &далее", "F3",
+        "Переходит к следующему найденному примитиву", H::Schemes, SchemeOpen, false},
 
     {C::CheckLinks, M::Analysis, false, "LinksItem", "&Взаимосвязи", "F5",
         "Проверяет корректность ссылок примитивов друг на друга", H::None, SchemeOpen, false},
@@ -83,6 +87,18 @@ constexpr std::array<CommandInfo, kCommandCount> kCommands {{
         "Включает или выключает панель инструментов", H::None, Always, true},
     {C::StatusBar, M::View, false, "StatusItem", "&Статус строка", "",
         "Включает или выключает статус строку", H::None, Always, true},
+    {C::Palette, M::View, false, "PaletteItem", "Пали&тра", "",
+        "Включает или выключает палитру примитивов с их изображениями", H::None, Always, true},
+    {C::ZoomActual, M::View, true, "ZoomActualItem", "&Масштаб 100 %", "Ctrl+0",
+        "Показывает схему в натуральную величину", H::Schemes, SchemeOpen, false},
+    {C::ZoomIn, M::View, false, "ZoomInItem", "Ув&еличить", "Ctrl++", "Увеличивает масштаб схемы",
+        H::Schemes, SchemeOpen, false},
+    {C::ZoomOut, M::View, false, "ZoomOutItem", "Уме&ньшить", "Ctrl+-", "Уменьшает масштаб схемы",
+        H::Schemes, SchemeOpen, false},
+    {C::ZoomFit, M::View, false, "ZoomFitItem", "По ра&змеру окна", "",
+        "Показывает всю схему в окне", H::Schemes, SchemeOpen, false},
+    {C::ZoomSelection, M::View, false, "ZoomSelectionItem", "В&ыделенное", "",
+        "Показывает выделенные примитивы во все окно", H::Schemes, Selection, false},
     {C::Cascade, M::View, true, "CascadeItem", "&Каскад", "", "Размещает окна каскадом", H::None,
         SchemeOpen, false},
     {C::TileTopToBottom, M::View, false, "VertTileItem", "С&верху вниз", "",
@@ -111,7 +127,26 @@ constexpr std::array<CommandInfo, kCommandCount> kCommands {{
         "Показывает сведения о программе и разработчике", H::None, Always, false},
 }};
 
+constexpr std::array<ToolbarItem, 11> kToolbar {{
+    {C::New, "document-new", false},
+    {C::Open, "document-open", false},
+    {C::Save, "document-save", false},
+    {C::Print, "document-print", false},
+    {C::Undo, "edit-undo", true},
+    {C::Redo, "edit-redo", false},
+    {C::ZoomIn, "zoom-in", true},
+    {C::ZoomOut, "zoom-out", false},
+    {C::ZoomActual, "zoom-original", false},
+    {C::ZoomFit, "zoom-fit-best", false},
+    {C::CheckLinks, "tools-check-links", true},
+}};
+
 } // namespace
+
+std::span<const ToolbarItem> ToolbarItems()
+{
+    return kToolbar;
+}
 
 std::span<const MenuInfo> Menus()
 {

@@ -40,6 +40,8 @@ enum class Command
     Paste,
     Delete,
     SelectAll,
+    Find,
+    FindNext,
     CheckLinks,
     CheckProtection,
     CheckVoltage,
@@ -49,6 +51,12 @@ enum class Command
     KindSummary,
     ToolsPanel,
     StatusBar,
+    Palette,
+    ZoomActual,
+    ZoomIn,
+    ZoomOut,
+    ZoomFit,
+    ZoomSelection,
     Cascade,
     TileTopToBottom,
     TileLeftToRight,
@@ -111,10 +119,22 @@ struct CommandInfo
     bool toggle;
 };
 
+// A command on the main window's toolbar: the name of its picture in the desktop's icon theme
+// (the program carries a picture of the same name for a theme without it), and whether a gap
+// comes before it.
+struct ToolbarItem
+{
+    Command command;
+    const char *icon;
+    bool separatorBefore;
+};
+
 // The menus in their order.
 std::span<const MenuInfo> Menus();
 // Every command once, in the order of Command, which is the order of the menus.
 std::span<const CommandInfo> Commands();
+// The toolbar's commands from left to right.
+std::span<const ToolbarItem> ToolbarItems();
 const MenuInfo &InfoOf(Menu menu);
 const CommandInfo &InfoOf(Command command);
 

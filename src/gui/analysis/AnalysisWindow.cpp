@@ -73,24 +73,6 @@ QLabel *CounterPanel(const char *name, const char *hint, const QColor &color, QW
     return panel;
 }
 
-// Scrolls the canvas so that the rectangle is in view, centred when it was not.
-void ScrollIntoView(SchemeCanvas &canvas, const Rect &extent)
-{
-    const QSize client = canvas.viewport()->size();
-    const Point scroll = canvas.ScrollPos();
-    const QRect shown(scroll.x, scroll.y, client.width(), client.height());
-    const QRect wanted(QPoint(extent.left, extent.top), QPoint(extent.right, extent.bottom));
-    if (shown.contains(wanted))
-        return;
-    const QPoint centre = wanted.center();
-    for (auto [bar, position] :
-        {std::pair {canvas.horizontalScrollBar(), centre.x() - client.width() / 2},
-            std::pair {canvas.verticalScrollBar(), centre.y() - client.height() / 2}}) {
-        bar->setMaximum(std::max(bar->maximum(), position));
-        bar->setValue(std::max(0, position));
-    }
-}
-
 } // namespace
 
 AnalysisWindow::AnalysisWindow(GuiProgram &program, SchemeFrame &frame)
@@ -341,7 +323,7 @@ void AnalysisWindow::ShowFinding(int row)
     selection.ClearSelection();
     prim->SetSelected(true);
     ShowSelectedCount(selection, main_->Host());
-    ScrollIntoView(child.Canvas(), prim->BoundsRect());
+    child.Canvas().ScrollIntoView(prim->BoundsRect());
     child.RepaintScheme();
 }
 

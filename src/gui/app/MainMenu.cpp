@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -35,6 +36,19 @@ void MainMenu::Enable(const Availability &available) const
 {
     for (const CommandInfo &info : Commands())
         Action(info.id)->setEnabled(IsEnabled(info.id, available));
+}
+
+void MainMenu::FillToolbar(QToolBar &bar) const
+{
+    for (const ToolbarItem &item : ToolbarItems()) {
+        if (item.separatorBefore)
+            bar.addSeparator();
+        const QString name = QString::fromUtf8(item.icon);
+        QAction *action = Action(item.command);
+        action->setIcon(
+            QIcon::fromTheme(name, QIcon(QStringLiteral(":/velmora/icons/%1.svg").arg(name))));
+        bar.addAction(action);
+    }
 }
 
 HelpTopic MainMenu::TopicOf(const QMenu &menu) const

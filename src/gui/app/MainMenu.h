@@ -7,6 +7,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QToolBar;
 class QWidget;
 
 namespace velmora {
@@ -23,6 +24,8 @@ public:
     QMenu *MenuOf(Menu menu) const { return menus_[static_cast<std::size_t>(menu)]; }
     // Every action enabled or not as its rule says for what is available.
     void Enable(const Availability &available) const;
+    // The toolbar's commands with their pictures: the desktop theme's, else the program's own.
+    void FillToolbar(QToolBar &bar) const;
     // The help topic of a menu's highlighted item, else of the menu, else of the main window.
     HelpTopic TopicOf(const QMenu &menu) const;
 

@@ -5,10 +5,12 @@
 #include "core/text/Paths.h"
 #include "gui/analysis/AnalysisCommands.h"
 #include "gui/app/AboutBox.h"
+#include "gui/app/KindPalette.h"
 #include "gui/app/ProgramIcon.h"
 #include "gui/app/StatusPanel.h"
 #include "gui/editor/SchemeCanvas.h"
 #include "gui/editor/SchemeWindow.h"
+#include "gui/editor/ViewCommands.h"
 #include "gui/help/Help.h"
 #include "gui/printing/PrintCommands.h"
 #include "render/PictureExport.h"
@@ -70,6 +72,7 @@ MainWindow::MainWindow(ProgramFiles files, QWidget *parent)
     UpdateWorkFilesMenu();
 
     toolsPanel_->setVisible(settings.toolsPanel);
+    commandBar_->setVisible(settings.toolsPanel);
     status_->setVisible(settings.statusPanel);
     Action(Command::ToolsPanel)->setChecked(settings.toolsPanel);
     Action(Command::StatusBar)->setChecked(settings.statusPanel);
@@ -90,6 +93,11 @@ MainWindow::~MainWindow()
 
 void MainWindow::CreateComponents()
 {
+    commandBar_ = addToolBar(QStringLiteral("Команды"));
+    commandBar_->setObjectName("CommandBar");
+    commandBar_->setMovable(false);
+    commandBar_->setFloatable(false);
+    commandBar_->toggleViewAction()->setVisible(false);
     toolsPanel_ = addToolBar(QStringLiteral("Панель инструментов"));
     toolsPanel_->setObjectName("ToolsPanel");
     toolsPanel_->setMovable(false);
@@ -100,12 +108,15 @@ void MainWindow::CreateComponents()
     groupBox_ = new QComboBox(toolsPanel_);
     groupBox_->setObjectName("GroupComboBox");
     groupBox_->setMinimumWidth(137);
+    // As wide as the longest name: "Автоматический выключатель" is read whole.
+    groupBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     groupBox_->setToolTip(QStringLiteral("Группа примитивов"));
     groupBox_->setStatusTip(QStringLiteral("Выбор группы примитивов"));
     toolsPanel_->addWidget(groupBox_);
     elemBox_ = new QComboBox(toolsPanel_);
     elemBox_->setObjectName("ElemComboBox");
     elemBox_->setMinimumWidth(217);
+    elemBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     elemBox_->setToolTip(QStringLiteral("Вид примитива"));
     elemBox_->setStatusTip(QStringLiteral("Выбор вида примитива"));
     toolsPanel_->addWidget(elemBox_);
@@ -129,6 +140,8 @@ void MainWindow::CreateComponents()
     setStatusBar(status_);
 
     menu_ = std::make_unique<MainMenu>(*menuBar(), *this);
+    menu_->FillToolbar(*commandBar_);
+    CreatePalette();
     CreateWorkFilesMenu();
     ConnectCommands();
 
@@ -141,6 +154,33 @@ void MainWindow::CreateComponents()
         resize(std::max(800, available.width() * 4 / 5), std::max(600, available.height() * 4 / 5));
         move(available.center() - rect().center());
     }
+}
+
+void MainWindow::CreatePalette()
+{
+    palette_ = new KindPalette(this);
+    addDockWidget(Qt::LeftDockWidgetArea, palette_);
+    // The palette and the selectors show one choice.
+    connect(palette_, &KindPalette::chosen, this, [this](int group, int entry) {
+        SelectGroup(group);
+        SelectKind(entry);
+        if (SchemeWindow *child = ActiveChild())
+            child->FocusCanvas();
+    });
+    connect(elemBox_, &QComboBox::currentIndexChanged, palette_,
+        [this](int entry) { palette_->ShowChoice(groupBox_->currentIndex(), entry); });
+    QAction *item = Action(Command::Palette);
+    item->setChecked(true);
+    connect(item, &QAction::triggered, this, [this](bool on) {
+        host_->ShowMenuHint("");
+        palette_->setVisible(on);
+    });
+    // Closed with its own button: the menu item follows. Only while the main window shows:
+    // a hidden or closing main window hides the palette without the user's choice.
+    connect(palette_, &QDockWidget::visibilityChanged, item, [this, item](bool visible) {
+        if (isVisible() && !isMinimized() && !destroying_)
+            item->setChecked(visible);
+    });
 }
 
 void MainWindow::OnCommand(Command command, std::function<void()> handler)
@@ -179,6 +219,7 @@ void MainWindow::ConnectCommands()
     connect(Action(Command::ToolsPanel), &QAction::toggled, this, [this](bool on) {
         host_->ShowMenuHint("");
         toolsPanel_->setVisible(on);
+        commandBar_->setVisible(on);
     });
     connect(Action(Command::StatusBar), &QAction::toggled, this, [this](bool on) {
         host_->ShowMenuHint("");
@@ -202,6 +243,7 @@ void MainWindow::ConnectCommands()
     OnCommand(Command::HelpSearch, [] { ShowHelpSearch(); });
     OnCommand(Command::About, [this] { ShowAbout(); });
     new AnalysisCommands(*program_, *this, *menu_, this);
+    new ViewCommands(*this, *menu_, this);
     connect(menu_->MenuOf(Menu::View), &QMenu::aboutToShow, this, &MainWindow::UpdateWindowMenu);
     // F1 asks for the topic of the window at hand: a scheme window's or the main window's.
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -275,6 +317,7 @@ void MainWindow::FillGroups()
     groupBox_->clear();
     for (const TKindGroup &group : program_->Library().Groups())
         groupBox_->addItem(QString::fromStdString(group.name));
+    palette_->Fill(program_->Library().Groups());
     groupBox_->setCurrentIndex(groupBox_->count() > 0 ? 0 : -1);
     GroupComboBoxChange(groupBox_->currentIndex());
 }

@@ -25,6 +25,7 @@ class QToolBar;
 
 namespace velmora {
 
+class KindPalette;
 class SchemeWindow;
 class TSchemeEditor;
 class StatusPanel;
@@ -46,6 +47,8 @@ public:
     QAction *Action(Command command) const { return menu_->Action(command); }
     QComboBox *GroupComboBox() const { return groupBox_; }
     QComboBox *ElemComboBox() const { return elemBox_; }
+    KindPalette *Palette() const { return palette_; }
+    QToolBar *CommandBar() const { return commandBar_; }
 
     // SchemeFrame
     UiHost &Host() override { return *host_; }
@@ -95,6 +98,7 @@ protected:
 
 private:
     void CreateComponents();
+    void CreatePalette();
     void ConnectCommands();
     void LoadLibrary();
     void FillGroups();
@@ -141,6 +145,8 @@ private:
     QTimer *autosaveTimer_ = nullptr;
     // The reason the last recovery copy failed, shown once until one succeeds again.
     std::string autosaveFailure_;
+    QToolBar *commandBar_ = nullptr;
+    KindPalette *palette_ = nullptr;
     QComboBox *groupBox_ = nullptr;
     QComboBox *elemBox_ = nullptr;
     // A window being destroyed is no scheme window any more: kept as its base.

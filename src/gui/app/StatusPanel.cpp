@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -60,6 +61,10 @@ StatusPanel::StatusPanel(QWidget *parent) : QStatusBar(parent)
     elems_->setObjectName("ElemsPanel");
     wires_ = AddCountPanel();
     wires_->setObjectName("WiresPanel");
+    scale_ = AddPanel(new QLabel(this), 44, 0);
+    scale_->setObjectName("ScalePanel");
+    scale_->setToolTip(QStringLiteral("Масштаб"));
+    scale_->setAlignment(Qt::AlignCenter);
     message_ = AddPanel(new MessageLabel(this), 0, 1);
     message_->setObjectName("MessagePanel");
     message_->setText(QStringLiteral("Бибилотека примитивов не подключена"));
@@ -116,6 +121,11 @@ void StatusPanel::SetPanelText(QLabel *panel, const QString &text)
 {
     panel->setText(text);
     panel->repaint();
+}
+
+QString StatusPanel::ScaleText(double scale)
+{
+    return QStringLiteral("%1 %").arg(std::lround(scale * 100));
 }
 
 void StatusPanel::ProgressStart(int minimum, int maximum)

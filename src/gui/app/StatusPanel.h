@@ -8,9 +8,9 @@
 namespace velmora {
 
 // The main window's status bar: the saved flag, the insertion point, the element and wire
-// counts of the active scheme and the message line, from left to right. A menu hint covers all
-// five panels while it is shown; the progress gauge covers the coordinate panel while a long
-// operation runs.
+// counts and the scale of the active scheme and the message line, from left to right. A menu
+// hint covers all six panels while it is shown; the progress gauge covers the coordinate panel
+// while a long operation runs.
 class StatusPanel : public QStatusBar
 {
     Q_OBJECT
@@ -22,6 +22,7 @@ public:
     QLabel *CoordPanel() const { return coord_; }
     QLabel *ElemsPanel() const { return elems_; }
     QLabel *WiresPanel() const { return wires_; }
+    QLabel *ScalePanel() const { return scale_; }
     QLabel *MessagePanel() const { return message_; }
     SimpleGauge *Gauge() const { return gauge_; }
 
@@ -30,8 +31,10 @@ public:
     void ShowMessage(const QString &text, bool error);
     // A non-empty hint hides the panels, an empty one shows them again.
     void ShowMenuHint(const QString &hint);
-    // Sets one of the four scheme panels and paints it at once.
+    // Sets one of the five scheme panels and paints it at once.
     static void SetPanelText(QLabel *panel, const QString &text);
+    // The scale panel's text for a scale of screen pixels per scheme unit: "250 %".
+    static QString ScaleText(double scale);
 
     void ProgressStart(int minimum, int maximum);
     void ProgressStep(int position);
@@ -48,6 +51,7 @@ private:
     QLabel *coord_;
     QLabel *elems_;
     QLabel *wires_;
+    QLabel *scale_;
     QLabel *message_;
     SimpleGauge *gauge_;
 };

@@ -44,6 +44,10 @@ SchemeWindow::SchemeWindow(GuiProgram &program, SchemeFrame &frame)
     setWidget(canvas_);
     connect(canvas_, &SchemeCanvas::refreshed, this, &SchemeWindow::SyncCounts);
     connect(&program, &GuiProgram::pageSizeChanged, canvas_, &SchemeCanvas::SetPageSize);
+    connect(canvas_, &SchemeCanvas::scaleChanged, this, [this](double scale) {
+        if (IsActive())
+            StatusPanel::SetPanelText(frame_->Status().ScalePanel(), StatusPanel::ScaleText(scale));
+    });
     setFocusProxy(canvas_);
     resize(420, 299);
     document_.SetFileName(NewSchemeFileName());
@@ -105,6 +109,8 @@ void SchemeWindow::FormActivate()
 {
     editor_->FormActivate();
     frame_->SetSelectionCommands(!editor_->Selection().IsEmpty());
+    StatusPanel::SetPanelText(
+        frame_->Status().ScalePanel(), StatusPanel::ScaleText(canvas_->Scale()));
 }
 
 void SchemeWindow::FormDeactivate()
@@ -204,8 +210,8 @@ void SchemeWindow::closeEvent(QCloseEvent *event)
     editor_->Selection().ClearSelection();
     closed_ = true;
     StatusPanel &status = frame_->Status();
-    for (QLabel *panel :
-        {status.SavedPanel(), status.ElemsPanel(), status.WiresPanel(), status.CoordPanel()})
+    for (QLabel *panel : {status.SavedPanel(), status.ElemsPanel(), status.WiresPanel(),
+             status.CoordPanel(), status.ScalePanel()})
         StatusPanel::SetPanelText(panel, {});
     if (frame_->Children().isEmpty())
         frame_->SetSchemeCommands(false);

@@ -16,14 +16,16 @@ using Set = std::set<Command>;
 
 // Written out from the program's documentation, not from the table.
 const Set kAlways {Command::New, Command::Open, Command::PageSetup, Command::Exit,
-    Command::ToolsPanel, Command::StatusBar, Command::EditorOptions, Command::LibraryOptions,
-    Command::AnalyserOptions, Command::HelpContents, Command::HelpSearch, Command::About};
+    Command::ToolsPanel, Command::StatusBar, Command::Palette, Command::EditorOptions,
+    Command::LibraryOptions, Command::AnalyserOptions, Command::HelpContents, Command::HelpSearch,
+    Command::About};
 const Set kWithAScheme {Command::Save, Command::SaveAs, Command::Close, Command::Preview,
-    Command::Print, Command::SelectAll, Command::CheckLinks, Command::CheckProtection,
-    Command::CheckVoltage, Command::ChosenAnalysis, Command::CableSummary,
+    Command::Print, Command::SelectAll, Command::Find, Command::FindNext, Command::ZoomActual,
+    Command::ZoomIn, Command::ZoomOut, Command::ZoomFit, Command::CheckLinks,
+    Command::CheckProtection, Command::CheckVoltage, Command::ChosenAnalysis, Command::CableSummary,
     Command::ShortCircuitSummary, Command::KindSummary, Command::Cascade, Command::TileTopToBottom,
     Command::TileLeftToRight, Command::ArrangeIcons, Command::Repaint, Command::RefreshFields};
-const Set kWithASelection {Command::Cut, Command::Copy, Command::Delete};
+const Set kWithASelection {Command::Cut, Command::Copy, Command::Delete, Command::ZoomSelection};
 
 Set Unite(std::initializer_list<Set> sets)
 {
