@@ -122,6 +122,27 @@ INSTANTIATE_TEST_SUITE_P(KeptRecords, KeptParams,
         KeptParamCase {"OfAnotherKindAndUnknown", {"U=0.4", "L=25", "МАТ=Al", "ТИП=a:b"}}),
     [](const auto &test) { return std::string(test.param.name); });
 
+TEST_F(KeptRecords, MarkLinesBeyondTheKindsMarksMoveWithTheirPrimitive)
+{
+    // The cable kind has one mark; the file's second one belongs to a library that has two.
+    const std::string hidden = MarkFlags(false, false, true);
+    ReadLines({"[примитивы]", "120,90:К:К1", "L=25", kCableMark, "150,95/" + hidden, "V20|",
+        "[ссылки]", "К1:", "-", "-", "-"});
+    EXPECT_EQ(document->ReadReport().Lines(),
+        std::vector<std::string> {
+            "параметр или пометка не определены в библиотеке, строка сохранена: К1: пометка 2"});
+    TPrimitive &cable = Scheme().Wires().Wire(0);
+    cable.MoveTo({130, 100});
+    const std::vector<std::string> saved = SavedLines();
+    EXPECT_EQ(std::vector<std::string>(saved.begin() + 3, saved.begin() + 5),
+        (std::vector<std::string> {
+            "140,105/" + MarkFlags(false, true, true), "160,105/" + hidden}));
+    // The clipboard keeps marks relative to their primitive, the kept one too.
+    std::vector<std::string> copied;
+    cable.WriteText(copied, true);
+    EXPECT_EQ(copied[2], "30,5/" + hidden);
+}
+
 TEST_F(KeptRecords, AKeptParameterLineSurvivesTheUndoOfAPropertyChange)
 {
     // The undo history reads a primitive's whole block back into it: the kept lines are in
