@@ -40,7 +40,8 @@ std::string LocalTimeText(std::chrono::system_clock::time_point time)
 
 } // namespace
 
-RecoveryFolder::RecoveryFolder(std::string folder) : folder_(EnsureTrailingSeparator(folder)) { }
+RecoveryFolder::RecoveryFolder(const std::string &folder) : folder_(EnsureTrailingSeparator(folder))
+{ }
 
 std::string RecoveryFolder::NewId() const
 {

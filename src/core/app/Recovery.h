@@ -27,7 +27,7 @@ struct RecoveryCopy
 class RecoveryFolder
 {
 public:
-    explicit RecoveryFolder(std::string folder);
+    explicit RecoveryFolder(const std::string &folder);
 
     const std::string &Path() const { return folder_; }
     // A name for the copies of one scheme window, unlike every other one's, also those an
