@@ -16,6 +16,25 @@ inline constexpr int ComputedParamCount = 23;
 inline constexpr int PresetStoredCount = 29;
 inline constexpr int PresetParamCount = ComputedParamCount + PresetStoredCount;
 
+// Computed values beyond the 23 numbered ones (the single-phase and peak fault currents of the
+// standards methods). A kind shows them after its type slot, so that no slot position counted
+// by older masks, files and commands moves; they are found by identifier. The library may
+// define them in its section "параметры" like any appended entry (its definition is used);
+// without one these are used.
+struct ExtraComputedDefinition
+{
+    std::string_view id;
+    std::string_view digits;
+    std::string_view unit;
+    std::string_view name;
+};
+inline constexpr std::array<ExtraComputedDefinition, 3> kExtraComputed {{
+    {"Iкз1", "0", "А", "Ток однофазного КЗ (макс.)"},
+    {"Iкз1мин", "0", "А", "Ток однофазного КЗ (мин.)"},
+    {"iуд", "0", "А", "Ударный ток КЗ"},
+}};
+inline constexpr int ExtraComputedCount = static_cast<int>(kExtraComputed.size());
+
 // Value type codes of catalogue entries.
 inline constexpr int kParamEmpty = 0; // computed, or a definition without a valid type
 inline constexpr int kParamString = 1;

@@ -4,6 +4,17 @@ namespace velmora {
 
 class TCalcMemo;
 
+// How short-circuit currents are computed. The classic method reduces every cable to a copper
+// conductor of 50 mm² and knows no zero sequence; the two standards methods compute with the
+// positive- and zero-sequence impedances of every element, conductor material, arc and peak
+// current (see core/calc/StandardFaults.h).
+enum class FaultMethod
+{
+    Classic,
+    Gost, // the Russian standard for networks up to 1 kV
+    Iec, // the international standard
+};
+
 // Fault modes of impedances and short-circuit currents.
 inline constexpr int kFaultThreePhase = 3; // maximum current
 inline constexpr int kFaultTwoPhase = 2; // minimum current
@@ -23,6 +34,11 @@ struct TCalcContext
     // The program-wide "AnaliticCableCalc" setting: cable factors from the formula only, never
     // from the table. Whoever owns the scheme copies it from the settings.
     bool analyticCable = false;
+    // The program-wide fault method and what the standards methods need besides the scheme.
+    FaultMethod method = FaultMethod::Classic;
+    // Conductor temperature at the end of a fault, °C: the minimum currents are computed with
+    // the resistance of the warmed conductors.
+    double hotConductorTemperature = 80;
     // Set while a calculation pass (TCalcPass) runs over an unchanging scheme: values computed
     // once are served again from it.
     TCalcMemo *memo = nullptr;

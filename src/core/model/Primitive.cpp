@@ -230,6 +230,9 @@ std::string TPrimitive::GetText(int slot) const
     if (slot == 0) {
         return name_;
     }
+    if (slot > n + ComputedParamCount + 1) {
+        return ComputedText(static_cast<ComputedSlot>(slot - n - 1));
+    }
     if (slot > n + ComputedParamCount) {
         return Scheme().Library().TypeName(TypeCode());
     }
@@ -271,13 +274,17 @@ std::string TPrimitive::ComputedText(ComputedSlot slot) const
     if (slot == ComputedSlot::Fed) {
         return FedText() + (combine ? "/--" : "");
     }
-    const int digits = kind_->Catalogue().ParamDigits(static_cast<int>(slot), Host());
+    const int digits = static_cast<int>(slot) > ComputedParamCount
+        ? kind_->SlotDigits(
+            kind_->ExtraComputedSlot(static_cast<int>(slot) - ComputedParamCount), Host())
+        : kind_->Catalogue().ParamDigits(static_cast<int>(slot), Host());
     context.variant = slot == ComputedSlot::DesignLoad || slot == ComputedSlot::DesignCurrent;
     std::string text = ComputedSlotText(*this, slot, digits);
     // A "Комбайн" is fed through two inputs: what depends on the way from a source is shown
     // for both, the second after a "/".
-    const bool bySide = slot >= ComputedSlot::PathImpedanceThreePhase
-        && slot <= ComputedSlot::ReserveZoneFaultCurrent;
+    const bool bySide = (slot >= ComputedSlot::PathImpedanceThreePhase
+                            && slot <= ComputedSlot::ReserveZoneFaultCurrent)
+        || slot >= ComputedSlot::SinglePhaseFault;
     if (combine && bySide) {
         context.side = 2;
         text += "/" + ComputedSlotText(*this, slot, digits);
