@@ -35,6 +35,20 @@ inline constexpr std::array<ExtraComputedDefinition, 3> kExtraComputed {{
 }};
 inline constexpr int ExtraComputedCount = static_cast<int>(kExtraComputed.size());
 
+// The parameters the standards fault methods read beyond the classic inputs. 0 or empty means
+// "not given" (the calculation then takes its default), and a parameter not given is not
+// written to a scheme file: a scheme saved before a kind carried them reads and saves the same.
+inline constexpr std::array<std::string_view, 13> kStandardsParamIds {
+    "Sкмин", "RXс", "R0", "X0", "МАТ", "ИЗОЛ", "r1", "x1", "Fn", "Iдоп", "Кмгн", "Rкв", "Xкв"};
+constexpr bool IsStandardsParam(std::string_view id)
+{
+    for (const std::string_view own : kStandardsParamIds) {
+        if (own == id)
+            return true;
+    }
+    return false;
+}
+
 // Value type codes of catalogue entries.
 inline constexpr int kParamEmpty = 0; // computed, or a definition without a valid type
 inline constexpr int kParamString = 1;

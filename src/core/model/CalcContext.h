@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace velmora {
 
 class TCalcMemo;
@@ -14,6 +17,35 @@ enum class FaultMethod
     Gost, // the Russian standard for networks up to 1 kV
     Iec, // the international standard
 };
+
+// The method's name as the settings dialog, the status bar and the summaries show it.
+constexpr std::string_view FaultMethodName(FaultMethod method)
+{
+    switch (method) {
+    case FaultMethod::Gost:
+        return "ГОСТ 28249-93";
+    case FaultMethod::Iec:
+        return "IEC 60909-0";
+    case FaultMethod::Classic:
+        break;
+    }
+    return "Классический";
+}
+
+// The method a command-line word names: "classic", "gost" or "iec"; none for another word.
+constexpr std::optional<FaultMethod> FaultMethodOfWord(std::string_view word)
+{
+    if (word == "classic") {
+        return FaultMethod::Classic;
+    }
+    if (word == "gost") {
+        return FaultMethod::Gost;
+    }
+    if (word == "iec") {
+        return FaultMethod::Iec;
+    }
+    return std::nullopt;
+}
 
 // Fault modes of impedances and short-circuit currents.
 inline constexpr int kFaultThreePhase = 3; // maximum current

@@ -150,7 +150,9 @@ void TPrimitive::CreateValues()
         switch (catalogue.ParamType(index)) {
         case kParamString:
             if (preset.empty()) {
-                holder = std::string("не определен");
+                // The standards methods' texts are empty until given.
+                holder
+                    = std::string(IsStandardsParam(catalogue.ParamId(index)) ? "" : "не определен");
             } else {
                 // "SN" is the name the primitive got at creation; renaming it later leaves
                 // the value as it was.
@@ -483,10 +485,31 @@ std::string TPrimitive::HeaderText() const
     return kind_->Id() + ":" + name_;
 }
 
+bool TPrimitive::OmittedFromFile(int slot) const
+{
+    if (!IsStandardsParam(kind_->SlotId(slot))) {
+        return false;
+    }
+    const std::optional<TParamValue> &holder = values_[static_cast<size_t>(slot - 1)];
+    if (!holder) {
+        return true;
+    }
+    const TParamValue *value = &*holder;
+    if (const auto *real = std::get_if<double>(value)) {
+        return *real == 0;
+    }
+    if (const auto *text = std::get_if<std::string>(value)) {
+        return text->empty();
+    }
+    return false;
+}
+
 void TPrimitive::WriteCommonText(std::vector<std::string> &lines, bool relative) const
 {
     for (int slot = 1; slot <= OwnParamCount(); ++slot) {
-        lines.push_back(kind_->SlotId(slot) + "=" + GetText(slot));
+        if (!OmittedFromFile(slot)) {
+            lines.push_back(kind_->SlotId(slot) + "=" + GetText(slot));
+        }
     }
     const Point origin = relative ? pos_ : Point {};
     for (const MarkLabel &label : labels_) {

@@ -76,10 +76,11 @@ TEST_F(BundledLibraryTest, KindsTheProgramLooksUpExistWithTheirTypes)
 
 TEST_F(BundledLibraryTest, SummariesFindTheColumnsTheyWereBuiltFor)
 {
-    // The cable journal's column mask assumes marks, cross-section, length and the parallel
-    // count; the short-circuit table's mask assumes a single own parameter.
-    EXPECT_EQ(KindWithId("К").ParamCount(), 4);
-    EXPECT_EQ(KindWithId("КЗ").ParamCount(), 1);
+    // The cable journal shows marks, cross-section, length and the parallel count; the
+    // short-circuit table the designation. Both find them by identifier.
+    for (const char *id : {"МАРКА", "F", "L", "N"})
+        EXPECT_GE(KindWithId("К").SlotOfId(id), 1) << id;
+    EXPECT_GE(KindWithId("КЗ").SlotOfId("Обозн"), 1);
 }
 
 TEST_F(BundledLibraryTest, KindsStayWithinTheParameterAndMarkLimits)
