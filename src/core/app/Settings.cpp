@@ -30,7 +30,7 @@ struct SettingKey
 };
 
 // The file order: existing settings files and the users' own copies rely on these names.
-const std::array<SettingKey, 45> kSettingKeys {{
+const std::array<SettingKey, 48> kSettingKeys {{
     {"ToolsPanel", &TSettings::toolsPanel},
     {"StatusPanel", &TSettings::statusPanel},
     {"PictureColorDepth", &TSettings::pictureColorDepth},
@@ -76,6 +76,9 @@ const std::array<SettingKey, 45> kSettingKeys {{
     {"HistoryCount", &TSettings::historyCount},
     {"BackColor", &TSettings::backColor},
     {"KZPointColor", &TSettings::faultPointColor},
+    {"FaultCurrentMethod", &TSettings::faultMethod},
+    {"HotConductorTemp", &TSettings::hotConductorTemperature},
+    {"FaultClearTime", &TSettings::faultClearingTime},
 }};
 
 constexpr int kMinWorkFiles = 1;

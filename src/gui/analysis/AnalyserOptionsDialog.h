@@ -5,12 +5,15 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
 
 namespace velmora {
 
 // The analyser settings "Анализатор": whether the single checks start as soon as their window
-// opens, and whether cable reduction factors come from the table. Object names:
-// "BeginOnShowBox", "CabTabCheckBox".
+// opens, whether cable reduction factors come from the table, the short-circuit method and what
+// the standards methods take besides the scheme. Object names: "BeginOnShowBox",
+// "CabTabCheckBox", "FaultMethodBox", "HotTemperatureBox", "ClearingTimeBox".
 class AnalyserOptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -23,6 +26,9 @@ public:
 private:
     QCheckBox *beginOnShow_;
     QCheckBox *cableByTable_;
+    QComboBox *faultMethod_;
+    QDoubleSpinBox *hotTemperature_;
+    QDoubleSpinBox *clearingTime_;
 };
 
 } // namespace velmora

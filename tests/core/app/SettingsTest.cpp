@@ -64,6 +64,9 @@ const std::vector<std::string> kDefaultFile = {
     "HistoryCount=10",
     "BackColor=12632256",
     "KZPointColor=255",
+    "FaultCurrentMethod=0",
+    "HotConductorTemp=80",
+    "FaultClearTime=0.1",
 };
 
 std::string Join(const std::vector<std::string> &lines)
@@ -181,7 +184,7 @@ TEST_F(SettingsFile, TheLastOfRepeatedKeysWinsAndUnknownKeysAreDropped)
     EXPECT_EQ(s.gridStepX, 6);
     ASSERT_TRUE(SaveSettings(path_, s));
     const auto lines = *ReadTextLines(path_);
-    EXPECT_EQ(lines.size(), 45u);
+    EXPECT_EQ(lines.size(), 48u);
     EXPECT_EQ(lines[12], "OxScale=6");
 }
 
@@ -214,7 +217,7 @@ TEST_F(SettingsFile, EveryFontStyleSurvivesTheFile)
         s.inscriptionFont = {"Times", 15 - style, -20, 65535};
         ASSERT_TRUE(SaveSettings(path_, s));
         const auto lines = *ReadTextLines(path_);
-        ASSERT_EQ(lines.size(), 45u) << "style " << style << " broke a line";
+        ASSERT_EQ(lines.size(), 48u) << "style " << style << " broke a line";
         TSettings read = DefaultSettings("/opt/velmora");
         LoadSettings(path_, read, host_);
         EXPECT_EQ(read.markFont, s.markFont) << "style " << style;
@@ -246,6 +249,7 @@ TEST(SettingsNames, KeysFileNameAndBooleans)
     EXPECT_EQ(SettingKeyIndex("ToolsPanel"), 1);
     EXPECT_EQ(SettingKeyIndex("Library.Path"), 22);
     EXPECT_EQ(SettingKeyIndex("KZPointColor"), 45);
+    EXPECT_EQ(SettingKeyIndex("FaultCurrentMethod"), 46);
     EXPECT_EQ(SettingKeyIndex("kzpointcolor"), std::nullopt);
     EXPECT_EQ(SettingKeyIndex(""), std::nullopt);
     EXPECT_EQ(SettingsFilePath("/opt/velmora/velmora"), "/opt/velmora/velmora.ini");
