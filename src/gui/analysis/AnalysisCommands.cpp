@@ -5,6 +5,7 @@
 #include "gui/analysis/AnalysisWindow.h"
 #include "gui/app/GuiProgram.h"
 #include "gui/app/MainMenu.h"
+#include "gui/app/StatusPanel.h"
 #include "gui/editor/SchemeFrame.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/reports/ColumnChoiceDialog.h"
@@ -85,6 +86,7 @@ void AnalysisCommands::EditAnalyzer()
         ApplySettings(child->Document(), settings);
         child->RefreshLabels();
     }
+    ShowFaultMethod(frame_->Status(), settings);
 }
 
 } // namespace velmora
