@@ -43,7 +43,8 @@ const std::map<std::string, CommandEntry> &CommandTable()
         {"roundtrip", {RunRoundtripCommand, "roundtrip IN OUT         load a scheme and save it"}},
         {"check",
             {RunCheckCommand,
-                "check SCHEME [--links] [--protection] [--voltage] [--fix-links] [--save OUT]"
+                "check SCHEME [--links] [--protection] [--voltage] [--disconnection] [--breaking]"
+                " [--cables] [--fix-links] [--save OUT]"
                 "  run the analysis; lines on stdout, each step's counters on stderr"}},
         {"generate",
             {RunGenerateCommand,

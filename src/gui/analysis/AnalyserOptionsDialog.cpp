@@ -2,7 +2,11 @@
 
 #include "gui/widgets/DialogButtons.h"
 
+#include "core/app/DocumentSettings.h"
 #include "core/model/CalcContext.h"
+#include "gui/app/StatusPanel.h"
+#include "gui/editor/SchemeFrame.h"
+#include "gui/editor/SchemeWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,6 +77,18 @@ TAnalyzerForm AnalyserOptionsDialog::Form() const
     return {beginOnShow_->isChecked(), cableByTable_->isChecked(),
         static_cast<std::uint8_t>(faultMethod_->currentIndex()), hotTemperature_->value(),
         clearingTime_->value()};
+}
+
+void AnalyserOptionsDialog::Edit(TSettings &settings, SchemeFrame &frame)
+{
+    AnalyserOptionsDialog dialog(TAnalyzerForm::Of(settings), frame.DialogParent());
+    if (dialog.exec() != QDialog::Accepted || !dialog.Form().ApplyTo(settings))
+        return;
+    for (SchemeWindow *child : frame.Children()) {
+        ApplySettings(child->Document(), settings);
+        child->RefreshLabels();
+    }
+    ShowFaultMethod(frame.Status(), settings);
 }
 
 } // namespace velmora

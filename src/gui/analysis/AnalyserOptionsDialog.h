@@ -10,6 +10,9 @@ class QDoubleSpinBox;
 
 namespace velmora {
 
+class SchemeFrame;
+struct TSettings;
+
 // The analyser settings "Анализатор": whether the single checks start as soon as their window
 // opens, whether cable reduction factors come from the table, the short-circuit method and what
 // the standards methods take besides the scheme. Object names: "BeginOnShowBox",
@@ -22,6 +25,10 @@ public:
     explicit AnalyserOptionsDialog(const TAnalyzerForm &form, QWidget *parent = nullptr);
 
     TAnalyzerForm Form() const;
+
+    // Shows the dialog over the frame and applies what it accepted: every open scheme shows its
+    // values anew, the status bar names the method.
+    static void Edit(TSettings &settings, SchemeFrame &frame);
 
 private:
     QCheckBox *beginOnShow_;

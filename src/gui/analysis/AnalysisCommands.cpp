@@ -78,15 +78,7 @@ void AnalysisCommands::ShowCurrentSummary()
 
 void AnalysisCommands::EditAnalyzer()
 {
-    TSettings &settings = program_->Settings();
-    AnalyserOptionsDialog dialog(TAnalyzerForm::Of(settings), frame_->DialogParent());
-    if (dialog.exec() != QDialog::Accepted || !dialog.Form().ApplyTo(settings))
-        return;
-    for (SchemeWindow *child : frame_->Children()) {
-        ApplySettings(child->Document(), settings);
-        child->RefreshLabels();
-    }
-    ShowFaultMethod(frame_->Status(), settings);
+    AnalyserOptionsDialog::Edit(program_->Settings(), *frame_);
 }
 
 } // namespace velmora
