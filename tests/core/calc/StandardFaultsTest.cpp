@@ -7,57 +7,10 @@
 #include "core/calc/CableData.h"
 #include "core/calc/Impedances.h"
 
-#include "CalcFixture.h"
+#include "StandardsFixture.h"
 
 namespace velmora::test {
 namespace {
-
-std::vector<std::string> StandardsLibraryLines()
-{
-    std::vector<std::string> lines = CalcTestLibraryLines();
-    const std::vector<std::string> kinds = {
-        "#[Источник]Система/СС",
-        "RECT(0,0,10,10)",
-        "U",
-        "Sк",
-        "Sкмин",
-        "RXс",
-        "!",
-        "#[Трансформатор]Трансформатор/ТС",
-        "RECT(0,0,10,10)",
-        "K",
-        "R",
-        "X",
-        "Sном",
-        "СХЕМА",
-        "R0",
-        "X0",
-        "!",
-        "#[Кабель]Кабель/КМ",
-        "МАРКА",
-        "F",
-        "L",
-        "N",
-        "МАТ",
-        "ИЗОЛ",
-        "r1",
-        "x1",
-        "Fn",
-        "Iдоп",
-        "!",
-        "#Автомат/QFС",
-        "RECT(0,0,10,10)",
-        "Iном",
-        "Iуст",
-        "Iотк",
-        "Кмгн",
-        "Rкв",
-        "Xкв",
-        "!",
-    };
-    lines.insert(lines.end(), kinds.begin(), kinds.end());
-    return lines;
-}
 
 struct Currents
 {
