@@ -1,6 +1,7 @@
 #include "core/reports/Summary.h"
 
 #include "core/calc/CalcPass.h"
+#include "core/calc/StandardFaults.h"
 #include "core/library/ParamCatalogue.h"
 #include "core/model/Primitives.h"
 #include "core/model/Scheme.h"
@@ -94,6 +95,22 @@ const TPrimitives &CollectionOf(const TScheme &scheme, const TKind &kind)
     return scheme.Elems();
 }
 
+// The Russian method covers networks up to 1 kV; a fault above is computed by the
+// international formulas, and its row says so after its number.
+void MarkInternationalRows(const TPrimitives &collection, const TKind &kind, TReportTable &table)
+{
+    const TCalcPass pass(collection.Scheme());
+    size_t row = 0;
+    for (const auto &prim : collection.Items()) {
+        if (&prim->Kind() != &kind)
+            continue;
+        ++row;
+        if (row < table.rows.size() && collection.Scheme().Calc().method == FaultMethod::Gost
+            && EffectiveMethod(*prim) == FaultMethod::Iec)
+            table.rows[row][0] += " МЭК";
+    }
+}
+
 } // namespace
 
 std::optional<TReportTable> Report(
@@ -159,8 +176,10 @@ std::optional<TSummary> FixedSummary(const TScheme &scheme, const TFixedSummary 
     if (!table)
         return std::nullopt;
     std::string title = ReportTitle(*kind);
-    if (standards)
+    if (standards) {
         title += " - " + std::string(FaultMethodName(method));
+        MarkInternationalRows(CollectionOf(scheme, *kind), *kind, *table);
+    }
     return TSummary {std::move(title), std::move(*table)};
 }
 
