@@ -149,9 +149,9 @@ TEST_F(BundledLibraryTest, EveryMarkShowsAParameterOfItsKind)
         for (int i = 1; i <= kind->MarkCount(); ++i) {
             for (const std::string &id : MaskIdentifiers(kind->Mark(i).mask)) {
                 SCOPED_TRACE(kind->Id() + ": " + kind->Mark(i).mask);
-                int index = library.Catalogue().IndexOfId(id);
-                ASSERT_GT(index, 0) << id;
-                EXPECT_GT(kind->SlotOfParam(index), 0) << id;
+                ASSERT_GT(library.Catalogue().IndexOfId(id), 0) << id;
+                // As the marks resolve it: the extra computed values by identifier too.
+                EXPECT_GT(kind->SlotOfId(id), 0) << id;
             }
         }
     }
