@@ -10,6 +10,9 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -325,23 +328,81 @@ SequenceImpedances StandardPathImpedances(const TPrimitive &prim, FaultExtreme e
     const TCalcPass pass(prim.Scheme());
     TCalcMemo &memo = pass.Memo();
     const TCalcContext &context = Context(prim);
+    const int side = context.side;
     const FaultMethod method = EffectiveMethod(prim);
     const int argument = static_cast<int>(PathArgument(method, extreme));
-    const TCalcMemo::Key positive
-        = memo.MakeKey(prim, TCalcQuantity::StandardPathPositive, argument, context.side, context);
-    const TCalcMemo::Key zero
-        = memo.MakeKey(prim, TCalcQuantity::StandardPathZero, argument, context.side, context);
-    if (const std::optional<TCalcMemo::Entry> known = memo.Find(positive)) {
-        memo.Replay(prim, *known);
+    const auto keys = [&](const TPrimitive &on) {
+        return std::pair {
+            memo.MakeKey(on, TCalcQuantity::StandardPathPositive, argument, side, context),
+            memo.MakeKey(on, TCalcQuantity::StandardPathZero, argument, side, context)};
+    };
+    const auto known = [&](const TPrimitive &on) -> std::optional<SequenceImpedances> {
+        const auto [positive, zero] = keys(on);
+        const std::optional<TCalcMemo::Entry> entry = memo.Find(positive);
+        if (!entry) {
+            return std::nullopt;
+        }
+        memo.Replay(on, *entry);
         const TComplex z0 = memo.Find(zero)->value;
-        return {known->value, z0, !std::isnan(z0.real())};
+        return SequenceImpedances {entry->value, z0, !std::isnan(z0.real())};
+    };
+    const auto store = [&](const TPrimitive &on, const SequenceImpedances &sums,
+                           std::vector<std::string> errors) {
+        const auto [positive, zero] = keys(on);
+        memo.Store(positive, sums.z1, std::move(errors));
+        const double unknown = std::numeric_limits<double>::quiet_NaN();
+        memo.Store(zero, sums.z0Known ? sums.z0 : TComplex(unknown, unknown), {});
+    };
+    if (const std::optional<SequenceImpedances> sums = known(prim)) {
+        return *sums;
     }
-    memo.BeginRecording();
-    const SequenceImpedances sums = WalkPath(memo, prim, method, extreme, context.side);
-    memo.Store(positive, sums.z1, memo.EndRecording());
-    const double unknown = std::numeric_limits<double>::quiet_NaN();
-    memo.Store(zero, sums.z0Known ? sums.z0 : TComplex(unknown, unknown), {});
-    return sums;
+    const TFeedPath path = TraceFeeders(memo, prim, side);
+    if (path.end == TFeedEnd::Loop) {
+        memo.BeginRecording();
+        const SequenceImpedances sums = WalkPath(memo, prim, method, extreme, side);
+        store(prim, sums, memo.EndRecording());
+        return sums;
+    }
+    // Up the path to the first primitive whose sums are known (or to its end), then down
+    // again: each sum is its primitive's own impedance and its feeder's sum referred through
+    // the primitive's ratio, so a whole pass costs one step per primitive.
+    std::vector<TCalcMemo::Number> chain;
+    SequenceImpedances above;
+    for (TCalcMemo::Number on = memo.NumberOf(prim);;) {
+        if (!chain.empty()) {
+            if (const std::optional<SequenceImpedances> sums = known(memo.PrimAt(on))) {
+                above = *sums;
+                break;
+            }
+        }
+        chain.push_back(on);
+        const TCalcMemo::Number feeder
+            = memo.IsSource(on) ? TCalcMemo::kNoPrimitive : memo.FeederOf(on, side);
+        if (feeder == TCalcMemo::kNoPrimitive) {
+            break;
+        }
+        on = feeder;
+    }
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        const TPrimitive &on = memo.PrimAt(*at);
+        memo.BeginRecording();
+        const OwnSequences own = OwnSequencesOf(on, method, extreme);
+        double ratio = 1;
+        memo.ApplyRatio(*at, ratio);
+        const auto referred = [ratio](TComplex z) { return ratio != 0 ? z / (ratio * ratio) : z; };
+        SequenceImpedances sums;
+        sums.z1 = own.z1 + referred(above.z1);
+        if (own.endsZeroSequence) {
+            sums.z0 = own.z0;
+            sums.z0Known = own.z0Known;
+        } else {
+            sums.z0 = own.z0 + (above.z0Known ? referred(above.z0) : TComplex());
+            sums.z0Known = above.z0Known;
+        }
+        store(on, sums, memo.EndRecording());
+        above = sums;
+    }
+    return above;
 }
 
 SinglePhaseState SinglePhaseStateOf(const TPrimitive &prim)
