@@ -323,8 +323,35 @@ TComplex StandardOwnImpedance(const TPrimitive &prim, FaultExtreme extreme)
     return OwnSequencesOf(prim, EffectiveMethod(prim), extreme).z1;
 }
 
+namespace {
+
+// An older library without the standards methods' catalogue lines still computes, with the
+// defaults; the status line says once which lines are missing.
+void SayMissingCatalogueLines(const TPrimitive &prim)
+{
+    TCalcContext &context = prim.Scheme().Calc();
+    if (context.standardsCatalogueChecked) {
+        return;
+    }
+    context.standardsCatalogueChecked = true;
+    std::string missing;
+    for (const std::string_view id : kStandardsParamIds) {
+        if (prim.Kind().Catalogue().IndexOfId(id) < 1) {
+            missing += (missing.empty() ? "" : ", ") + std::string(id);
+        }
+    }
+    if (!missing.empty()) {
+        prim.Scheme().Host().ShowStatus("В библиотеке нет параметров расчета токов КЗ по "
+                                        "стандартам ("
+            + missing + "): приняты значения по умолчанию");
+    }
+}
+
+} // namespace
+
 SequenceImpedances StandardPathImpedances(const TPrimitive &prim, FaultExtreme extreme)
 {
+    SayMissingCatalogueLines(prim);
     const TCalcPass pass(prim.Scheme());
     TCalcMemo &memo = pass.Memo();
     const TCalcContext &context = Context(prim);

@@ -71,6 +71,9 @@ struct TCalcContext
     // Conductor temperature at the end of a fault, °C: the minimum currents are computed with
     // the resistance of the warmed conductors.
     double hotConductorTemperature = 80;
+    // Whether the standards methods have said which of their parameters the library's
+    // catalogue lacks: said once per scheme, the first time they compute.
+    bool standardsCatalogueChecked = false;
     // Set while a calculation pass (TCalcPass) runs over an unchanging scheme: values computed
     // once are served again from it.
     TCalcMemo *memo = nullptr;

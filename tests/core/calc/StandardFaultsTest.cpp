@@ -9,6 +9,8 @@
 
 #include "StandardsFixture.h"
 
+#include <algorithm>
+
 namespace velmora::test {
 namespace {
 
@@ -245,6 +247,48 @@ TEST_F(StandardFaults, AboveOneKilovoltTheRussianMethodUsesTheInternationalFormu
     EXPECT_NEAR(StandardFaultCurrent(high, StandardCurrent::ThreePhase),
         1.1 * 10000 / (std::sqrt(3.0) * 0.22), 1e-6);
     EXPECT_EQ(EffectiveMethod(bus), FaultMethod::Gost);
+}
+
+// A library from before the standards methods: its catalogue lacks their lines.
+std::vector<std::string> OlderLibraryLines()
+{
+    std::vector<std::string> lines;
+    for (const std::string &line : CalcTestLibraryLines()) {
+        const std::string id = line.substr(line.find(':') + 1, line.find('|') - line.find(':') - 1);
+        if (!IsStandardsParam(id))
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+class OlderLibrary : public CalcFixture
+{
+protected:
+    OlderLibrary() : CalcFixture(OlderLibraryLines()) { }
+};
+
+TEST_F(OlderLibrary, ComputesWithTheDefaultsAndSaysOnceWhatIsMissing)
+{
+    // The test transformer kind has no vector group: the single-phase values are unknown,
+    // the three-phase current follows from the system and the transformer alone.
+    TElem &source = Source("10000", "500");
+    TElem &transformer = Elem("T");
+    Set(transformer, "K", "25");
+    Set(transformer, "R", "0.003064");
+    Set(transformer, "X", "0.013628");
+    TElem &bus = Elem("Э");
+    Link(source, transformer);
+    Link(transformer, bus);
+    scheme->Calc().method = FaultMethod::Gost;
+    EXPECT_NEAR(FaultCurrent(bus, kFaultThreePhase), 16171.626, 0.01);
+    EXPECT_EQ(SinglePhaseStateOf(bus), SinglePhaseState::NoZeroSequence);
+    FaultCurrent(transformer, kFaultTwoPhase);
+    const std::string said = "В библиотеке нет параметров расчета токов КЗ по стандартам "
+                             "(Sкмин, RXс, R0, X0, МАТ, ИЗОЛ, r1, x1, Fn, Iдоп, Кмгн, Rкв, Xкв): "
+                             "приняты значения по умолчанию";
+    const std::vector<std::string> texts = host.StatusTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), said), 1) << host.Dump();
+    EXPECT_TRUE(host.StatusErrors().empty()) << host.Dump();
 }
 
 TEST(VectorGroups, DeltaStarAndStarZigzagCarryTheZeroSequence)
