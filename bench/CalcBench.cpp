@@ -1,11 +1,13 @@
 // Computing every computed slot of every primitive of synthetic radial networks built from
 // the bundled library: balanced trees (feeding paths of logarithmic depth) and a chain (one
 // path as deep as the network). The figures show how a whole-scheme pass grows with the size
-// and the depth, inside a calculation pass and, for the small sizes, request by request.
+// and the depth, inside a calculation pass and, for the small sizes, request by request; and
+// what the short-circuit method costs, the classic one against the two standards methods.
 
 #include "SyntheticNetwork.h"
 #include "core/calc/CalcPass.h"
 #include "core/host/NullHost.h"
+#include "core/model/CalcContext.h"
 #include "core/model/Scheme.h"
 #include "support/BundledLibrary.h"
 
@@ -72,6 +74,29 @@ void Run(benchmark::State &state, TSyntheticShape::Form form, bool inPass)
         primitives, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Every computed slot and the extra fault values after the type slot, by the method of
+// argument 1 (0 classic, 1 the Russian standard, 2 the international one).
+void BM_BalancedPassByMethod(benchmark::State &state)
+{
+    Network &network = NetworkOf(TSyntheticShape::Form::Balanced, static_cast<int>(state.range(0)));
+    TScheme &scheme = *network.scheme;
+    scheme.Calc().method = static_cast<FaultMethod>(state.range(1));
+    for (auto _ : state) {
+        TCalcPass pass(scheme);
+        size_t chars = AllComputedSlots(scheme);
+        for (const TPrimitives *items : {static_cast<const TPrimitives *>(&scheme.Elems()),
+                 static_cast<const TPrimitives *>(&scheme.Wires())}) {
+            for (const auto &prim : items->Items()) {
+                for (int k = 1; k <= ExtraComputedCount; ++k)
+                    chars += prim->GetText(prim->Kind().ExtraComputedSlot(k)).size();
+            }
+        }
+        benchmark::DoNotOptimize(chars);
+    }
+    scheme.Calc().method = FaultMethod::Classic;
+    state.SetLabel(std::string(FaultMethodName(static_cast<FaultMethod>(state.range(1)))));
+}
+
 void BM_BalancedPass(benchmark::State &state)
 {
     Run(state, TSyntheticShape::Form::Balanced, true);
@@ -90,6 +115,11 @@ void BM_ChainSingleRequests(benchmark::State &state)
 }
 
 BENCHMARK(BM_BalancedPass)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BalancedPassByMethod)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({100000, 2})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainPass)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BalancedSingleRequests)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainSingleRequests)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);

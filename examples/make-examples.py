@@ -70,9 +70,9 @@ class Scheme:
         self.pin(a, apin[0], apin[1], b)
         self.pin(b, bpin[0], bpin[1], a)
 
-    def fault(self, point, cable, x, y):
+    def fault(self, point, cable, x, y, kind="КЗ"):
         """A short-circuit point on a cable; it is computed at the cable's far end."""
-        self.elem("КЗ", point, x, y)
+        self.elem(kind, point, x, y)
         next(w for w in self.wires if w[0] == cable)[8] = point
         self.pin(point, 0, 0, cable)
 
@@ -228,6 +228,39 @@ def two_inputs():
     return s
 
 
+def standards():
+    """Copper and aluminium feeders behind a Д/Ун-11 transformer, and a feeder behind a Y/Yн-0
+    one whose zero sequence is not known, with single-phase short-circuit points at their ends:
+    opened with the fault method ГОСТ 28249-93 or IEC 60909-0, the marks show every value the
+    standards methods add ("нет Z0" behind the Y/Yн-0 transformer)."""
+    s = Scheme()
+    qf1, bus1 = supply(s, 1, 280, {"Sк": "500"},
+                       dict(МАРКА="ТМГ-630/10", Sном="630", K="25", R="0.003064",
+                            X="0.013628", uк="5.5", Pк="7.6", Pх="1.05", СХЕМА="Д/Ун-11"),
+                       dict(МАРКА="ААБл-10 3х95", F="95", L="300"),
+                       dict(ТИП="ВА55-43", Iном="1000", Iуст="1000", Iотк="50"), 40)
+    qf2, bus2 = supply(s, 2, 980, {"Sк": "500"},
+                       dict(МАРКА="ТМГ-400/10", Sном="400", K="25", R="0.0054", X="0.017171",
+                            uк="4.5", Pк="5.4", Pх="0.83"),
+                       dict(МАРКА="ААБл-10 3х50", F="50", L="200"),
+                       dict(ТИП="ВА55-41", Iном="630", Iуст="630", Iотк="35"), 740)
+    # Each supply made its own jumper "П<n>" to its input breaker.
+    s.wire("П", "П3", qf1, 10, 40, bus1, 240, 0)
+    s.wire("П", "П4", qf2, 10, 40, bus2, 240, 0)
+    feeders = [
+        (bus1, 100, "QF3", "П5", "250", "Н1", "АВВГ 4х95", "95", "120", "К3", "КЗО1"),
+        (bus1, 340, "QF4", "П6", "63", "Н2", "ВВГ 4х16", "16", "80", "К4", "КЗО2"),
+        (bus2, 820, "QF5", "П7", "100", "Н3", "ВВГ 4х25", "25", "100", "К5", "КЗО3"),
+    ]
+    for bus, x, qf, jumper, setting, load, mark, section, length, cable, point in feeders:
+        feeder(s, bus, x, qf, jumper, {"Iуст": setting, "Iотк": "18"})
+        s.elem("Н", load, x - LOAD_PIN["Н"], LOAD_Y, P="40", cosф="0.9", Кз="0.8")
+        s.wire("К", cable, qf, 10, 40, load, LOAD_PIN["Н"], 0, marks=feeder_cable_marks(x),
+               МАРКА=mark, F=section, L=length)
+        s.fault(point, cable, x + 80, FAULT_Y - 20, kind="КЗО")
+    return s
+
+
 def decorated():
     s = substation()
     # Notes and the cable journal to the right of the drawing. The journal keeps the size
@@ -281,7 +314,7 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     write_logo(os.path.join(here, "logo.bmp"))
     for name, build in (("substation.vlm", substation), ("two-inputs.vlm", two_inputs),
-                        ("decorations.vlm", decorated)):
+                        ("decorations.vlm", decorated), ("standards.vlm", standards)):
         with tempfile.NamedTemporaryFile("wb", suffix=".vlm", dir=here, delete=False) as raw:
             raw.write("".join(line + "\r\n" for line in build().lines()).encode("cp1251"))
         subprocess.run([cli, "roundtrip", raw.name, os.path.join(here, name)], check=True)

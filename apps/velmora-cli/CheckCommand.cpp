@@ -53,6 +53,12 @@ bool ParseCheckArgs(const std::vector<std::string> &args, CheckArgs &parsed, std
             parsed.steps.checked[1] = true;
         } else if (a == "--voltage") {
             parsed.steps.checked[2] = true;
+        } else if (a == "--disconnection") {
+            parsed.steps.checked[3] = true;
+        } else if (a == "--breaking") {
+            parsed.steps.checked[4] = true;
+        } else if (a == "--cables") {
+            parsed.steps.checked[5] = true;
         } else if (a == "--fix-links") {
             parsed.fixLinks = true;
         } else if (a == "--save") {

@@ -162,6 +162,8 @@ bool OpenCliSession(
             << error.reason << '\n';
         return false;
     }
+    if (options.faultMethod)
+        session.settings.faultMethod = *options.faultMethod;
     if (!LoadCliLibrary(options, session.library, host)) {
         err << "velmora-cli: cannot read library "
             << (options.libraryFile.empty() ? BundledLibraryFile() : options.libraryFile) << '\n';

@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include "core/model/CalcContext.h"
+
 #include "CheckCommand.h"
 #ifdef VELMORA_CLI_EXPORT
 #include "ExportCommand.h"
@@ -41,7 +43,8 @@ const std::map<std::string, CommandEntry> &CommandTable()
         {"roundtrip", {RunRoundtripCommand, "roundtrip IN OUT         load a scheme and save it"}},
         {"check",
             {RunCheckCommand,
-                "check SCHEME [--links] [--protection] [--voltage] [--fix-links] [--save OUT]"
+                "check SCHEME [--links] [--protection] [--voltage] [--disconnection] [--breaking]"
+                " [--cables] [--fix-links] [--save OUT]"
                 "  run the analysis; lines on stdout, each step's counters on stderr"}},
         {"generate",
             {RunGenerateCommand,
@@ -68,7 +71,8 @@ const std::map<std::string, CommandEntry> &CommandTable()
 
 void PrintUsage(std::ostream &stream)
 {
-    stream << "usage: velmora-cli [--library FILE] [--settings FILE] COMMAND [ARGS...]\n"
+    stream << "usage: velmora-cli [--library FILE] [--settings FILE] [--method classic|gost|iec]"
+              " COMMAND [ARGS...]\n"
               "commands:\n";
     for (const auto &[name, entry] : CommandTable())
         stream << "  " << entry.usage << '\n';
@@ -88,6 +92,15 @@ int RunCommand(std::vector<std::string> args, CliHost &host, std::ostream &out, 
                 return kExitUsage;
             }
             (a == "--library" ? options.libraryFile : options.settingsFile) = args[++i];
+        } else if (a == "--method") {
+            const std::optional<FaultMethod> method
+                = i + 1 < args.size() ? FaultMethodOfWord(args[i + 1]) : std::nullopt;
+            if (!method) {
+                err << "velmora-cli: --method needs classic, gost or iec\n";
+                return kExitUsage;
+            }
+            options.faultMethod = static_cast<std::uint8_t>(*method);
+            ++i;
         } else {
             rest.push_back(a);
         }

@@ -2,6 +2,8 @@
 
 #include "CliHost.h"
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@ struct CommonOptions
 {
     std::string libraryFile; // base library file; the bundled one when empty
     std::string settingsFile; // settings file; built-in defaults when empty
+    // "--method classic|gost|iec": the short-circuit method, over the settings file's.
+    std::optional<std::uint8_t> faultMethod;
 };
 
 int RunCommand(std::vector<std::string> args, CliHost &host, std::ostream &out, std::ostream &err);

@@ -5,15 +5,19 @@
 #include "CliSession.h"
 #include "core/calc/CalcPass.h"
 #include "core/model/ComputedSlots.h"
+#include "core/model/Scheme.h"
 
 namespace velmora::cli {
 
 namespace {
 
-// Slots 0 (the name) to n + 24 (the type name) of a kind with n own parameters.
+// Slots 0 (the name) to n + 24 (the type name) of a kind with n own parameters; by a
+// standards method also the extra computed values after them.
 void PrintValues(const TPrimitive &prim, std::ostream &out)
 {
-    const int last = prim.Kind().ParamCount() + ComputedParamCount + 1;
+    const bool standards = prim.Scheme().Calc().method != FaultMethod::Classic;
+    const int last
+        = standards ? prim.Kind().LastSlot() : prim.Kind().ParamCount() + ComputedParamCount + 1;
     for (int slot = 0; slot <= last; ++slot) {
         out << prim.Name() << '\t' << slot << '\t' << prim.Kind().SlotId(slot) << '\t'
             << prim.GetText(slot) << '\n';

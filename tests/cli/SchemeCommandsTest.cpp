@@ -52,6 +52,40 @@ TEST_F(SchemeCommands, TheSettingsChooseTheCableFactorFormula)
     EXPECT_NE(formula.out.find("К2\t27\tКпр\t3.098\n"), std::string::npos) << formula.out;
 }
 
+TEST_F(SchemeCommands, TheMethodOptionChoosesTheFaultCurrentsAnywhereOnTheLine)
+{
+    // The substation's transformer is Y/Yн-0 without Z0: its single-phase values read "нет Z0".
+    const struct
+    {
+        const char *name;
+        std::vector<std::string> args;
+        std::string expected;
+    } cases[] = {
+        {"before the command", {"--method", "gost", "values", substation, "КЗ1"},
+            "КЗ1\t10\tIкз3\t1381\nКЗ1\t11\tIкз2\t926\n"},
+        {"after the scheme", {"values", substation, "КЗ1", "--method", "iec"},
+            "КЗ1\t26\tIкз1\tнет Z0\nКЗ1\t27\tIкз1мин\tнет Z0\nКЗ1\t28\tiуд\t2095\n"},
+        {"the faults table", {"faults", substation, "--method", "gost"},
+            "1\tКЗ1\tК2\t400\t1381\t926\tнет Z0\tнет Z0\t1953\n"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = Run(c.args);
+        ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.err;
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << c.name << "\n" << run.out;
+    }
+
+    // The option overrides the settings file; a word it does not know is refused.
+    const std::string settings = Temp("velmora.ini");
+    std::ofstream(settings, std::ios::binary) << "FaultCurrentMethod=2\r\n";
+    const CliRun classic
+        = Run({"--settings", settings, "--method", "classic", "values", substation, "КЗ1"});
+    EXPECT_NE(classic.out.find("КЗ1\t10\tIкз3\t2340\n"), std::string::npos) << classic.out;
+    EXPECT_EQ(classic.out.find("Iкз1\t"), std::string::npos) << "no extra slots in classic";
+    const CliRun wrong = Run({"--method", "ieee", "values", substation});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.err.find("--method needs classic, gost or iec"), std::string::npos);
+}
+
 TEST_F(SchemeCommands, MarksPrintsEveryLabelWithItsVisibility)
 {
     const CliRun run = Run({"marks", substation});

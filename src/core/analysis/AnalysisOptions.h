@@ -13,6 +13,13 @@ struct AnalysisOptions
 {
     // How the reduction factor of cables is found: by the analytic formula, else by the table.
     bool analyticCableFactor = false;
+    // The short-circuit method, as the number of FaultMethod: 0 classic, 1 the Russian
+    // standard, 2 the international one; another number reads as classic.
+    std::uint8_t faultMethod = 0;
+    // Conductor temperature for the minimum currents of the standards methods, °C.
+    double hotConductorTemperature = 80;
+    // The time a fault lasts until it is cleared, s: the cables' thermal withstand.
+    double faultClearingTime = 0.1;
     bool beginOnShow = true;
 
     // The link check; the reactions are stored as the codes of ElemLinkReaction and

@@ -1,5 +1,6 @@
 #include "core/analysis/AnalysisRun.h"
 
+#include "core/analysis/DesignChecks.h"
 #include "core/analysis/ProtectionCheck.h"
 #include "core/analysis/VoltageLossCheck.h"
 #include "core/editor/Edit.h"
@@ -51,10 +52,20 @@ TCheckEnd RunStep(TAnalysisStep step, TSchemeDocument &document, const AnalysisO
         return RunLinkCheck(document, links, log);
     case TAnalysisStep::Protection:
         return ProtectionCheck(document.Scheme(), settings, log);
-    default:
+    case TAnalysisStep::VoltageLoss:
         VoltageLossCheck(document.Scheme(), settings, log);
-        return TCheckEnd::Completed;
+        break;
+    case TAnalysisStep::Disconnection:
+        DisconnectionCheck(document.Scheme(), settings, log);
+        break;
+    case TAnalysisStep::BreakingCapacity:
+        BreakingCapacityCheck(document.Scheme(), log);
+        break;
+    case TAnalysisStep::Cables:
+        CableCheck(document.Scheme(), settings, log);
+        break;
     }
+    return TCheckEnd::Completed;
 }
 
 // Every primitive of the scheme: what a repair or a correction may have changed. A repair
@@ -88,9 +99,16 @@ std::string StepTitle(TAnalysisStep step)
         return "Проверка взаимосвязей...";
     case TAnalysisStep::Protection:
         return "Проверка уставок защит...";
-    default:
+    case TAnalysisStep::VoltageLoss:
         return "Проверка потерь напряжения...";
+    case TAnalysisStep::Disconnection:
+        return "Проверка условий отключения...";
+    case TAnalysisStep::BreakingCapacity:
+        return "Проверка отключающей способности...";
+    case TAnalysisStep::Cables:
+        break;
     }
+    return "Проверка кабелей...";
 }
 
 std::string AnalysisCaption(const std::string &schemeCaption)
@@ -110,7 +128,8 @@ TAnalysisReport RunAnalysis(TSchemeDocument &document, const TStepSelection &sel
     TAnalysisReport report;
     log.ClearLines();
     for (const TAnalysisStep step :
-        {TAnalysisStep::Links, TAnalysisStep::Protection, TAnalysisStep::VoltageLoss}) {
+        {TAnalysisStep::Links, TAnalysisStep::Protection, TAnalysisStep::VoltageLoss,
+            TAnalysisStep::Disconnection, TAnalysisStep::BreakingCapacity, TAnalysisStep::Cables}) {
         if (!selection.Has(step)) {
             continue;
         }

@@ -20,8 +20,11 @@ enum class TAnalysisStep
     Links,
     Protection,
     VoltageLoss,
+    Disconnection,
+    BreakingCapacity,
+    Cables,
 };
-inline constexpr int kAnalysisStepCount = 3;
+inline constexpr int kAnalysisStepCount = 6;
 
 // Which checks the analysis window has checked.
 struct TStepSelection
@@ -30,11 +33,18 @@ struct TStepSelection
 
     bool Has(TAnalysisStep step) const { return checked[static_cast<size_t>(step)]; }
     // The run button is enabled exactly while at least one check is chosen.
-    bool Any() const { return checked[0] || checked[1] || checked[2]; }
+    bool Any() const
+    {
+        for (const bool on : checked) {
+            if (on)
+                return true;
+        }
+        return false;
+    }
 };
 
 // The selection a menu command opens the window with: one character per check, in step
-// order, "1" for checked; "100" the links only, "000" none. Characters beyond the third are
+// order, "1" for checked; "100" the links only, "000" none. Characters beyond the sixth are
 // ignored, missing ones leave their checks unchecked.
 TStepSelection SelectionOfText(std::string_view text);
 

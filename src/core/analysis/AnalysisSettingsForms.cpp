@@ -119,15 +119,21 @@ void TVoltLossAnalysisForm::ApplyTo(AnalysisOptions &settings, UiHost &host) con
 
 TAnalyzerForm TAnalyzerForm::Of(const AnalysisOptions &settings)
 {
-    return {settings.beginOnShow, !settings.analyticCableFactor};
+    return {settings.beginOnShow, !settings.analyticCableFactor, settings.faultMethod,
+        settings.hotConductorTemperature, settings.faultClearingTime};
 }
 
 bool TAnalyzerForm::ApplyTo(AnalysisOptions &settings) const
 {
     settings.beginOnShow = beginOnShow;
     const bool analytic = !cableByTable;
-    const bool changed = settings.analyticCableFactor != analytic;
+    const bool changed = settings.analyticCableFactor != analytic
+        || settings.faultMethod != faultMethod
+        || settings.hotConductorTemperature != hotConductorTemperature;
     settings.analyticCableFactor = analytic;
+    settings.faultMethod = faultMethod;
+    settings.hotConductorTemperature = hotConductorTemperature;
+    settings.faultClearingTime = faultClearingTime;
     return changed;
 }
 

@@ -80,10 +80,16 @@ struct TAnalyzerForm
 {
     bool beginOnShow = true;
     bool cableByTable = true;
+    // "Метод расчета токов КЗ": the number of its FaultMethod.
+    std::uint8_t faultMethod = 0;
+    // "Температура жил для Iкз мин, °C" and "Время отключения КЗ, с".
+    double hotConductorTemperature = 80;
+    double faultClearingTime = 0.1;
 
     static TAnalyzerForm Of(const AnalysisOptions &settings);
-    // Returns whether the way cable factors are computed changed: every open scheme then has
-    // to show its values anew.
+    // Returns whether the computed values may have changed (the way cable factors are
+    // computed, the fault method, the conductor temperature): every open scheme then has to
+    // show its values anew.
     bool ApplyTo(AnalysisOptions &settings) const;
 };
 

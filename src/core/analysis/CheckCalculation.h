@@ -20,6 +20,8 @@ public:
 
     // Which input of a "Комбайн" the next values follow.
     void SetSide(int side) { context_.side = side; }
+    // The design values (with the load coefficients) for a check that judges by them.
+    void SetVariant(bool variant) { context_.variant = variant; }
 
 private:
     TCalcContext &context_;

@@ -30,7 +30,7 @@ struct SettingKey
 };
 
 // The file order: existing settings files and the users' own copies rely on these names.
-const std::array<SettingKey, 46> kSettingKeys {{
+const std::array<SettingKey, 49> kSettingKeys {{
     {"ToolsPanel", &TSettings::toolsPanel},
     {"StatusPanel", &TSettings::statusPanel},
     {"PictureColorDepth", &TSettings::pictureColorDepth},
@@ -78,6 +78,9 @@ const std::array<SettingKey, 46> kSettingKeys {{
     {"KZPointColor", &TSettings::faultPointColor},
     // Keys added later go after the old ones, so that older files keep reading.
     {"AutosaveMinutes", &TSettings::autosaveMinutes},
+    {"FaultCurrentMethod", &TSettings::faultMethod},
+    {"HotConductorTemp", &TSettings::hotConductorTemperature},
+    {"FaultClearTime", &TSettings::faultClearingTime},
 }};
 
 constexpr int kMinWorkFiles = 1;

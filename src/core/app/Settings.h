@@ -82,7 +82,7 @@ bool LoadSettings(
 void ApplySettingsLines(const std::vector<std::string> &lines, const std::string &path,
     TSettings &settings, UiHost &host);
 
-// The 45 lines of the settings file, in their fixed order.
+// The lines of the settings file, in their fixed order.
 std::vector<std::string> SettingsLines(const TSettings &settings);
 
 // Writes the settings file so that a failure leaves the previous file as it was; returns false

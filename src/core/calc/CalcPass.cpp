@@ -18,9 +18,10 @@ std::uint64_t NextPassId()
     return ++last;
 }
 
-// The context part of a key takes eight bits: three for the quantity, two for the fault mode
-// (0, 2 or 3) and one each for side 2, the variant flag and the cable rule.
-constexpr std::uint32_t kWhatCount = 256;
+// The context part of a key: the quantity, then five bits, two for the fault mode (0, 2 or 3)
+// and one each for side 2, the variant flag and the cable rule.
+constexpr std::uint32_t kWhatCount
+    = (static_cast<std::uint32_t>(TCalcQuantity::StandardCurrentIec) + 1) << 5;
 
 } // namespace
 

@@ -28,6 +28,13 @@ enum class TCalcQuantity : std::uint8_t
     LoadCurrent,
     OwnVoltageDrop,
     PathVoltageDrop,
+    // The standards methods: the path sums of the positive and zero sequences (the argument
+    // tells the minimum from the maximum and the international method from the Russian one),
+    // and the currents by either method.
+    StandardPathPositive,
+    StandardPathZero,
+    StandardCurrentGost,
+    StandardCurrentIec,
 };
 
 // How a walk towards the source ended.

@@ -2,8 +2,10 @@
 
 #include "core/calc/Impedances.h"
 #include "core/calc/Loads.h"
+#include "core/calc/StandardFaults.h"
 #include "core/model/CalcContext.h"
 #include "core/model/Primitive.h"
+#include "core/model/Scheme.h"
 #include "core/text/NumberText.h"
 
 namespace velmora {
@@ -18,12 +20,43 @@ std::string PowerFactorText(double factor, int digits)
     return FormatScaled(digits, factor);
 }
 
+// A single-phase value by a standards method: "нет Z0" where the zero sequence of the feed is
+// not known, "—" above 1 kV.
+std::string SinglePhaseText(const TPrimitive &prim, StandardCurrent current, int digits)
+{
+    switch (SinglePhaseStateOf(prim)) {
+    case SinglePhaseState::NoZeroSequence:
+        return "нет Z0";
+    case SinglePhaseState::AboveLowVoltage:
+        return "—";
+    case SinglePhaseState::Known:
+        break;
+    }
+    return FormatScaled(digits, StandardFaultCurrent(prim, current));
+}
+
 // The one place where value texts meet the network calculations.
 class NetworkComputedSlots final : public ComputedSlotSource
 {
 public:
     std::string Text(const TPrimitive &prim, ComputedSlot slot, int digits) const override;
 };
+
+// The values only the standards methods give; empty in the classic method.
+std::string ExtraFaultText(const TPrimitive &prim, ComputedSlot slot, int digits)
+{
+    if (prim.Scheme().Calc().method == FaultMethod::Classic) {
+        return {};
+    }
+    switch (slot) {
+    case ComputedSlot::SinglePhaseFault:
+        return SinglePhaseText(prim, StandardCurrent::SinglePhase, digits);
+    case ComputedSlot::SinglePhaseFaultMinimum:
+        return SinglePhaseText(prim, StandardCurrent::SinglePhaseMinimum, digits);
+    default:
+        return FormatScaled(digits, StandardFaultCurrent(prim, StandardCurrent::Peak));
+    }
+}
 
 const NetworkComputedSlots kNetworkComputedSlots;
 // Whatever links the calculations computes with them: the model asks the source registered
@@ -77,6 +110,10 @@ std::string NetworkComputedSlots::Text(const TPrimitive &prim, ComputedSlot slot
         return real(ReducedLength(prim));
     case ComputedSlot::CableFactor:
         return real(CableFactor(prim));
+    case ComputedSlot::SinglePhaseFault:
+    case ComputedSlot::SinglePhaseFaultMinimum:
+    case ComputedSlot::PeakFault:
+        return ExtraFaultText(prim, slot, digits);
     case ComputedSlot::Feeder:
     case ComputedSlot::Fed:
         // The labels come from the model itself.

@@ -2,6 +2,7 @@
 
 #include "core/calc/CalcInputs.h"
 #include "core/calc/CalcPass.h"
+#include "core/calc/StandardFaults.h"
 #include "core/model/Elem.h"
 #include "core/model/Scheme.h"
 #include "core/model/Wire.h"
@@ -71,6 +72,27 @@ double TableFactor(double section)
 const TCalcContext &Context(const TPrimitive &prim)
 {
     return prim.Scheme().Calc();
+}
+
+bool ByStandard(const TPrimitive &prim)
+{
+    return Context(prim).method != FaultMethod::Classic;
+}
+
+FaultExtreme ExtremeOf(int mode)
+{
+    return mode == kFaultTwoPhase ? FaultExtreme::Minimum : FaultExtreme::Maximum;
+}
+
+// The least current at a primitive that a device protecting it must see: the two-phase one,
+// and by the standards methods the single-phase minimum too where it is known.
+double LeastFaultCurrent(const TPrimitive &prim)
+{
+    const double twoPhase = FaultCurrent(prim, kFaultTwoPhase);
+    if (!ByStandard(prim) || SinglePhaseStateOf(prim) != SinglePhaseState::Known) {
+        return twoPhase;
+    }
+    return std::min(twoPhase, StandardFaultCurrent(prim, StandardCurrent::SinglePhaseMinimum));
 }
 
 TComplex SourceImpedance(const TPrimitive &prim)
@@ -176,8 +198,7 @@ private:
 
     void Enter(const TPrimitive &prim, int depth, bool replacesParent)
     {
-        stack_.push_back(
-            {&prim, depth, FaultCurrent(prim, kFaultTwoPhase), TFedCursor(prim), replacesParent});
+        stack_.push_back({&prim, depth, LeastFaultCurrent(prim), TFedCursor(prim), replacesParent});
         path_.Push(&prim);
     }
 
@@ -274,6 +295,9 @@ bool InheritsVoltage(TCalcMemo &memo, TCalcMemo::Number on)
 
 TComplex OwnImpedance(const TPrimitive &prim, int mode)
 {
+    if (ByStandard(prim)) {
+        return StandardOwnImpedance(prim, ExtremeOf(mode));
+    }
     // Feeding paths meet the same cables again and again.
     if (prim.TypeCode() == kTypeCable) {
         return Memoised(prim, TCalcQuantity::OwnImpedance, mode, 1, Context(prim),
@@ -284,6 +308,9 @@ TComplex OwnImpedance(const TPrimitive &prim, int mode)
 
 TComplex PathImpedance(const TPrimitive &prim, int mode)
 {
+    if (ByStandard(prim)) {
+        return StandardPathImpedances(prim, ExtremeOf(mode)).z1;
+    }
     const TCalcPass pass(prim.Scheme());
     TCalcMemo &memo = pass.Memo();
     const TCalcContext &context = Context(prim);
@@ -364,6 +391,10 @@ double InputVoltage(const TPrimitive &prim)
 
 double FaultCurrent(const TPrimitive &prim, int mode)
 {
+    if (ByStandard(prim)) {
+        return StandardFaultCurrent(
+            prim, mode == kFaultTwoPhase ? StandardCurrent::TwoPhase : StandardCurrent::ThreePhase);
+    }
     const TCalcContext &context = Context(prim);
     return Memoised(prim, TCalcQuantity::FaultCurrent, mode, context.side, context, [&] {
         return TComplex(FaultCurrentOf(prim, mode));

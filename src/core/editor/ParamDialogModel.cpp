@@ -4,6 +4,7 @@
 #include "core/editor/SchemeEditor.h"
 #include "core/model/Assembly.h"
 #include "core/model/Primitive.h"
+#include "core/model/Scheme.h"
 
 #include <utility>
 
@@ -16,7 +17,10 @@ ParamDialogModel::ParamDialogModel(TSchemeEditor &editor, TPrimitive &primitive)
     edit_.Changing({&primitive});
     const TKind &kind = primitive.Kind();
     const int own = kind.ParamCount();
-    for (int slot = 0; slot <= own + ComputedParamCount + 1; ++slot) {
+    // The standards methods' extra values follow the type row.
+    const bool standards = primitive.Scheme().Calc().method != FaultMethod::Classic;
+    const int last = standards ? kind.LastSlot() : own + ComputedParamCount + 1;
+    for (int slot = 0; slot <= last; ++slot) {
         rows_.push_back({std::to_string(slot), kind.SlotId(slot), kind.SlotName(slot),
             kind.SlotUnit(slot), primitive.GetText(slot), slot <= own});
         opened_.push_back(rows_.back().value);

@@ -95,10 +95,36 @@ int TKind::CatalogueIndexOfSlot(int slot) const
     return 0;
 }
 
+int TKind::ExtraComputedOfSlot(int slot) const
+{
+    const int k = slot - ExtraComputedSlot(0);
+    return k >= 1 && k <= ExtraComputedCount ? k : 0;
+}
+
+std::string TKind::ExtraComputedField(int k, int field) const
+{
+    const ExtraComputedDefinition &own = kExtraComputed[static_cast<size_t>(k - 1)];
+    const int index = catalogue_->IndexOfId(own.id);
+    if (index >= 1 && field > 1)
+        return catalogue_->ParamField(index, field);
+    switch (field) {
+    case 1:
+        return std::string(own.id);
+    case 2:
+        return std::string(own.digits);
+    case 3:
+        return std::string(own.unit);
+    default:
+        return std::string(own.name);
+    }
+}
+
 std::string TKind::SlotId(int slot) const
 {
     if (slot == 0)
         return std::string(kUniqueNameId);
+    if (const int k = ExtraComputedOfSlot(slot))
+        return ExtraComputedField(k, 1);
     if (slot > ParamCount() + ComputedParamCount)
         return std::string(kPrimitiveTypeId);
     return catalogue_->ParamId(CatalogueIndexOfSlot(slot));
@@ -108,6 +134,8 @@ std::string TKind::SlotName(int slot) const
 {
     if (slot == 0)
         return "Уникальное имя";
+    if (const int k = ExtraComputedOfSlot(slot))
+        return ExtraComputedField(k, 4);
     if (slot > ParamCount() + ComputedParamCount)
         return "Тип примитива";
     return catalogue_->ParamField(CatalogueIndexOfSlot(slot), 4);
@@ -115,7 +143,27 @@ std::string TKind::SlotName(int slot) const
 
 std::string TKind::SlotUnit(int slot) const
 {
+    if (const int k = ExtraComputedOfSlot(slot))
+        return ExtraComputedField(k, 3);
     return catalogue_->ParamField(CatalogueIndexOfSlot(slot), 3);
+}
+
+int TKind::SlotOfId(std::string_view id) const
+{
+    for (int k = 1; k <= ExtraComputedCount; ++k) {
+        if (kExtraComputed[static_cast<size_t>(k - 1)].id == id)
+            return ExtraComputedSlot(k);
+    }
+    return SlotOfParam(catalogue_->IndexOfId(id));
+}
+
+int TKind::SlotDigits(int slot, UiHost &host) const
+{
+    if (const int k = ExtraComputedOfSlot(slot)) {
+        const int index = catalogue_->IndexOfId(kExtraComputed[static_cast<size_t>(k - 1)].id);
+        return index >= 1 ? catalogue_->ParamDigits(index, host) : 0;
+    }
+    return catalogue_->ParamDigits(CatalogueIndexOfSlot(slot), host);
 }
 
 std::string TKind::SlotCaption(int slot) const

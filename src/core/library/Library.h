@@ -32,7 +32,7 @@ inline constexpr bool IsWireType(int typeCode)
     return typeCode == kTypeCable || typeCode == kTypeJumper;
 }
 
-inline constexpr int kMaxKindParams = 12;
+inline constexpr int kMaxKindParams = 16;
 inline constexpr int kMaxKindMarks = 6;
 inline constexpr size_t kMarkMaskChars = 64;
 
@@ -54,7 +54,8 @@ struct TMarkDef
 
 // A kind of primitive: its type, names, own parameters (catalogue indexes), marks and
 // template. A primitive of a kind with n own parameters has the value slots 0 (unique name),
-// 1..n (own parameters), n+1..n+23 (computed parameters 1..23) and n+24 (the type name).
+// 1..n (own parameters), n+1..n+23 (computed parameters 1..23), n+24 (the type name) and
+// n+25..n+27 (the extra computed values, see kExtraComputed).
 class TKind
 {
 public:
@@ -105,12 +106,24 @@ public:
     // The slot showing catalogue index a: 0 for a <= 0, the own parameter carrying it, a + n
     // for a computed parameter, -1 when the kind does not carry it.
     int SlotOfParam(int index) const;
+    // The slot of an extra computed value, k from 1; the last slot of the layout.
+    int ExtraComputedSlot(int k) const { return ParamCount() + ComputedParamCount + 1 + k; }
+    int LastSlot() const { return ExtraComputedSlot(ExtraComputedCount); }
+    // The slot an identifier names: an extra computed value's, else the catalogue entry's (see
+    // SlotOfParam; -1 when the kind does not carry it).
+    int SlotOfId(std::string_view id) const;
+    // The decimals a slot's value is shown with.
+    int SlotDigits(int slot, UiHost &host) const;
 
     const ParamCatalogue &Catalogue() const { return *catalogue_; }
 
 private:
     // The catalogue index a slot shows; 0 for the unique name and type slots.
     int CatalogueIndexOfSlot(int slot) const;
+    // k from 1 for an extra computed slot, else 0.
+    int ExtraComputedOfSlot(int slot) const;
+    // Field n of an extra computed value's definition: the library's, else the built-in one.
+    std::string ExtraComputedField(int k, int field) const;
 
     const ParamCatalogue *catalogue_;
     int typeCode_;

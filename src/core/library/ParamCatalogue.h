@@ -17,6 +17,39 @@ inline constexpr int ComputedParamCount = 23;
 inline constexpr int PresetStoredCount = 29;
 inline constexpr int PresetParamCount = ComputedParamCount + PresetStoredCount;
 
+// Computed values beyond the 23 numbered ones (the single-phase and peak fault currents of the
+// standards methods). A kind shows them after its type slot, so that no slot position counted
+// by older masks, files and commands moves; they are found by identifier. The library may
+// define them in its section "параметры" like any appended entry (its definition is used);
+// without one these are used.
+struct ExtraComputedDefinition
+{
+    std::string_view id;
+    std::string_view digits;
+    std::string_view unit;
+    std::string_view name;
+};
+inline constexpr std::array<ExtraComputedDefinition, 3> kExtraComputed {{
+    {"Iкз1", "0", "А", "Ток однофазного КЗ (макс.)"},
+    {"Iкз1мин", "0", "А", "Ток однофазного КЗ (мин.)"},
+    {"iуд", "0", "А", "Ударный ток КЗ"},
+}};
+inline constexpr int ExtraComputedCount = static_cast<int>(kExtraComputed.size());
+
+// The parameters the standards fault methods read beyond the classic inputs. 0 or empty means
+// "not given" (the calculation then takes its default), and a parameter not given is not
+// written to a scheme file: a scheme saved before a kind carried them reads and saves the same.
+inline constexpr std::array<std::string_view, 13> kStandardsParamIds {
+    "Sкмин", "RXс", "R0", "X0", "МАТ", "ИЗОЛ", "r1", "x1", "Fn", "Iдоп", "Кмгн", "Rкв", "Xкв"};
+constexpr bool IsStandardsParam(std::string_view id)
+{
+    for (const std::string_view own : kStandardsParamIds) {
+        if (own == id)
+            return true;
+    }
+    return false;
+}
+
 // Value type codes of catalogue entries.
 inline constexpr int kParamEmpty = 0; // computed, or a definition without a valid type
 inline constexpr int kParamString = 1;

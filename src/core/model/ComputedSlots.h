@@ -6,9 +6,9 @@ namespace velmora {
 
 class TPrimitive;
 
-// The computed parameters every primitive shows, by their number: the catalogue position whose
-// identifier, digits and unit the library gives them, and the number k of value slot n + k of
-// a kind with n own parameters. Files and the command line keep them as numbers.
+// The computed parameters every primitive shows, by their number: up to 23 the catalogue
+// position whose identifier, digits and unit the library gives them, and the number k of value
+// slot n + k of a kind with n own parameters. Files and the command line keep them as numbers.
 enum class ComputedSlot
 {
     Feeder = 1, // the label of the primitive feeding it
@@ -34,6 +34,11 @@ enum class ComputedSlot
     ReserveZoneFaultCurrent = 21, // the least at the end of its reserve zone
     ReducedLength = 22, // metres of a cable reduced to a 50 mm2 section
     CableFactor = 23, // the reduction factor of a cable to 50 mm2
+    // The extra computed values of the standards methods, empty in the classic method: not
+    // catalogue positions but the slots after the type slot (see kExtraComputed).
+    SinglePhaseFault = 24, // amperes, maximum
+    SinglePhaseFaultMinimum = 25,
+    PeakFault = 26,
 };
 
 // The texts of the computed parameters from OwnImpedanceThreePhase on come from the network

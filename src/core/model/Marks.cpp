@@ -25,7 +25,7 @@ int SlotOfId(const TKind &kind, const std::string &id)
     if (id == kUniqueNameId) {
         return 0;
     }
-    return kind.SlotOfParam(kind.Catalogue().IndexOfId(id));
+    return kind.SlotOfId(id);
 }
 
 std::string Star(bool on)

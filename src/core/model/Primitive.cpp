@@ -156,7 +156,9 @@ void TPrimitive::CreateValues()
         switch (catalogue.ParamType(index)) {
         case kParamString:
             if (preset.empty()) {
-                holder = std::string("не определен");
+                // The standards methods' texts are empty until given.
+                holder
+                    = std::string(IsStandardsParam(catalogue.ParamId(index)) ? "" : "не определен");
             } else {
                 // "SN" is the name the primitive got at creation; renaming it later leaves
                 // the value as it was.
@@ -254,6 +256,9 @@ std::string TPrimitive::GetText(int slot) const
     if (slot == 0) {
         return name_;
     }
+    if (slot > n + ComputedParamCount + 1) {
+        return ComputedText(static_cast<ComputedSlot>(slot - n - 1));
+    }
     if (slot > n + ComputedParamCount) {
         return Scheme().Library().TypeName(TypeCode());
     }
@@ -295,13 +300,17 @@ std::string TPrimitive::ComputedText(ComputedSlot slot) const
     if (slot == ComputedSlot::Fed) {
         return FedText() + (combine ? "/--" : "");
     }
-    const int digits = kind_->Catalogue().ParamDigits(static_cast<int>(slot), Host());
+    const int digits = static_cast<int>(slot) > ComputedParamCount
+        ? kind_->SlotDigits(
+            kind_->ExtraComputedSlot(static_cast<int>(slot) - ComputedParamCount), Host())
+        : kind_->Catalogue().ParamDigits(static_cast<int>(slot), Host());
     context.variant = slot == ComputedSlot::DesignLoad || slot == ComputedSlot::DesignCurrent;
     std::string text = ComputedSlotText(*this, slot, digits);
     // A "Комбайн" is fed through two inputs: what depends on the way from a source is shown
     // for both, the second after a "/".
-    const bool bySide = slot >= ComputedSlot::PathImpedanceThreePhase
-        && slot <= ComputedSlot::ReserveZoneFaultCurrent;
+    const bool bySide = (slot >= ComputedSlot::PathImpedanceThreePhase
+                            && slot <= ComputedSlot::ReserveZoneFaultCurrent)
+        || slot >= ComputedSlot::SinglePhaseFault;
     if (combine && bySide) {
         context.side = 2;
         text += "/" + ComputedSlotText(*this, slot, digits);
@@ -502,6 +511,25 @@ std::string TPrimitive::HeaderText() const
     return kind_->Id() + ":" + name_;
 }
 
+bool TPrimitive::OmittedFromFile(int slot) const
+{
+    if (!IsStandardsParam(kind_->SlotId(slot))) {
+        return false;
+    }
+    const std::optional<TParamValue> &holder = values_[static_cast<size_t>(slot - 1)];
+    if (!holder) {
+        return true;
+    }
+    const TParamValue *value = &*holder;
+    if (const auto *real = std::get_if<double>(value)) {
+        return *real == 0;
+    }
+    if (const auto *text = std::get_if<std::string>(value)) {
+        return text->empty();
+    }
+    return false;
+}
+
 void TPrimitive::WriteCommonText(std::vector<std::string> &lines, bool relative) const
 {
     auto kept = keptParams_.begin();
@@ -511,7 +539,9 @@ void TPrimitive::WriteCommonText(std::vector<std::string> &lines, bool relative)
     };
     writeKept(0);
     for (int slot = 1; slot <= OwnParamCount(); ++slot) {
-        lines.push_back(kind_->SlotId(slot) + "=" + GetText(slot));
+        if (!OmittedFromFile(slot)) {
+            lines.push_back(kind_->SlotId(slot) + "=" + GetText(slot));
+        }
         writeKept(slot);
     }
     writeKept(OwnParamCount() + 1);

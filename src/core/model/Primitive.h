@@ -139,6 +139,8 @@ protected:
 
     // Parameter lines and mark lines: steps shared by elements and wires.
     void WriteCommonText(std::vector<std::string> &lines, bool relative) const;
+    // A parameter of the standards methods that is not given (see kStandardsParamIds).
+    bool OmittedFromFile(int slot) const;
     std::string ReadCommonText(TLineSource &source, bool relative);
 
     // Removes every reference that other primitives and the selection hold to this one; the

@@ -1,6 +1,7 @@
 #include "core/reports/Summary.h"
 
 #include "core/calc/CalcPass.h"
+#include "core/calc/StandardFaults.h"
 #include "core/library/ParamCatalogue.h"
 #include "core/model/Primitives.h"
 #include "core/model/Scheme.h"
@@ -53,23 +54,18 @@ bool MaskFitsKind(std::string_view mask, const TKind &kind)
     return CharCount(mask) <= SlotCount(kind);
 }
 
-std::optional<TReportTable> Report(
-    const TPrimitives &collection, const TKind &kind, std::string_view mask)
+namespace {
+
+TReportTable SlotsTable(
+    const TPrimitives &collection, const TKind &kind, const std::vector<int> &slots)
 {
     UiHost &host = collection.Scheme().Host();
-    host.ShowStatus("Формирование сводки...");
-    if (!MaskFitsKind(mask, kind)) {
-        host.Error("Слишком много параметров ключа сводки [" + std::string(mask) + "]");
-        host.ShowStatusError("Ошибка создания сводки");
-        return std::nullopt;
-    }
     std::optional<TReportTable> result;
     {
         const BusyCursor busy(host);
         // The scheme does not change while the table is built: every walk towards the source
         // is made once, not once per cell.
         const TCalcPass pass(collection.Scheme());
-        const std::vector<int> slots = MaskSlots(mask);
         const size_t columns = std::max<size_t>(2, slots.size() + 1);
         TReportTable table = EmptyTable(1, columns);
         for (size_t c = 0; c < slots.size(); ++c)
@@ -89,7 +85,71 @@ std::optional<TReportTable> Report(
         result = std::move(table);
     }
     host.ShowStatus("Сводка создана");
-    return result;
+    return std::move(*result);
+}
+
+const TPrimitives &CollectionOf(const TScheme &scheme, const TKind &kind)
+{
+    if (kind.IsWireKind())
+        return scheme.Wires();
+    return scheme.Elems();
+}
+
+// The Russian method covers networks up to 1 kV; a fault above is computed by the
+// international formulas, and its row says so after its number.
+void MarkInternationalRows(const TPrimitives &collection, const TKind &kind, TReportTable &table)
+{
+    const TCalcPass pass(collection.Scheme());
+    size_t row = 0;
+    for (const auto &prim : collection.Items()) {
+        if (&prim->Kind() != &kind)
+            continue;
+        ++row;
+        if (row < table.rows.size() && collection.Scheme().Calc().method == FaultMethod::Gost
+            && EffectiveMethod(*prim) == FaultMethod::Iec)
+            table.rows[row][0] += " МЭК";
+    }
+}
+
+} // namespace
+
+std::optional<TReportTable> Report(
+    const TPrimitives &collection, const TKind &kind, std::string_view mask)
+{
+    UiHost &host = collection.Scheme().Host();
+    host.ShowStatus("Формирование сводки...");
+    if (!MaskFitsKind(mask, kind)) {
+        host.Error("Слишком много параметров ключа сводки [" + std::string(mask) + "]");
+        host.ShowStatusError("Ошибка создания сводки");
+        return std::nullopt;
+    }
+    return SlotsTable(collection, kind, MaskSlots(mask));
+}
+
+std::optional<TReportTable> Report(
+    const TScheme &scheme, const TKind &kind, const std::vector<int> &slots)
+{
+    scheme.Host().ShowStatus("Формирование сводки...");
+    return SlotsTable(CollectionOf(scheme, kind), kind, slots);
+}
+
+std::vector<int> FixedSummarySlots(const TKind &kind, const TFixedSummary &summary, bool standards)
+{
+    std::vector<int> slots;
+    const std::vector<std::string> ids = SplitAll(summary.ownIds, ' ');
+    for (int slot = 1; slot <= kind.ParamCount(); ++slot) {
+        if (std::find(ids.begin(), ids.end(), kind.SlotId(slot)) != ids.end())
+            slots.push_back(slot);
+    }
+    for (size_t k = 0; k < summary.computed.size(); ++k) {
+        if (summary.computed[k] == '1')
+            slots.push_back(kind.ParamCount() + static_cast<int>(k) + 1);
+    }
+    if (standards && summary.standardsFaults) {
+        for (int k = 1; k <= ExtraComputedCount; ++k)
+            slots.push_back(kind.ExtraComputedSlot(k));
+    }
+    return slots;
 }
 
 std::optional<TReportTable> Report(const TScheme &scheme, const TKind &kind, std::string_view mask)
@@ -109,10 +169,18 @@ std::optional<TSummary> FixedSummary(const TScheme &scheme, const TFixedSummary 
     const TKind *kind = scheme.Library().KindOfId(summary.kindId);
     if (!kind)
         return std::nullopt;
-    std::optional<TReportTable> table = Report(scheme, *kind, summary.mask);
+    const FaultMethod method = scheme.Calc().method;
+    const bool standards = method != FaultMethod::Classic && summary.standardsFaults;
+    std::optional<TReportTable> table
+        = Report(scheme, *kind, FixedSummarySlots(*kind, summary, standards));
     if (!table)
         return std::nullopt;
-    return TSummary {ReportTitle(*kind), std::move(*table)};
+    std::string title = ReportTitle(*kind);
+    if (standards) {
+        title += " - " + std::string(FaultMethodName(method));
+        MarkInternationalRows(CollectionOf(scheme, *kind), *kind, *table);
+    }
+    return TSummary {std::move(title), std::move(*table)};
 }
 
 } // namespace velmora

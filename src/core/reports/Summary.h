@@ -39,6 +39,9 @@ std::optional<TReportTable> Report(
 // The same on the scheme's collection that holds the kind: wires for a wire kind, elements
 // otherwise.
 std::optional<TReportTable> Report(const TScheme &scheme, const TKind &kind, std::string_view mask);
+// The same with the slots chosen already.
+std::optional<TReportTable> Report(
+    const TScheme &scheme, const TKind &kind, const std::vector<int> &slots);
 
 // The caption of the window that shows a summary: "Сводка [display name]".
 std::string ReportTitle(const TKind &kind);
@@ -51,20 +54,28 @@ struct TSummary
 };
 
 // The summaries a designer needs without choosing columns: the cable journal and the table of
-// short-circuit currents. Each names its kind by identifier and its columns by a fixed mask.
+// short-circuit currents. Each names its kind and its own columns by identifier, so that they
+// keep their meaning when the kind gains parameters, and its computed columns by a mask of the
+// 23 computed parameters. By a standards method the table of currents gains the single-phase
+// and peak currents after the two-phase one, and its title names the method.
 struct TFixedSummary
 {
     std::string_view kindId;
-    std::string_view mask;
+    // Identifiers separated by spaces; shown in the kind's order where the kind carries them.
+    std::string_view ownIds;
+    // Character k for computed parameter k, "1" to show it.
+    std::string_view computed;
+    bool standardsFaults = false;
 };
 
 // Own parameters, feeding and fed primitives, impedances, voltages, the three-phase current,
-// voltage drop, loaded voltage, power factor, reduced length and reduction factor (for a cable
-// kind with four own parameters).
-inline constexpr TFixedSummary kCableSummary {"К", "0111111111111100000010110011"};
-// The own parameter, the feeding primitive, the input voltage and both short-circuit currents
-// (for a short-circuit point kind with one own parameter).
-inline constexpr TFixedSummary kShortCircuitSummary {"КЗ", "011000001011"};
+// voltage drop, loaded voltage, power factor, reduced length and reduction factor.
+inline constexpr TFixedSummary kCableSummary {"К", "МАРКА F L N", "11111111100000010110011"};
+// The designation, the feeding primitive, the input voltage and the short-circuit currents.
+inline constexpr TFixedSummary kShortCircuitSummary {"КЗ", "Обозн", "1000001011", true};
+
+// The value slots of a fixed summary for a kind, in slot order.
+std::vector<int> FixedSummarySlots(const TKind &kind, const TFixedSummary &summary, bool standards);
 
 // Nothing, silently, when the library has no kind with the identifier; nothing after the
 // refusal message when the mask does not fit the kind.

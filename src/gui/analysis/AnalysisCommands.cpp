@@ -5,6 +5,7 @@
 #include "gui/analysis/AnalysisWindow.h"
 #include "gui/app/GuiProgram.h"
 #include "gui/app/MainMenu.h"
+#include "gui/app/StatusPanel.h"
 #include "gui/editor/SchemeFrame.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/reports/ColumnChoiceDialog.h"
@@ -77,14 +78,7 @@ void AnalysisCommands::ShowCurrentSummary()
 
 void AnalysisCommands::EditAnalyzer()
 {
-    TSettings &settings = program_->Settings();
-    AnalyserOptionsDialog dialog(TAnalyzerForm::Of(settings), frame_->DialogParent());
-    if (dialog.exec() != QDialog::Accepted || !dialog.Form().ApplyTo(settings))
-        return;
-    for (SchemeWindow *child : frame_->Children()) {
-        ApplySettings(child->Document(), settings);
-        child->RefreshLabels();
-    }
+    AnalyserOptionsDialog::Edit(program_->Settings(), *frame_);
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "core/model/Elem.h"
 #include "core/model/Selection.h"
 #include "core/model/Wire.h"
+#include "gui/analysis/AnalyserOptionsDialog.h"
 #include "gui/analysis/AnswerDialog.h"
 #include "gui/analysis/LinkCheckOptionsDialog.h"
 #include "gui/analysis/ProtectionCheckOptionsDialog.h"
@@ -54,6 +55,9 @@ constexpr StepControls kSteps[kAnalysisStepCount] = {
     {"LinksBox", "&Взаимосвязи", "LinksSetBtn", "Н&астройка"},
     {"SafeCurBox", "&Уствки защиты", "SafeCurSetBtn", "На&стройка"},
     {"VoltLossBox", "П&отери напряжения", "VoltLossSetBtn", "Нас&тройка"},
+    {"DisconnectionBox", "Условия о&тключения", "DisconnectionSetBtn", "Настройка"},
+    {"BreakingBox", "Отключающая с&пособность", "BreakingSetBtn", "Настройка"},
+    {"CablesBox", "&Кабели", "CablesSetBtn", "Настройка"},
 };
 
 QLabel *CounterPanel(const char *name, const char *hint, const QColor &color, QWidget *parent)
@@ -110,6 +114,11 @@ void AnalysisWindow::CreateControls()
         [this, &settings] { ProtectionCheckOptionsDialog::Edit(settings, main_->Host(), this); });
     connect(findChild<QPushButton *>("VoltLossSetBtn"), &QPushButton::clicked, this,
         [this, &settings] { VoltageLossOptionsDialog::Edit(settings, main_->Host(), this); });
+    // The new checks take the fault method, the conductor temperature and the clearing time:
+    // the analyser's settings.
+    for (const char *name : {"DisconnectionSetBtn", "BreakingSetBtn", "CablesSetBtn"})
+        connect(findChild<QPushButton *>(name), &QPushButton::clicked, this,
+            [this, &settings] { AnalyserOptionsDialog::Edit(settings, *main_); });
 
     testBtn_ = new QPushButton(QStringLiteral("&Начать"), this);
     testBtn_->setObjectName("TestBtn");

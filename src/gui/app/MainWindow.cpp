@@ -138,6 +138,7 @@ void MainWindow::CreateComponents()
 
     status_ = new StatusPanel(this);
     setStatusBar(status_);
+    ShowFaultMethod(*status_, program_->Settings());
 
     menu_ = std::make_unique<MainMenu>(*menuBar(), *this);
     menu_->FillToolbar(*commandBar_);

@@ -1,5 +1,7 @@
 #include "gui/app/StatusPanel.h"
 
+#include "core/app/DocumentSettings.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
@@ -68,10 +70,23 @@ StatusPanel::StatusPanel(QWidget *parent) : QStatusBar(parent)
     message_ = AddPanel(new MessageLabel(this), 0, 1);
     message_->setObjectName("MessagePanel");
     message_->setText(QStringLiteral("Бибилотека примитивов не подключена"));
+    method_ = new QLabel(this);
+    method_->setObjectName("MethodPanel");
+    method_->setFrameShape(QFrame::Panel);
+    method_->setFrameShadow(QFrame::Sunken);
+    method_->setTextFormat(Qt::PlainText);
+    addPermanentWidget(method_);
+    method_->hide();
 
     gauge_ = new SimpleGauge(coord_);
     gauge_->setObjectName("Gauge");
     gauge_->hide();
+}
+
+void StatusPanel::ShowFaultMethod(const QString &name)
+{
+    method_->setText(name.isEmpty() ? QString() : QStringLiteral("Токи КЗ: ") + name);
+    method_->setVisible(!name.isEmpty());
 }
 
 QLabel *StatusPanel::AddPanel(QLabel *panel, int width, int stretch)
@@ -153,6 +168,14 @@ void StatusPanel::resizeEvent(QResizeEvent *event)
 {
     QStatusBar::resizeEvent(event);
     gauge_->setGeometry(coord_->rect());
+}
+
+void ShowFaultMethod(StatusPanel &status, const AnalysisOptions &options)
+{
+    const FaultMethod method = SettingsFaultMethod(options);
+    status.ShowFaultMethod(method == FaultMethod::Classic
+            ? QString()
+            : QString::fromStdString(std::string(FaultMethodName(method))));
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis/AnalysisOptions.h"
 #include "gui/app/SimpleGauge.h"
 
 #include <QLabel>
@@ -24,6 +25,9 @@ public:
     QLabel *WiresPanel() const { return wires_; }
     QLabel *ScalePanel() const { return scale_; }
     QLabel *MessagePanel() const { return message_; }
+    // The short-circuit method, shown at the right end while it is not the classic one.
+    QLabel *MethodPanel() const { return method_; }
+    void ShowFaultMethod(const QString &name);
     SimpleGauge *Gauge() const { return gauge_; }
 
     // A message in black, or an error in maroon and bold; painted at once, so that messages
@@ -53,7 +57,11 @@ private:
     QLabel *wires_;
     QLabel *scale_;
     QLabel *message_;
+    QLabel *method_;
     SimpleGauge *gauge_;
 };
+
+// Shows the options' short-circuit method in the status bar (nothing for the classic one).
+void ShowFaultMethod(StatusPanel &status, const AnalysisOptions &options);
 
 } // namespace velmora

@@ -19,20 +19,23 @@ TEST(AnalysisSelection, OneCharacterPerStepOnlyOnesCheck)
     struct Case
     {
         const char *text;
-        std::array<bool, 3> checked;
+        std::array<bool, kAnalysisStepCount> checked;
     } cases[] = {
         {"100", {true, false, false}},
         {"010", {false, true, false}},
         {"001", {false, false, true}},
         {"000", {false, false, false}},
         {"11", {true, true, false}},
-        {"0111", {false, true, true}},
+        {"0111", {false, true, true, true}},
+        {"1111111", {true, true, true, true, true, true}},
         {"1x1", {true, false, true}},
         {"", {false, false, false}},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(SelectionOfText(c.text).checked, c.checked) << c.text;
-        EXPECT_EQ(SelectionOfText(c.text).Any(), (c.checked != std::array<bool, 3> {})) << c.text;
+        EXPECT_EQ(
+            SelectionOfText(c.text).Any(), (c.checked != std::array<bool, kAnalysisStepCount> {}))
+            << c.text;
     }
 }
 

@@ -99,5 +99,35 @@ TEST(AnalysisSettingsForms, AnalyzerFormTellsWhenTheCableFactorsChangeTheirWay)
     EXPECT_FALSE(form.ApplyTo(settings));
 }
 
+TEST(AnalysisSettingsForms, AnalyzerFormTellsWhenTheFaultValuesMayChange)
+{
+    // The method and the conductor temperature change computed values; the clearing time only
+    // what the cable check compares with.
+    const struct
+    {
+        const char *name;
+        std::uint8_t method;
+        double temperature;
+        double time;
+        bool changed;
+    } cases[] = {
+        {"the method", 1, 80, 0.1, true},
+        {"the temperature", 0, 90, 0.1, true},
+        {"the clearing time", 0, 80, 0.2, false},
+    };
+    for (const auto &c : cases) {
+        TSettings settings = DefaultSettings("/velmora/");
+        TAnalyzerForm form = TAnalyzerForm::Of(settings);
+        EXPECT_EQ(form.faultMethod, 0) << "classic by default";
+        form.faultMethod = c.method;
+        form.hotConductorTemperature = c.temperature;
+        form.faultClearingTime = c.time;
+        EXPECT_EQ(form.ApplyTo(settings), c.changed) << c.name;
+        EXPECT_EQ(settings.faultMethod, c.method) << c.name;
+        EXPECT_EQ(settings.hotConductorTemperature, c.temperature) << c.name;
+        EXPECT_EQ(settings.faultClearingTime, c.time) << c.name;
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -65,6 +65,9 @@ const std::vector<std::string> kDefaultFile = {
     "BackColor=12632256",
     "KZPointColor=255",
     "AutosaveMinutes=5",
+    "FaultCurrentMethod=0",
+    "HotConductorTemp=80",
+    "FaultClearTime=0.1",
 };
 
 std::string Join(const std::vector<std::string> &lines)
@@ -264,6 +267,7 @@ TEST(SettingsNames, KeysFileNameAndBooleans)
     EXPECT_EQ(SettingKeyIndex("Library.Path"), 22);
     EXPECT_EQ(SettingKeyIndex("KZPointColor"), 45);
     EXPECT_EQ(SettingKeyIndex("AutosaveMinutes"), 46) << "after every older key";
+    EXPECT_EQ(SettingKeyIndex("FaultCurrentMethod"), 47);
     EXPECT_EQ(SettingKeyIndex("kzpointcolor"), std::nullopt);
     EXPECT_EQ(SettingKeyIndex(""), std::nullopt);
     EXPECT_EQ(SettingsFilePath("/opt/velmora/velmora"), "/opt/velmora/velmora.ini");

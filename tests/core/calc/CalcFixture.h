@@ -111,9 +111,9 @@ inline std::vector<std::string> CalcTestLibraryLines()
 class CalcFixture : public ::testing::Test
 {
 protected:
-    CalcFixture()
+    explicit CalcFixture(const std::vector<std::string> &libraryLines = CalcTestLibraryLines())
     {
-        library.LoadFromLines(CalcTestLibraryLines(), host);
+        library.LoadFromLines(libraryLines, host);
         scheme = std::make_unique<TScheme>(host, library);
     }
 

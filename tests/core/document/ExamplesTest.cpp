@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(Bundled, Example,
         ExampleCase {"two-inputs.vlm",
             {{"Ш1", 2, "Iкз3=12983 А"}, {"Ш2", 2, "Iкз3=12792 А"}, {"АВР1", 3, "Iкз3=9830/9345 А"},
                 {"РУ1", 3, "Iн=37.4 А"}}},
-        ExampleCase {"decorations.vlm", {{"T1", 4, "Iкз3=16397 А"}}}),
+        ExampleCase {"decorations.vlm", {{"T1", 4, "Iкз3=16397 А"}}},
+        // The standards methods' marks are empty in the classic method.
+        ExampleCase {"standards.vlm",
+            {{"КЗО1", 2, "Iкз3=7414 А"}, {"КЗО1", 3, "Iкз1= А"}, {"КЗО3", 5, "iуд= А"}}}),
     [](const auto &test) {
         std::string name = fs::path(test.param.file).stem().string();
         std::replace(name.begin(), name.end(), '-', '_');

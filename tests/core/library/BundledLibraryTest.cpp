@@ -76,10 +76,11 @@ TEST_F(BundledLibraryTest, KindsTheProgramLooksUpExistWithTheirTypes)
 
 TEST_F(BundledLibraryTest, SummariesFindTheColumnsTheyWereBuiltFor)
 {
-    // The cable journal's column mask assumes marks, cross-section, length and the parallel
-    // count; the short-circuit table's mask assumes a single own parameter.
-    EXPECT_EQ(KindWithId("К").ParamCount(), 4);
-    EXPECT_EQ(KindWithId("КЗ").ParamCount(), 1);
+    // The cable journal shows marks, cross-section, length and the parallel count; the
+    // short-circuit table the designation. Both find them by identifier.
+    for (const char *id : {"МАРКА", "F", "L", "N"})
+        EXPECT_GE(KindWithId("К").SlotOfId(id), 1) << id;
+    EXPECT_GE(KindWithId("КЗ").SlotOfId("Обозн"), 1);
 }
 
 TEST_F(BundledLibraryTest, KindsStayWithinTheParameterAndMarkLimits)
@@ -148,9 +149,9 @@ TEST_F(BundledLibraryTest, EveryMarkShowsAParameterOfItsKind)
         for (int i = 1; i <= kind->MarkCount(); ++i) {
             for (const std::string &id : MaskIdentifiers(kind->Mark(i).mask)) {
                 SCOPED_TRACE(kind->Id() + ": " + kind->Mark(i).mask);
-                int index = library.Catalogue().IndexOfId(id);
-                ASSERT_GT(index, 0) << id;
-                EXPECT_GT(kind->SlotOfParam(index), 0) << id;
+                ASSERT_GT(library.Catalogue().IndexOfId(id), 0) << id;
+                // As the marks resolve it: the extra computed values by identifier too.
+                EXPECT_GT(kind->SlotOfId(id), 0) << id;
             }
         }
     }

@@ -195,13 +195,13 @@ struct MessageCase
     std::string kindName;
 };
 
-// Thirteen REAL parameters after the presets, all given to one cable.
+// Seventeen REAL parameters after the presets, all given to one cable.
 std::vector<std::string> TooManyParameters()
 {
     std::vector<std::string> lines {"[параметры]"};
     lines.insert(lines.end(), 52 - 25, "-");
     std::vector<std::string> kind {"[виды]", "#[Кабель]Кабель/К"};
-    for (int i = 1; i <= 13; ++i) {
+    for (int i = 1; i <= 17; ++i) {
         lines.push_back("REAL:A" + std::to_string(i));
         kind.push_back("A" + std::to_string(i));
     }
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(LibraryFile, LoaderMessages,
         MessageCase {"BadPicture", {"#Элемент/Э", "SQUARE(1)"}, MsgKind::Warning, MsgButtons::Ok,
             "Не могу создать графпримитив SQUARE", false, ""},
         MessageCase {"TooManyParameters", TooManyParameters(), MsgKind::Error, MsgButtons::OkHelp,
-            "Много параметров (12) вида примитива [Кабель]", false, ""}),
+            "Много параметров (16) вида примитива [Кабель]", false, ""}),
     [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(LibraryFile, MarkLinesThatAreIncompleteAreDroppedSilently)
@@ -557,20 +557,24 @@ TEST_F(KindSlots, AddParamRefusesRepeatsAndIndexesOutsideTheCatalogue)
     EXPECT_EQ(kind.Param(3), 52);
 }
 
-TEST_F(KindSlots, AddParamStopsAtTwelve)
+TEST_F(KindSlots, AddParamStopsAtSixteen)
 {
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= 14; ++k)
         kind.AddParam(k, host);
-    EXPECT_EQ(kind.ParamCount(), 12);
+    EXPECT_EQ(kind.ParamCount(), 16);
     EXPECT_TRUE(host.Messages().empty()) << host.Dump();
-    kind.AddParam(11, host);
-    EXPECT_EQ(kind.ParamCount(), 12);
+    kind.AddParam(15, host);
+    EXPECT_EQ(kind.ParamCount(), 16);
     EXPECT_EQ(host.Messages(),
-        (std::vector<std::string> {"Много параметров (12) вида примитива [Генератор]"}));
-    // The slot layout moves with the count: the computed parameters follow the twelfth.
+        (std::vector<std::string> {"Много параметров (16) вида примитива [Генератор]"}));
+    // The slot layout moves with the count: the computed parameters follow the sixteenth.
     EXPECT_EQ(kind.SlotOfParam(1), 3);
-    EXPECT_EQ(kind.SlotOfParam(11), 23);
-    EXPECT_EQ(kind.SlotId(36), "PT");
+    EXPECT_EQ(kind.SlotOfParam(15), 31);
+    EXPECT_EQ(kind.SlotId(40), "PT");
+    // The extra computed values follow the type slot, found by identifier.
+    EXPECT_EQ(kind.SlotId(41), "Iкз1");
+    EXPECT_EQ(kind.SlotOfId("iуд"), 43);
+    EXPECT_EQ(kind.LastSlot(), 43);
 }
 
 TEST_F(KindSlots, AddMarkStopsAtSixAndCutsTheMaskToSixtyFourCharacters)

@@ -39,8 +39,10 @@ TEST(TemplateCells, SkipBlanksBeforeEachCellAndKeepTheRest)
         {"a trailing tab makes no cell", "Т-25\t", {"Т-25"}},
         {"only blanks: no cell", " \t \t", {}},
         {"the word for empty is an ordinary cell here", "пусто\tпусто", {"пусто", "пусто"}},
-        {"thirteen columns: the last is ignored", "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13",
-            {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
+        {"seventeen columns: the last is ignored",
+            "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17",
+            {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
+                "16"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TemplateCells(c.line), c.cells) << c.why;
@@ -255,14 +257,14 @@ TEST_F(Templates, RowZeroStillOpensTheTemplate)
     EXPECT_EQ(host.Messages(), Cells {MissingQuestion()});
 }
 
-TEST_F(Templates, OnlyTwelveColumnsAreRead)
+TEST_F(Templates, OnlySixteenColumnsAreRead)
 {
-    WriteTemplate({"A1\tA2\tA3\tA4\tA5\tA6\tA7\tA8\tA9\tA10\tA11\tМАРКА\tU",
-        "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\tТ-12\t99"});
+    WriteTemplate({"A1\tA2\tA3\tA4\tA5\tA6\tA7\tA8\tA9\tA10\tA11\tA12\tA13\tA14\tA15\tМАРКА\tU",
+        "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\tТ-16\t99"});
     TElem *q = NewQ();
     ApplyTemplateRow(*q, 1);
-    EXPECT_EQ(q->GetText(2), "Т-12");
-    EXPECT_EQ(q->GetText(1), "0.4") << "the thirteenth column must be ignored";
+    EXPECT_EQ(q->GetText(2), "Т-16");
+    EXPECT_EQ(q->GetText(1), "0.4") << "the seventeenth column must be ignored";
     EXPECT_TRUE(host.Messages().empty()) << host.Dump();
 }
 

@@ -79,6 +79,15 @@ std::vector<std::string> SmallLibraryLines()
     return lines;
 }
 
+// The identifier part of each header cell ("id |name, unit").
+Row HeaderIds(const TReportTable &table)
+{
+    Row ids;
+    for (const std::string &caption : table.rows.at(0))
+        ids.push_back(caption.substr(0, caption.find(" |")));
+    return ids;
+}
+
 class KindSummary : public ::testing::Test
 {
 protected:
@@ -179,14 +188,17 @@ TEST_F(KindSummary, SchemeSummaryLooksInTheCollectionThatHoldsTheKind)
     EXPECT_EQ(cabinets->rows.at(1), (Row {"1", "Ш1"}));
 }
 
-TEST_F(KindSummary, CableSummaryIsRefusedForACableKindWithTwoOwnParameters)
+TEST_F(KindSummary, CableSummaryOfAKindWithoutItsParametersShowsOnlyTheComputedColumns)
 {
-    // Two own parameters give 27 slots; the cable mask has 28 characters.
-    EXPECT_FALSE(FixedSummary(scheme, kCableSummary).has_value());
-    EXPECT_EQ(host.Messages(),
-        (std::vector<std::string> {
-            "Слишком много параметров ключа сводки [0111111111111100000010110011]"}));
-    EXPECT_EQ(host.StatusErrors(), (std::vector<std::string> {"Ошибка создания сводки"}));
+    // The cable journal finds its own columns by identifier: a cable kind carrying none of
+    // them (A, B) gets the computed ones, at the right slots after its two own parameters.
+    scheme.Wires().AddWire(library.KindOfId("К"), {0, 0});
+    const auto summary = FixedSummary(scheme, kCableSummary);
+    ASSERT_TRUE(summary.has_value()) << host.Dump();
+    EXPECT_EQ(HeaderIds(summary->table),
+        (Row {"", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C16", "C18", "C19", "C22",
+            "C23"}));
+    EXPECT_TRUE(host.Messages().empty()) << host.Dump();
 }
 
 TEST_F(KindSummary, FixedSummaryOfAMissingKindDoesNothingAtAll)
@@ -198,15 +210,6 @@ TEST_F(KindSummary, FixedSummaryOfAMissingKindDoesNothingAtAll)
 
 // ---------------------------------------------------------------------------------------------
 // The cable and short-circuit summaries on the bundled library
-
-// The identifier part of each header cell ("id |name, unit").
-Row HeaderIds(const TReportTable &table)
-{
-    Row ids;
-    for (const std::string &caption : table.rows.at(0))
-        ids.push_back(caption.substr(0, caption.find(" |")));
-    return ids;
-}
 
 class BundledSummary : public ::testing::Test
 {
