@@ -437,8 +437,9 @@ RecordKind UndoHistory::UndoMove(UndoRecord &record, std::vector<TSchemeObject *
         object->SetSelected(true);
     }
     selection.MoveBy({-*dx, -*dy});
-    for (TSchemeObject *object : work) {
-        object->SetSelected(false);
+    // Last first, as the selection is emptied: each leaves from its end.
+    for (auto it = work.rbegin(); it != work.rend(); ++it) {
+        (*it)->SetSelected(false);
     }
     for (TSchemeObject *object : selected) {
         object->SetSelected(true);

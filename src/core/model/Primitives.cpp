@@ -138,6 +138,13 @@ void TPrimitives::MoveToIndices(const std::vector<std::pair<TPrimitive *, int>> 
     }
     std::stable_sort(moved.begin(), moved.end(),
         [](const auto &a, const auto &b) { return a.second < b.second; });
+    // Of equal indices the one moved later is inserted in front of the earlier one.
+    for (auto run = moved.begin(); run != moved.end();) {
+        const auto end = std::find_if(
+            run, moved.end(), [run](const auto &entry) { return entry.second != run->second; });
+        std::reverse(run, end);
+        run = end;
+    }
     std::vector<std::unique_ptr<TPrimitive>> staying;
     std::unordered_map<const TPrimitive *, std::unique_ptr<TPrimitive>> taken;
     for (auto &item : items_) {

@@ -48,7 +48,7 @@ public:
     // also its place in the scheme file.
     void MoveToIndex(TPrimitive *prim, int index);
     // The same for several primitives at once, in one pass over the collection: each lands at
-    // its index, the lowest index first (of equal ones the earlier entry), the others keep
+    // its index, lowest index first (of equal ones the later entry first), the others keep
     // their order, and past the others the rest follow in that order. For primitives that
     // stand after all the others, as re-created ones do, that is what moving each in turn from
     // the lowest index up gives. A primitive given twice keeps its first entry.
