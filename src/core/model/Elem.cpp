@@ -106,8 +106,13 @@ void TElem::SetPinPos(int n, Point relative)
     if (n < 1 || n > PinCount()) {
         return;
     }
-    pins_[static_cast<size_t>(n - 1)].pos = relative;
-    Changed();
+    // The same place again (the element moved and its pins follow) changes nothing the views
+    // show; the element's own move has told them already.
+    Point &pos = pins_[static_cast<size_t>(n - 1)].pos;
+    if (pos != relative) {
+        pos = relative;
+        Changed();
+    }
     // A short-circuit point sits on its wire and does not drag it.
     TPrimitive *link = PinLink(n);
     TWire *wire = link != nullptr ? link->AsWire() : nullptr;
