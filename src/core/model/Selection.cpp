@@ -154,6 +154,12 @@ void Selection::MoveBy(Point offset)
     }
 }
 
+void Selection::Reserve(size_t count)
+{
+    items_.reserve(count);
+    members_.reserve(count);
+}
+
 bool Selection::Contains(const TSchemeObject *object) const
 {
     return members_.count(object) != 0;
@@ -186,6 +192,8 @@ void SelectAll(TScheme &scheme)
     host.ShowStatus("Выделение всех примитивов...");
     {
         BusyCursor busy(host);
+        scheme.Selection().Reserve(static_cast<size_t>(scheme.Elems().Count())
+            + static_cast<size_t>(scheme.Wires().Count()) + scheme.Decorations().size());
         for (const auto &elem : scheme.Elems().Items()) {
             elem->SetSelected(true);
         }

@@ -52,6 +52,9 @@ public:
     // short-circuit points of moving elements and wires.
     void MoveBy(Point offset);
 
+    // Room for that many entries, so that selecting a whole scheme grows nothing step by step.
+    void Reserve(size_t count);
+
     bool Contains(const TSchemeObject *object) const;
     int Count() const { return static_cast<int>(items_.size()); }
     bool IsEmpty() const { return items_.empty(); }
