@@ -4,6 +4,7 @@
 #include "core/editor/SchemeEditor.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace velmora {
 
@@ -24,21 +25,20 @@ bool TakesAttached(bool withWires, const TSchemeObject *object)
 // The object may be gone already, so it is only compared, never looked into.
 bool Holds(const TScheme &scheme, const TSchemeObject *object)
 {
-    auto holds = [object](const auto &items) {
-        return std::any_of(items.begin(), items.end(), [object](const auto &item) {
-            return static_cast<const TSchemeObject *>(item.get()) == object;
-        });
-    };
-    return holds(scheme.Elems().Items()) || holds(scheme.Wires().Items())
-        || holds(scheme.Decorations());
+    return scheme.Elems().Holds(object) || scheme.Wires().Holds(object)
+        || std::any_of(
+            scheme.Decorations().begin(), scheme.Decorations().end(), [object](const auto &item) {
+                return static_cast<const TSchemeObject *>(item.get()) == object;
+            });
 }
 
 // The selection in its order, each element followed by what goes with it.
 std::vector<TSchemeObject *> DeletionList(const TSchemeEditor &editor)
 {
     std::vector<TSchemeObject *> list;
-    auto add = [&list](TSchemeObject *object) {
-        if (std::find(list.begin(), list.end(), object) == list.end()) {
+    std::unordered_set<const TSchemeObject *> listed;
+    auto add = [&list, &listed](TSchemeObject *object) {
+        if (listed.insert(object).second) {
             list.push_back(object);
         }
     };

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace velmora {
 
@@ -41,12 +43,17 @@ std::string TaggedName(const TPrimitive &prim)
     return (prim.AsWire() != nullptr ? "W:" : "E:") + prim.Name();
 }
 
-template<class Items, class Object>
-int IndexIn(const Items &items, const Object *object)
+// Each object of the list (elements, wires or decorations) by its index there, so that a
+// record of many objects does not search the list once per object.
+template<class Items>
+std::unordered_map<const TSchemeObject *, int> Indices(const Items &items)
 {
-    const auto found = std::find_if(
-        items.begin(), items.end(), [object](const auto &item) { return item.get() == object; });
-    return static_cast<int>(found - items.begin());
+    std::unordered_map<const TSchemeObject *, int> indices;
+    indices.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        indices.emplace(items[i].get(), static_cast<int>(i));
+    }
+    return indices;
 }
 
 // A primitive's property block: its parameter lines and mark lines with absolute positions,
@@ -64,11 +71,17 @@ void WriteProperties(const TPrimitive &prim, std::vector<std::string> &data)
 std::vector<int> PositionsOf(
     const std::vector<TSchemeObject *> &selected, const std::vector<TSchemeObject *> &objects)
 {
+    // The first place of each object counts.
+    std::unordered_map<const TSchemeObject *, int> places;
+    places.reserve(objects.size());
+    for (size_t i = 0; i < objects.size(); ++i) {
+        places.emplace(objects[i], static_cast<int>(i));
+    }
     std::vector<int> positions;
     for (const TSchemeObject *object : selected) {
-        const auto found = std::find(objects.begin(), objects.end(), object);
-        if (found != objects.end()) {
-            positions.push_back(static_cast<int>(found - objects.begin()));
+        const auto found = places.find(object);
+        if (found != places.end()) {
+            positions.push_back(found->second);
         }
     }
     return positions;
@@ -297,38 +310,46 @@ bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, Record
         // A wire takes its short-circuit point with it when it goes, so the point is written
         // too: otherwise bringing the wire back would lose it.
         std::vector<TSchemeObject *> list = objects;
+        std::unordered_set<const TSchemeObject *> listed(list.begin(), list.end());
         for (const TSchemeObject *object : objects) {
             const TWire *wire = object->AsWire();
             if (wire != nullptr && wire->ShortPoint() != nullptr
-                && std::find(list.begin(), list.end(), wire->ShortPoint()) == list.end()) {
+                && listed.insert(wire->ShortPoint()).second) {
                 list.push_back(wire->ShortPoint());
             }
         }
         ObjectsToText(list, record.data, false, host);
-        std::vector<const TPrimitive *> prims;
+        const TScheme &scheme = document_.Scheme();
+        const auto elemIndices = Indices(scheme.Elems().Items());
+        const auto wireIndices = Indices(scheme.Wires().Items());
+        const auto decorationIndices = Indices(scheme.Decorations());
+        // An object outside its list (which a record never holds) gets the list's length.
+        const auto indexIn = [](const auto &indices, const TSchemeObject *object) {
+            const auto found = indices.find(object);
+            return found != indices.end() ? found->second : static_cast<int>(indices.size());
+        };
+        std::unordered_set<const TPrimitive *> prims;
         for (const TSchemeObject *object : list) {
             if (const TPrimitive *prim = object->AsPrimitive()) {
-                record.written.push_back(
-                    {TaggedName(*prim), 0, IndexIn(prim->Owner().Items(), prim)});
-                prims.push_back(prim);
+                record.written.push_back({TaggedName(*prim), 0,
+                    indexIn(prim->AsWire() != nullptr ? wireIndices : elemIndices, prim)});
+                prims.insert(prim);
             } else if (const TDecoration *decoration = object->AsDecoration()) {
-                record.written.push_back({"", decoration->Serial(),
-                    IndexIn(document_.Scheme().Decorations(), decoration)});
+                record.written.push_back(
+                    {"", decoration->Serial(), indexIn(decorationIndices, decoration)});
             }
         }
-        const TElems &elems = document_.Scheme().Elems();
+        const TElems &elems = scheme.Elems();
         for (int i = 0; i < elems.Count(); ++i) {
             const TElem &elem = elems.Elem(i);
-            if (std::find(prims.begin(), prims.end(), &elem) != prims.end()) {
+            if (prims.count(&elem) != 0) {
                 continue;
             }
             UndoRecord::OuterPins outer {TaggedName(elem), {}};
             bool touched = false;
             for (int n = 1; n <= elem.PinCount(); ++n) {
                 const TPrimitive *link = elem.PinLink(n);
-                touched = touched
-                    || (link != nullptr
-                        && std::find(prims.begin(), prims.end(), link) != prims.end());
+                touched = touched || (link != nullptr && prims.count(link) != 0);
                 outer.pins.emplace_back(elem.PinPos(n), link != nullptr ? TaggedName(*link) : "");
             }
             if (touched) {
@@ -443,8 +464,9 @@ RecordKind UndoHistory::UndoMove(UndoRecord &record, std::vector<TSchemeObject *
         object->SetSelected(true);
     }
     selection.MoveBy({-*dx, -*dy});
-    for (TSchemeObject *object : work) {
-        object->SetSelected(false);
+    // Last first, as the selection is emptied: each leaves from its end.
+    for (auto it = work.rbegin(); it != work.rend(); ++it) {
+        (*it)->SetSelected(false);
     }
     for (TSchemeObject *object : selected) {
         object->SetSelected(true);
@@ -483,10 +505,11 @@ void UndoHistory::RestoreIdentities(
     if (work.size() != record.written.size()) {
         return;
     }
-    std::vector<std::pair<std::string, TPrimitive *>> restored;
+    // The first object written under a name is the one that name means.
+    std::unordered_map<std::string, TPrimitive *> restored;
     for (size_t i = 0; i < work.size(); ++i) {
         if (TPrimitive *prim = work[i]->AsPrimitive()) {
-            restored.emplace_back(record.written[i].name, prim);
+            restored.emplace(record.written[i].name, prim);
         } else if (TDecoration *decoration = work[i]->AsDecoration()) {
             const int serial = record.written[i].serial;
             const auto &all = document_.Scheme().Decorations();
@@ -496,7 +519,8 @@ void UndoHistory::RestoreIdentities(
             }
         }
     }
-    // Back to the old places, lowest index first, so that each lands where it was.
+    // Back to the old places, lowest index first, so that each lands where it was; the
+    // re-created primitives stand after the others, so each collection takes them at once.
     std::vector<size_t> order(work.size());
     for (size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
@@ -505,21 +529,23 @@ void UndoHistory::RestoreIdentities(
         return record.written[a].index < record.written[b].index;
     });
     TScheme &scheme = document_.Scheme();
+    std::vector<std::pair<TPrimitive *, int>> elems;
+    std::vector<std::pair<TPrimitive *, int>> wires;
     for (size_t i : order) {
         if (TPrimitive *prim = work[i]->AsPrimitive()) {
-            prim->Owner().MoveToIndex(prim, record.written[i].index);
+            (prim->AsWire() != nullptr ? wires : elems).emplace_back(prim, record.written[i].index);
         } else if (TDecoration *decoration = work[i]->AsDecoration()) {
             scheme.MoveDecorationToIndex(decoration, record.written[i].index);
         }
     }
+    scheme.Elems().MoveToIndices(elems);
+    scheme.Wires().MoveToIndices(wires);
     auto resolve = [&](const std::string &tagged) -> TPrimitive * {
         if (tagged.empty()) {
             return nullptr;
         }
-        for (const auto &[name, prim] : restored) {
-            if (name == tagged) {
-                return prim;
-            }
+        if (const auto found = restored.find(tagged); found != restored.end()) {
+            return found->second;
         }
         const std::string name = tagged.substr(2);
         return tagged[0] == 'W' ? scheme.Wires().PrimOfName(name) : scheme.Elems().PrimOfName(name);

@@ -5,6 +5,8 @@
 #include "core/model/Wire.h"
 #include "core/text/Strings.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -49,7 +51,11 @@ void TElem::DeletePin(int n)
     if (n < 1 || n > PinCount()) {
         return;
     }
-    pins_.erase(pins_.begin() + (n - 1));
+    const auto pin = pins_.begin() + (n - 1);
+    if (pin->link != nullptr) {
+        pin->link->RemoveLinker(this);
+    }
+    pins_.erase(pin);
     Changed();
 }
 
@@ -66,7 +72,25 @@ void TElem::SetPinLink(int n, TPrimitive *link)
     if (n < 1 || n > PinCount()) {
         return;
     }
-    pins_[static_cast<size_t>(n - 1)].link = link;
+    TPrimitive *&pinLink = pins_[static_cast<size_t>(n - 1)].link;
+    if (pinLink == link) {
+        return;
+    }
+    if (pinLink != nullptr) {
+        pinLink->RemoveLinker(this);
+    }
+    pinLink = link;
+    if (link != nullptr) {
+        link->AddLinker(this);
+    }
+}
+
+void TElem::RemoveWiring(const TWire *wire)
+{
+    const auto found = std::find(wiredBy_.begin(), wiredBy_.end(), wire);
+    if (found != wiredBy_.end()) {
+        wiredBy_.erase(found);
+    }
 }
 
 Point TElem::PinPos(int n) const
@@ -82,8 +106,13 @@ void TElem::SetPinPos(int n, Point relative)
     if (n < 1 || n > PinCount()) {
         return;
     }
-    pins_[static_cast<size_t>(n - 1)].pos = relative;
-    Changed();
+    // The same place again (the element moved and its pins follow) changes nothing the views
+    // show; the element's own move has told them already.
+    Point &pos = pins_[static_cast<size_t>(n - 1)].pos;
+    if (pos != relative) {
+        pos = relative;
+        Changed();
+    }
     // A short-circuit point sits on its wire and does not drag it.
     TPrimitive *link = PinLink(n);
     TWire *wire = link != nullptr ? link->AsWire() : nullptr;
@@ -223,25 +252,28 @@ void TElem::Unlink()
 {
     LeaveSelection();
     // Every reference is looked for, not only those the pins name: links read from a file
-    // need not be mutual.
-    TWires &wires = Scheme().Wires();
-    for (int i = 0; i < wires.Count(); ++i) {
-        TWire &wire = wires.Wire(i);
-        if (wire.StartElem() == this) {
-            wire.SetStartElem(nullptr);
+    // need not be mutual. The reverse indexes name them all.
+    const std::vector<TWire *> wires = wiredBy_;
+    for (TWire *wire : wires) {
+        if (wire->StartElem() == this) {
+            wire->SetStartElem(nullptr);
         }
-        if (wire.EndElem() == this) {
-            wire.SetEndElem(nullptr);
+        if (wire->EndElem() == this) {
+            wire->SetEndElem(nullptr);
         }
-        if (wire.ShortPoint() == this) {
-            wire.SetShortPoint(nullptr);
+        if (wire->ShortPoint() == this) {
+            wire->SetShortPoint(nullptr);
         }
     }
-    TElems &elems = Scheme().Elems();
-    for (int i = 0; i < elems.Count(); ++i) {
-        TElem &other = elems.Elem(i);
-        if (&other != this) {
-            other.ReplaceLink(this, nullptr);
+    const std::vector<TElem *> linkers = LinkedBy();
+    for (TElem *other : linkers) {
+        if (other != this) {
+            other->ReplaceLink(this, nullptr);
+        }
+    }
+    for (const Pin &pin : pins_) {
+        if (pin.link != nullptr) {
+            pin.link->RemoveLinker(this);
         }
     }
     pins_.clear();

@@ -71,7 +71,13 @@ protected:
 
 private:
     friend class TElems;
+    friend class TWire;
     using TPrimitive::TPrimitive;
+
+    // The wires that start, end or have their short-circuit point here, once per such end:
+    // unlinking the element visits only them. Kept by the wires' end setters.
+    void AddWiring(TWire *wire) { wiredBy_.push_back(wire); }
+    void RemoveWiring(const TWire *wire);
 
     struct Pin
     {
@@ -80,6 +86,7 @@ private:
     };
     std::vector<Pin> pins_;
     bool hasPinList_ = false;
+    std::vector<TWire *> wiredBy_;
 };
 
 } // namespace velmora

@@ -446,6 +446,14 @@ void TPrimitive::StorePos(Point point)
     Changed();
 }
 
+void TPrimitive::RemoveLinker(const TElem *elem)
+{
+    const auto found = std::find(linkedBy_.begin(), linkedBy_.end(), elem);
+    if (found != linkedBy_.end()) {
+        linkedBy_.erase(found);
+    }
+}
+
 void TPrimitive::Changed() const
 {
     Scheme().ObjectChanged(*this);

@@ -151,9 +151,17 @@ protected:
     void StorePos(Point point);
     // Tells the scheme's views that the place, size or look of the primitive changed.
     void Changed() const;
+    // The elements with a pin linked to this primitive, once per such pin: unlinking visits
+    // only them, not the whole scheme. Kept by the elements' pin setters.
+    const std::vector<TElem *> &LinkedBy() const { return linkedBy_; }
 
 private:
     friend class TPrimitives;
+    friend class TElem;
+
+    void AddLinker(TElem *elem) { linkedBy_.push_back(elem); }
+    // Drops one entry of the element.
+    void RemoveLinker(const TElem *elem);
 
     // Whether another element or wire of the scheme has the name.
     bool NameTaken(std::string_view name) const;
@@ -178,6 +186,7 @@ private:
     // Counted in the collection's name index.
     bool enlisted_ = false;
     std::vector<MarkLabel> labels_;
+    std::vector<TElem *> linkedBy_;
     // Index i is slot i + 1; an empty holder is a parameter whose type has no storage.
     std::vector<std::optional<TParamValue>> values_;
     std::vector<KeptParamLine> keptParams_;

@@ -19,6 +19,7 @@ TPrimitive *TPrimitives::AddPrimitive(const TKind *kind, Point point, std::strin
     }
     TPrimitive *prim = created.get();
     items_.push_back(std::move(created));
+    members_.insert(prim);
     Enlist(*prim);
     prim->StorePos(point);
     prim->PlaceLabels(point);
@@ -30,8 +31,16 @@ TPrimitive *TPrimitives::AddPrimitive(const TKind *kind, Point point, std::strin
 
 TPrimitive *TPrimitives::PrimOfName(std::string_view name) const
 {
+    const auto found = byName_.find(name);
+    if (found == byName_.end() || found->second.empty()) {
+        return nullptr;
+    }
+    const std::vector<TPrimitive *> &named = found->second;
+    if (named.size() == 1) {
+        return named.front();
+    }
     for (const auto &item : items_) {
-        if (item->Name() == name) {
+        if (std::find(named.begin(), named.end(), item.get()) != named.end()) {
             return item.get();
         }
     }
@@ -52,6 +61,7 @@ void TPrimitives::Enlist(TPrimitive &prim)
     if (!prim.enlisted_) {
         prim.enlisted_ = true;
         nameCounts_.Add(prim.Name());
+        byName_[prim.Name()].push_back(&prim);
     }
 }
 
@@ -63,6 +73,13 @@ void TPrimitives::Withdraw(TPrimitive &prim)
     prim.enlisted_ = false;
     const std::string &name = prim.Name();
     nameCounts_.Remove(name);
+    if (const auto named = byName_.find(name); named != byName_.end()) {
+        std::vector<TPrimitive *> &list = named->second;
+        list.erase(std::remove(list.begin(), list.end(), &prim), list.end());
+        if (list.empty()) {
+            byName_.erase(named);
+        }
+    }
     // A released generated name "identifier + number" may now be the lowest free one.
     for (size_t digits = 1; digits < name.size() && digits <= 9; ++digits) {
         const size_t split = name.size() - digits;
@@ -85,16 +102,16 @@ int TPrimitives::FirstCandidate(const std::string &id) const
     return found != firstCandidate_.end() ? found->second : 1;
 }
 
-bool TPrimitives::Contains(const TPrimitive *prim) const
+std::vector<std::unique_ptr<TPrimitive>>::iterator TPrimitives::Find(const TPrimitive *prim)
 {
-    return std::any_of(
-        items_.begin(), items_.end(), [prim](const auto &item) { return item.get() == prim; });
+    const auto found = std::find_if(
+        items_.rbegin(), items_.rend(), [prim](const auto &item) { return item.get() == prim; });
+    return found == items_.rend() ? items_.end() : std::prev(found.base());
 }
 
 void TPrimitives::MoveToIndex(TPrimitive *prim, int index)
 {
-    auto found = std::find_if(
-        items_.begin(), items_.end(), [prim](const auto &item) { return item.get() == prim; });
+    auto found = Find(prim);
     if (found == items_.end()) {
         return;
     }
@@ -102,6 +119,53 @@ void TPrimitives::MoveToIndex(TPrimitive *prim, int index)
     items_.erase(found);
     const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), items_.size());
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+    Scheme().OrderChanged();
+}
+
+void TPrimitives::MoveToIndices(const std::vector<std::pair<TPrimitive *, int>> &placed)
+{
+    // The moved ones by index, merged into the ones that stay: each lands at its index, the
+    // others keep their order around them, and where the others run out the rest follow.
+    std::vector<std::pair<TPrimitive *, int>> moved;
+    std::unordered_set<const TPrimitive *> moving;
+    for (const auto &entry : placed) {
+        if (Holds(entry.first) && moving.insert(entry.first).second) {
+            moved.push_back(entry);
+        }
+    }
+    if (moved.empty()) {
+        return;
+    }
+    std::stable_sort(moved.begin(), moved.end(),
+        [](const auto &a, const auto &b) { return a.second < b.second; });
+    // Of equal indices the one moved later is inserted in front of the earlier one.
+    for (auto run = moved.begin(); run != moved.end();) {
+        const auto end = std::find_if(
+            run, moved.end(), [run](const auto &entry) { return entry.second != run->second; });
+        std::reverse(run, end);
+        run = end;
+    }
+    std::vector<std::unique_ptr<TPrimitive>> staying;
+    std::unordered_map<const TPrimitive *, std::unique_ptr<TPrimitive>> taken;
+    for (auto &item : items_) {
+        if (moving.count(item.get()) != 0) {
+            taken.emplace(item.get(), std::move(item));
+        } else {
+            staying.push_back(std::move(item));
+        }
+    }
+    items_.clear();
+    auto next = moved.begin();
+    for (auto &item : staying) {
+        while (next != moved.end() && next->second <= static_cast<int>(items_.size())) {
+            items_.push_back(std::move(taken[next->first]));
+            ++next;
+        }
+        items_.push_back(std::move(item));
+    }
+    for (; next != moved.end(); ++next) {
+        items_.push_back(std::move(taken[next->first]));
+    }
     Scheme().OrderChanged();
 }
 
@@ -115,8 +179,8 @@ void TPrimitives::Delete(TPrimitive *prim)
     Scheme().ObjectRemoved(*prim);
     // Unlinking may destroy other primitives (a wire takes its short-circuit point along),
     // so the primitive is looked up again.
-    auto found = std::find_if(
-        items_.begin(), items_.end(), [prim](const auto &item) { return item.get() == prim; });
+    members_.erase(prim);
+    auto found = Find(prim);
     if (found != items_.end()) {
         items_.erase(found);
     }
@@ -129,7 +193,9 @@ void TPrimitives::DestroyAll()
         Scheme().ObjectRemoved(*item);
     }
     items_.clear();
+    members_.clear();
     nameCounts_.Clear();
+    byName_.clear();
     firstCandidate_.clear();
     CountChanged();
 }

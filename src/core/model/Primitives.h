@@ -8,6 +8,8 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -45,6 +47,12 @@ public:
     // the order of the others: undo brings a deleted primitive back to its old place, which is
     // also its place in the scheme file.
     void MoveToIndex(TPrimitive *prim, int index);
+    // The same for several primitives at once, in one pass over the collection: each lands at
+    // its index, lowest index first (of equal ones the later entry first), the others keep
+    // their order, and past the others the rest follow in that order. For primitives that
+    // stand after all the others, as re-created ones do, that is what moving each in turn from
+    // the lowest index up gives. A primitive given twice keeps its first entry.
+    void MoveToIndices(const std::vector<std::pair<TPrimitive *, int>> &placed);
     // Destroys every primitive, last created first.
     void Clear();
     // Destroys every primitive at once, without unlinking them one by one: the whole scheme
@@ -54,7 +62,10 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     // From 0, in creation order.
     TPrimitive &At(int i) const { return *items_.at(static_cast<size_t>(i)); }
-    bool Contains(const TPrimitive *prim) const;
+    bool Contains(const TPrimitive *prim) const { return Holds(prim); }
+    // Whether the object is one of this collection's primitives; it is only compared, so it
+    // may be gone already.
+    bool Holds(const TSchemeObject *object) const { return members_.count(object) != 0; }
     const std::vector<std::unique_ptr<TPrimitive>> &Items() const { return items_; }
 
 protected:
@@ -72,9 +83,17 @@ private:
     int FirstCandidate(const std::string &id) const;
     void SetFirstCandidate(const std::string &id, int number) { firstCandidate_[id] = number; }
 
+    // The primitive's place in items_, searched from the newest end: deletions mostly go
+    // last first.
+    std::vector<std::unique_ptr<TPrimitive>>::iterator Find(const TPrimitive *prim);
+
     TScheme *scheme_;
     std::vector<std::unique_ptr<TPrimitive>> items_;
+    std::unordered_set<const TSchemeObject *> members_;
     TNameCounts nameCounts_;
+    // The enlisted primitives by name, each list in no particular order: names from a file
+    // may repeat, and then the first in creation order is looked for among the few.
+    TextMap<std::vector<TPrimitive *>> byName_;
     TextMap<int> firstCandidate_;
 };
 

@@ -73,9 +73,8 @@ int Selection::AddControl(TSchemeObject *object)
             MsgButtons::Ok, "Выделение");
         return 0;
     }
-    auto found = std::find(items_.begin(), items_.end(), object);
-    if (found != items_.end()) {
-        return static_cast<int>(found - items_.begin()) + 1;
+    if (!members_.insert(object).second) {
+        return static_cast<int>(Find(object) - items_.begin()) + 1;
     }
     items_.push_back(object);
     if (items_.size() == 1) {
@@ -89,11 +88,11 @@ int Selection::AddControl(TSchemeObject *object)
 
 int Selection::RemoveControl(const TSchemeObject *object)
 {
-    auto found = std::find(items_.begin(), items_.end(), object);
-    if (found == items_.end()) {
+    if (members_.erase(object) == 0) {
         return 0;
     }
-    int index = static_cast<int>(found - items_.begin()) + 1;
+    const auto found = Find(object);
+    const int index = static_cast<int>(found - items_.begin()) + 1;
     items_.erase(found);
     if (items_.empty()) {
         SelectionCommands(false);
@@ -105,20 +104,24 @@ void Selection::ClearSelection()
 {
     while (!items_.empty()) {
         TSchemeObject *last = items_.back();
-        if (last == nullptr) {
+        const auto drop = [this, last] {
             items_.pop_back();
+            members_.erase(last);
+        };
+        if (last == nullptr) {
+            drop();
             continue;
         }
         if (!IsSelectable(*last)) {
             host_->Error(
                 "Снятие выделения: недопустимый объект!", MsgButtons::Ok, "Снятие выделения");
-            items_.pop_back();
+            drop();
             continue;
         }
         last->SetSelected(false);
         // An entry that did not leave by itself is dropped, so the loop always ends.
         if (!items_.empty() && items_.back() == last) {
-            items_.pop_back();
+            drop();
         }
     }
     SelectionCommands(false);
@@ -151,9 +154,21 @@ void Selection::MoveBy(Point offset)
     }
 }
 
+void Selection::Reserve(size_t count)
+{
+    items_.reserve(count);
+    members_.reserve(count);
+}
+
 bool Selection::Contains(const TSchemeObject *object) const
 {
-    return std::find(items_.begin(), items_.end(), object) != items_.end();
+    return members_.count(object) != 0;
+}
+
+std::vector<TSchemeObject *>::iterator Selection::Find(const TSchemeObject *object)
+{
+    const auto found = std::find(items_.rbegin(), items_.rend(), object);
+    return found == items_.rend() ? items_.end() : std::prev(found.base());
 }
 
 void Selection::SelectionCommands(bool filled)
@@ -177,6 +192,8 @@ void SelectAll(TScheme &scheme)
     host.ShowStatus("Выделение всех примитивов...");
     {
         BusyCursor busy(host);
+        scheme.Selection().Reserve(static_cast<size_t>(scheme.Elems().Count())
+            + static_cast<size_t>(scheme.Wires().Count()) + scheme.Decorations().size());
         for (const auto &elem : scheme.Elems().Items()) {
             elem->SetSelected(true);
         }

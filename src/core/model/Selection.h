@@ -5,6 +5,7 @@
 #include "core/model/SchemeObject.h"
 
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace velmora {
@@ -51,6 +52,9 @@ public:
     // short-circuit points of moving elements and wires.
     void MoveBy(Point offset);
 
+    // Room for that many entries, so that selecting a whole scheme grows nothing step by step.
+    void Reserve(size_t count);
+
     bool Contains(const TSchemeObject *object) const;
     int Count() const { return static_cast<int>(items_.size()); }
     bool IsEmpty() const { return items_.empty(); }
@@ -58,10 +62,14 @@ public:
 
 private:
     void SelectionCommands(bool filled);
+    // The entry's position, searched from the newest: objects mostly leave last first.
+    std::vector<TSchemeObject *>::iterator Find(const TSchemeObject *object);
 
     UiHost *host_;
     SelectionEvents *events_ = nullptr;
     std::vector<TSchemeObject *> items_;
+    // The same objects, so that membership costs no walk over a selection of everything.
+    std::unordered_set<const TSchemeObject *> members_;
 };
 
 // Selects every element, wire and decoration of the scheme, keeping what was selected, and

@@ -223,19 +223,34 @@ std::string TWire::ReadText(TLineSource &source, bool relative)
     return std::string(source.Next());
 }
 
+void TWire::Attach(TElem *&end, TElem *elem)
+{
+    if (end == elem) {
+        return;
+    }
+    if (end != nullptr) {
+        end->RemoveWiring(this);
+    }
+    end = elem;
+    if (elem != nullptr) {
+        elem->AddWiring(this);
+    }
+}
+
 void TWire::Unlink()
 {
     LeaveSelection();
     TElem *shortPoint = shortPoint_;
-    shortPoint_ = nullptr;
-    start_ = nullptr;
-    end_ = nullptr;
-    // Every element is looked at, not only the ends: links read from a file need not be
-    // mutual.
-    TElems &elems = Scheme().Elems();
-    for (int i = 0; i < elems.Count(); ++i) {
-        elems.Elem(i).ReplaceLink(this, nullptr);
+    SetShortPoint(nullptr);
+    SetStartElem(nullptr);
+    SetEndElem(nullptr);
+    // Every element linked here is visited, not only the ends: links read from a file need
+    // not be mutual.
+    const std::vector<TElem *> linkers = LinkedBy();
+    for (TElem *elem : linkers) {
+        elem->ReplaceLink(this, nullptr);
     }
+    TElems &elems = Scheme().Elems();
     segments_.clear();
     // The short-circuit point placed on the wire goes with it.
     if (shortPoint != nullptr) {

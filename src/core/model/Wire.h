@@ -38,9 +38,9 @@ public:
     TElem *StartElem() const { return start_; }
     TElem *EndElem() const { return end_; }
     TElem *ShortPoint() const { return shortPoint_; }
-    void SetStartElem(TElem *elem) { start_ = elem; }
-    void SetEndElem(TElem *elem) { end_ = elem; }
-    void SetShortPoint(TElem *elem) { shortPoint_ = elem; }
+    void SetStartElem(TElem *elem) { Attach(start_, elem); }
+    void SetEndElem(TElem *elem) { Attach(end_, elem); }
+    void SetShortPoint(TElem *elem) { Attach(shortPoint_, elem); }
 
     int SegmentCount() const { return static_cast<int>(segments_.size()); }
     // Segment n (from 1); outside the segments an error and none.
@@ -82,6 +82,8 @@ private:
     using TPrimitive::TPrimitive;
 
     void AppendSegment(SegmentOrientation orientation, Point start, Point end);
+    // Points one of the wire's ends at the element, keeping the elements' wire indexes.
+    void Attach(TElem *&end, TElem *elem);
 
     std::vector<std::unique_ptr<WireSegment>> segments_;
     TElem *start_ = nullptr;

@@ -271,6 +271,60 @@ TEST_F(SchemeFile, AnElementAndAWireOfOneNameKeepTheirLinks)
     EXPECT_EQ(SavedLines(), saved) << "the file changed on its second save";
 }
 
+TEST_F(SchemeFile, OneSidedLinksFromAFileGoWithWhatTheyName)
+{
+    // Q1's second pin links the cable, which does not name Q1; Q2 links Q1 directly, which
+    // does not link back; the cable starts at Q2, whose pin does not link the cable.
+    const std::vector<std::string> lines
+        = {"[примитивы]", "100,50:Q:Q1", "20,0|20,40|", "0,200:Q:Q2", "20,0|", "120,90:К:К1",
+            "V20|H30|", "[ссылки]", "Q1:", "-", "К1", "Q2:", "Q1", "К1:", "Q2", "-", "-"};
+    struct Case
+    {
+        const char *deleted;
+        // Each remaining primitive's links after the deletion: pins, or a wire's ends.
+        std::vector<std::string> links;
+    };
+    const Case cases[] = {
+        {"К1", {"Q1: -", "Q2: Q1"}},
+        {"Q1", {"Q2:", "К1: Q2 -"}},
+        {"Q2", {"Q1: - К1", "К1: - -"}},
+    };
+    // A link left to a destroyed primitive shows as "?" (one-sided links break the model's
+    // mutuality rule, so the model check cannot be asked).
+    const auto name = [this](const TPrimitive *prim) -> std::string {
+        if (prim == nullptr) {
+            return "-";
+        }
+        const bool held = Scheme().Elems().Holds(prim) || Scheme().Wires().Holds(prim);
+        return held ? prim->Name() : "?";
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.deleted);
+        document = NewDocument();
+        ReadLines(lines);
+        ASSERT_EQ(Scheme().Elems().Elem(0).PinLink(2), &Scheme().Wires().Wire(0));
+        ASSERT_EQ(Scheme().Wires().Wire(0).StartElem(), &Scheme().Elems().Elem(1));
+        TPrimitive *deleted = Scheme().Elems().PrimOfName(c.deleted);
+        if (deleted == nullptr) {
+            deleted = Scheme().Wires().PrimOfName(c.deleted);
+        }
+        deleted->Owner().Delete(deleted);
+        std::vector<std::string> links;
+        for (const auto &prim : Scheme().Elems().Items()) {
+            std::string text = prim->Name() + ":";
+            for (int n = 1; n <= prim->AsElem()->PinCount(); ++n) {
+                text += " " + name(prim->AsElem()->PinLink(n));
+            }
+            links.push_back(text);
+        }
+        for (const auto &prim : Scheme().Wires().Items()) {
+            links.push_back(prim->Name() + ": " + name(prim->AsWire()->StartElem()) + " "
+                + name(prim->AsWire()->EndElem()));
+        }
+        EXPECT_EQ(links, c.links);
+    }
+}
+
 TEST_F(SchemeFile, PinsMissingFromTheBlockComeFromTheLinksAtTheNearerWireEnd)
 {
     // The cable runs from (50, 100) down to (50, 150); the element sits above its start, the

@@ -127,6 +127,55 @@ TEST_F(UndoHistoryTest, DeletionUndoneRestoresLinksAndOuterPinsExactly)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
+TEST_F(UndoHistoryTest, DeletionsInAnyOrderComeBackInTheirOldPlacesByteForByte)
+{
+    // A chain of five elements and four cables; the picks are positions in the list of all
+    // primitives (elements 0-4, then wires 5-8), deleted in the order given.
+    struct Case
+    {
+        const char *what;
+        std::vector<int> picks;
+    };
+    const Case cases[] = {
+        {"the first and the last of each sort", {0, 4, 5, 8}},
+        {"from the middle, last created first", {7, 6, 3, 2}},
+        {"every other one, wires before elements", {8, 6, 4, 2, 0}},
+        {"all of them, mixed", {3, 8, 0, 5, 1, 7, 2, 6, 4}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Scheme().Elems().Clear();
+        Scheme().Wires().Clear();
+        std::vector<TElem *> chain;
+        for (int i = 0; i < 5; ++i) {
+            chain.push_back(AddElem(i == 0 ? "Г" : "Ш", {0, i * 100}));
+        }
+        for (int i = 0; i + 1 < 5; ++i) {
+            Connect(*chain[static_cast<size_t>(i)], *chain[static_cast<size_t>(i) + 1]);
+        }
+        std::vector<TSchemeObject *> all;
+        for (const auto &elem : Scheme().Elems().Items()) {
+            all.push_back(elem.get());
+        }
+        for (const auto &wire : Scheme().Wires().Items()) {
+            all.push_back(wire.get());
+        }
+        const std::string before = Saved();
+        std::vector<TSchemeObject *> picked;
+        for (const int pick : c.picks) {
+            picked.push_back(all[static_cast<size_t>(pick)]);
+        }
+        Delete(picked);
+        history->Replay(-1);
+        EXPECT_EQ(Saved(), before);
+        EXPECT_MODEL_SOUND(Scheme());
+        history->Replay(1);
+        history->Replay(-1);
+        EXPECT_EQ(Saved(), before) << "after a redo and a second undo";
+        EXPECT_MODEL_SOUND(Scheme());
+    }
+}
+
 TEST_F(UndoHistoryTest, DeletingAWireKeepsItsShortCircuitPoint)
 {
     TElem *from = AddElem("Q", {0, 0});

@@ -5,12 +5,39 @@
 #include "support/ModelFixtures.h"
 #include "support/ModelInvariants.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace velmora::test {
 namespace {
 
 class Primitives : public SchemeFixture
 {
 protected:
+    // Every pin link and wire end that names no primitive of the scheme. The links a test
+    // leaves one-sided on purpose break the model's mutuality rule, but none may dangle.
+    std::string LinksOutsideTheScheme() const
+    {
+        const auto held = [this](const TPrimitive *prim) {
+            return prim == nullptr || scheme->Elems().Holds(prim) || scheme->Wires().Holds(prim);
+        };
+        std::string found;
+        for (const auto &elem : scheme->Elems().Items()) {
+            for (int n = 1; n <= elem->AsElem()->PinCount(); ++n) {
+                if (!held(elem->AsElem()->PinLink(n))) {
+                    found += elem->Name() + " pin " + std::to_string(n) + "; ";
+                }
+            }
+        }
+        for (const auto &wire : scheme->Wires().Items()) {
+            const TWire &w = *wire->AsWire();
+            if (!held(w.StartElem()) || !held(w.EndElem()) || !held(w.ShortPoint())) {
+                found += wire->Name() + " ends; ";
+            }
+        }
+        return found;
+    }
+
     // A source feeding a motor through a cable.
     struct MotorFeeder
     {
@@ -244,6 +271,125 @@ TEST_F(Primitives, DeletingAnElementLeavesNoReferenceBehind)
     EXPECT_EQ(scheme->Selection().Count(), 0);
     EXPECT_EQ(scheme->Elems().Count(), 2);
     EXPECT_MODEL_SOUND(*scheme);
+}
+
+TEST_F(Primitives, LinksSetAndTakenBackLeaveNoReferenceWhenTheirTargetGoes)
+{
+    // The reverse indexes follow every change of a link: a pin pointed elsewhere, a pin
+    // deleted, a wire end moved to another element.
+    struct Case
+    {
+        const char *what;
+        // Changes the links of the feeder, then deletes one primitive and checks the rest.
+        std::function<void(MotorFeeder &, TElem &spare, TWire &other)> run;
+    };
+    const Case cases[] = {
+        {"a pin pointed at another wire stays there when the first goes",
+            [this](MotorFeeder &f, TElem &, TWire &other) {
+                f.motor->SetPinLink(1, &other);
+                scheme->Wires().Delete(f.cable);
+                EXPECT_EQ(f.motor->PinLink(1), &other);
+                EXPECT_EQ(f.source->PinCount(), 0);
+            }},
+        {"a pin pointed at another wire loses it when that one goes",
+            [this](MotorFeeder &f, TElem &, TWire &other) {
+                f.motor->SetPinLink(1, &other);
+                scheme->Wires().Delete(&other);
+                EXPECT_EQ(f.motor->PinCount(), 0);
+                EXPECT_EQ(f.source->PinLink(1), f.cable);
+            }},
+        {"a deleted pin is no link any more",
+            [this](MotorFeeder &f, TElem &, TWire &) {
+                f.motor->DeletePin(1);
+                f.motor->AddPin({15, 0});
+                scheme->Wires().Delete(f.cable);
+                EXPECT_EQ(f.motor->PinCount(), 1);
+                EXPECT_EQ(f.motor->PinLink(1), nullptr);
+            }},
+        {"a wire end moved to another element stays when the first goes",
+            [this](MotorFeeder &f, TElem &spare, TWire &) {
+                f.cable->SetEndElem(&spare);
+                scheme->Elems().Delete(f.motor);
+                EXPECT_EQ(f.cable->EndElem(), &spare);
+                scheme->Elems().Delete(&spare);
+                EXPECT_EQ(f.cable->EndElem(), nullptr);
+            }},
+        {"one element linking a wire at two pins loses both",
+            [this](MotorFeeder &f, TElem &spare, TWire &) {
+                spare.AddPin({0, 0});
+                spare.AddPin({0, 10});
+                spare.SetPinLink(1, f.cable);
+                spare.SetPinLink(2, f.cable);
+                scheme->Wires().Delete(f.cable);
+                // The output pin goes, then the input pin, now the only one, too.
+                EXPECT_EQ(spare.PinCount(), 0);
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        scheme->Elems().Clear();
+        scheme->Wires().Clear();
+        MotorFeeder feeder = AddMotorFeeder();
+        TElem *spare = AddElem("Q", {200, 0});
+        TWire *other = AddWire("К", {300, 0});
+        c.run(feeder, *spare, *other);
+        EXPECT_EQ(LinksOutsideTheScheme(), "");
+    }
+}
+
+TEST_F(Primitives, MovingSeveralToTheirIndicesAtOnceIsMovingEachInTurn)
+{
+    // The collection holds A B C D, then the moved ones created after them; each moved one
+    // has its index. Moving them in one pass must give what moving each in turn, lowest
+    // index first, gives.
+    struct Case
+    {
+        const char *what;
+        std::vector<int> indices;
+    };
+    const Case cases[] = {
+        {"into the front", {0, 1}},
+        {"spread out, given out of order", {5, 0, 2}},
+        {"past the end", {9, 3}},
+        {"equal indices, the later one in front", {1, 1, 4}},
+        {"all beyond the others", {4, 5, 6}},
+    };
+    const auto names = [this] {
+        std::string text;
+        for (const auto &prim : scheme->Elems().Items()) {
+            text += prim->Name() + " ";
+        }
+        return text;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string expected;
+        for (const bool inTurn : {true, false}) {
+            scheme->Elems().Clear();
+            for (const char *name : {"A", "B", "C", "D"}) {
+                AddElem("Q", {0, 0})->ForceName(name);
+            }
+            std::vector<std::pair<TPrimitive *, int>> placed;
+            for (size_t i = 0; i < c.indices.size(); ++i) {
+                TElem *moved = AddElem("Q", {0, 0});
+                moved->ForceName("m" + std::to_string(i));
+                placed.emplace_back(moved, c.indices[i]);
+            }
+            if (inTurn) {
+                std::vector<std::pair<TPrimitive *, int>> sorted = placed;
+                std::stable_sort(sorted.begin(), sorted.end(),
+                    [](const auto &a, const auto &b) { return a.second < b.second; });
+                for (const auto &[prim, index] : sorted) {
+                    scheme->Elems().MoveToIndex(prim, index);
+                }
+                expected = names();
+            } else {
+                scheme->Elems().MoveToIndices(placed);
+                EXPECT_EQ(names(), expected);
+                EXPECT_EQ(scheme->Elems().PrimOfName("m0"), placed.front().first);
+            }
+        }
+    }
 }
 
 TEST_F(Primitives, DeletingAWireDestroysItsShortCircuitPoint)
