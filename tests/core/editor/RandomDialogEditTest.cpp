@@ -3,6 +3,7 @@
 // label dialog of a mark, the inscription dialog and the analysis with its corrections. A
 // cancelled dialog leaves the file as it was; undoing the whole session gives back the file as
 // loaded byte for byte, and redoing it gives back the edited one.
+#include "RandomSessionFixture.h"
 #include "core/analysis/AnalysisRun.h"
 #include "core/app/Settings.h"
 #include "core/decorations/Inscription.h"
@@ -24,35 +25,9 @@
 namespace velmora::test {
 namespace {
 
-class RandomDialogEditTest : public ::testing::Test
+class RandomDialogEditTest : public RandomSessionFixture
 {
 protected:
-    RandomDialogEditTest()
-    {
-        LoadBundledLibrary(library, host);
-        settings.historyCount = 255;
-    }
-
-    void Open(const std::string &path)
-    {
-        editor.reset();
-        document = std::make_unique<TSchemeDocument>(host, library,
-            TDecorationServices {metrics, images, settings.inscriptionFont, {}, {}, {}}, events);
-        ASSERT_EQ(LoadScheme(*document, path), 0);
-        editor = std::make_unique<TSchemeEditor>(*document, settings, editorHost, metrics);
-        editor->Shown();
-    }
-
-    std::string Saved() const
-    {
-        std::string text;
-        for (const std::string &line : SchemeFileLines(document->Scheme(), [](int) {})) {
-            text += line + "\n";
-        }
-        return text;
-    }
-
-    int Random(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); }
     bool Coin() { return Random(2) == 0; }
 
     TPrimitive *AnyPrimitive()
@@ -166,17 +141,6 @@ protected:
             return;
         }
     }
-
-    RecordingHost host;
-    FixedMetrics metrics;
-    NullImageProbe images;
-    TDocumentEvents events;
-    TLibrary library;
-    TSettings settings;
-    ScriptedEditorHost editorHost;
-    std::unique_ptr<TSchemeDocument> document;
-    std::unique_ptr<TSchemeEditor> editor;
-    std::mt19937 random;
 };
 
 TEST_F(RandomDialogEditTest, UndoingTheSessionGivesBackTheFileAndRedoingTheEdits)

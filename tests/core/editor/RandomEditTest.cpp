@@ -1,5 +1,6 @@
 #include "EditSessionFixture.h"
 
+#include "RandomSessionFixture.h"
 #include "core/app/Settings.h"
 #include "core/document/Coordinates.h"
 #include "core/document/SchemeFile.h"
@@ -16,37 +17,9 @@ namespace {
 // Long random editing sessions on the example schemes: every edit goes through the commands
 // and the history, the model stays sound after each, undoing everything gives back the scheme
 // as loaded byte for byte, and redoing everything gives back the edited one.
-class RandomEditTest : public ::testing::Test
+class RandomEditTest : public RandomSessionFixture
 {
 protected:
-    RandomEditTest()
-    {
-        LoadBundledLibrary(library, host);
-        settings.historyCount = 255;
-    }
-
-    void Open(const std::string &path)
-    {
-        // The editor goes before the document it edits.
-        editor.reset();
-        document = std::make_unique<TSchemeDocument>(host, library,
-            TDecorationServices {metrics, images, settings.inscriptionFont, {}, {}, {}}, events);
-        ASSERT_EQ(LoadScheme(*document, path), 0);
-        editor = std::make_unique<TSchemeEditor>(*document, settings, editorHost, metrics);
-        editor->Shown();
-    }
-
-    std::string Saved() const
-    {
-        std::string text;
-        for (const std::string &line : SchemeFileLines(document->Scheme(), [](int) {})) {
-            text += line + "\n";
-        }
-        return text;
-    }
-
-    int Random(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); }
-
     std::vector<TSchemeObject *> AllObjects()
     {
         TScheme &scheme = document->Scheme();
@@ -208,17 +181,7 @@ protected:
         }
     }
 
-    RecordingHost host;
-    FixedMetrics metrics;
-    NullImageProbe images;
-    TDocumentEvents events;
-    TLibrary library;
-    TSettings settings;
-    ScriptedEditorHost editorHost;
     TClipboard clipboard;
-    std::unique_ptr<TSchemeDocument> document;
-    std::unique_ptr<TSchemeEditor> editor;
-    std::mt19937 random;
 };
 
 TEST_F(RandomEditTest, UndoingEverythingGivesBackTheSchemeAndRedoingTheEdits)
