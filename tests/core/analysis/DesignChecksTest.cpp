@@ -10,23 +10,12 @@
 namespace velmora::test {
 namespace {
 
-class DesignChecks : public CalcFixture
+class DesignChecks : public ReferenceFeedFixture
 {
 protected:
-    DesignChecks() : CalcFixture(StandardsLibraryLines()) { }
-
     void SetUp() override
     {
-        CalcFixture::SetUp();
-        Set(system, "U", "10000");
-        Set(system, "Sк", "500");
-        Set(transformer, "K", "25");
-        Set(transformer, "R", "0.003064");
-        Set(transformer, "X", "0.013628");
-        Set(transformer, "Sном", "630");
-        Set(transformer, "СХЕМА", "Д/Ун-11");
-        Link(system, transformer);
-        Link(transformer, bus);
+        ReferenceFeedFixture::SetUp();
         Link(bus, breaker);
         Set(breaker, "Iном", "250");
         Set(breaker, "Iуст", "250");
@@ -51,9 +40,6 @@ protected:
 
     RecordingAnalysisHost window;
     AnalysisOptions options;
-    TElem &system = Elem("СС");
-    TElem &transformer = Elem("ТС");
-    TElem &bus = Elem("Э");
     TElem &breaker = Elem("QFС");
     TElem &load = Elem("Н");
     TWire &cable = Wire("КМ", breaker, load);

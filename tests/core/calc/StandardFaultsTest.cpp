@@ -19,27 +19,9 @@ struct Currents
     double i3, i2, i1, i1min, peak;
 };
 
-class StandardFaults : public CalcFixture
+class StandardFaults : public ReferenceFeedFixture
 {
 protected:
-    StandardFaults() : CalcFixture(StandardsLibraryLines()) { }
-
-    // 10 kV system of 500 MVA → 630 kVA 10/0.4 kV transformer (R = 0.003064 Ω, X = 0.013628 Ω
-    // at 0.4 kV) → the 0.4 kV bus.
-    void SetUp() override
-    {
-        CalcFixture::SetUp();
-        Set(system, "U", "10000");
-        Set(system, "Sк", "500");
-        Set(transformer, "K", "25");
-        Set(transformer, "R", "0.003064");
-        Set(transformer, "X", "0.013628");
-        Set(transformer, "Sном", "630");
-        Set(transformer, "СХЕМА", "Д/Ун-11");
-        Link(system, transformer);
-        Link(transformer, bus);
-    }
-
     void Use(FaultMethod method) { scheme->Calc().method = method; }
 
     static Currents CurrentsAt(const TPrimitive &prim)
@@ -61,10 +43,6 @@ protected:
         EXPECT_NEAR(actual.i1min, expected.i1min, 0.01) << "Iкз1мин";
         EXPECT_NEAR(actual.peak, expected.peak, 0.01) << "iуд";
     }
-
-    TElem &system = Elem("СС");
-    TElem &transformer = Elem("ТС");
-    TElem &bus = Elem("Э");
 };
 
 // The bus directly behind the transformer.

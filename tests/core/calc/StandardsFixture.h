@@ -55,4 +55,31 @@ inline std::vector<std::string> StandardsLibraryLines()
     return lines;
 }
 
+// The reference feed the standards' figures are worked out for: a 10 kV system of 500 MVA → a
+// 630 kVA 10/0.4 kV transformer, "Д/Ун-11" (R = 0.003064 Ω, X = 0.013628 Ω at 0.4 kV) → the
+// 0.4 kV bus.
+class ReferenceFeedFixture : public CalcFixture
+{
+protected:
+    ReferenceFeedFixture() : CalcFixture(StandardsLibraryLines()) { }
+
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        Set(system, "U", "10000");
+        Set(system, "Sк", "500");
+        Set(transformer, "K", "25");
+        Set(transformer, "R", "0.003064");
+        Set(transformer, "X", "0.013628");
+        Set(transformer, "Sном", "630");
+        Set(transformer, "СХЕМА", "Д/Ун-11");
+        Link(system, transformer);
+        Link(transformer, bus);
+    }
+
+    TElem &system = Elem("СС");
+    TElem &transformer = Elem("ТС");
+    TElem &bus = Elem("Э");
+};
+
 } // namespace velmora::test
