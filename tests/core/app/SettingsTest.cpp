@@ -3,6 +3,7 @@
 // record and a temporary folder; the recording host catches the error box.
 #include "core/app/Settings.h"
 #include "core/text/TextFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 
@@ -232,12 +233,15 @@ TEST_F(SettingsFile, LineEndStylesAreWrittenOffTheLineEndCodes)
 
 TEST_F(SettingsFile, AFailedSaveLeavesThePreviousFile)
 {
-    // A name so long that the temporary file beside it cannot be created.
-    const std::string longPath = (folder_.Path() / (std::string(250, 'v') + ".ini")).string();
-    std::ofstream(longPath, std::ios::binary) << "OxScale=9\r\n";
+    // A disk that takes no more than a few bytes: the new file cannot be written whole.
+    const std::string path = (folder_.Path() / "Velmora.ini").string();
+    std::ofstream(path, std::ios::binary) << "OxScale=9\r\n";
     TSettings s = DefaultSettings("/opt/velmora");
-    EXPECT_FALSE(SaveSettings(longPath, s));
-    EXPECT_EQ(*ReadFileBytes(longPath), "OxScale=9\r\n");
+    {
+        const test::FileSizeLimit full(16);
+        EXPECT_FALSE(SaveSettings(path, s));
+    }
+    EXPECT_EQ(*ReadFileBytes(path), "OxScale=9\r\n");
     EXPECT_FALSE(SaveSettings((folder_.Path() / "missing" / "Velmora.ini").string(), s));
 }
 
