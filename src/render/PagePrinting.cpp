@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <string_view>
 
 namespace velmora {
 
@@ -128,12 +130,38 @@ std::optional<ReplacementFile> OpenPrintFile(UiHost &ui, const std::string &file
     return output;
 }
 
+namespace {
+
+// Whether a PDF file ends as every whole one does, with its end-of-file marker. The PDF output
+// does not report a write that failed when the file was closed (a full disk), so only the
+// file itself tells that it is whole.
+bool EndsAsAWholePdf(const std::string &path)
+{
+    constexpr std::string_view kMarker = "%%EOF";
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    // The marker and the line ends after it.
+    const std::streamoff tail = std::min<std::streamoff>(size, 64);
+    std::string bytes(static_cast<size_t>(tail), '\0');
+    if (tail == 0 || !in.seekg(size - tail) || !in.read(bytes.data(), tail))
+        return false;
+    const auto end = bytes.find_last_not_of(" \r\n");
+    return end != std::string::npos && end + 1 >= kMarker.size()
+        && std::string_view(bytes).substr(end + 1 - kMarker.size(), kMarker.size()) == kMarker;
+}
+
+} // namespace
+
 bool FinishPrintFile(UiHost &ui, ReplacementFile &output, const std::string &file)
 {
     // A job left with no pages wrote nothing, and leaves the file as it was.
     std::error_code ec;
     if (std::filesystem::file_size(output.TemporaryPath(), ec) == 0 && !ec)
         return true;
+    if (!EndsAsAWholePdf(output.TemporaryPath())) {
+        ReportPrintFailure(ui, file, "файл записан не полностью");
+        return false;
+    }
     FileError error;
     if (output.Commit(&error))
         return true;
