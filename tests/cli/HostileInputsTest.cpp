@@ -1,7 +1,8 @@
 // Every command that reads a scheme, given hostile input: the schemes of tests/data/hostile
 // (huge coordinates, sizes, counts and point lists, deep chains, nested assemblies, truncated
 // files and noise) and paths made at test time that are no scheme at all (a FIFO, devices, a
-// folder, a file beyond the size limit). Whatever the input, each command ends within 20 s
+// folder, a file beyond the size limit), and real schemes drawn with a hostile library.
+// Whatever the input, each command ends within 20 s
 // with one of its exit codes, and in the sanitizer build without a report of undefined
 // behaviour or a memory fault.
 #include "CliRunner.h"
@@ -76,26 +77,44 @@ protected:
     }
 };
 
-TEST_P(HostileInput, EveryCommandEndsInTimeWithItsExitCodes)
+// Runs every command that reads a scheme on `scheme`, with the options first.
+void ExpectEveryCommandEndsInTime(const std::vector<std::string> &options,
+    const std::string &scheme, const fs::path &dir, const std::string &label)
 {
-    const std::string scheme = PathOf(GetParam());
     const std::vector<std::vector<std::string>> commands = {{"values", scheme}, {"marks", scheme},
-        {"roundtrip", scheme, Temp("out.vlm")}, {"check", scheme},
-        {"export", scheme, Temp("out.bmp")}, {"report", scheme, "QF", "1111"},
-        {"print", scheme, Temp("out.pdf")}, {"faults", scheme}, {"cables", scheme}};
+        {"roundtrip", scheme, (dir / "out.vlm").string()}, {"check", scheme},
+        {"export", scheme, (dir / "out.bmp").string()}, {"report", scheme, "QF", "1111"},
+        {"print", scheme, (dir / "out.pdf").string()}, {"faults", scheme}, {"cables", scheme}};
     for (const auto &command : commands) {
+        std::vector<std::string> args = options;
+        args.insert(args.end(), command.begin(), command.end());
         const CliRun run
-            = velmora::test::RunCli(command, dir, {"QT_QPA_PLATFORM"}, std::chrono::seconds(20));
-        const std::string where = command.front() + " on " + GetParam();
+            = velmora::test::RunCli(args, dir, {"QT_QPA_PLATFORM"}, std::chrono::seconds(20));
+        const std::string where = command.front() + " on " + label;
         EXPECT_TRUE(run.exitCode >= 0 && run.exitCode <= 2)
             << where << ": exit " << run.exitCode << "\n"
             << run.err.substr(0, 4000);
         for (const char *report : {"runtime error:", "AddressSanitizer", "LeakSanitizer"}) {
             EXPECT_EQ(run.err.find(report), std::string::npos)
                 << where << "\n"
-                << run.err.substr(run.err.find(report), 4000);
+                << run.err.substr(run.err.rfind('\n', run.err.find(report)) + 1, 4000);
         }
     }
+}
+
+TEST_P(HostileInput, EveryCommandEndsInTimeWithItsExitCodes)
+{
+    ExpectEveryCommandEndsInTime({}, PathOf(GetParam()), dir, GetParam());
+}
+
+TEST_F(HostileInput, AHostileLibraryDrawsAndComputesRealSchemesInTime)
+{
+    // The bundled library with every coordinate of its pictures and mark positions at the
+    // ends of 32 bits and beyond.
+    const std::string library = std::string(VELMORA_TEST_DATA_DIR) + "/hostile-library/LIBRARY.INI";
+    for (const char *example : {"substation.vlm", "decorations.vlm"})
+        ExpectEveryCommandEndsInTime({"--library", library},
+            std::string(VELMORA_EXAMPLES_DIR) + "/" + example, dir, example);
 }
 
 std::string TestNameOf(const ::testing::TestParamInfo<std::string> &info)
