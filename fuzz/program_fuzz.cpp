@@ -58,6 +58,13 @@ void PrintFirstAndLastPage(const std::vector<TControl> &controls, const PageGrid
 
 } // namespace
 
+// The system's font configuration keeps its caches until the process ends; they are no leak of
+// ours.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     // Fonts and pictures need the application object; no display is needed.
