@@ -533,17 +533,15 @@ void SchemePainter::PaintTable(const TTablePrim &table, int width, int height)
     DrawEdgeRect(p, 0, 0, width, height);
 
     p.setPen(Pen(kBlack, table.VertLineWidth()));
-    int x = 0;
+    // The lines lie where the table's cells end.
     for (int c = 0; c < table.ColCount(); ++c) {
-        x += table.ColWidth(c) + table.VertLineWidth();
+        const int x = table.CellRect(c, 0).right;
         const OnPixelCentres centres(p);
         p.drawLine(x, 0, x, height);
     }
 
-    const int rowHeight = table.RowHeight();
-    int y = 0;
     for (int r = 0; r < table.RowCount(); ++r) {
-        y += rowHeight + table.HorzLineWidth();
+        const int y = table.CellRect(0, r).bottom;
         p.setPen(Pen(kBlack, table.HorzLineWidth()));
         {
             const OnPixelCentres centres(p);
