@@ -40,7 +40,10 @@ const std::map<std::string, CommandEntry> &CommandTable()
             {RunValuesCommand,
                 "values SCHEME [NAME...]  every value slot of every (or each named) primitive"}},
         {"marks", {RunMarksCommand, "marks SCHEME             every mark label after loading"}},
-        {"roundtrip", {RunRoundtripCommand, "roundtrip IN OUT         load a scheme and save it"}},
+        {"roundtrip",
+            {RunRoundtripCommand,
+                "roundtrip IN OUT [--force]  load a scheme and save it (--force: over a read-only "
+                "OUT)"}},
         {"check",
             {RunCheckCommand,
                 "check SCHEME [--links] [--protection] [--voltage] [--disconnection] [--breaking]"

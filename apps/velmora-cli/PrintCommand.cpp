@@ -8,30 +8,23 @@
 
 #include <QPrinter>
 
-#include <numeric>
 #include <optional>
 
 namespace velmora::cli {
 
 namespace {
 
-struct PageRange
-{
-    std::int64_t from = 0;
-    std::int64_t to = 0;
-};
-
 // "FROM-TO", both page numbers from 1, FROM not after TO.
-std::optional<PageRange> ParsePageRange(const std::string &text)
+std::optional<PageRun> ParsePageRange(const std::string &text)
 {
     const auto dash = text.find('-');
     if (dash == std::string::npos)
         return std::nullopt;
-    const auto from = ParseInt(text.substr(0, dash));
-    const auto to = ParseInt(text.substr(dash + 1));
+    const auto from = ParseInt64(text.substr(0, dash));
+    const auto to = ParseInt64(text.substr(dash + 1));
     if (!from || !to || *from < 1 || *from > *to)
         return std::nullopt;
-    return PageRange {*from, *to};
+    return PageRun {*from, *to};
 }
 
 } // namespace
@@ -40,7 +33,7 @@ int RunPrintCommand(const CommonOptions &options, const std::vector<std::string>
     CliHost &host, std::ostream & /*out*/, std::ostream &err)
 {
     std::vector<std::string> files;
-    std::optional<PageRange> range;
+    std::optional<PageRun> range;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--pages") {
             range = i + 1 < args.size() ? ParsePageRange(args[i + 1]) : std::nullopt;
@@ -60,34 +53,34 @@ int RunPrintCommand(const CommonOptions &options, const std::vector<std::string>
     PaintedScheme scheme;
     if (!scheme.Open(options, files[0], host, err))
         return kExitUsage;
-    if (!PrintFileUsable(host, files[1]))
+    std::optional<ReplacementFile> output = OpenPrintFile(host, files[1]);
+    if (!output)
         return kExitUsage;
 
     // The printer the program offers when no other is installed: Qt's PDF output, an A4
     // sheet with Qt's own small margins around the printable area.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(files[1]));
+    printer.setOutputFileName(QString::fromStdString(output->TemporaryPath()));
     printer.setDocName(
         QString::fromUtf8(kAppTitle) + " - " + QString::fromStdString(scheme.Document().Caption()));
 
     const auto grid = PageGrid::Of(scheme.Editor().SchemeExtent(),
         SchemePageSize(PrintableAreaOf(printer), scheme.Settings()));
-    std::vector<std::int64_t> pages;
+    std::vector<PageRun> pages;
     if (grid) {
-        const PageRange wanted = range.value_or(PageRange {1, grid->Count()});
+        const PageRun wanted = range.value_or(PageRun {1, grid->Count()});
         if (wanted.to > grid->Count()) {
             err << "velmora-cli: the scheme has " << grid->Count() << " pages\n";
             return kExitUsage;
         }
-        pages.resize(static_cast<size_t>(wanted.to - wanted.from + 1));
-        std::iota(pages.begin(), pages.end(), wanted.from);
+        pages.push_back(wanted);
     }
     PictureCache pictures;
-    return PrintPages(printer, scheme.Editor(), scheme.Settings(), pages, pictures, files[1])
-            == PrintOutcome::Printed
-        ? kExitOk
-        : kExitUsage;
+    const bool printed
+        = PrintPages(printer, scheme.Editor(), scheme.Settings(), pages, pictures, files[1])
+        == PrintOutcome::Printed;
+    return printed && FinishPrintFile(host, *output, files[1]) ? kExitOk : kExitUsage;
 }
 
 } // namespace velmora::cli

@@ -77,13 +77,15 @@ BmpStripWriter::BmpStripWriter(const QString &path, int width, int height, Pictu
     const bool masks = depth == PictureDepth::Bits16;
     dataOffset_ = kFileHeaderSize + kInfoHeaderSize
         + static_cast<int64_t>(palette_.Colours().size()) * 4 + (masks ? 12 : 0);
-    const int64_t imageSize = stride_ * height;
-    const int64_t fileSize = dataOffset_ + imageSize;
-    // The format counts sizes in 32 bits.
-    if (fileSize > std::numeric_limits<uint32_t>::max()) {
+    // The format counts sizes in 32 bits; a picture of an object far out on the plane is
+    // refused before its size, which 64 bits need not hold either, is formed.
+    constexpr int64_t kLargestFile = std::numeric_limits<uint32_t>::max();
+    if (stride_ > (kLargestFile - dataOffset_) / height) {
         failed_ = true;
         return;
     }
+    const int64_t imageSize = stride_ * height;
+    const int64_t fileSize = dataOffset_ + imageSize;
     QByteArray header;
     header.reserve(static_cast<int>(dataOffset_));
     header.append("BM");

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <string_view>
 
 namespace velmora {
 
@@ -110,24 +112,65 @@ void PaintCutLine(QPainter &painter, const QRect &area, int dot)
 
 namespace {
 
-void ReportPrintFailure(UiHost &ui, const std::string &destination)
+void ReportPrintFailure(UiHost &ui, const std::string &destination, const std::string &reason = {})
 {
-    ui.Error("Ошибка печати\r\n" + destination, MsgButtons::Ok, kPrintTitle);
+    ui.Error("Ошибка печати\r\n" + destination + (reason.empty() ? "" : ": " + reason),
+        MsgButtons::Ok, kPrintTitle);
     ui.ShowStatusError("Ошибка печати");
 }
 
 } // namespace
 
-bool PrintFileUsable(UiHost &ui, const std::string &file)
+std::optional<ReplacementFile> OpenPrintFile(UiHost &ui, const std::string &file)
 {
-    if (IsReplaceableTarget(file))
+    FileError error;
+    std::optional<ReplacementFile> output = ReplacementFile::Create(file, &error);
+    if (!output)
+        ReportPrintFailure(ui, file, error.reason);
+    return output;
+}
+
+namespace {
+
+// Whether a PDF file ends as every whole one does, with its end-of-file marker. The PDF output
+// does not report a write that failed when the file was closed (a full disk), so only the
+// file itself tells that it is whole.
+bool EndsAsAWholePdf(const std::string &path)
+{
+    constexpr std::string_view kMarker = "%%EOF";
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    // The marker and the line ends after it.
+    const std::streamoff tail = std::min<std::streamoff>(size, 64);
+    std::string bytes(static_cast<size_t>(tail), '\0');
+    if (tail == 0 || !in.seekg(size - tail) || !in.read(bytes.data(), tail))
+        return false;
+    const auto end = bytes.find_last_not_of(" \r\n");
+    return end != std::string::npos && end + 1 >= kMarker.size()
+        && std::string_view(bytes).substr(end + 1 - kMarker.size(), kMarker.size()) == kMarker;
+}
+
+} // namespace
+
+bool FinishPrintFile(UiHost &ui, ReplacementFile &output, const std::string &file)
+{
+    // A job left with no pages wrote nothing, and leaves the file as it was.
+    std::error_code ec;
+    if (std::filesystem::file_size(output.TemporaryPath(), ec) == 0 && !ec)
         return true;
-    ReportPrintFailure(ui, file);
+    if (!EndsAsAWholePdf(output.TemporaryPath())) {
+        ReportPrintFailure(ui, file, "файл записан не полностью");
+        return false;
+    }
+    FileError error;
+    if (output.Commit(&error))
+        return true;
+    ReportPrintFailure(ui, file, error.reason);
     return false;
 }
 
 PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor, const TSettings &settings,
-    const std::vector<std::int64_t> &pages, PictureCache &pictures, const std::string &destination)
+    const std::vector<PageRun> &pages, PictureCache &pictures, const std::string &destination)
 {
     UiHost &ui = editor.Ui();
     const PrintableArea area = PrintableAreaOf(device);
@@ -138,34 +181,39 @@ PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor, const 
         ui.Error(kMarginsTooLarge, MsgButtons::Ok, kPrintTitle);
         return PrintOutcome::Refused;
     }
+    const std::vector<PageRun> wanted = ClipPageRuns(pages, grid->Count());
+    const std::int64_t count = PageCount(wanted);
+    if (count > kMaxPrintPages) {
+        ui.Error(TooManyPagesMessage(count), MsgButtons::Ok, kPrintTitle);
+        return PrintOutcome::Refused;
+    }
     BusyCursor busy(ui);
     ui.ShowStatus("Подготовка к печати...");
     editor.Selection().ClearSelection();
-    std::vector<std::int64_t> wanted;
-    std::copy_if(pages.begin(), pages.end(), std::back_inserter(wanted),
-        [&](std::int64_t page) { return page >= 1 && page <= grid->Count(); });
 
-    if (!wanted.empty()) {
+    if (count > 0) {
         const std::vector<TControl> controls = editor.Controls();
         const PaintLook look = PaintLook::FromSettings(settings);
         const QRect target(
             QPoint(printed->left, printed->top), QPoint(printed->right - 1, printed->bottom - 1));
         const QSizeF bitmapScale(
             kBitmapDotsPerInch / device.logicalDpiX(), kBitmapDotsPerInch / device.logicalDpiY());
-        ProgressScope progress(ui, ClampToInt(wanted.front()), ClampToInt(wanted.back()));
+        ProgressScope progress(ui, 0, ClampToInt(count));
         QPainter painter;
         bool done = painter.begin(&device);
-        for (size_t i = 0; done && i < wanted.size(); ++i) {
-            const std::int64_t page = wanted[i];
-            ui.ShowStatus("Печать страницы " + std::to_string(page) + "...");
-            painter.fillRect(QRect(0, 0, area.widthPx, area.heightPx), Qt::white);
-            if (settings.showPageMargins)
-                PaintCutLine(painter, target, ScreenPixelOn(device));
-            PaintPage(painter, target, controls, grid->PageRect(page), look, pictures,
-                settings.printColorDepth, bitmapScale);
-            if (i + 1 < wanted.size())
-                done = device.newPage();
-            progress.Step(ClampToInt(page));
+        std::int64_t printedPages = 0;
+        for (const PageRun &run : wanted) {
+            for (std::int64_t page = run.from; done && page <= run.to; ++page) {
+                ui.ShowStatus("Печать страницы " + std::to_string(page) + "...");
+                painter.fillRect(QRect(0, 0, area.widthPx, area.heightPx), Qt::white);
+                if (settings.showPageMargins)
+                    PaintCutLine(painter, target, ScreenPixelOn(device));
+                PaintPage(painter, target, controls, grid->PageRect(page), look, pictures,
+                    settings.printColorDepth, bitmapScale);
+                if (++printedPages < count)
+                    done = device.newPage();
+                progress.Step(ClampToInt(printedPages));
+            }
         }
         done = painter.isActive() && painter.end() && done;
         if (!done) {
@@ -173,7 +221,7 @@ PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor, const 
             return PrintOutcome::Failed;
         }
     }
-    ui.ShowStatus("Отправлено страниц на печать: " + std::to_string(wanted.size()));
+    ui.ShowStatus("Отправлено страниц на печать: " + std::to_string(count));
     return PrintOutcome::Printed;
 }
 

@@ -3,6 +3,7 @@
 #include "core/app/PageLayout.h"
 #include "core/app/Settings.h"
 #include "core/editor/SchemeEditor.h"
+#include "core/text/TextFile.h"
 #include "render/SchemePainter.h"
 
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QSizeF>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,24 +47,32 @@ int ScreenPixelOn(const QPaintDevice &device);
 enum class PrintOutcome
 {
     Printed,
-    // The margins leave no printable area: reported, nothing printed.
+    // The margins leave no printable area, or the job has too many pages: reported, nothing
+    // printed.
     Refused,
     // The print job could not be started (a file that cannot be written): reported.
     Failed,
 };
 
-// Whether the print may go into the file: the PDF output opens it directly, which would wait
-// for ever on a FIFO and is never meant for a device or a folder. Reports the print error,
-// naming the file, when it may not.
-bool PrintFileUsable(UiHost &ui, const std::string &file);
+// The PDF file of a print, written as a scheme is saved: the printer writes into a temporary
+// file beside `file`, which replaces the file only once the print is complete, so that a print
+// killed or failing on a full disk leaves the old file whole. None when the file may not be
+// replaced (a FIFO, a device, a folder, another user's link in a shared folder) or the
+// temporary file cannot be made: the print error is reported, naming the file and why.
+std::optional<ReplacementFile> OpenPrintFile(UiHost &ui, const std::string &file);
 
-// Prints pages of the editor's scheme, in the order given, one sheet each, on a device whose
-// printable area and page setup (the editor's settings) define the page grid; pages that the
-// grid does not have are left out. Shows the progress in the status line; clears the selection
+// Puts the printed temporary file in place of the file (a job of no pages wrote nothing and
+// leaves the file as it was); reports the print error when it cannot.
+bool FinishPrintFile(UiHost &ui, ReplacementFile &output, const std::string &file);
+
+// Prints runs of pages of the editor's scheme, in the order given, one sheet each, on a device
+// whose printable area and page setup (the editor's settings) define the page grid; pages that
+// the grid does not have are left out. A job of more than kMaxPrintPages pages is refused with
+// its count. Shows the progress in the status line; clears the selection
 // first so that nothing prints highlighted. `destination` names the printer or file in an
 // error message.
 PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor, const TSettings &settings,
-    const std::vector<std::int64_t> &pages, PictureCache &pictures, const std::string &destination);
+    const std::vector<PageRun> &pages, PictureCache &pictures, const std::string &destination);
 
 // The message when the margins leave no room on the sheet, and its title.
 inline constexpr const char *kMarginsTooLarge = "Слишком большие поля страницы!";

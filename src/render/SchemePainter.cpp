@@ -129,36 +129,58 @@ void DrawStyledEdgeRect(
         DrawEdgeRect(painter, left, top, right, bottom);
         return;
     }
-    const QRect visible = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect()
-                                                : QRect(left, top, right - left, bottom - top);
+    // Only the pixels that can show are walked: an outline far larger than the device (a frame
+    // of a million pixels across, seen in a window) costs what the device shows of it. The
+    // pattern's phase at a pixel follows from its distance along the outline.
+    // The clip of a control reaches as far as the control does: the device bounds it too.
+    const QRectF device(0, 0, painter.device()->width(), painter.device()->height());
+    QRectF seen = painter.transform().inverted().mapRect(device);
+    if (painter.hasClipping())
+        seen &= painter.clipBoundingRect();
+    const QRect visible = seen.toAlignedRect();
+    std::vector<bool> on;
+    for (int part = 0; part < dashes.size(); ++part)
+        on.insert(on.end(), static_cast<size_t>(dashes[part]), part % 2 == 0);
+    const auto period = static_cast<std::int64_t>(on.size());
     QPolygon dots;
-    int part = 0;
-    int left_in_part = static_cast<int>(dashes[0]);
-    auto step = [&](int x, int y) {
-        if (part % 2 == 0 && visible.contains(x, y))
+    const auto dot = [&](std::int64_t along, int x, int y) {
+        if (on[static_cast<size_t>(along % period)])
             dots << QPoint(x, y);
-        if (--left_in_part == 0) {
-            part = (part + 1) % static_cast<int>(dashes.size());
-            left_in_part = static_cast<int>(dashes[part]);
-        }
     };
     const int r = right - 1;
     const int b = bottom - 1;
+    const std::int64_t width = std::int64_t {r} - left;
+    const std::int64_t height = std::int64_t {b} - top;
+    // The pixels of a row from `from` to `to` (either way), `along` at `from`.
+    const auto row = [&](int y, int from, int to, std::int64_t along) {
+        if (y < visible.top() || y > visible.bottom())
+            return;
+        const int step = from <= to ? 1 : -1;
+        const int first
+            = step > 0 ? std::max(from, visible.left()) : std::min(from, visible.right());
+        const int last = step > 0 ? std::min(to, visible.right()) : std::max(to, visible.left());
+        for (int x = first; step > 0 ? x <= last : x >= last; x += step)
+            dot(along + std::abs(std::int64_t {x} - from), x, y);
+    };
+    const auto column = [&](int x, int from, int to, std::int64_t along) {
+        if (x < visible.left() || x > visible.right())
+            return;
+        const int step = from <= to ? 1 : -1;
+        const int first
+            = step > 0 ? std::max(from, visible.top()) : std::min(from, visible.bottom());
+        const int last = step > 0 ? std::min(to, visible.bottom()) : std::max(to, visible.top());
+        for (int y = first; step > 0 ? y <= last : y >= last; y += step)
+            dot(along + std::abs(std::int64_t {y} - from), x, y);
+    };
     if (r == left) {
-        for (int y = top; y <= b; ++y)
-            step(left, y);
+        column(left, top, b, 0);
     } else if (b == top) {
-        for (int x = left; x <= r; ++x)
-            step(x, top);
+        row(top, left, r, 0);
     } else {
-        for (int x = left; x < r; ++x)
-            step(x, top);
-        for (int y = top; y < b; ++y)
-            step(r, y);
-        for (int x = r; x > left; --x)
-            step(x, b);
-        for (int y = b; y > top; --y)
-            step(left, y);
+        row(top, left, r - 1, 0);
+        column(r, top, b - 1, width);
+        row(b, r, left + 1, width + height);
+        column(left, b, top + 1, 2 * width + height);
     }
     const OnPixelCentres centres(painter);
     QPen pen = painter.pen();
@@ -537,17 +559,15 @@ void SchemePainter::PaintTable(const TTablePrim &table, int width, int height)
     DrawEdgeRect(p, 0, 0, width, height);
 
     p.setPen(Pen(kBlack, table.VertLineWidth()));
-    int x = 0;
+    // The lines lie where the table's cells end.
     for (int c = 0; c < table.ColCount(); ++c) {
-        x += table.ColWidth(c) + table.VertLineWidth();
+        const int x = table.CellRect(c, 0).right;
         const OnPixelCentres centres(p);
         p.drawLine(x, 0, x, height);
     }
 
-    const int rowHeight = table.RowHeight();
-    int y = 0;
     for (int r = 0; r < table.RowCount(); ++r) {
-        y += rowHeight + table.HorzLineWidth();
+        const int y = table.CellRect(0, r).bottom;
         p.setPen(Pen(kBlack, table.HorzLineWidth()));
         {
             const OnPixelCentres centres(p);

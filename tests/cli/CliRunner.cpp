@@ -46,7 +46,7 @@ std::string ReadAll(const fs::path &file)
 }
 
 CliRun RunCli(const std::vector<std::string> &args, const fs::path &folder,
-    const std::vector<std::string> &unsetVariables)
+    const std::vector<std::string> &unsetVariables, std::chrono::seconds hangAfter)
 {
     const fs::path outFile = folder / "cli.stdout";
     const fs::path errFile = folder / "cli.stderr";
@@ -77,7 +77,7 @@ CliRun RunCli(const std::vector<std::string> &args, const fs::path &folder,
         return run;
     }
     // Only a guard: a run that hangs (on a FIFO, say) fails its test instead of the whole suite.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    const auto deadline = std::chrono::steady_clock::now() + hangAfter;
     int status = 0;
     for (;;) {
         const pid_t done = ::waitpid(child, &status, WNOHANG);
@@ -86,7 +86,7 @@ CliRun RunCli(const std::vector<std::string> &args, const fs::path &folder,
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
-            ADD_FAILURE() << "velmora-cli did not end";
+            ADD_FAILURE() << "velmora-cli did not end within " << hangAfter.count() << " s";
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,9 +26,11 @@ std::string ReadAll(const std::filesystem::path &file);
 // Runs the built velmora-cli with `args`, each handed to the program as one argument exactly as
 // it is: no shell reads the command, so spaces and quotes in a path cannot split or end it. The
 // output streams are caught in two files in `folder`, which must exist; the variables named in
-// `unsetVariables` are left out of the program's environment.
+// `unsetVariables` are left out of the program's environment. A run still going after
+// `hangAfter` is killed and fails the test.
 CliRun RunCli(const std::vector<std::string> &args, const std::filesystem::path &folder,
-    const std::vector<std::string> &unsetVariables = {});
+    const std::vector<std::string> &unsetVariables = {},
+    std::chrono::seconds hangAfter = std::chrono::minutes(2));
 
 // A fresh temporary folder for each test, removed when the test ends, in which the program
 // runs and the test keeps its files.

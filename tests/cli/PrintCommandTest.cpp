@@ -3,6 +3,7 @@
 #include "CliRunner.h"
 
 #include "core/text/TextFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,53 @@ TEST_F(PrintCommandTest, RefusesWhatCannotBePrinted)
         EXPECT_FALSE(fs::exists(pdf)) << c.name;
     }
     EXPECT_FALSE(fs::exists(unwritable));
+}
+
+TEST_F(PrintCommandTest, AJobOfMillionsOfPagesIsRefusedAndARangeOfItPrints)
+{
+    // An object at the far right edge of the plane: millions of pages in one row.
+    const std::string far = Temp("far.vlm");
+    velmora::WriteTextLines(
+        far, {"[примитивы]", "2147483000,10:рамка", "50", "50", "0", "0", "[ссылки]"});
+    const CliRun all = Run({"print", far, pdf.string()});
+    EXPECT_EQ(all.exitCode, 2) << all.err;
+    const std::smatch count = [&] {
+        std::smatch match;
+        std::regex_search(all.err, match,
+            std::regex("error: Слишком много страниц для печати: (\\d+) \\(не более 1000000\\)\n"));
+        return match;
+    }();
+    ASSERT_FALSE(count.empty()) << all.err;
+    EXPECT_GT(std::stoll(count[1]), 1000000);
+    EXPECT_EQ(all.err.find("Печать страницы"), std::string::npos) << "nothing is printed";
+    EXPECT_FALSE(fs::exists(pdf));
+
+    // The last pages, where the frame is, are a job of three.
+    const std::int64_t last = std::stoll(count[1]);
+    const CliRun range = Run({"print", far, pdf.string(), "--pages",
+        std::to_string(last - 2) + "-" + std::to_string(last)});
+    ASSERT_EQ(range.exitCode, 0) << range.err;
+    EXPECT_EQ(PdfPages(pdf), 3);
+}
+
+TEST_F(PrintCommandTest, APrintThatFailsLeavesTheOldPdfWholeAndNoTemporaryFile)
+{
+    ASSERT_EQ(Run({"print", scheme, pdf.string()}).exitCode, 0);
+    const std::string old = velmora::test::ReadAll(pdf);
+    ASSERT_GT(old.size(), 100u);
+    CliRun failed;
+    {
+        // A disk that takes only half of the new file; the limit holds for the program run.
+        const velmora::test::FileSizeLimit full(old.size() / 2);
+        failed = Run({"print", scheme, pdf.string()});
+    }
+    EXPECT_EQ(failed.exitCode, 2) << failed.err;
+    EXPECT_NE(failed.err.find("error: Ошибка печати " + pdf.string()), std::string::npos)
+        << failed.err;
+    EXPECT_EQ(velmora::test::ReadAll(pdf), old);
+    for (const auto &entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".velmora-tmp."), std::string::npos)
+            << entry.path();
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 #include "gui/help/Help.h"
 #include "gui/printing/PageSetupDialog.h"
 #include "gui/printing/PreviewDialog.h"
+#include "support/FileSizeLimit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +166,48 @@ TEST_F(PrintingTest, MarginsLeavingNoRoomAreRefusedAndNothingIsWritten)
     EXPECT_EQ(boxes[0].title, QStringLiteral("Печать"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Слишком большие поля страницы!"));
     EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+TEST_F(PrintingTest, AJobOfMillionsOfPagesIsRefusedBeforeTheDialog)
+{
+    // An object at the far right edge of the plane: millions of pages across.
+    SchemeWindow *child = OpenFrameAt(2147483000, 10);
+    ASSERT_TRUE(child);
+    const std::int64_t pages = PageCount(*child);
+    ASSERT_GT(pages, 1000000);
+    const auto boxes
+        = AnswerBoxes({QMessageBox::Ok}, [&] { MenuItem(form, "PrintItem")->trigger(); });
+    ASSERT_EQ(boxes.size(), 1u) << "no print dialog after the refusal";
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Печать"));
+    EXPECT_EQ(boxes[0].text,
+        QStringLiteral("Слишком много страниц для печати: %1 (не более 1000000)").arg(pages));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+TEST_F(PrintingTest, APrintThatFailsLeavesTheOldPdfWhole)
+{
+    ASSERT_TRUE(OpenFrameAt(400, 600));
+    Print([](QPrintDialog &dialog) { dialog.accept(); });
+    const QByteArray old = [&] {
+        QFile file(pdf);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_GT(old.size(), 100);
+    {
+        // A disk that takes only half of the new file.
+        const test::FileSizeLimit full(static_cast<rlim_t>(old.size() / 2));
+        const auto boxes = AnswerBoxes(
+            {QMessageBox::Ok}, [&] { Print([](QPrintDialog &dialog) { dialog.accept(); }); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Ошибка печати")))
+            << boxes[0].text.toStdString();
+    }
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(fixture.Folder()).entryList(QDir::Files | QDir::Hidden).filter(".velmora-tmp."),
+        QStringList())
+        << "the temporary file is gone";
 }
 
 TEST_F(PrintingTest, ThePreviewShowsThePageItsSpinBoxNames)

@@ -239,6 +239,33 @@ TEST_F(SchemePainterTest, FrameDrawsItsLineStyleInItsColourAndBlueWhenSelected)
     EXPECT_EQ(Ascii(PaintOne(control), kKey)[99], Repeat('B', 100));
 }
 
+TEST_F(SchemePainterTest, AStyledFrameFarLargerThanThePictureShowsItsPatternWhereItIsSeen)
+{
+    // A frame of a billion pixels each way: the picture shows its top-left corner and a piece
+    // of its far right edge, each with the pattern it has there along the outline.
+    auto &frameDecoration = static_cast<TFramePrim &>(
+        *scheme->AddDecoration(std::make_unique<TFramePrim>(*scheme, Point {0, 0})));
+    frameDecoration.SetColour(255);
+    frameDecoration.DragEdges({true, true}, {1000000000, 1000000000});
+    const std::vector<TControl> controls {DecorationControl(frameDecoration)};
+    const auto corner = Ascii(PaintAll(controls, 50, 30, {0, 0}), kKey);
+    EXPECT_EQ(
+        corner[0], Repeat('R', 18) + Repeat('.', 6) + Repeat('R', 18) + Repeat('.', 6) + "RR");
+    EXPECT_EQ(corner[29].substr(0, 2), "R.") << "the left edge runs down to the corner";
+
+    // The right edge is column 999 999 999; its pixel at row y is 999 999 999 + y pixels along
+    // the outline, in a pattern of 24: rows 9 to 14 of the piece below are a gap.
+    const auto edge = Ascii(PaintAll(controls, 10, 24, {999999990, 0}), kKey);
+    std::string column;
+    for (const std::string &line : edge)
+        column += line[9];
+    const std::int64_t along = 999999999;
+    std::string expected;
+    for (std::int64_t y = 0; y < 24; ++y)
+        expected += (along + y) % 24 < 18 ? 'R' : '.';
+    EXPECT_EQ(column, expected);
+}
+
 // The core of the strokes of a text drawn over white (the pixels that some channel darkens by
 // more than half; the smoothed edges blend with the white) is all red.
 bool InkIsRed(const QImage &image)

@@ -124,4 +124,30 @@ std::optional<std::int64_t> PageGrid::PageAt(Point point) const
     return row * across_ + column + 1;
 }
 
+std::vector<PageRun> ClipPageRuns(const std::vector<PageRun> &runs, std::int64_t count)
+{
+    std::vector<PageRun> clipped;
+    for (const PageRun &run : runs) {
+        const PageRun cut {std::max<std::int64_t>(run.from, 1), std::min(run.to, count)};
+        if (cut.from <= cut.to)
+            clipped.push_back(cut);
+    }
+    return clipped;
+}
+
+std::int64_t PageCount(const std::vector<PageRun> &runs)
+{
+    std::int64_t count = 0;
+    for (const PageRun &run : runs)
+        if (run.from <= run.to)
+            count += run.to - run.from + 1;
+    return count;
+}
+
+std::string TooManyPagesMessage(std::int64_t count)
+{
+    return "Слишком много страниц для печати: " + std::to_string(count) + " (не более "
+        + std::to_string(kMaxPrintPages) + ")";
+}
+
 } // namespace velmora

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -98,5 +100,31 @@ private:
     std::int32_t down_;
     PixelSize page_;
 };
+
+// A run of consecutive pages of a print job, from `from` to `to` (both from 1, inclusive). A
+// job is a list of runs in the order they print, so that a range of a million pages costs no
+// more memory than a range of one.
+struct PageRun
+{
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+
+    friend bool operator==(const PageRun &, const PageRun &) = default;
+};
+
+// The pages of a job that a grid of `count` pages has, each run cut to 1..count; empty runs
+// are dropped.
+std::vector<PageRun> ClipPageRuns(const std::vector<PageRun> &runs, std::int64_t count);
+
+// How many pages the runs hold, counting a page once per run it is in.
+std::int64_t PageCount(const std::vector<PageRun> &runs);
+
+// The most pages one print job may have. The 100 000-element generated scheme, far larger
+// than any real one, prints some 75 000 pages; a job of millions comes only from an object
+// far out on the plane, and would fill the disk or the printer's queue for hours.
+inline constexpr std::int64_t kMaxPrintPages = 1'000'000;
+
+// The message refusing a job of `count` pages, more than kMaxPrintPages.
+std::string TooManyPagesMessage(std::int64_t count);
 
 } // namespace velmora

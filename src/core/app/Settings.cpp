@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <limits>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace velmora {
@@ -168,6 +171,82 @@ void Normalize(TSettings &s)
     s.workFilesMaxCount = std::clamp(s.workFilesMaxCount, kMinWorkFiles, kMaxWorkFiles);
 }
 
+// The keys whose values are paths. Code page 1251 cannot spell every name a folder may have
+// ("Әлия"), and a line end in a name would split the line: such a path is written twice, as
+// the file's code page spells it (what every reader of the file has always read) and exactly,
+// in an escaped form under the key with kEscapedSuffix, which only this reader knows.
+constexpr std::array<std::string_view, 2> kPathKeys = {"Library.Path", "Library.BaseFile"};
+constexpr std::string_view kEscapedSuffix = ".Escaped";
+
+bool IsPathKey(std::string_view key)
+{
+    return std::find(kPathKeys.begin(), kPathKeys.end(), key) != kPathKeys.end();
+}
+
+// The path as the file's code page spells it: what the code page lacks becomes "?", and so
+// do line ends.
+std::string PlainSpelling(const std::string &path)
+{
+    std::string plain = Cp1251ToUtf8(Utf8ToCp1251(path));
+    std::replace_if(
+        plain.begin(), plain.end(), [](char c) { return c == '\r' || c == '\n'; }, '?');
+    return plain;
+}
+
+// The escaped form: every byte of what the plain spelling loses, and every "%", as "%XX" of
+// its UTF-8 bytes; everything else as it is.
+std::string EscapedPath(const std::string &path)
+{
+    std::string escaped;
+    size_t i = 0;
+    while (i < path.size()) {
+        // One character: a UTF-8 lead byte and its continuation bytes.
+        size_t next = i + 1;
+        while (next < path.size() && (static_cast<unsigned char>(path[next]) & 0xC0) == 0x80)
+            ++next;
+        const std::string character = path.substr(i, next - i);
+        if (character != "%" && PlainSpelling(character) == character) {
+            escaped += character;
+        } else {
+            for (const char c : character) {
+                char hex[4];
+                std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+                escaped += hex;
+            }
+        }
+        i = next;
+    }
+    return escaped;
+}
+
+// None when a "%" is not followed by two hex digits.
+std::optional<std::string> UnescapedPath(std::string_view escaped)
+{
+    std::string path;
+    for (size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] != '%') {
+            path += escaped[i];
+            continue;
+        }
+        const auto digit = [](char c) -> int {
+            if (c >= '0' && c <= '9')
+                return c - '0';
+            if (c >= 'A' && c <= 'F')
+                return c - 'A' + 10;
+            return -1;
+        };
+        if (i + 2 >= escaped.size())
+            return std::nullopt;
+        const int high = digit(escaped[i + 1]);
+        const int low = digit(escaped[i + 2]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        path += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return path;
+}
+
 } // namespace
 
 TSettings DefaultSettings(const std::string &programFolder)
@@ -194,12 +273,19 @@ void ApplySettingsLines(const std::vector<std::string> &lines, const std::string
     TSettings &settings, UiHost &host)
 {
     bool reported = false;
+    std::vector<std::pair<std::string, std::string>> escaped;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string &line = lines[i];
         const size_t eq = line.find('=');
         if (eq == std::string::npos)
             continue;
         const std::string key = line.substr(0, eq);
+        if (key.ends_with(kEscapedSuffix)
+            && IsPathKey(std::string_view(key).substr(0, key.size() - kEscapedSuffix.size()))) {
+            escaped.emplace_back(
+                key.substr(0, key.size() - kEscapedSuffix.size()), line.substr(eq + 1));
+            continue;
+        }
         const auto index = SettingKeyIndex(key);
         if (!index)
             continue;
@@ -210,6 +296,18 @@ void ApplySettingsLines(const std::vector<std::string> &lines, const std::string
         reported = true;
         host.Error(BadValueText(path, i + 1, line, key));
     }
+    // The exact path stands in for its plain spelling only while the two agree: a file whose
+    // path was changed since (by hand, or by a program that knows no escaped form and so left
+    // out its line) keeps the path it now names.
+    for (const auto &[key, value] : escaped) {
+        const auto index = SettingKeyIndex(key);
+        std::string &plain = settings
+            .*std::get<std::string TSettings::*>(
+                kSettingKeys[static_cast<size_t>(*index - 1)].field);
+        const std::optional<std::string> exact = UnescapedPath(value);
+        if (exact && PlainSpelling(*exact) == plain)
+            plain = *exact;
+    }
     Normalize(settings);
 }
 
@@ -217,8 +315,16 @@ std::vector<std::string> SettingsLines(const TSettings &settings)
 {
     std::vector<std::string> lines;
     lines.reserve(kSettingKeys.size());
-    for (const auto &k : kSettingKeys)
-        lines.push_back(std::string(k.key) + "=" + ValueText(settings, k.field));
+    for (const auto &k : kSettingKeys) {
+        const std::string value = ValueText(settings, k.field);
+        if (!IsPathKey(k.key) || PlainSpelling(value) == value) {
+            lines.push_back(std::string(k.key) + "=" + value);
+            continue;
+        }
+        lines.push_back(std::string(k.key) + "=" + PlainSpelling(value));
+        lines.push_back(
+            std::string(k.key) + std::string(kEscapedSuffix) + "=" + EscapedPath(value));
+    }
     return lines;
 }
 

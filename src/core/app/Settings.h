@@ -82,7 +82,11 @@ bool LoadSettings(
 void ApplySettingsLines(const std::vector<std::string> &lines, const std::string &path,
     TSettings &settings, UiHost &host);
 
-// The lines of the settings file, in their fixed order.
+// The lines of the settings file, in their fixed order. A path that code page 1251 cannot
+// spell (or that holds a line end) is followed by a line "<key>.Escaped=" giving it exactly,
+// with "%XX" for each UTF-8 byte the code page lacks and for "%"; reading takes it in place of
+// the plain line while the plain line is still its spelling, so that every file written
+// before reads as it did.
 std::vector<std::string> SettingsLines(const TSettings &settings);
 
 // Writes the settings file so that a failure leaves the previous file as it was; returns false

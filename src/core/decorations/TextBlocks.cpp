@@ -1,5 +1,7 @@
 #include "core/decorations/TextBlocks.h"
 
+#include "core/model/LineSource.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -67,13 +69,20 @@ int TextGrid::RowHeight() const
 
 Rect TextGrid::CellRect(int col, int row) const
 {
-    int left = 0;
+    // Widths and line widths come from scheme text: the edges are summed in 64 bits and kept
+    // on the plane, so that the size of a cell, however far out, still fits in 32 bits.
+    const auto plane = [](std::int64_t v) {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(v, -kMaxSchemeCoordinate, kMaxSchemeCoordinate));
+    };
+    std::int64_t left = 0;
     for (int c = 0; c < col; ++c) {
-        left += ColWidth(c) + vertLineWidth_;
+        left = plane(left + ColWidth(c) + vertLineWidth_);
     }
-    const int pitch = RowHeight() + horzLineWidth_;
-    const int top = row * pitch;
-    return {left, top, left + ColWidth(col) + vertLineWidth_, top + pitch};
+    const std::int64_t pitch = std::int64_t {RowHeight()} + horzLineWidth_;
+    const std::int64_t top = plane(row * pitch);
+    return {
+        plane(left), plane(top), plane(left + ColWidth(col) + vertLineWidth_), plane(top + pitch)};
 }
 
 // Widths and line widths come from scheme text: the sums are taken in 64 bits and kept to

@@ -6,6 +6,7 @@
 #include "core/model/Decoration.h"
 #include "core/text/TextFile.h"
 
+#include <cerrno>
 #include <climits>
 
 namespace velmora {
@@ -57,10 +58,17 @@ std::vector<std::string> SchemeFileLines(
     return lines;
 }
 
-int SaveScheme(TSchemeDocument &document, const std::string &path)
+int SaveScheme(TSchemeDocument &document, const std::string &path, ReadOnlyTarget readOnly)
 {
     const TScheme &scheme = document.Scheme();
     UiHost &host = document.Host();
+    // The rename of an atomic save ignores the old file's mode: a file its owner made
+    // read-only would be replaced without a word.
+    if (readOnly == ReadOnlyTarget::Ask && IsReadOnlyFile(path)
+        && host.Confirm(kReadOnlyQuestion, MsgButtons::YesNoCancel) != MsgAnswer::Yes) {
+        host.ShowStatusError("Файл только для чтения: " + path);
+        return EACCES;
+    }
     int result = 0;
     {
         BusyCursor busy(host);

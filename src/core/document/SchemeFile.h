@@ -14,10 +14,21 @@ namespace velmora {
 std::vector<std::string> SchemeFileLines(
     const TScheme &scheme, const std::function<void(int)> &step);
 
+// What a save does with a read-only file in its place: ask the user whether to replace it
+// anyway, as editors do, or replace it (the file keeps its permissions).
+enum class ReadOnlyTarget
+{
+    Ask,
+    Replace,
+};
+
+inline constexpr const char *kReadOnlyQuestion = "Файл только для чтения. Сохранить всё равно?";
+
 // Writes the scheme to a file. The previous file is replaced only when the whole text has been
 // written; on any failure it stays as it was, the scheme stays unsaved and the result is the
-// system's error number (0 on success).
-int SaveScheme(TSchemeDocument &document, const std::string &path);
+// system's error number (0 on success; EACCES when the user keeps a read-only file).
+int SaveScheme(TSchemeDocument &document, const std::string &path,
+    ReadOnlyTarget readOnly = ReadOnlyTarget::Ask);
 
 // Reads a scheme file into an empty document. The result is 0, or the system's error number
 // when the file cannot be opened. Faults inside the file are reported, skipped and noted in

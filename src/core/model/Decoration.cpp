@@ -1,6 +1,9 @@
 #include "core/model/Decoration.h"
 
+#include "core/model/LineSource.h"
 #include "core/model/Scheme.h"
+
+#include <algorithm>
 
 #include <iterator>
 
@@ -61,8 +64,19 @@ std::optional<DecorationKind> DecorationKindOf(std::string_view keyword)
     return std::nullopt;
 }
 
+namespace {
+
+// A size as long as any length the plane holds at most, whatever a file or a picture gives:
+// with a position inside the plane, the far edge still fits in 32 bits.
+int PlaneSize(int size)
+{
+    return std::clamp(size, -kMaxSchemeCoordinate, kMaxSchemeCoordinate);
+}
+
+} // namespace
+
 TDecoration::TDecoration(TScheme &scheme, Point pos, int width, int height)
-    : scheme_(&scheme), pos_(pos), width_(width), height_(height)
+    : scheme_(&scheme), pos_(pos), width_(PlaneSize(width)), height_(PlaneSize(height))
 { }
 
 TDecoration::~TDecoration()
@@ -91,18 +105,16 @@ EdgeFlags TDecoration::EdgesAt(Point schemePoint) const
     if (SizesItself()) {
         return {};
     }
-    const int x = schemePoint.x - pos_.x;
-    const int y = schemePoint.y - pos_.y;
-    return {x + kEdgeBand >= width_, y + kEdgeBand >= height_};
+    const Point at = Difference(schemePoint, pos_);
+    return {std::int64_t {at.x} + kEdgeBand >= width_, std::int64_t {at.y} + kEdgeBand >= height_};
 }
 
 Rect TDecoration::DraggedBounds(EdgeFlags edges, Point schemePoint) const
 {
-    const int x = schemePoint.x - pos_.x;
-    const int y = schemePoint.y - pos_.y;
-    const int width = edges.right && x >= kMinDragWidth ? x : width_;
-    const int height = edges.bottom && y >= kMinDragHeight ? y : height_;
-    return {pos_.x, pos_.y, pos_.x + width, pos_.y + height};
+    const Point drag = Difference(schemePoint, pos_);
+    const int width = edges.right && drag.x >= kMinDragWidth ? drag.x : width_;
+    const int height = edges.bottom && drag.y >= kMinDragHeight ? drag.y : height_;
+    return RectAt(pos_, width, height);
 }
 
 void TDecoration::DragEdges(EdgeFlags edges, Point schemePoint)
@@ -119,8 +131,8 @@ void TDecoration::MoveTo(Point pos)
 
 void TDecoration::SetSize(int width, int height)
 {
-    width_ = width;
-    height_ = height;
+    width_ = PlaneSize(width);
+    height_ = PlaneSize(height);
     scheme_->ObjectChanged(*this);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/PointMath.h"
+
 #include "core/library/Geometry.h"
 #include "core/model/LineSource.h"
 #include "core/model/SchemeObject.h"
@@ -85,7 +87,7 @@ public:
     void MoveTo(Point pos) final;
     int Width() const { return width_; }
     int Height() const { return height_; }
-    Rect BoundsRect() const final { return {pos_.x, pos_.y, pos_.x + width_, pos_.y + height_}; }
+    Rect BoundsRect() const final { return RectAt(pos_, width_, height_); }
 
     // Enters or leaves the scheme's selection.
     void SetSelected(bool selected) override;

@@ -1,5 +1,7 @@
 #include "core/model/Elem.h"
 
+#include "core/model/PointMath.h"
+
 #include "core/model/Primitives.h"
 #include "core/model/Scheme.h"
 #include "core/model/Wire.h"
@@ -35,7 +37,7 @@ Point TElem::PictureSize() const
 Rect TElem::PictureRect() const
 {
     const Point size = PictureSize();
-    return {Pos().x, Pos().y, Pos().x + size.x, Pos().y + size.y};
+    return RectAt(Pos(), size.x, size.y);
 }
 
 int TElem::AddPin(Point relative)

@@ -5,10 +5,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -157,16 +157,52 @@ std::optional<std::vector<std::string>> ReadTextLines(
 
 namespace {
 
+// Every temporary file starts so, whatever the target's name: a hidden name of fixed length,
+// so that a target of any legal length (up to 255 bytes) still leaves room for it.
 constexpr std::string_view kTemporaryMark = ".velmora-tmp.";
 
-bool SetError(FileError *error, int number)
+bool SetError(FileError *error, int number, std::string reason = {})
 {
-    FailWithErrno(error, number);
+    if (error)
+        *error = {number, reason.empty() ? std::strerror(number) : std::move(reason)};
     return false;
 }
 
+// The name a temporary file carries of its target: the FNV-1a hash of the target's file name
+// in eight hex digits, so that a save tells its own leftovers from those of the other files of
+// the folder.
+std::string TargetTag(const fs::path &target)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : target.filename().string())
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    char tag[9];
+    std::snprintf(tag, sizeof tag, "%08x", hash);
+    return tag;
+}
+
+// Whether the system follows the symbolic link `link` for a process of effective user `user`:
+// in a sticky folder everyone may write to (the shared /tmp), a link planted by another user
+// is followed only when the folder's owner owns the link (fs.protected_symlinks).
+std::optional<std::string> RefusedLink(const fs::path &link, uid_t user)
+{
+    struct stat linkInfo
+    { };
+    struct stat folderInfo
+    { };
+    const fs::path folder = link.has_parent_path() ? link.parent_path() : fs::path(".");
+    if (::lstat(link.c_str(), &linkInfo) != 0 || ::stat(folder.c_str(), &folderInfo) != 0)
+        return std::nullopt;
+    const bool shared = (folderInfo.st_mode & S_ISVTX) && (folderInfo.st_mode & S_IWOTH);
+    if (linkInfo.st_uid == user || !shared || linkInfo.st_uid == folderInfo.st_uid)
+        return std::nullopt;
+    return "символьная ссылка " + link.string()
+        + " принадлежит другому пользователю и лежит в общей папке с битом закрепления";
+}
+
 // The file a path finally names. A symbolic link is followed to its target (which need not
-// exist yet), so that saving through a link changes the linked file and keeps the link.
+// exist yet), so that saving through a link changes the linked file and keeps the link; but
+// only where the system itself would follow it.
 std::optional<fs::path> WriteTarget(const std::string &path, FileError *error)
 {
     fs::path target = path;
@@ -175,6 +211,10 @@ std::optional<fs::path> WriteTarget(const std::string &path, FileError *error)
         std::error_code ec;
         if (!fs::is_symlink(target, ec))
             return target;
+        if (auto refused = RefusedLink(target, ::geteuid())) {
+            SetError(error, EACCES, std::move(*refused));
+            return std::nullopt;
+        }
         const fs::path next = fs::read_symlink(target, ec);
         if (ec) {
             SetError(error, ec.value());
@@ -191,15 +231,20 @@ bool ProcessRuns(pid_t pid)
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+fs::path FolderOf(const fs::path &target)
+{
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
 // A save killed between writing its temporary file and renaming it leaves that file behind,
 // possibly as large as the scheme. The next save of the same target removes such leftovers:
-// our own regular files of that name whose process no longer runs.
+// our own regular files ".velmora-tmp.<tag>.<process>.<n>" of the target's tag whose process
+// no longer runs.
 void RemoveStaleTemporaries(const fs::path &target)
 {
-    const std::string prefix = target.filename().string() + std::string(kTemporaryMark);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = std::string(kTemporaryMark) + TargetTag(target) + ".";
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
             continue;
@@ -219,9 +264,10 @@ void RemoveStaleTemporaries(const fs::path &target)
 std::string TemporaryNameFor(const fs::path &target)
 {
     static std::atomic<unsigned> counter {0};
-    std::random_device rd;
-    return target.string() + std::string(kTemporaryMark) + std::to_string(::getpid()) + "."
-        + std::to_string(rd() % 100000) + "-" + std::to_string(counter++);
+    return (FolderOf(target)
+        / (std::string(kTemporaryMark) + TargetTag(target) + "." + std::to_string(::getpid()) + "."
+            + std::to_string(counter++)))
+        .string();
 }
 
 bool WriteAll(int fd, const std::string &bytes)
@@ -251,42 +297,102 @@ bool IsReplaceableTarget(const std::string &path, FileError *error)
     return false;
 }
 
-bool WriteFileAtomically(const std::string &path, const std::string &bytes, FileError *error)
+bool IsReadOnlyFile(const std::string &path)
 {
-    const std::optional<fs::path> target = WriteTarget(path, error);
-    if (!target)
+    struct stat info
+    { };
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
+    // The write bits decide, not access(): the superuser may write anywhere, yet a file whose
+    // owner took its write bits away is still meant to stay as it is.
+    return (info.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && errno == EACCES);
+}
+
+std::optional<ReplacementFile> ReplacementFile::Create(const std::string &path, FileError *error)
+{
+    std::optional<fs::path> target = WriteTarget(path, error);
+    if (!target)
+        return std::nullopt;
 
     // A file we replace keeps its permissions, as an editor saving in place would, and its new
     // content is never readable by more users than the old one was: the temporary file has
     // those permissions before anything is written into it.
     if (!IsReplaceableTarget(target->string(), error))
-        return false;
+        return std::nullopt;
     struct stat old
     { };
     const bool replacing = ::stat(target->c_str(), &old) == 0;
     RemoveStaleTemporaries(*target);
     const mode_t mode = replacing ? (old.st_mode & 07777) : 0666;
-    const std::string temp = TemporaryNameFor(*target);
-    const int fd
-        = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0777);
-    if (fd < 0)
-        return SetError(error, errno);
-    bool ok = (!replacing || ::fchmod(fd, mode) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    // A name of a process that died long ago may be taken by a leftover of another user.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string temp = TemporaryNameFor(*target);
+        const int fd = ::open(
+            temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0777);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            SetError(error, errno);
+            return std::nullopt;
+        }
+        ReplacementFile file(target->string(), std::move(temp), fd);
+        if (replacing && ::fchmod(fd, mode) != 0) {
+            SetError(error, errno);
+            return std::nullopt;
+        }
+        return file;
+    }
+    SetError(error, EEXIST);
+    return std::nullopt;
+}
+
+ReplacementFile::ReplacementFile(ReplacementFile &&other) noexcept
+    : target_(std::move(other.target_)), temporary_(std::move(other.temporary_)), fd_(other.fd_)
+{
+    other.temporary_.clear();
+    other.fd_ = -1;
+}
+
+ReplacementFile::~ReplacementFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
+}
+
+bool ReplacementFile::Write(const std::string &bytes, FileError *error)
+{
+    if (fd_ >= 0 && WriteAll(fd_, bytes))
+        return true;
+    return SetError(error, fd_ >= 0 ? errno : EBADF);
+}
+
+bool ReplacementFile::Commit(FileError *error)
+{
+    // What another writer put in under the temporary name is flushed as well: the descriptor
+    // names the same file.
+    bool ok = fd_ >= 0 && ::fsync(fd_) == 0;
     int failure = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
+    if (fd_ >= 0 && ::close(fd_) != 0 && ok) {
         ok = false;
         failure = errno;
     }
-    if (ok && std::rename(temp.c_str(), target->c_str()) != 0) {
+    fd_ = -1;
+    if (ok && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
         ok = false;
         failure = errno;
     }
-    if (!ok) {
-        std::remove(temp.c_str());
+    if (!ok)
         return SetError(error, failure != 0 ? failure : EIO);
-    }
+    temporary_.clear();
     return true;
+}
+
+bool WriteFileAtomically(const std::string &path, const std::string &bytes, FileError *error)
+{
+    std::optional<ReplacementFile> file = ReplacementFile::Create(path, error);
+    return file && file->Write(bytes, error) && file->Commit(error);
 }
 
 std::string EncodeTextLines(const std::vector<std::string> &lines, bool *lossy)

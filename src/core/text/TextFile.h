@@ -48,13 +48,47 @@ std::optional<std::vector<std::string>> ReadTextLines(
 // it for every program of the machine, and opening a FIFO would wait for a reader.
 bool IsReplaceableTarget(const std::string &path, FileError *error = nullptr);
 
-// Writes bytes so that a failure never destroys the previous file: the bytes go to a temporary
-// file in the same folder, which is flushed to disk and then renamed over the target.
-// The temporary file is named after the target ("<name>.velmora-tmp.<process>.<n>") and has
-// the target's permissions from its creation on; temporaries that an earlier save of the same
-// target left behind (killed before its rename) are removed. A symbolic link is written
-// through: its target gets the new content and the link stays. Returns false (and leaves the
-// target untouched, the reason in error) on any failure.
+// Whether a regular file (a symbolic link counts as the file it leads to) is read-only: no
+// user may write to it, or this one may not. A save asks before replacing one.
+bool IsReadOnlyFile(const std::string &path);
+
+// A new content for a file, written under a temporary name in the target's folder and renamed
+// over the target only once complete, so that a failure or a kill never leaves the target
+// truncated. The temporary file is ".velmora-tmp.<tag>.<process>.<n>", <tag> a hash of the
+// target's name (a short name, whatever the target's length), with the target's permissions
+// from its creation on; temporaries that an earlier save of the same target left behind
+// (killed before its rename) are removed. A symbolic link is written through, where the
+// system would follow it (not another user's link in a shared sticky folder): its target gets
+// the new content and the link stays. Destroyed uncommitted, the temporary file is removed.
+class ReplacementFile
+{
+public:
+    // None (the reason in error) when the target may not be replaced or the temporary file
+    // cannot be created.
+    static std::optional<ReplacementFile> Create(const std::string &path, FileError *error);
+
+    ReplacementFile(ReplacementFile &&other) noexcept;
+    ReplacementFile &operator=(ReplacementFile &&) = delete;
+    ~ReplacementFile();
+
+    // The temporary file, for a writer that opens files by name (the PDF output).
+    const std::string &TemporaryPath() const { return temporary_; }
+    bool Write(const std::string &bytes, FileError *error = nullptr);
+    // Flushes the temporary file to disk and renames it over the target.
+    bool Commit(FileError *error = nullptr);
+
+private:
+    ReplacementFile(std::string target, std::string temporary, int fd)
+        : target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd)
+    { }
+
+    std::string target_;
+    std::string temporary_;
+    int fd_;
+};
+
+// Writes bytes through a ReplacementFile. Returns false (and leaves the target untouched, the
+// reason in error) on any failure.
 bool WriteFileAtomically(
     const std::string &path, const std::string &bytes, FileError *error = nullptr);
 

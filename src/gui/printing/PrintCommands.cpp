@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace velmora {
 
@@ -30,23 +29,21 @@ int ClampedCount(std::int64_t count)
 }
 
 // The pages the print dialog's range names.
-std::vector<std::int64_t> ChosenPages(
+std::vector<PageRun> ChosenPages(
     const QPrintDialog &dialog, const QPrinter &printer, int count, std::int64_t current)
 {
-    std::vector<std::int64_t> pages;
+    std::vector<PageRun> pages;
     switch (dialog.printRange()) {
     case QAbstractPrintDialog::Selection:
-        pages.push_back(current);
+        pages.push_back({current, current});
         break;
     case QAbstractPrintDialog::PageRange:
         // Ranges as the user typed them, "1-3,5": in order, each page once.
         for (const QPageRanges::Range &range : printer.pageRanges().toRangeList())
-            for (int p = std::max(range.from, 1); p <= std::min(range.to, count); ++p)
-                pages.push_back(p);
+            pages.push_back({range.from, range.to});
         break;
     default:
-        pages.resize(static_cast<size_t>(count));
-        std::iota(pages.begin(), pages.end(), 1);
+        pages.push_back({1, count});
         break;
     }
     return pages;
@@ -87,6 +84,12 @@ void PrintActiveScheme(GuiProgram &program, SchemeFrame &frame)
         frame.Host().Error(kMarginsTooLarge, MsgButtons::Ok, kPrintTitle);
         return;
     }
+    // A job of millions of pages comes from an object far out on the plane: refused before
+    // the dialog, which could offer nothing but to print them all.
+    if (grid->Count() > kMaxPrintPages) {
+        frame.Host().Error(TooManyPagesMessage(grid->Count()), MsgButtons::Ok, kPrintTitle);
+        return;
+    }
     const int count = ClampedCount(grid->Count());
     const std::optional<std::int64_t> current = grid->PageAt(editor.Target().Centre());
 
@@ -116,14 +119,26 @@ void PrintActiveScheme(GuiProgram &program, SchemeFrame &frame)
 
     const TSettings &settings = program.Settings();
     program.SetPageScale(settings.pageScaleX, settings.pageScaleY);
-    const std::vector<std::int64_t> pages
-        = ChosenPages(dialog, printer, count, current.value_or(0));
+    const std::vector<PageRun> pages = ChosenPages(dialog, printer, count, current.value_or(0));
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     const QString destination = toFile ? printer.outputFileName() : printer.printerName();
-    if (toFile && !PrintFileUsable(frame.Host(), destination.toStdString()))
-        return;
     PictureCache pictures;
-    PrintPages(printer, editor, settings, pages, pictures, destination.toStdString());
+    if (toFile) {
+        // The printer writes into a temporary file beside the chosen one, which replaces it
+        // only once the print is complete; the printer keeps the name the user chose.
+        std::optional<ReplacementFile> output
+            = OpenPrintFile(frame.Host(), destination.toStdString());
+        if (!output)
+            return;
+        printer.setOutputFileName(QString::fromStdString(output->TemporaryPath()));
+        const PrintOutcome outcome
+            = PrintPages(printer, editor, settings, pages, pictures, destination.toStdString());
+        printer.setOutputFileName(destination);
+        if (outcome == PrintOutcome::Printed)
+            FinishPrintFile(frame.Host(), *output, destination.toStdString());
+    } else {
+        PrintPages(printer, editor, settings, pages, pictures, destination.toStdString());
+    }
     child->RepaintScheme();
 }
 

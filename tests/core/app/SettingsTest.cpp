@@ -3,6 +3,7 @@
 // record and a temporary folder; the recording host catches the error box.
 #include "core/app/Settings.h"
 #include "core/text/TextFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 
@@ -243,6 +244,77 @@ TEST_F(SettingsFile, EveryFontStyleSurvivesTheFile)
     EXPECT_TRUE(host_.events.empty()) << host_.Dump();
 }
 
+TEST_F(SettingsFile, EveryPathReadsBackExactlyThroughTheFile)
+{
+    struct Case
+    {
+        const char *what;
+        std::string folder;
+        std::string baseFile;
+        // The lines the file holds for the two paths.
+        std::vector<std::string> written;
+    };
+    const Case cases[] = {
+        {"what the code page spells", "/home/Алия/LIBRARY/", "БАЗА.INI",
+            {"Library.Path=/home/Алия/LIBRARY/", "Library.BaseFile=БАЗА.INI"}},
+        {"a letter the code page lacks", "/home/Әлия/LIBRARY/", "LIBRARY.INI",
+            {"Library.Path=/home/?лия/LIBRARY/", "Library.Path.Escaped=/home/%D3%98лия/LIBRARY/",
+                "Library.BaseFile=LIBRARY.INI"}},
+        {"a per cent sign beside it", "/srv/100%/Ә/", "Ә%.ini",
+            {"Library.Path=/srv/100%/?/", "Library.Path.Escaped=/srv/100%25/%D3%98/",
+                "Library.BaseFile=?%.ini", "Library.BaseFile.Escaped=%D3%98%25.ini"}},
+        {"a line end in a name", "/srv/two\nlines/", "LIBRARY.INI",
+            {"Library.Path=/srv/two?lines/", "Library.Path.Escaped=/srv/two%0Alines/",
+                "Library.BaseFile=LIBRARY.INI"}},
+    };
+    for (const Case &c : cases) {
+        TSettings s = DefaultSettings("/opt/velmora");
+        s.libraryPath = c.folder;
+        s.libraryBaseFile = c.baseFile;
+        ASSERT_TRUE(SaveSettings(path_, s));
+        std::vector<std::string> paths;
+        const std::vector<std::string> file = *ReadTextLines(path_);
+        for (const std::string &line : file)
+            if (line.starts_with("Library."))
+                paths.push_back(line);
+        EXPECT_EQ(paths, c.written) << c.what;
+        TSettings read = DefaultSettings("/opt/velmora");
+        LoadSettings(path_, read, host_);
+        EXPECT_EQ(read.libraryPath, c.folder) << c.what;
+        EXPECT_EQ(read.libraryBaseFile, c.baseFile) << c.what;
+    }
+    EXPECT_TRUE(host_.events.empty()) << host_.Dump();
+}
+
+TEST_F(SettingsFile, AFileWrittenBeforeReadsAsItDid)
+{
+    struct Case
+    {
+        const char *what;
+        std::vector<std::string> lines;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"per cent signs of a plain path stay", {"Library.Path=/srv/a%D3%98b/"}, "/srv/a%D3%98b/"},
+        {"the question marks of a path written before stay", {"Library.Path=/home/?лия/"},
+            "/home/?лия/"},
+        // A path changed since the exact form was written (by hand, or saved by a program that
+        // drops the line it does not know).
+        {"an exact form that is no longer the path's",
+            {"Library.Path=/opt/other/", "Library.Path.Escaped=/home/%D3%98лия/"}, "/opt/other/"},
+        {"a broken escape", {"Library.Path=/home/?/", "Library.Path.Escaped=/home/%D/"},
+            "/home/?/"},
+        {"the escaped form of a key that is no path",
+            {"OxScale=5", "OxScale.Escaped=7", "Library.Path=/opt/a/"}, "/opt/a/"},
+    };
+    for (const Case &c : cases) {
+        TSettings s = DefaultSettings("/opt/velmora");
+        ApplySettingsLines(c.lines, path_, s, host_);
+        EXPECT_EQ(s.libraryPath, c.folder) << c.what;
+    }
+    EXPECT_TRUE(host_.events.empty()) << host_.Dump();
+}
+
 TEST_F(SettingsFile, LineEndStylesAreWrittenOffTheLineEndCodes)
 {
     EXPECT_EQ(FontToText({"A", 10, -1, 0}), "A|\x1A|-1|0");
@@ -252,12 +324,15 @@ TEST_F(SettingsFile, LineEndStylesAreWrittenOffTheLineEndCodes)
 
 TEST_F(SettingsFile, AFailedSaveLeavesThePreviousFile)
 {
-    // A name so long that the temporary file beside it cannot be created.
-    const std::string longPath = (folder_.Path() / (std::string(250, 'v') + ".ini")).string();
-    std::ofstream(longPath, std::ios::binary) << "OxScale=9\r\n";
+    // A disk that takes no more than a few bytes: the new file cannot be written whole.
+    const std::string path = (folder_.Path() / "Velmora.ini").string();
+    std::ofstream(path, std::ios::binary) << "OxScale=9\r\n";
     TSettings s = DefaultSettings("/opt/velmora");
-    EXPECT_FALSE(SaveSettings(longPath, s));
-    EXPECT_EQ(*ReadFileBytes(longPath), "OxScale=9\r\n");
+    {
+        const test::FileSizeLimit full(16);
+        EXPECT_FALSE(SaveSettings(path, s));
+    }
+    EXPECT_EQ(*ReadFileBytes(path), "OxScale=9\r\n");
     EXPECT_FALSE(SaveSettings((folder_.Path() / "missing" / "Velmora.ini").string(), s));
 }
 

@@ -7,10 +7,13 @@
 #include "core/document/SchemeFile.h"
 #include "core/model/Decoration.h"
 #include "core/text/TextFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/ModelInvariants.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -163,24 +166,62 @@ TEST_F(SchemeFile, FileThatCannotBeOpenedLeavesTheDocumentEmpty)
 
 TEST_F(SchemeFile, FailedSaveKeepsTheOldFileAndTheUnsavedState)
 {
-    // A name so long that the temporary file beside it cannot be created, whatever the
-    // rights of the user running the test: the rename never happens.
-    const std::string path = folder.PathOf(std::string(240, 'a') + ".vlm");
+    // A disk that takes no more than a few bytes, whatever the rights of the user running the
+    // test: the new file is never whole and the rename never happens.
+    const std::string path = folder.PathOf("a.vlm");
     std::ofstream(path, std::ios::binary) << "old contents";
     ASSERT_EQ(ReadFileBytes(path), "old contents");
     ReadLines(ExampleLines());
     document->SetSaved(false);
     host.Clear();
-    EXPECT_NE(SaveScheme(*document, path), 0);
+    {
+        const test::FileSizeLimit full(16);
+        EXPECT_NE(SaveScheme(*document, path), 0);
+    }
     EXPECT_EQ(ReadFileBytes(path), "old contents");
     EXPECT_FALSE(document->IsSaved());
     EXPECT_EQ(document->FileName(), "noname.vlm");
     EXPECT_EQ(host.StatusErrors(),
-        std::vector<std::string> {"Ошибка создания " + path + ": " + std::strerror(ENAMETOOLONG)})
+        std::vector<std::string> {"Ошибка создания " + path + ": " + std::strerror(EFBIG)})
         << "the system's reason follows the path";
     EXPECT_TRUE(events.recentFiles.empty());
     EXPECT_FALSE(host.gaugeVisible);
     EXPECT_EQ(host.busyDepth, 0);
+}
+
+TEST_F(SchemeFile, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    // The rename of a save ignores the old file's mode, the superuser's too: only the question
+    // stands between a save and a file its owner made read-only.
+    const std::string path = folder.PathOf("kept.vlm");
+    std::ofstream(path, std::ios::binary) << "old contents";
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ReadLines(ExampleLines());
+    document->SetSaved(false);
+    struct Case
+    {
+        MsgAnswer answer;
+        bool replaced;
+    };
+    for (const Case c : {Case {MsgAnswer::No, false}, Case {MsgAnswer::Cancel, false},
+             Case {MsgAnswer::Yes, true}}) {
+        host.Clear();
+        host.Script({c.answer});
+        EXPECT_EQ(SaveScheme(*document, path) == 0, c.replaced);
+        EXPECT_EQ(host.Messages(), std::vector<std::string> {kReadOnlyQuestion});
+        EXPECT_EQ(ReadFileBytes(path) != "old contents", c.replaced);
+        EXPECT_EQ(document->IsSaved(), c.replaced);
+        const std::vector<std::string> kept {"Файл только для чтения: " + path};
+        EXPECT_EQ(host.StatusErrors() == kept, !c.replaced) << host.Dump();
+    }
+    struct stat info
+    { };
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u) << "the replaced file stays read-only";
+
+    host.Clear();
+    EXPECT_EQ(SaveScheme(*document, path, ReadOnlyTarget::Replace), 0);
+    EXPECT_TRUE(host.Messages().empty()) << "replacing without the question";
 }
 
 // A malformed line is reported, skipped, and the records after it load normally.

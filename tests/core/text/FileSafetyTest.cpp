@@ -88,23 +88,99 @@ TEST_F(FileSafety, AFileThatGrowsPastTheLimitWhileReadIsRefused)
     EXPECT_TRUE(ReadFileBytes("/proc/self/maps", 1 << 24));
 }
 
+// The start of the temporary names of a target, as a save of it makes them.
+std::string TemporaryPrefixOf(const std::string &target)
+{
+    const auto file = ReplacementFile::Create(target, nullptr);
+    EXPECT_TRUE(file);
+    if (!file)
+        return {};
+    const std::string name = fs::path(file->TemporaryPath()).filename().string();
+    // ".velmora-tmp.<tag>." up to the process id.
+    return name.substr(0, name.find('.' + std::to_string(::getpid()) + '.') + 1);
+}
+
 TEST_F(FileSafety, ASaveRemovesTheLeftoversOfAKilledSaveOfTheSameTarget)
 {
     const std::string target = Write("a.vlm", "old");
+    const std::string mine = TemporaryPrefixOf(target);
+    const std::string others = TemporaryPrefixOf(folder_.PathOf("b.vlm"));
+    ASSERT_EQ(mine.rfind(".velmora-tmp.", 0), 0u) << mine;
+    ASSERT_NE(mine, others);
     // A process id that no process has: the saving process is gone.
-    const std::string dead = "a.vlm.velmora-tmp.999999999.1-0";
-    const std::string live = "a.vlm.velmora-tmp." + std::to_string(::getpid()) + ".2-0";
+    const std::string dead = mine + "999999999.1";
+    const std::string live = mine + std::to_string(::getpid()) + ".2";
     Write(dead, "half a scheme");
     Write(live, "a save still running");
-    Write("b.vlm.velmora-tmp.999999999.1-0", "another target's");
-    Write("a.vlm.velmora-tmp.notes", "not ours");
+    Write(others + "999999999.1", "another target's");
+    Write(mine + "notes", "not ours");
 
     ASSERT_TRUE(WriteFileAtomically(target, "new"));
     EXPECT_EQ(ReadFileBytes(target), "new");
-    EXPECT_EQ(NamesIn(folder_.Path()),
-        (std::vector<std::string> {"a.vlm",
-            "a.vlm.velmora-tmp." + std::to_string(::getpid()) + ".2-0", "a.vlm.velmora-tmp.notes",
-            "b.vlm.velmora-tmp.999999999.1-0"}));
+    std::vector<std::string> expected {"a.vlm", live, mine + "notes", others + "999999999.1"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(NamesIn(folder_.Path()), expected);
+}
+
+TEST_F(FileSafety, EveryLegalFileNameSavesAndLeavesNothingBeside)
+{
+    // The longest name a folder may hold: 255 bytes, in letters of two bytes each too.
+    std::string cyrillic;
+    while (cyrillic.size() + 2 <= 251)
+        cyrillic += "Ж";
+    cyrillic += "a";
+    for (const std::string &name : {std::string(251, 'a') + ".vlm", cyrillic + ".vlm"}) {
+        ASSERT_EQ(name.size(), 255u);
+        const std::string target = folder_.PathOf(name);
+        FileError error;
+        ASSERT_TRUE(WriteFileAtomically(target, "first", &error)) << error.reason;
+        ASSERT_TRUE(WriteFileAtomically(target, "second", &error)) << error.reason;
+        EXPECT_EQ(ReadFileBytes(target), "second");
+        EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string> {name});
+        fs::remove(target);
+    }
+}
+
+TEST_F(FileSafety, AReplacementNotCommittedLeavesTheTargetAsItWas)
+{
+    // A writer that opens the temporary file by its name (the PDF output) and is stopped half
+    // way: the old file stays whole and the temporary file goes.
+    const std::string target = Write("out.pdf", "old pdf");
+    {
+        auto file = ReplacementFile::Create(target, nullptr);
+        ASSERT_TRUE(file);
+        std::ofstream(file->TemporaryPath(), std::ios::binary) << "half";
+    }
+    EXPECT_EQ(ReadFileBytes(target), "old pdf");
+    EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string> {"out.pdf"});
+
+    auto file = ReplacementFile::Create(target, nullptr);
+    ASSERT_TRUE(file);
+    std::ofstream(file->TemporaryPath(), std::ios::binary) << "whole new pdf";
+    ASSERT_TRUE(file->Commit());
+    EXPECT_EQ(ReadFileBytes(target), "whole new pdf");
+    EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string> {"out.pdf"});
+}
+
+TEST_F(FileSafety, AFileIsReadOnlyWhenNoOneMayWriteToIt)
+{
+    const std::string file = Write("a.vlm", "x");
+    const fs::path link = folder_.Path() / "link.vlm";
+    fs::create_symlink("a.vlm", link);
+    struct Case
+    {
+        mode_t mode;
+        bool readOnly;
+    };
+    // As the superuser too: the write bits decide.
+    for (const Case c :
+        {Case {0444, true}, Case {0400, true}, Case {0644, false}, Case {0200, false}}) {
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        EXPECT_EQ(IsReadOnlyFile(file), c.readOnly) << std::oct << c.mode;
+        EXPECT_EQ(IsReadOnlyFile(link.string()), c.readOnly) << "through a link";
+    }
+    EXPECT_FALSE(IsReadOnlyFile(folder_.PathOf("missing.vlm")));
+    EXPECT_FALSE(IsReadOnlyFile(folder_.Path().string())) << "a folder is no file to save over";
 }
 
 TEST_F(FileSafety, ASavedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes)
@@ -164,6 +240,53 @@ TEST_F(FileSafety, ASaveOverAnythingButARegularFileIsRefusedAndLeavesItAsItWas)
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(NamesIn(folder_.Path()), (std::vector<std::string> {"fifo", "link.vlm"}));
+}
+
+TEST_F(FileSafety, ALinkIsFollowedOnlyWhereTheSystemWouldFollowIt)
+{
+    // Making a link of another user takes the superuser.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs to hand a link to another user";
+    const uid_t other = 65534;
+    const std::string real = Write("real.vlm", "old");
+    struct Case
+    {
+        const char *what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"our own link in a shared sticky folder", 01777, 0, 0, true},
+        {"another user's link in a folder not sticky", 0777, 0, other, true},
+        {"another user's link in a sticky folder only its owner writes", 01755, 0, other, true},
+        {"the folder owner's link in its shared sticky folder", 01777, other, other, true},
+        {"another user's link in a shared sticky folder", 01777, 0, other, false},
+    };
+    for (const Case &c : cases) {
+        const fs::path shared = folder_.Path() / "shared";
+        fs::create_directory(shared);
+        const fs::path link = shared / "link.vlm";
+        fs::create_symlink(real, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+
+        FileError error;
+        EXPECT_EQ(WriteFileAtomically(link.string(), c.what, &error), c.followed) << c.what;
+        if (c.followed) {
+            EXPECT_EQ(ReadFileBytes(real), c.what);
+        } else {
+            EXPECT_EQ(error.number, EACCES) << c.what;
+            EXPECT_NE(error.reason.find("принадлежит другому пользователю"), std::string::npos)
+                << error.reason;
+            EXPECT_NE(ReadFileBytes(real), c.what);
+            EXPECT_TRUE(fs::is_symlink(link));
+        }
+        EXPECT_EQ(NamesIn(shared), std::vector<std::string> {"link.vlm"}) << c.what;
+        fs::remove_all(shared);
+    }
 }
 
 TEST_F(FileSafety, ALoopOfLinksIsRefused)
