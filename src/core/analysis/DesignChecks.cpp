@@ -128,6 +128,25 @@ const TPrimitive *FeedingDevice(const TPrimitive &prim)
     return nullptr;
 }
 
+// Visits every protective device of the scheme with the gauge running over all elements and
+// the calculation held for the whole pass; each device visited counts as checked.
+template<class Visit>
+void ForEachProtectiveDevice(const TScheme &scheme, TAnalysisLog &log, Visit visit)
+{
+    const TElems &elems = scheme.Elems();
+    TCheckGauge gauge(log.Host(), elems.Count());
+    const TCheckCalculation calculation(scheme);
+    for (int n = 0; n < elems.Count(); ++n) {
+        const TElem &elem = elems.Elem(n);
+        gauge.Step(n + 1);
+        if (!IsProtective(elem)) {
+            continue;
+        }
+        log.CountChecked();
+        visit(elem);
+    }
+}
+
 } // namespace
 
 void DisconnectionCheck(const TScheme &scheme, const AnalysisOptions &, TAnalysisLog &log)
@@ -140,23 +159,14 @@ void DisconnectionCheck(const TScheme &scheme, const AnalysisOptions &, TAnalysi
                     "расчета токов КЗ ГОСТ 28249-93 или IEC 60909-0 в настройках анализатора");
         return;
     }
-    const TElems &elems = scheme.Elems();
-    TCheckGauge gauge(log.Host(), elems.Count());
-    const TCheckCalculation calculation(scheme);
     int unchecked = 0;
-    for (int n = 0; n < elems.Count(); ++n) {
-        const TElem &elem = elems.Elem(n);
-        gauge.Step(n + 1);
-        if (!IsProtective(elem)) {
-            continue;
-        }
-        log.CountChecked();
+    ForEachProtectiveDevice(scheme, log, [&](const TElem &elem) {
         const ZoneMinimum zone = SinglePhaseZoneMinimum(elem);
         if (zone.missing || zone.at == nullptr) {
             log.AddFinding(
                 elem, elem.DisplayLabel() + " - нет Z0: условие отключения не проверено");
             ++unchecked;
-            continue;
+            return;
         }
         std::string factorText;
         const double factor = DisconnectionFactor(elem, factorText);
@@ -168,7 +178,7 @@ void DisconnectionCheck(const TScheme &scheme, const AnalysisOptions &, TAnalysi
                     + zone.at->DisplayLabel() + ") < " + factorText + "=" + Amperes(required));
             log.CountError();
         }
-    }
+    });
     const TCheckCounters &c = log.Counters();
     log.AddLine("Проверено аппаратов: " + std::to_string(c.total));
     log.AddLine("Не обеспечено отключение: " + std::to_string(c.errors));
@@ -179,22 +189,13 @@ void BreakingCapacityCheck(const TScheme &scheme, TAnalysisLog &log)
 {
     log.ResetCounters();
     log.AddLine("===Проверка отключающей способности===");
-    const TElems &elems = scheme.Elems();
-    TCheckGauge gauge(log.Host(), elems.Count());
-    const TCheckCalculation calculation(scheme);
     int unknown = 0;
-    for (int n = 0; n < elems.Count(); ++n) {
-        const TElem &elem = elems.Elem(n);
-        gauge.Step(n + 1);
-        if (!IsProtective(elem)) {
-            continue;
-        }
-        log.CountChecked();
+    ForEachProtectiveDevice(scheme, log, [&](const TElem &elem) {
         const double capacity = InputReal(elem, pos::kBreakingCapacity).value_or(0);
         if (capacity <= 0) {
             log.AddFinding(elem, elem.DisplayLabel() + " - Iотк не задан");
             ++unknown;
-            continue;
+            return;
         }
         const double current = FaultCurrent(elem, kFaultThreePhase);
         if (current > capacity * 1000) {
@@ -203,7 +204,7 @@ void BreakingCapacityCheck(const TScheme &scheme, TAnalysisLog &log)
                     + " > Iотк=" + Amperes(capacity * 1000));
             log.CountError();
         }
-    }
+    });
     const TCheckCounters &c = log.Counters();
     log.AddLine("Проверено аппаратов: " + std::to_string(c.total));
     log.AddLine("Недостаточна отключающая способность: " + std::to_string(c.errors));
