@@ -43,7 +43,9 @@ SchemeWindow::SchemeWindow(GuiProgram &program, SchemeFrame &frame)
     canvas_ = new SchemeCanvas(*editor_, program.Settings(), program.PageSize(), this);
     setWidget(canvas_);
     connect(canvas_, &SchemeCanvas::refreshed, this, &SchemeWindow::SyncCounts);
-    connect(&program, &GuiProgram::pageSizeChanged, canvas_, &SchemeCanvas::SetPageSize);
+    // A fit to sheets gives each scheme its own page.
+    connect(&program, &GuiProgram::pageSizeChanged, canvas_,
+        [this] { canvas_->SetPageSize(program_->PageSizeFor(editor_->SchemeExtent())); });
     connect(canvas_, &SchemeCanvas::scaleChanged, this, [this](double scale) {
         if (IsActive())
             StatusPanel::SetPanelText(frame_->Status().ScalePanel(), StatusPanel::ScaleText(scale));

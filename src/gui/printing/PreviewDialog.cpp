@@ -25,7 +25,8 @@ namespace {
 // The page grid at the program's current page size; none while the margins leave no page.
 std::optional<PageGrid> GridOf(const GuiProgram &program, Point extent)
 {
-    return PageGrid::Of(extent, {program.PageSize().width(), program.PageSize().height()});
+    const QSize page = program.PageSizeFor(extent);
+    return PageGrid::Of(extent, {page.width(), page.height()});
 }
 
 } // namespace
