@@ -6,6 +6,7 @@
 #include "core/app/PageLayout.h"
 #include "core/host/FontText.h"
 #include "core/text/TextFile.h"
+#include "gui/editor/SchemeCanvas.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
 #include "gui/printing/PageSetupDialog.h"
@@ -378,6 +379,25 @@ TEST_F(PrintingTest, PageSetupChoosesThePaperAndFitsTheSchemeOnSheets)
     const PdfInfo info = ReadPdfInfo(pdf);
     EXPECT_EQ(info.pages, 2);
     EXPECT_EQ(info.pageSize, QStringLiteral("1191 x 842 pts (A3)"));
+}
+
+// Fitted to sheets, each scheme window draws its page lines at its own scheme's fitted page,
+// and they follow the scheme as it is edited.
+TEST_F(PrintingTest, TheWindowsPageLinesFollowTheFitOfTheirScheme)
+{
+    SchemeWindow *child = OpenFramesAt({{0, 0}, {1950, 950}});
+    ASSERT_TRUE(child);
+    form.Program().Settings().fitSheetsAcross = 2;
+    form.Program().Settings().fitSheetsDown = 1;
+    form.Program().SetPageScale(100, 100);
+    // 2000 pixels on two A4 sheets across.
+    EXPECT_EQ(child->Canvas().PageSize().width(), 1000);
+    EXPECT_NE(child->Canvas().PageSize(), form.Program().PageSize());
+
+    // Everything deleted: an empty scheme prints at 100 %.
+    MenuItem(form, "PasteAllItem")->trigger();
+    MenuItem(form, "DeleteItem")->trigger();
+    EXPECT_EQ(child->Canvas().PageSize(), form.Program().PageSize());
 }
 
 // A mark font of DejaVu Serif 8 at 50 %: the example's extent reached a few pixels past the
