@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 
     // An A4 sheet at 300 dots per inch.
     const PrintableArea area {200, 287, 2362, 3390};
-    if (const auto grid = PageGrid::Of(extent, SchemePageSize(area, settings)))
+    if (const auto grid = PageGrid::Of(extent, SchemePageSize(area, settings, extent)))
         PrintFirstAndLastPage(controls, *grid, look, pictures, settings.printColorDepth);
 
     TAnalysisHost analysisHost;

@@ -66,7 +66,7 @@ const std::map<std::string, CommandEntry> &CommandTable()
         {"print",
             {RunPrintCommand,
                 "print SCHEME OUT.pdf     the pages as printed, one PDF sheet each"
-                " [--pages FROM-TO]"}},
+                " [--pages FROM-TO] [--fit COLSxROWS] [--paper NAME] [--landscape]"}},
 #endif
     };
     return table;

@@ -175,8 +175,8 @@ PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor, const 
     UiHost &ui = editor.Ui();
     const PrintableArea area = PrintableAreaOf(device);
     const std::optional<Rect> printed = PrintedArea(area, PageMarginsOf(settings));
-    const std::optional<PageGrid> grid
-        = PageGrid::Of(editor.SchemeExtent(), SchemePageSize(area, settings));
+    const std::optional<PageGrid> grid = PageGrid::Of(
+        editor.SchemeExtent(), SchemePageSize(area, settings, editor.SchemeExtent()));
     if (!printed || !grid) {
         ui.Error(kMarginsTooLarge, MsgButtons::Ok, kPrintTitle);
         return PrintOutcome::Refused;

@@ -34,6 +34,23 @@ int PdfPages(const fs::path &pdf)
                                                                            : 0;
 }
 
+// The "Page size:" line of pdfinfo, as "595 x 842 pts (A4)".
+std::string PdfPageSize(const fs::path &pdf)
+{
+    const std::string command = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
+    FILE *pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {};
+    std::string text;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe))
+        text += buffer;
+    pclose(pipe);
+    std::smatch match;
+    return std::regex_search(text, match, std::regex(R"(Page size:\s+([^\n]*))")) ? match[1].str()
+                                                                                  : std::string();
+}
+
 class PrintCommandTest : public velmora::test::CliTest
 {
 protected:
@@ -75,6 +92,58 @@ TEST_F(PrintCommandTest, WritesEveryPageOrTheRangeAsked)
     EXPECT_EQ(PdfPages(pdf), 9);
 }
 
+// Fitting to sheets on the paper asked for: a frame at the origin and one ending 2000 pixels
+// across, 1000 down, fitted on sheets of 1000 scheme pixels across each.
+TEST_F(PrintCommandTest, FitsTheSchemeOnTheSheetsOfThePaperAsked)
+{
+    const std::string wide = Temp("wide.vlm");
+    velmora::WriteTextLines(wide,
+        {"[примитивы]", "0,0:рамка", "50", "50", "0", "0", "1950,950:рамка", "50", "50", "0", "0",
+            "[ссылки]"});
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string> options;
+        int pages;
+        const char *pageSize;
+    };
+    const Case cases[] = {
+        // 2000 pixels on two sheets is 1000 each: exactly two across, no empty third, and the
+        // height, 1000 pixels at that scale, fits one A4 row (277 mm hold 1539 pixels).
+        {"two across on A4", {"--fit", "2x1"}, 2, "595 x 842 pts (A4)"},
+        {"one sheet of A3 landscape", {"--fit", "1X1", "--paper", "A3", "--landscape"}, 1,
+            "1191 x 842 pts (A3)"},
+        {"four asked, the width decides", {"--fit", "2x2", "--paper", "Letter"}, 2,
+            "612 x 792 pts (letter)"},
+        // Without a fit the scales of the settings hold, on the paper asked for: at 100 % A0
+        // less the margins holds 1581 × 2280 pixels, A4 landscape 521 × 370.
+        {"A0 at 100 %", {"--paper", "A0"}, 2, "2384 x 3370 pts (A0)"},
+        {"A4 landscape at 100 %", {"--landscape"}, 12, "842 x 595 pts (A4)"},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> args {"print", wide, pdf.string()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const velmora::test::CliRun run = Run(args);
+        ASSERT_EQ(run.exitCode, 0) << c.name << ":\n" << run.err;
+        EXPECT_EQ(PdfPages(pdf), c.pages) << c.name;
+        EXPECT_EQ(PdfPageSize(pdf), c.pageSize) << c.name;
+    }
+}
+
+// A mark font of DejaVu Serif 8 at 50 % made the example's extent reach a few pixels past the
+// page that the printer's own margins left, and printed a second, empty sheet. From the sheet's
+// edge less the page setup's margins the scheme fits one page.
+TEST_F(PrintCommandTest, TheExampleAtHalfScaleIsOnePageWithoutABlankOne)
+{
+    const std::string settings = Temp("velmora.ini");
+    velmora::WriteTextLines(settings,
+        {"MarkFont=DejaVu Serif|\x01|-11|0", "PageScalePerCent.X=50", "PageScalePerCent.Y=50"});
+    const CliRun run = Run({"--settings", settings, "print",
+        std::string(VELMORA_EXAMPLES_DIR) + "/substation.vlm", pdf.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(PdfPages(pdf), 1);
+}
+
 TEST_F(PrintCommandTest, RefusesWhatCannotBePrinted)
 {
     struct Case
@@ -92,6 +161,13 @@ TEST_F(PrintCommandTest, RefusesWhatCannotBePrinted)
             "the scheme has 4 pages"},
         {"a range backwards", {"print", scheme, pdf.string(), "--pages", "3-2"},
             "--pages needs FROM-TO"},
+        {"no sheets down", {"print", scheme, pdf.string(), "--fit", "2x0"},
+            "--fit needs COLSxROWS"},
+        {"a fit that is not two counts", {"print", scheme, pdf.string(), "--fit", "2"},
+            "--fit needs COLSxROWS"},
+        {"a paper the page setup does not offer", {"print", scheme, pdf.string(), "--paper", "B5"},
+            "--paper needs A4, A3, A2, A1, A0 or Letter"},
+        {"no paper named", {"print", scheme, pdf.string(), "--paper"}, "--paper needs"},
         {"margins leaving no room", {"--settings", settings, "print", scheme, pdf.string()},
             "error: Слишком большие поля страницы!"},
         {"a file that cannot be written", {"print", scheme, unwritable}, "error: Ошибка печати"},

@@ -82,8 +82,9 @@ TEST_F(ReportWindowTest, CablesAndFaultsShowTheTablesTheCommandLinePrints)
         const char *command;
         const char *caption;
     };
-    for (const Case &c : {Case {"CablesItem", "cables", "Сводка [Кабель]"},
-             Case {"KZCurrentsItem", "faults", "Сводка [Точка КЗ]"}}) {
+    // The window names the scheme; the file keeps the summary's own title.
+    for (const Case &c : {Case {"CablesItem", "cables", "Сводка [Кабель] - substation.vlm"},
+             Case {"KZCurrentsItem", "faults", "Сводка [Точка КЗ] - substation.vlm"}}) {
         SCOPED_TRACE(c.item);
         const QStringList printed = Printed(c.command);
         WithReport(c.item, [&](ReportWindow &dialog) {
@@ -118,7 +119,7 @@ TEST_F(ReportWindowTest, CurrentSummaryAsksForTheColumnsOfTheChosenKind)
             dialog.findChild<QPushButton *>("OKBtn")->click();
         })
         .Then<ReportWindow>([&](ReportWindow &dialog) {
-            EXPECT_EQ(dialog.windowTitle(), "Сводка [Двигатель]");
+            EXPECT_EQ(dialog.windowTitle(), "Сводка [Двигатель] - substation.vlm");
             const TReportTable table = dialog.ScreenTable();
             ASSERT_GE(table.rows.size(), 2U);
             EXPECT_EQ(table.rows[0],
@@ -152,7 +153,7 @@ protected:
         : dialog({"Сводка [Кабель]",
                      {{{"", "A |Первый", "B |Второй", "C |Третий"}, {"1", "a1", "b1", "c1"},
                          {"2", "a2", "b2", "c2"}, {"3", "a3", "b3", "c3"}}}},
-            folder.filePath("substation"), fixture.Form().Host())
+            {"substation.vlm", "Кабель"}, folder.filePath("substation"), fixture.Form().Host())
     {
         dialog.show();
         dialog.Grid().horizontalHeader()->moveSection(2, 0);
@@ -209,14 +210,16 @@ TEST_F(DraggedReport, SavesAndCopiesInTheOrderOnScreen)
         Utf8ToCp1251("Сводка [Кабель]\r\n\r\n\tC |Третий\tA |Первый\tB |Второй\r\n"
                      "3\tc3\ta3\tb3\r\n1\tc1\ta1\tb1\r\n2\tc2\ta2\tb2\r\n"));
 
-    // The selected cells, in the order on screen.
+    // The selected cells under their columns' captions, in the order on screen.
     QTableView &grid = dialog.Grid();
     grid.selectionModel()->select(grid.model()->index(0, 0), QItemSelectionModel::Select);
     grid.selectionModel()->select(grid.model()->index(0, 2), QItemSelectionModel::Select);
     grid.selectionModel()->select(grid.model()->index(2, 2), QItemSelectionModel::Select);
     grid.setFocus();
     QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), "c3\nc1\ta1");
+    EXPECT_EQ(QApplication::clipboard()->text(), "C |Третий\tA |Первый\nc3\nc1\ta1");
+    grid.clearSelection();
+    EXPECT_EQ(dialog.SelectedText(), "") << "nothing selected copies nothing, not a lone header";
 }
 
 TEST_F(DraggedReport, AnExistingFileIsReplacedOnlyAfterTheUserAgrees)
@@ -240,10 +243,70 @@ TEST_F(DraggedReport, AnExistingFileIsReplacedOnlyAfterTheUserAgrees)
     }
 }
 
+// A click on a column's header sorts the rows on it, numbers by their value and before texts,
+// texts without regard to case, empty cells last; a second click turns the order round. Each
+// row keeps its number, and the file is saved in the order shown, rows dragged before or not.
+TEST(ReportWindowSort, AHeaderClickSortsNumbersAsNumbersAndTheSaveFollows)
+{
+    MainWindowFixture fixture;
+    TReportTable table {{{"", "SN |Имя", "I |Ток, А"}, {"1", "б2", "10"}, {"2", "А1", "9"},
+        {"3", "", "100"}, {"4", "в3", ""}, {"5", "Б1", "2,5"}}};
+    ReportWindow dialog(
+        {"Сводка [Автомат]", table}, {"net.vlm", "Автомат"}, "report", fixture.Form().Host());
+    dialog.show();
+    QHeaderView *header = dialog.Grid().horizontalHeader();
+    // A row dragged to the top before the sort.
+    dialog.Grid().verticalHeader()->moveSection(3, 0);
+    const auto click = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    const auto numbers = [&] {
+        std::vector<std::string> shown;
+        const TReportTable screen = dialog.ScreenTable();
+        for (size_t row = 1; row < screen.rows.size(); ++row)
+            shown.push_back(screen.rows[row][0]);
+        return shown;
+    };
+    struct Case
+    {
+        int column;
+        std::vector<std::string> rows; // their numbers, in the order shown
+    };
+    const Case cases[] = {
+        {0, {"2", "5", "1", "4", "3"}}, // А1, Б1, б2, в3, then the empty name
+        {0, {"4", "1", "5", "2", "3"}}, // turned round, the empty name still last
+        {1, {"5", "2", "1", "3", "4"}}, // 2,5 < 9 < 10 < 100: not "10" < "100" < "2,5" < "9"
+        {1, {"3", "1", "2", "5", "4"}},
+    };
+    for (const Case &c : cases) {
+        click(c.column);
+        EXPECT_EQ(numbers(), c.rows) << "column " << c.column;
+    }
+    EXPECT_EQ(dialog.ScreenTable().rows[1], (std::vector<std::string> {"3", "", "100"}));
+    EXPECT_EQ(dialog.Grid().verticalHeader()->model()->headerData(0, Qt::Vertical).toString(), "3")
+        << "the number column shows the rows' own numbers";
+}
+
+// A kind without primitives opens no empty report: a message names the kind.
+TEST(ReportWindowEmpty, AKindWithoutPrimitivesIsSaidSo)
+{
+    MainWindowFixture fixture;
+    MainWindow &form = fixture.Form();
+    MenuItem(form, "NewItem")->trigger();
+    ASSERT_TRUE(form.ActiveChild());
+    // A report window would find no step.
+    const auto boxes
+        = AnswerBoxes({QMessageBox::Ok}, [&] { MenuItem(form, "CablesItem")->trigger(); });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].title, "Сводка [Кабель]");
+    EXPECT_EQ(boxes[0].text, "Нет примитивов вида Кабель");
+}
+
 TEST(ReportWindowEmpty, NothingToSaveIsSaidBeforeAFileIsAskedFor)
 {
     MainWindowFixture fixture;
-    ReportWindow dialog({"Сводка", {}}, "report", fixture.Form().Host());
+    ReportWindow dialog({"Сводка", {}}, {}, "report", fixture.Form().Host());
     // A file dialog would find no step.
     DialogScript()
         .Then<QMessageBox>([](QMessageBox &box) {
@@ -260,7 +323,7 @@ TEST(ReportWindowEmpty, HelpAsksForTheTopicOfSummaries)
     std::vector<int> topics;
     const auto previous = ReplaceHelpTopicHandler(
         [&](HelpTopic topic) { topics.push_back(static_cast<int>(topic)); });
-    ReportWindow dialog({"Сводка", {}}, "report", fixture.Form().Host());
+    ReportWindow dialog({"Сводка", {}}, {}, "report", fixture.Form().Host());
     dialog.findChild<QPushButton *>("HelpBtn")->click();
     ReplaceHelpTopicHandler(previous);
     EXPECT_EQ(topics, std::vector<int> {20});
@@ -279,7 +342,7 @@ TEST(ReportWindowWidth, ASummaryThatFitsTheScreenOpensWithoutScrollingAcross)
     TReportTable table;
     table.rows.push_back({"", "SN", "U", "I", "P", "Q"});
     table.rows.push_back({"1", "QF1", "0.4", "16", "9", "3"});
-    ReportWindow dialog({"Сводка [Автомат]", table}, "report", fixture.Form().Host());
+    ReportWindow dialog({"Сводка [Автомат]", table}, {}, "report", fixture.Form().Host());
     dialog.show();
     QApplication::processEvents();
     const auto *grid = dialog.findChild<QTableView *>("StringGrid");

@@ -54,10 +54,88 @@ PixelSize SchemePageSize(std::int32_t widthMm, std::int32_t heightMm, const Page
         units(static_cast<double>(heightMm) - margins.top - margins.bottom, scaleY)};
 }
 
-PixelSize SchemePageSize(const PrintableArea &area, const TSettings &settings)
+const std::array<PaperSpec, 6> &Papers()
 {
-    return SchemePageSize(area.widthMm, area.heightMm, PageMarginsOf(settings), settings.pageScaleX,
-        settings.pageScaleY);
+    static const std::array<PaperSpec, 6> papers {{
+        {Paper::A4, "A4", 210, 297},
+        {Paper::A3, "A3", 297, 420},
+        {Paper::A2, "A2", 420, 594},
+        {Paper::A1, "A1", 594, 841},
+        {Paper::A0, "A0", 841, 1189},
+        {Paper::Letter, "Letter", 216, 279},
+    }};
+    return papers;
+}
+
+Paper PaperOfName(std::string_view name)
+{
+    for (const PaperSpec &spec : Papers())
+        if (name == spec.name)
+            return spec.paper;
+    return Paper::A4;
+}
+
+const char *PaperName(Paper paper)
+{
+    return Papers()[static_cast<size_t>(paper)].name;
+}
+
+PixelSize SheetSizeMm(Paper paper, bool landscape)
+{
+    const PaperSpec &spec = Papers()[static_cast<size_t>(paper)];
+    return landscape ? PixelSize {spec.heightMm, spec.widthMm}
+                     : PixelSize {spec.widthMm, spec.heightMm};
+}
+
+PixelSize SheetSizeMm(const TSettings &settings)
+{
+    return SheetSizeMm(PaperOfName(settings.paperName), settings.paperLandscape);
+}
+
+SheetFit SheetFitOf(const TSettings &settings)
+{
+    return {settings.fitSheetsAcross, settings.fitSheetsDown};
+}
+
+std::optional<FittedPage> FitPage(
+    PixelSize printableMm, const PageMargins &margins, Point extent, SheetFit fit)
+{
+    const double widthMm = static_cast<double>(printableMm.width) - margins.left - margins.right;
+    const double heightMm = static_cast<double>(printableMm.height) - margins.top - margins.bottom;
+    if (!fit.On() || widthMm <= 0 || heightMm <= 0)
+        return std::nullopt;
+    const double w = std::max(extent.x, 0);
+    const double h = std::max(extent.y, 0);
+    if (w == 0 && h == 0) {
+        const PixelSize page
+            = SchemePageSize(printableMm.width, printableMm.height, margins, 100, 100);
+        return FittedPage {page, 100};
+    }
+    // The scheme pixels one page must hold across and down, and which of the two limits the
+    // scale: the one needing more scheme pixels per millimetre of paper.
+    const double perPageX = w / fit.across;
+    const double perPageY = h / fit.down;
+    const bool acrossLimits = perPageX / widthMm >= perPageY / heightMm;
+    // Whole pixels on the limiting axis, rounded up so that the count of pages holds it; the
+    // other axis at the same pixels per millimetre, rounded up too, so that it needs no more
+    // pages than it may have.
+    const double limitingPixels = std::ceil(acrossLimits ? perPageX : perPageY);
+    const double pixelsPerMm = limitingPixels / (acrossLimits ? widthMm : heightMm);
+    const double otherPixels = std::ceil((acrossLimits ? heightMm : widthMm) * pixelsPerMm);
+    const std::int32_t limiting = RoundToInt(std::max(limitingPixels, 1.0));
+    const std::int32_t other = RoundToInt(std::max(otherPixels, 1.0));
+    const PixelSize page = acrossLimits ? PixelSize {limiting, other} : PixelSize {other, limiting};
+    return FittedPage {page, kUnitsPerMmPercent / pixelsPerMm};
+}
+
+PixelSize SchemePageSize(const PrintableArea &area, const TSettings &settings, Point extent)
+{
+    const PageMargins margins = PageMarginsOf(settings);
+    if (const auto fitted
+        = FitPage({area.widthMm, area.heightMm}, margins, extent, SheetFitOf(settings)))
+        return fitted->page;
+    return SchemePageSize(
+        area.widthMm, area.heightMm, margins, settings.pageScaleX, settings.pageScaleY);
 }
 
 std::optional<Rect> PrintedArea(const PrintableArea &area, const PageMargins &margins)
@@ -101,8 +179,13 @@ std::optional<PageGrid> PageGrid::Of(Point extent, PixelSize page)
 {
     if (page.width <= 0 || page.height <= 0)
         return std::nullopt;
-    return PageGrid(
-        std::max(extent.x, 0) / page.width + 1, std::max(extent.y, 0) / page.height + 1, page);
+    // Whole pages: a scheme that ends on a page's edge needs no page past it.
+    const auto pages = [](std::int32_t length, std::int32_t pageLength) {
+        return std::max<std::int32_t>(1,
+            static_cast<std::int32_t>(
+                (std::int64_t {std::max(length, 0)} + pageLength - 1) / pageLength));
+    };
+    return PageGrid(pages(extent.x, page.width), pages(extent.y, page.height), page);
 }
 
 Rect PageGrid::PageRect(std::int64_t page) const

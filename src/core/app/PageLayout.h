@@ -3,9 +3,11 @@
 #include "core/app/Settings.h"
 #include "core/library/Geometry.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -49,14 +51,74 @@ struct PrintableArea
 // A stored print scale; 0 or less means 100 %.
 std::int32_t EffectivePageScale(std::int32_t percent);
 
+// The papers the page setup offers, by their names in the settings file.
+enum class Paper
+{
+    A4,
+    A3,
+    A2,
+    A1,
+    A0,
+    Letter,
+};
+
+struct PaperSpec
+{
+    Paper paper;
+    const char *name;
+    // Portrait, in whole millimetres (Letter is 215.9 × 279.4).
+    std::int32_t widthMm;
+    std::int32_t heightMm;
+};
+
+const std::array<PaperSpec, 6> &Papers();
+// The paper a settings file names; A4 for a name the program does not know.
+Paper PaperOfName(std::string_view name);
+const char *PaperName(Paper paper);
+// The sheet in millimetres, turned when landscape.
+PixelSize SheetSizeMm(Paper paper, bool landscape);
+// The sheet of the settings' paper and orientation. The program prints from the sheet's very
+// edge, so the margins of the page setup are the only ones: this is the printable area.
+PixelSize SheetSizeMm(const TSettings &settings);
+
+// "Уместить на N × M листов": the sheets across and down a scheme is fitted to; off while
+// either count is 0 or less.
+struct SheetFit
+{
+    std::int32_t across = 0;
+    std::int32_t down = 0;
+
+    bool On() const { return across > 0 && down > 0; }
+};
+
+SheetFit SheetFitOf(const TSettings &settings);
+
+// A page fitted to the sheets: its size in scheme pixels and the one print scale, in percent,
+// both axes share. The scale is any positive value (a huge scheme on one sheet prints at far
+// below 1 %).
+struct FittedPage
+{
+    PixelSize page;
+    double scalePercent = 100;
+};
+
+// The page on which a scheme reaching to `extent` fits `fit` sheets whose printable part is
+// `printableMm` less the margins: the axis that needs the smaller scale is cut into exactly
+// its count of pages (each ⌈extent / count⌉ pixels), the other takes the same scale and so
+// needs its count of pages or fewer. An empty scheme prints at 100 %. None when the margins
+// leave no room or the fit is off.
+std::optional<FittedPage> FitPage(
+    PixelSize printableMm, const PageMargins &margins, Point extent, SheetFit fit);
+
 // The page in scheme pixels: (printable width − left − right margin) / scale across × 195 and
 // the same down the page, each rounded to the nearest integer (halves to even). Zero or less
 // when the margins leave no room.
 PixelSize SchemePageSize(std::int32_t widthMm, std::int32_t heightMm, const PageMargins &margins,
     std::int32_t scaleX, std::int32_t scaleY);
 
-// The page size for the printable area and the page setup of the settings.
-PixelSize SchemePageSize(const PrintableArea &area, const TSettings &settings);
+// The page size for the printable area and the page setup of the settings: at the settings'
+// scales, or fitted to the settings' sheets for a scheme reaching to `extent`.
+PixelSize SchemePageSize(const PrintableArea &area, const TSettings &settings, Point extent);
 
 // The part of the printable area a page is printed into, in device pixels: each margin turned
 // into pixels at the printer's pixels per millimetre and rounded. None when the margins in
@@ -72,9 +134,9 @@ Rect ScaleIntoPicture(const Rect &rect, PixelSize whole, PixelSize picture);
 // as high as the area when the area is relatively wider than the aspect, else as wide.
 PixelSize FitToAspect(PixelSize area, PixelSize aspect);
 
-// The pages of a scheme whose objects reach to `extent`: a = w div pw + 1 across and
-// b = h div ph + 1 down, numbered from 1 row by row, so a scheme exactly one page wide has
-// two pages across and an empty one has one page.
+// The pages of a scheme whose objects reach to `extent`: a = ⌈w / pw⌉ across and b = ⌈h / ph⌉
+// down, at least one each way, numbered from 1 row by row. A scheme exactly one page wide has
+// one page across, with no empty page after it, and an empty one has one page.
 class PageGrid
 {
 public:

@@ -3,7 +3,9 @@
 #include "core/text/NumberText.h"
 #include "core/text/Strings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace velmora {
@@ -15,10 +17,43 @@ const std::array<const char *, 8> &PrintColorDepthNames()
     return names;
 }
 
-TPageSetup::TPageSetup(const TSettings &settings)
-    : margins_(PageMarginsOf(settings)), scaleX_(settings.pageScaleX), scaleY_(settings.pageScaleY),
+TPageSetup::TPageSetup(const TSettings &settings, Point extent)
+    : margins_(PageMarginsOf(settings)), paper_(PaperOfName(settings.paperName)),
+      landscape_(settings.paperLandscape), fit_(SheetFitOf(settings)), extent_(extent),
+      scaleX_(settings.pageScaleX), scaleY_(settings.pageScaleY),
       colorDepth_(settings.printColorDepth), cutLine_(settings.showPageMargins)
-{ }
+{
+    if (!fit_.On())
+        fit_ = {};
+    SetPrintableSize(SheetSizeMm(paper_, landscape_));
+}
+
+void TPageSetup::SetPaper(Paper paper, bool landscape)
+{
+    paper_ = paper;
+    landscape_ = landscape;
+    SetPrintableSize(SheetSizeMm(paper, landscape));
+}
+
+std::optional<double> TPageSetup::FittedScale() const
+{
+    const auto fitted = FitPage(printableMm_, margins_, extent_, fit_);
+    return fitted ? std::optional<double>(fitted->scalePercent) : std::nullopt;
+}
+
+std::string TPageSetup::FittedScaleText() const
+{
+    const std::optional<double> scale = FittedScale();
+    if (!scale)
+        return {};
+    // Decimals for two significant digits, none from 10 % up.
+    const int decimals = *scale >= 10 ? 0 : 1 - static_cast<int>(std::floor(std::log10(*scale)));
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, *scale);
+    std::string shown = text;
+    std::replace(shown.begin(), shown.end(), '.', ',');
+    return "Масштаб: " + shown + " %";
+}
 
 void TPageSetup::SetPrintableSize(PixelSize sizeMm)
 {
@@ -118,8 +153,9 @@ Rect TPageSetup::PrintedAreaIn(PixelSize picture) const
 
 std::string TPageSetup::PrintableSizeText() const
 {
-    return "Область печати: " + std::to_string(printableMm_.width) + " x "
-        + std::to_string(printableMm_.height) + " мм";
+    const std::int64_t width = std::int64_t {printableMm_.width} - margins_.left - margins_.right;
+    const std::int64_t height = std::int64_t {printableMm_.height} - margins_.top - margins_.bottom;
+    return "Область печати: " + std::to_string(width) + " x " + std::to_string(height) + " мм";
 }
 
 void TPageSetup::ApplyTo(TSettings &settings) const
@@ -131,6 +167,10 @@ void TPageSetup::ApplyTo(TSettings &settings) const
     settings.pageScaleX = scaleX_;
     settings.pageScaleY = scaleY_;
     settings.showPageMargins = cutLine_;
+    settings.paperName = PaperName(paper_);
+    settings.paperLandscape = landscape_;
+    settings.fitSheetsAcross = fit_.across;
+    settings.fitSheetsDown = fit_.down;
     settings.printColorDepth = colorDepth_;
 }
 

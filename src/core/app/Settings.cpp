@@ -33,7 +33,7 @@ struct SettingKey
 };
 
 // The file order: existing settings files and the users' own copies rely on these names.
-const std::array<SettingKey, 49> kSettingKeys {{
+const std::array<SettingKey, 53> kSettingKeys {{
     {"ToolsPanel", &TSettings::toolsPanel},
     {"StatusPanel", &TSettings::statusPanel},
     {"PictureColorDepth", &TSettings::pictureColorDepth},
@@ -84,6 +84,10 @@ const std::array<SettingKey, 49> kSettingKeys {{
     {"FaultCurrentMethod", &TSettings::faultMethod},
     {"HotConductorTemp", &TSettings::hotConductorTemperature},
     {"FaultClearTime", &TSettings::faultClearingTime},
+    {"PaperSize", &TSettings::paperName},
+    {"PaperLandscape", &TSettings::paperLandscape},
+    {"FitSheets.Across", &TSettings::fitSheetsAcross},
+    {"FitSheets.Down", &TSettings::fitSheetsDown},
 }};
 
 constexpr int kMinWorkFiles = 1;

@@ -54,6 +54,12 @@ struct TSettings : EditingOptions, AnalysisOptions
     std::int32_t pageScaleX = 100;
     std::int32_t pageScaleY = 100;
     bool showPageMargins = true;
+    // The paper by name (A4, A3, A2, A1, A0, Letter), its orientation, and the sheets across and
+    // down the scheme is fitted to, one scale for both axes; 0 sheets print at the scales above.
+    std::string paperName = "A4";
+    bool paperLandscape = false;
+    std::int32_t fitSheetsAcross = 0;
+    std::int32_t fitSheetsDown = 0;
 
     // Library: its folder (always ending in a separator) and base file.
     std::string libraryPath = "LIBRARY/";

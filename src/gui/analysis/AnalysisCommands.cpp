@@ -53,8 +53,10 @@ void AnalysisCommands::ShowFixedSummary(const TFixedSummary &fixed)
     SchemeWindow *child = frame_->ActiveChild();
     if (!child)
         return;
+    const TKind *kind = child->Document().Scheme().Library().KindOfId(fixed.kindId);
     if (const auto summary = FixedSummary(child->Document().Scheme(), fixed))
-        ShowReport(*summary, ProposedReportPath(child), frame_->Host(), frame_->DialogParent());
+        ShowReport(*summary, ReportOriginOf(*child, *kind), ProposedReportPath(child),
+            frame_->Host(), frame_->DialogParent());
 }
 
 void AnalysisCommands::ShowCurrentSummary()
@@ -72,8 +74,8 @@ void AnalysisCommands::ShowCurrentSummary()
     if (mask.empty())
         return;
     if (const auto table = Report(child->Document().Scheme(), kind, mask))
-        ShowReport({ReportTitle(kind), *table}, ProposedReportPath(child), frame_->Host(),
-            frame_->DialogParent());
+        ShowReport({ReportTitle(kind), *table}, ReportOriginOf(*child, kind),
+            ProposedReportPath(child), frame_->Host(), frame_->DialogParent());
 }
 
 void AnalysisCommands::EditAnalyzer()

@@ -2,6 +2,7 @@
 
 #include "core/app/PageLayout.h"
 #include "render/PagePrinting.h"
+#include "render/SheetLayout.h"
 
 #include <QPrinter>
 
@@ -20,9 +21,18 @@ void GuiProgram::SetPageScale(int scaleX, int scaleY)
     TSettings &settings = Settings();
     settings.pageScaleX = EffectivePageScale(scaleX);
     settings.pageScaleY = EffectivePageScale(scaleY);
-    const PixelSize page = SchemePageSize(PrintableAreaOf(*printer_), settings);
+    UseSheetOf(*printer_, settings);
+    const PrintableArea area = PrintableAreaOf(*printer_);
+    const PixelSize page = SchemePageSize(area.widthMm, area.heightMm, PageMarginsOf(settings),
+        settings.pageScaleX, settings.pageScaleY);
     pageSize_ = QSize(page.width, page.height);
     emit pageSizeChanged(pageSize_);
+}
+
+QSize GuiProgram::PageSizeFor(Point extent) const
+{
+    const PixelSize page = SchemePageSize(PrintableAreaOf(*printer_), Settings(), extent);
+    return {page.width, page.height};
 }
 
 } // namespace velmora

@@ -32,8 +32,12 @@ public:
     QPrinter &Printer() const { return *printer_; }
     // One page of the printer in scheme pixels, at the page setup's margins and scale.
     QSize PageSize() const { return pageSize_; }
-    // Stores the print scales (0 or less is 100 %) and recomputes the page size for the
-    // current printer; the scheme windows draw their page lines at the new size.
+    // The page for a scheme reaching to `extent`: PageSize(), or while the page setup fits
+    // schemes to sheets, the page of that fit.
+    QSize PageSizeFor(Point extent) const;
+    // Stores the print scales (0 or less is 100 %), sets the printer to the page setup's paper
+    // and orientation and recomputes the page size; the scheme windows draw their page lines
+    // at the new size.
     void SetPageScale(int scaleX, int scaleY);
 
 signals:

@@ -54,6 +54,7 @@ public:
     // cannot be shown whole, zooms out until it is.
     void ScrollIntoView(const Rect &extent);
     void SetPageSize(QSize pageSize) { pageSize_ = pageSize; }
+    QSize PageSize() const { return pageSize_; }
     // The scroll range follows the objects; called after every change.
     void UpdateScrollRange();
     void ShowCursor(EditorCursor cursor);

@@ -1,6 +1,7 @@
 #include "gui/editor/SchemeWindow.h"
 
 #include "core/app/DocumentSettings.h"
+#include "core/app/PageLayout.h"
 #include "core/document/FieldRefresh.h"
 #include "core/document/SchemeFile.h"
 #include "gui/app/GuiProgram.h"
@@ -43,7 +44,15 @@ SchemeWindow::SchemeWindow(GuiProgram &program, SchemeFrame &frame)
     canvas_ = new SchemeCanvas(*editor_, program.Settings(), program.PageSize(), this);
     setWidget(canvas_);
     connect(canvas_, &SchemeCanvas::refreshed, this, &SchemeWindow::SyncCounts);
-    connect(&program, &GuiProgram::pageSizeChanged, canvas_, &SchemeCanvas::SetPageSize);
+    // A fit to sheets gives each scheme its own page, which follows the scheme's extent as it
+    // is edited.
+    const auto followPage
+        = [this] { canvas_->SetPageSize(program_->PageSizeFor(editor_->SchemeExtent())); };
+    connect(&program, &GuiProgram::pageSizeChanged, canvas_, followPage);
+    connect(canvas_, &SchemeCanvas::refreshed, this, [this, followPage] {
+        if (SheetFitOf(program_->Settings()).On())
+            followPage();
+    });
     connect(canvas_, &SchemeCanvas::scaleChanged, this, [this](double scale) {
         if (IsActive())
             StatusPanel::SetPanelText(frame_->Status().ScalePanel(), StatusPanel::ScaleText(scale));

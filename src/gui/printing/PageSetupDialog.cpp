@@ -2,7 +2,6 @@
 
 #include "core/app/Settings.h"
 #include "gui/help/Help.h"
-#include "render/PagePrinting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,13 +11,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -34,12 +35,27 @@ QToolButton *ArrowButton(Qt::ArrowType arrow, QWidget *parent)
     return button;
 }
 
+constexpr int kMinScale = 1;
+constexpr int kMaxScale = 7000;
+// More sheets than any plotter run: the count only has to stop somewhere.
+constexpr int kMaxFitSheets = 100;
+
 QSpinBox *ScaleEdit(const char *name, int value, QWidget *parent)
 {
     auto *edit = new QSpinBox(parent);
     edit->setObjectName(name);
-    edit->setRange(1, 7000);
+    edit->setRange(kMinScale, kMaxScale);
     edit->setValue(value);
+    return edit;
+}
+
+QSpinBox *SheetsEdit(const char *name, const char *tip, int value, QWidget *parent)
+{
+    auto *edit = new QSpinBox(parent);
+    edit->setObjectName(name);
+    edit->setToolTip(QString::fromUtf8(tip));
+    edit->setRange(1, kMaxFitSheets);
+    edit->setValue(std::clamp(value, 1, kMaxFitSheets));
     return edit;
 }
 
@@ -93,8 +109,8 @@ void PageImage::paintEvent(QPaintEvent *)
         QRect(QPoint(printed.left, printed.top), QPoint(printed.right - 1, printed.bottom - 1)));
 }
 
-PageSetupDialog::PageSetupDialog(const TSettings &settings, QPrinter &printer, QWidget *parent)
-    : QDialog(parent), setup_(settings), printer_(&printer)
+PageSetupDialog::PageSetupDialog(const TSettings &settings, Point extent, QWidget *parent)
+    : QDialog(parent), setup_(settings, extent)
 {
     setObjectName("PageSetupDlg");
     setWindowTitle(QStringLiteral("Настройка печати"));
@@ -107,24 +123,6 @@ PageSetupDialog::PageSetupDialog(const TSettings &settings, QPrinter &printer, Q
     AddMargin(*marginGrid, 1, 0, MarginSide::Top, "С&верху", "TopEdit", "TopSpinButton");
     AddMargin(*marginGrid, 1, 3, MarginSide::Bottom, "С&низу", "BottomEdit", "BottomSpinButton");
     marginGrid->setColumnMinimumWidth(3, 70);
-
-    auto *scaleBox = new QGroupBox(QStringLiteral("Масштаб (%)"), this);
-    scaleBox->setObjectName("ScaleBox");
-    auto *scaleGrid = new QGridLayout(scaleBox);
-    widthScale_ = ScaleEdit("WidthScaleEdit", setup_.ScaleX(), scaleBox);
-    heightScale_ = ScaleEdit("HeightScaleEdit", setup_.ScaleY(), scaleBox);
-    auto *widthLabel = new QLabel(QStringLiteral("По &ширине"), scaleBox);
-    widthLabel->setBuddy(widthScale_);
-    auto *heightLabel = new QLabel(QStringLiteral("По в&ысоте"), scaleBox);
-    heightLabel->setBuddy(heightScale_);
-    scaleGrid->addWidget(widthLabel, 0, 0);
-    scaleGrid->addWidget(widthScale_, 0, 1);
-    scaleGrid->addWidget(heightLabel, 0, 2);
-    scaleGrid->addWidget(heightScale_, 0, 3);
-    const auto scalesChanged
-        = [this] { setup_.SetScales(widthScale_->value(), heightScale_->value()); };
-    connect(widthScale_, &QSpinBox::valueChanged, this, scalesChanged);
-    connect(heightScale_, &QSpinBox::valueChanged, this, scalesChanged);
 
     pageGridBox_ = new QCheckBox(QStringLiteral("Печ&атать линию отреза"), this);
     pageGridBox_->setObjectName("PageGridBox");
@@ -157,18 +155,16 @@ PageSetupDialog::PageSetupDialog(const TSettings &settings, QPrinter &printer, Q
     ok->setDefault(true);
     auto *cancel = new QPushButton(QStringLiteral("&Отмена"), this);
     cancel->setObjectName("CancelBtn");
-    auto *printSetup = new QPushButton(QStringLiteral("&Установки..."), this);
-    printSetup->setObjectName("PrintSetupBitBtn");
     auto *help = new QPushButton(QStringLiteral("&Помощь"), this);
     help->setObjectName("HelpBtn");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(printSetup, &QPushButton::clicked, this, &PageSetupDialog::OpenPrinterSetup);
     ConnectHelp(*this, help, HelpTopic::PageSetup);
 
     auto *left = new QVBoxLayout;
+    left->addWidget(PaperBox());
     left->addWidget(marginBox);
-    left->addWidget(scaleBox);
+    left->addWidget(ScaleBox());
     left->addWidget(pageGridBox_);
     auto *depthRow = new QHBoxLayout;
     depthRow->addWidget(colorDepthLabel);
@@ -182,7 +178,6 @@ PageSetupDialog::PageSetupDialog(const TSettings &settings, QPrinter &printer, Q
     top->addLayout(left);
     top->addLayout(right, 1);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(printSetup);
     buttons->addWidget(help);
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -191,7 +186,126 @@ PageSetupDialog::PageSetupDialog(const TSettings &settings, QPrinter &printer, Q
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
 
-    RefreshPageBox();
+    ShowMargins();
+}
+
+QWidget *PageSetupDialog::PaperBox()
+{
+    auto *box = new QGroupBox(QStringLiteral("Бумага"), this);
+    box->setObjectName("PaperBox");
+    paperBox_ = new QComboBox(box);
+    paperBox_->setObjectName("PaperComboBox");
+    for (const PaperSpec &spec : Papers())
+        paperBox_->addItem(QStringLiteral("%1 (%2 × %3 мм)")
+                               .arg(QString::fromUtf8(spec.name))
+                               .arg(spec.widthMm)
+                               .arg(spec.heightMm));
+    paperBox_->setCurrentIndex(static_cast<int>(setup_.PaperChosen()));
+    auto *paperLabel = new QLabel(QStringLiteral("&Формат"), box);
+    paperLabel->setBuddy(paperBox_);
+    portrait_ = new QRadioButton(QStringLiteral("Кни&жная"), box);
+    portrait_->setObjectName("PortraitButton");
+    landscape_ = new QRadioButton(QStringLiteral("Аль&бомная"), box);
+    landscape_->setObjectName("LandscapeButton");
+    (setup_.Landscape() ? landscape_ : portrait_)->setChecked(true);
+    connect(paperBox_, &QComboBox::currentIndexChanged, this, &PageSetupDialog::ChoosePaper);
+    connect(landscape_, &QRadioButton::toggled, this, &PageSetupDialog::ChoosePaper);
+
+    auto *grid = new QGridLayout(box);
+    grid->addWidget(paperLabel, 0, 0);
+    grid->addWidget(paperBox_, 0, 1, 1, 2);
+    grid->addWidget(portrait_, 1, 1);
+    grid->addWidget(landscape_, 1, 2);
+    return box;
+}
+
+QWidget *PageSetupDialog::ScaleBox()
+{
+    auto *box = new QGroupBox(QStringLiteral("Масштаб (%)"), this);
+    box->setObjectName("ScaleBox");
+    widthScale_ = ScaleEdit("WidthScaleEdit", setup_.ScaleX(), box);
+    heightScale_ = ScaleEdit("HeightScaleEdit", setup_.ScaleY(), box);
+    auto *widthLabel = new QLabel(QStringLiteral("По &ширине"), box);
+    widthLabel->setBuddy(widthScale_);
+    auto *heightLabel = new QLabel(QStringLiteral("По в&ысоте"), box);
+    heightLabel->setBuddy(heightScale_);
+    const auto scalesChanged = [this] {
+        if (!setup_.Fit().On())
+            setup_.SetScales(widthScale_->value(), heightScale_->value());
+    };
+    connect(widthScale_, &QSpinBox::valueChanged, this, scalesChanged);
+    connect(heightScale_, &QSpinBox::valueChanged, this, scalesChanged);
+
+    // "Default 1 × 1 when chosen": a fit stored before comes back with its counts.
+    const SheetFit stored = setup_.Fit();
+    fitBox_ = new QCheckBox(QStringLiteral("У&местить на"), box);
+    fitBox_->setObjectName("FitBox");
+    fitBox_->setChecked(stored.On());
+    fitAcross_ = SheetsEdit("FitAcrossEdit", "Листов по ширине", stored.across, box);
+    fitDown_ = SheetsEdit("FitDownEdit", "Листов по высоте", stored.down, box);
+    fittedScaleLabel_ = new QLabel(box);
+    fittedScaleLabel_->setObjectName("FittedScaleLabel");
+    connect(fitBox_, &QCheckBox::toggled, this, &PageSetupDialog::ChooseFit);
+    connect(fitAcross_, &QSpinBox::valueChanged, this, &PageSetupDialog::ChooseFit);
+    connect(fitDown_, &QSpinBox::valueChanged, this, &PageSetupDialog::ChooseFit);
+
+    auto *fitRow = new QHBoxLayout;
+    fitRow->addWidget(fitBox_);
+    fitRow->addWidget(fitAcross_);
+    fitRow->addWidget(new QLabel(QStringLiteral("×"), box));
+    fitRow->addWidget(fitDown_);
+    fitRow->addWidget(new QLabel(QStringLiteral("листов"), box));
+    fitRow->addStretch();
+    auto *grid = new QGridLayout(box);
+    grid->addWidget(widthLabel, 0, 0);
+    grid->addWidget(widthScale_, 0, 1);
+    grid->addWidget(heightLabel, 0, 2);
+    grid->addWidget(heightScale_, 0, 3);
+    grid->addLayout(fitRow, 1, 0, 1, 4);
+    grid->addWidget(fittedScaleLabel_, 2, 0, 1, 4);
+    return box;
+}
+
+void PageSetupDialog::ChoosePaper()
+{
+    setup_.SetPaper(
+        static_cast<Paper>(std::max(paperBox_->currentIndex(), 0)), landscape_->isChecked());
+    ShowMargins();
+}
+
+void PageSetupDialog::ChooseFit()
+{
+    setup_.SetFit(
+        fitBox_->isChecked() ? SheetFit {fitAcross_->value(), fitDown_->value()} : SheetFit {});
+    ShowScales();
+}
+
+void PageSetupDialog::ShowScales()
+{
+    const std::optional<double> fitted = setup_.FittedScale();
+    const bool fitting = setup_.Fit().On();
+    fitAcross_->setEnabled(fitting);
+    fitDown_->setEnabled(fitting);
+    fittedScaleLabel_->setText(QString::fromStdString(setup_.FittedScaleText()));
+    // While fitting, the scale fields show the fitted scale rounded and cannot be typed in;
+    // the scales held stay for when the fit is turned off.
+    for (QSpinBox *edit : {widthScale_, heightScale_}) {
+        const QSignalBlocker quiet(edit);
+        edit->setEnabled(!fitting);
+        edit->setMinimum(fitting ? 0 : kMinScale);
+    }
+    if (fitting && fitted) {
+        const int rounded = static_cast<int>(std::lround(std::min<double>(*fitted, kMaxScale)));
+        for (QSpinBox *edit : {widthScale_, heightScale_}) {
+            const QSignalBlocker quiet(edit);
+            edit->setValue(rounded);
+        }
+    } else if (!fitting) {
+        const QSignalBlocker quietX(widthScale_);
+        const QSignalBlocker quietY(heightScale_);
+        widthScale_->setValue(setup_.ScaleX());
+        heightScale_->setValue(setup_.ScaleY());
+    }
 }
 
 void PageSetupDialog::AddMargin(QGridLayout &grid, int row, int column, MarginSide side,
@@ -242,22 +356,9 @@ void PageSetupDialog::ShowMargins()
 {
     for (const MarginControls &controls : margins_)
         controls.edit->setText(QString::fromStdString(setup_.MarginText(controls.side)));
-    pageImage_->update();
-}
-
-void PageSetupDialog::RefreshPageBox()
-{
-    const PrintableArea area = PrintableAreaOf(*printer_);
-    setup_.SetPrintableSize({area.widthMm, area.heightMm});
-    ShowMargins();
     pageSizeLabel_->setText(QString::fromStdString(setup_.PrintableSizeText()));
-}
-
-void PageSetupDialog::OpenPrinterSetup()
-{
-    QPageSetupDialog dialog(printer_, this);
-    dialog.exec();
-    RefreshPageBox();
+    ShowScales();
+    pageImage_->update();
 }
 
 void PageSetupDialog::ApplyTo(TSettings &settings) const
@@ -265,9 +366,9 @@ void PageSetupDialog::ApplyTo(TSettings &settings) const
     setup_.ApplyTo(settings);
 }
 
-bool EditPageSetup(QWidget *parent, QPrinter &printer, TSettings &settings)
+bool EditPageSetup(QWidget *parent, TSettings &settings, Point extent)
 {
-    PageSetupDialog dialog(settings, printer, parent);
+    PageSetupDialog dialog(settings, extent, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.ApplyTo(settings);

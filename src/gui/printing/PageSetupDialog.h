@@ -13,7 +13,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QPrinter;
+class QRadioButton;
 class QSpinBox;
 class QToolButton;
 
@@ -54,14 +54,18 @@ private:
     const TPageSetup *setup_;
 };
 
-// "Настройка печати": the margins of the sheet in centimetres with their spin buttons, the
-// print scales, a picture of the sheet, the cut-line flag and the print colour depth.
+// "Настройка печати": the paper and its orientation, the margins of the sheet in centimetres
+// with their spin buttons, the print scales or the sheets to fit the scheme on, a picture of
+// the sheet, the cut-line flag and the print colour depth. The margins are the only ones: the
+// program prints from the sheet's edge.
 class PageSetupDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    PageSetupDialog(const TSettings &settings, QPrinter &printer, QWidget *parent = nullptr);
+    // `extent` is where the objects of the active scheme reach to, whose fitted scale the
+    // dialog shows.
+    PageSetupDialog(const TSettings &settings, Point extent, QWidget *parent = nullptr);
 
     // OK writes the values held into the settings.
     void ApplyTo(TSettings &settings) const;
@@ -79,24 +83,33 @@ private:
 
     void AddMargin(QGridLayout &grid, int row, int column, MarginSide side, const char *caption,
         const char *editName, const char *spinName);
-    // Reads the printer's sheet again and redraws its picture.
-    void RefreshPageBox();
+    QWidget *PaperBox();
+    QWidget *ScaleBox();
+    void ChoosePaper();
+    void ChooseFit();
+    // Shows the margins held, the printed area and the scales, and redraws the sheet.
     void ShowMargins();
-    void OpenPrinterSetup();
+    void ShowScales();
 
     TPageSetup setup_;
-    QPrinter *printer_;
     std::array<MarginControls, 4> margins_ {};
     PageImage *pageImage_ = nullptr;
     QLabel *pageSizeLabel_ = nullptr;
     QSpinBox *widthScale_ = nullptr;
     QSpinBox *heightScale_ = nullptr;
+    QComboBox *paperBox_ = nullptr;
+    QRadioButton *portrait_ = nullptr;
+    QRadioButton *landscape_ = nullptr;
+    QCheckBox *fitBox_ = nullptr;
+    QSpinBox *fitAcross_ = nullptr;
+    QSpinBox *fitDown_ = nullptr;
+    QLabel *fittedScaleLabel_ = nullptr;
     QCheckBox *pageGridBox_ = nullptr;
     QComboBox *colorDepthBox_ = nullptr;
 };
 
-// The page setup of the settings in the dialog; true when it was closed with OK, which has
-// written the values into the settings.
-bool EditPageSetup(QWidget *parent, QPrinter &printer, TSettings &settings);
+// The page setup of the settings in the dialog, for a scheme reaching to `extent`; true when
+// it was closed with OK, which has written the values into the settings.
+bool EditPageSetup(QWidget *parent, TSettings &settings, Point extent);
 
 } // namespace velmora

@@ -7,15 +7,18 @@
 #include "gui/help/Help.h"
 #include "render/PagePrinting.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace velmora {
@@ -25,8 +28,12 @@ namespace {
 // The page grid at the program's current page size; none while the margins leave no page.
 std::optional<PageGrid> GridOf(const GuiProgram &program, Point extent)
 {
-    return PageGrid::Of(extent, {program.PageSize().width(), program.PageSize().height()});
+    const QSize page = program.PageSizeFor(extent);
+    return PageGrid::Of(extent, {page.width(), page.height()});
 }
+
+// The zooms offered, times the sheet at the window's size.
+constexpr double kZooms[] = {1, 1.5, 2, 3, 4};
 
 } // namespace
 
@@ -61,6 +68,11 @@ PreviewDialog::PreviewDialog(GuiProgram &program, TSchemeEditor &editor, QWidget
         : 1;
 
     image_ = new PreviewImage(*this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("ImageScroll");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->setWidget(image_);
     auto *buttonPanel = new QWidget(this);
     buttonPanel->setObjectName("ButtonPanel");
     pageSpinEdit_ = new QSpinBox(buttonPanel);
@@ -75,6 +87,15 @@ PreviewDialog::PreviewDialog(GuiProgram &program, TSchemeEditor &editor, QWidget
     pageCountPanel_->setFrameShadow(QFrame::Sunken);
     pageCountPanel_->setMinimumWidth(50);
     pageCountPanel_->setAlignment(Qt::AlignCenter);
+    zoomBox_ = new QComboBox(buttonPanel);
+    zoomBox_->setObjectName("ZoomComboBox");
+    zoomBox_->addItem(QStringLiteral("По размеру окна"));
+    for (const double zoom : kZooms)
+        if (zoom > 1)
+            zoomBox_->addItem(QStringLiteral("%1 %").arg(zoom * 100));
+    auto *zoomLabel = new QLabel(QStringLiteral("Мас&штаб"), buttonPanel);
+    zoomLabel->setBuddy(zoomBox_);
+    connect(zoomBox_, &QComboBox::currentIndexChanged, this, &PreviewDialog::SizeImage);
     auto *ok = new QPushButton(QStringLiteral("&Закрыть"), buttonPanel);
     ok->setObjectName("OKBtn");
     ok->setDefault(true);
@@ -88,12 +109,39 @@ PreviewDialog::PreviewDialog(GuiProgram &program, TSchemeEditor &editor, QWidget
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addWidget(pageSpinEdit_);
     buttons->addWidget(pageCountPanel_);
+    buttons->addSpacing(12);
+    buttons->addWidget(zoomLabel);
+    buttons->addWidget(zoomBox_);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(help);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(image_, 1);
+    layout->addWidget(scroll_, 1);
     layout->addWidget(buttonPanel);
+    SizeImage();
+}
+
+double PreviewDialog::Zoom() const
+{
+    const int index = zoomBox_->currentIndex();
+    return index > 0 && index < static_cast<int>(std::size(kZooms)) ? kZooms[index] : 1;
+}
+
+void PreviewDialog::SizeImage()
+{
+    // At the window's size the image follows the window; zoomed, it is that many times the
+    // window's area and the scroll bars reach the rest.
+    const bool fitted = Zoom() == 1;
+    scroll_->setWidgetResizable(fitted);
+    if (!fitted)
+        image_->resize(scroll_->viewport()->size() * Zoom());
+    image_->update();
+}
+
+void PreviewDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    SizeImage();
 }
 
 int PreviewDialog::Page() const

@@ -7,7 +7,9 @@
 
 #include <vector>
 
+class QComboBox;
 class QLabel;
+class QScrollArea;
 class QSpinBox;
 
 namespace velmora {
@@ -30,7 +32,8 @@ private:
 };
 
 // "Просмотр страниц": the pages of a scheme on drawn sheets, one at a time, as printing would
-// put them on paper. Page setup and printer are read at every redraw.
+// put them on paper: the sheet as large as the window, or zoomed in (and scrolled) to read its
+// details. Page setup and printer are read at every redraw.
 class PreviewDialog : public QDialog
 {
     Q_OBJECT
@@ -43,6 +46,11 @@ public:
     // Draws the sheet with the page into a picture of the given size; nothing when the picture
     // area is too small to show a sheet.
     void DrawSheet(QPainter &painter, QSize imageSize);
+    // The zoom chosen: 1 is the sheet at the window's size.
+    double Zoom() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     GuiProgram *program_;
@@ -51,7 +59,11 @@ private:
     std::vector<TControl> controls_;
     Point extent_;
     PictureCache pictures_;
+    void SizeImage();
+
     PreviewImage *image_ = nullptr;
+    QScrollArea *scroll_ = nullptr;
+    QComboBox *zoomBox_ = nullptr;
     QSpinBox *pageSpinEdit_ = nullptr;
     QLabel *pageCountPanel_ = nullptr;
 };

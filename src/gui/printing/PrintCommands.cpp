@@ -54,7 +54,9 @@ std::vector<PageRun> ChosenPages(
 void EditPageSetup(GuiProgram &program, SchemeFrame &frame)
 {
     TSettings &settings = program.Settings();
-    EditPageSetup(frame.DialogParent(), program.Printer(), settings);
+    SchemeWindow *active = frame.ActiveChild();
+    EditPageSetup(
+        frame.DialogParent(), settings, active ? active->Editor().SchemeExtent() : Point {});
     program.SetPageScale(settings.pageScaleX, settings.pageScaleY);
     for (SchemeWindow *child : frame.Children())
         child->RepaintScheme();
@@ -78,7 +80,7 @@ void PrintActiveScheme(GuiProgram &program, SchemeFrame &frame)
     if (!child)
         return;
     TSchemeEditor &editor = child->Editor();
-    const QSize pageSize = program.PageSize();
+    const QSize pageSize = program.PageSizeFor(editor.SchemeExtent());
     const auto grid = PageGrid::Of(editor.SchemeExtent(), {pageSize.width(), pageSize.height()});
     if (!grid) {
         frame.Host().Error(kMarginsTooLarge, MsgButtons::Ok, kPrintTitle);

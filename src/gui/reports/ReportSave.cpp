@@ -1,5 +1,6 @@
 #include "gui/reports/ReportSave.h"
 
+#include "core/library/Library.h"
 #include "core/reports/ReportText.h"
 #include "core/text/Paths.h"
 #include "gui/editor/SchemeWindow.h"
@@ -26,6 +27,11 @@ bool SaveReportText(const TReportTable &table, const std::string &title, const Q
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     return SaveReportText(dialog.selectedFiles().first().toStdString(), title, table, host);
+}
+
+ReportOrigin ReportOriginOf(const SchemeWindow &child, const TKind &kind)
+{
+    return {QFileInfo(child.FilePath()).fileName(), QString::fromStdString(kind.Name())};
 }
 
 QString ProposedReportPath(const SchemeWindow *child)

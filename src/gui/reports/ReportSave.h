@@ -22,6 +22,20 @@ class SchemeWindow;
 bool SaveReportText(const TReportTable &table, const std::string &title, const QString &proposed,
     UiHost &host, QWidget *parent);
 
+class TKind;
+
+// What a summary was made of: the scheme, named in the report window's title, and the kind,
+// named when it has no primitives.
+struct ReportOrigin
+{
+    QString scheme;
+    QString kind;
+};
+
+// A summary of the kind made of the scheme of the window: the scheme's file name and the
+// kind's name.
+ReportOrigin ReportOriginOf(const SchemeWindow &child, const TKind &kind);
+
 // The path a summary of the scheme is first offered under: the scheme file's name without its
 // extension, in the scheme's folder (in the documents folder for a scheme never saved).
 QString ProposedReportPath(const SchemeWindow *child);

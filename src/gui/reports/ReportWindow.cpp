@@ -1,5 +1,6 @@
 #include "gui/reports/ReportWindow.h"
 
+#include "core/reports/ReportOrder.h"
 #include "gui/help/Help.h"
 #include "gui/reports/ReportSave.h"
 
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
+#include <set>
 
 namespace velmora {
 
@@ -32,8 +35,31 @@ const std::string kNoCell;
 } // namespace
 
 ReportTableModel::ReportTableModel(TReportTable table, QObject *parent)
-    : QAbstractTableModel(parent), table_(std::move(table))
-{ }
+    : QAbstractTableModel(parent), table_(std::move(table)),
+      order_(table_.rows.empty() ? 0 : table_.rows.size() - 1)
+{
+    std::iota(order_.begin(), order_.end(), size_t {1});
+}
+
+void ReportTableModel::sort(int column, Qt::SortOrder order)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const std::vector<size_t> before = order_;
+    if (column < 0)
+        std::iota(order_.begin(), order_.end(), size_t {1});
+    else
+        order_ = SortedRows(table_, static_cast<size_t>(column) + 1, order == Qt::DescendingOrder);
+    // The selection and the current cell stay on their cells.
+    std::vector<int> rowOf(table_.rows.size());
+    for (size_t row = 0; row < order_.size(); ++row)
+        rowOf[order_[row]] = static_cast<int>(row);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    for (const QModelIndex &index : from)
+        to << this->index(rowOf[before[static_cast<size_t>(index.row())]], index.column());
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
 
 const std::string &ReportTableModel::Cell(size_t row, size_t column) const
 {
@@ -59,23 +85,32 @@ QVariant ReportTableModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
     return QString::fromStdString(
-        Cell(static_cast<size_t>(index.row()) + 1, static_cast<size_t>(index.column()) + 1));
+        Cell(TableRow(index.row()), static_cast<size_t>(index.column()) + 1));
 }
 
 QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // A first click on a column sorts it ascending.
+    if (role == Qt::InitialSortOrderRole && orientation == Qt::Horizontal)
+        return static_cast<int>(Qt::AscendingOrder);
     if (role != Qt::DisplayRole || section < 0)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const size_t s = static_cast<size_t>(section) + 1;
-    return QString::fromStdString(orientation == Qt::Horizontal ? Cell(0, s) : Cell(s, 0));
+    if (orientation == Qt::Horizontal)
+        return QString::fromStdString(Cell(0, static_cast<size_t>(section) + 1));
+    if (section >= rowCount())
+        return {};
+    return QString::fromStdString(Cell(TableRow(section), 0));
 }
 
-ReportWindow::ReportWindow(
-    const TSummary &summary, const QString &proposed, UiHost &host, QWidget *parent)
-    : QDialog(parent), proposed_(proposed), host_(&host)
+ReportWindow::ReportWindow(const TSummary &summary, const ReportOrigin &origin,
+    const QString &proposed, UiHost &host, QWidget *parent)
+    : QDialog(parent), title_(summary.title), proposed_(proposed), host_(&host)
 {
     setObjectName("ReportDlg");
-    setWindowTitle(QString::fromStdString(summary.title));
+    // The file keeps the summary's own title, which other programs read.
+    setWindowTitle(origin.scheme.isEmpty()
+            ? QString::fromStdString(title_)
+            : QString::fromStdString(title_) + QStringLiteral(" - ") + origin.scheme);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint);
     setSizeGripEnabled(true);
 
@@ -93,6 +128,11 @@ ReportWindow::ReportWindow(
     grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
     grid_->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
     grid_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // Opened in creation order: no column sorted yet.
+    grid_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    grid_->setSortingEnabled(true);
+    connect(grid_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+        &ReportWindow::ShowRowsInModelOrder);
     SizeColumns();
 
     grid_->installEventFilter(this);
@@ -161,6 +201,13 @@ bool ReportWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void ReportWindow::ShowRowsInModelOrder()
+{
+    QHeaderView *rows = grid_->verticalHeader();
+    for (int row = 0; row < rows->count(); ++row)
+        rows->moveSection(rows->visualIndex(row), row);
+}
+
 TReportTable ReportWindow::ScreenTable() const
 {
     const TReportTable &table = model_->Table();
@@ -179,8 +226,7 @@ TReportTable ReportWindow::ScreenTable() const
     TReportTable screen;
     screen.rows.push_back(reorder(table.rows[0]));
     for (int visual = 0; visual < rows->count(); ++visual)
-        screen.rows.push_back(
-            reorder(table.rows.at(static_cast<size_t>(rows->logicalIndex(visual)) + 1)));
+        screen.rows.push_back(reorder(table.rows.at(model_->TableRow(rows->logicalIndex(visual)))));
     return screen;
 }
 
@@ -189,10 +235,20 @@ QString ReportWindow::SelectedText() const
     const QHeaderView *rows = grid_->verticalHeader();
     const QHeaderView *columns = grid_->horizontalHeader();
     std::map<int, std::map<int, QString>> cells;
-    for (const QModelIndex &index : grid_->selectionModel()->selectedIndexes())
+    std::set<int> shownColumns;
+    for (const QModelIndex &index : grid_->selectionModel()->selectedIndexes()) {
         cells[rows->visualIndex(index.row())][columns->visualIndex(index.column())]
             = index.data().toString();
-    QStringList lines;
+        shownColumns.insert(columns->visualIndex(index.column()));
+    }
+    if (cells.empty())
+        return {};
+    QStringList captions;
+    for (const int column : shownColumns)
+        captions << model_
+                        ->headerData(columns->logicalIndex(column), Qt::Horizontal, Qt::DisplayRole)
+                        .toString();
+    QStringList lines {captions.join(QLatin1Char('\t'))};
     for (const auto &[row, rowCells] : cells) {
         QStringList line;
         for (const auto &[column, text] : rowCells)
@@ -209,12 +265,25 @@ void ReportWindow::CopySelection() const
 
 bool ReportWindow::Save()
 {
-    return SaveReportText(ScreenTable(), windowTitle().toStdString(), proposed_, *host_, this);
+    return SaveReportText(ScreenTable(), title_, proposed_, *host_, this);
 }
 
-void ShowReport(const TSummary &summary, const QString &proposed, UiHost &host, QWidget *parent)
+bool HasNoPrimitives(const TSummary &summary)
 {
-    ReportWindow dialog(summary, proposed, host, parent);
+    // Every primitive's row has its number.
+    const auto &rows = summary.table.rows;
+    return rows.size() == 2 && !rows[1].empty() && rows[1][0].empty();
+}
+
+void ShowReport(const TSummary &summary, const ReportOrigin &origin, const QString &proposed,
+    UiHost &host, QWidget *parent)
+{
+    if (HasNoPrimitives(summary)) {
+        host.Information(
+            "Нет примитивов вида " + origin.kind.toStdString(), MsgButtons::Ok, summary.title);
+        return;
+    }
+    ReportWindow dialog(summary, origin, proposed, host, parent);
     dialog.exec();
 }
 

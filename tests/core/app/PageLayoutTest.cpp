@@ -54,8 +54,11 @@ TEST(PageGrid, CountsPagesAcrossAndDownAndNumbersThemRowByRow)
     const Case cases[] = {
         {"an empty scheme has one page", {0, 0}, 1, 1},
         {"just inside one page", {99, 199}, 1, 1},
-        {"exactly one page wide gets a second page across", {100, 50}, 2, 1},
+        {"exactly one page wide has no empty page after it", {100, 200}, 1, 1},
+        {"a pixel past the page's edge needs the next page", {101, 201}, 2, 2},
         {"two and a half pages down", {50, 500}, 1, 3},
+        {"objects only left of and above the origin", {-40, -10}, 1, 1},
+        {"the far edge of the plane", {2147483647, 1}, 21474837, 1},
     };
     for (const Case &c : cases) {
         const auto grid = PageGrid::Of(c.extent, page);
@@ -83,7 +86,7 @@ TEST(PageGrid, NeedsAPageOfSomeSize)
 TEST(PageGrid, NamesThePageUnderAPointOnlyInsideTheGrid)
 {
     // Two pages across, two down.
-    const auto grid = PageGrid::Of({150, 250}, {100, 200});
+    const auto grid = PageGrid::Of({200, 250}, {100, 200});
     ASSERT_TRUE(grid);
     ASSERT_EQ(grid->Count(), 4);
     struct Case
@@ -104,6 +107,99 @@ TEST(PageGrid, NamesThePageUnderAPointOnlyInsideTheGrid)
     };
     for (const Case &c : cases)
         EXPECT_EQ(grid->PageAt(c.point), c.page) << c.point.x << "," << c.point.y;
+}
+
+// Fitting a scheme to sheets, through the settings the page setup stores: the one scale both
+// axes share and the pages the grid then cuts, at the default margins (20 left, 10 elsewhere).
+TEST(SheetFit, OneScaleFitsTheExtentOnTheSheetsAndNoPageIsEmpty)
+{
+    struct Case
+    {
+        const char *name;
+        Point extent;
+        SheetFit fit;
+        const char *paper;
+        bool landscape;
+        double scale; // percent
+        PixelSize page;
+        std::int32_t across, down;
+    };
+    const Case cases[] = {
+        // A4 less the margins is 180 × 277 mm; 3510 pixels on 180 mm is 19.5 a millimetre, a
+        // tenth of the 1.95 at 100 %. The height takes the same scale: 277 × 19.5 = 5401.5.
+        {"a wide scheme on one A4", {3510, 1000}, {1, 1}, "A4", false, 10, {3510, 5402}, 1, 1},
+        // 267 × 190 mm: 3510 / 267 pixels a millimetre.
+        {"the same turned to landscape", {3510, 1000}, {1, 1}, "A4", true, 195.0 * 267 / 3510,
+            {3510, 2498}, 1, 1},
+        // The width decides: two pages across, and the height, at that scale, fits one.
+        {"two by two of a wide scheme is two across", {3510, 1000}, {2, 2}, "A4", false, 20,
+            {1755, 2701}, 2, 1},
+        // Letter landscape less margins is 249 × 196 mm; ⌈4000 / 3⌉ = 1334 pixels a page down.
+        {"a tall scheme down three Letter sheets", {500, 4000}, {1, 3}, "Letter", true,
+            195.0 * 196 / 1334, {1695, 1334}, 1, 3},
+        // 390 × 277 mm for 100 pixels: drawn at more than seven times its size.
+        {"a small scheme fills an A3", {100, 50}, {1, 1}, "A3", true, 195.0 * 390 / 100, {100, 72},
+            1, 1},
+        // Far below 1 %: 20 million pixels on 180 mm.
+        {"a huge scheme on one A4", {20'000'000, 100}, {1, 1}, "A4", false,
+            195.0 * 180 / 20'000'000, {20'000'000, 30'777'778}, 1, 1},
+        // A0 less margins is 811 × 1169 mm.
+        {"a huge scheme on one A0", {1'000'000, 700'000}, {1, 1}, "A0", false,
+            195.0 * 811 / 1'000'000, {1'000'000, 1'441'431}, 1, 1},
+        // Exactly two pages of 100 %: two sheets, where w div pw + 1 gave three by two.
+        {"an extent that fits exactly", {702, 540}, {2, 1}, "A4", false, 100, {351, 541}, 2, 1},
+        {"an empty scheme prints at 100 %", {0, 0}, {3, 2}, "A4", false, 100, {351, 540}, 1, 1},
+        {"an unknown paper is A4", {3510, 1000}, {1, 1}, "B5", false, 10, {3510, 5402}, 1, 1},
+    };
+    for (const Case &c : cases) {
+        TSettings settings;
+        settings.paperName = c.paper;
+        settings.paperLandscape = c.landscape;
+        settings.fitSheetsAcross = c.fit.across;
+        settings.fitSheetsDown = c.fit.down;
+        const PixelSize sheet = SheetSizeMm(settings);
+        const auto fitted = FitPage(sheet, PageMarginsOf(settings), c.extent, SheetFitOf(settings));
+        ASSERT_TRUE(fitted) << c.name;
+        EXPECT_NEAR(fitted->scalePercent, c.scale, c.scale * 1e-9) << c.name;
+        EXPECT_EQ(fitted->page, c.page) << c.name;
+        // The printer reports the whole sheet as its printable area; its pixels do not matter.
+        EXPECT_EQ(
+            SchemePageSize({sheet.width, sheet.height, 1000, 1000}, settings, c.extent), c.page)
+            << c.name;
+        const auto grid = PageGrid::Of(c.extent, fitted->page);
+        ASSERT_TRUE(grid) << c.name;
+        EXPECT_EQ(grid->Across(), c.across) << c.name;
+        EXPECT_EQ(grid->Down(), c.down) << c.name;
+        // Every page holds part of the extent: the last column and row start inside it.
+        const Rect last = grid->PageRect(grid->Count());
+        EXPECT_TRUE(last.left < std::max(c.extent.x, 1) && last.top < std::max(c.extent.y, 1))
+            << c.name;
+    }
+}
+
+TEST(SheetFit, IsOffWithoutSheetsAndNeedsRoomToPrint)
+{
+    const PixelSize a4 {210, 297};
+    EXPECT_FALSE(FitPage(a4, kDefaultMargins, {1000, 1000}, {0, 0}));
+    EXPECT_FALSE(FitPage(a4, kDefaultMargins, {1000, 1000}, {2, 0}));
+    EXPECT_FALSE(FitPage(a4, {100, 10, 110, 10}, {1000, 1000}, {1, 1}));
+
+    // Off, the page follows the scales as always.
+    TSettings settings;
+    settings.pageScaleX = 200;
+    EXPECT_EQ(
+        SchemePageSize({203, 287, 1000, 1000}, settings, {5000, 5000}), (PixelSize {169, 521}));
+}
+
+TEST(Paper, SheetsTurnForLandscapeAndNamesRoundTrip)
+{
+    EXPECT_EQ(SheetSizeMm(Paper::A4, false), (PixelSize {210, 297}));
+    EXPECT_EQ(SheetSizeMm(Paper::A4, true), (PixelSize {297, 210}));
+    EXPECT_EQ(SheetSizeMm(Paper::A0, false), (PixelSize {841, 1189}));
+    EXPECT_EQ(SheetSizeMm(Paper::Letter, true), (PixelSize {279, 216}));
+    for (const PaperSpec &spec : Papers())
+        EXPECT_EQ(PaperOfName(PaperName(spec.paper)), spec.paper) << spec.name;
+    EXPECT_EQ(PaperOfName("a3"), Paper::A4) << "names are exact";
 }
 
 TEST(PrintedArea, TurnsMarginsIntoDevicePixels)
@@ -194,7 +290,8 @@ TEST(PageSetup, ANewSheetResetsMarginsThatNoLongerFit)
     // Margins that fit stay as they are.
     setup.SetPrintableSize({150, 200});
     EXPECT_EQ(setup.Margins(), (PageMargins {18, 8, 15, 8}));
-    EXPECT_EQ(setup.PrintableSizeText(), "Область печати: 150 x 200 мм");
+    // What is left to print on: the sheet less the margins.
+    EXPECT_EQ(setup.PrintableSizeText(), "Область печати: 117 x 184 мм");
     // The sheet's picture: the printed area at the margins' share of the sheet.
     EXPECT_EQ(setup.PrintedAreaIn({75, 100}), (Rect {9, 4, 68, 96}));
 }
@@ -215,6 +312,65 @@ TEST(PageSetup, OkWritesEveryValueBack)
     EXPECT_EQ(settings.pageScaleY, 250);
     EXPECT_EQ(settings.printColorDepth, 2);
     EXPECT_FALSE(settings.showPageMargins);
+    EXPECT_EQ(settings.paperName, "A4");
+    EXPECT_FALSE(settings.paperLandscape);
+    EXPECT_EQ(settings.fitSheetsAcross, 0);
+
+    setup.SetPaper(Paper::A2, true);
+    setup.SetFit({3, 2});
+    setup.ApplyTo(settings);
+    EXPECT_EQ(settings.paperName, "A2");
+    EXPECT_TRUE(settings.paperLandscape);
+    EXPECT_EQ(settings.fitSheetsAcross, 3);
+    EXPECT_EQ(settings.fitSheetsDown, 2);
+}
+
+TEST(PageSetup, ThePaperSetsThePrintableAreaAndTheFitItsScale)
+{
+    TSettings settings;
+    settings.paperName = "A3";
+    settings.fitSheetsAcross = 1;
+    settings.fitSheetsDown = 1;
+    TPageSetup setup(settings, {3900, 100});
+    EXPECT_EQ(setup.PrintableSize(), (PixelSize {297, 420}));
+    EXPECT_EQ(setup.PrintableSizeText(), "Область печати: 267 x 400 мм");
+    // 3900 pixels on 267 mm.
+    ASSERT_TRUE(setup.FittedScale());
+    EXPECT_NEAR(*setup.FittedScale(), 195.0 * 267 / 3900, 1e-9);
+
+    setup.SetPaper(Paper::A3, true);
+    EXPECT_EQ(setup.PrintableSizeText(), "Область печати: 390 x 277 мм");
+    EXPECT_NEAR(*setup.FittedScale(), 195.0 * 390 / 3900, 1e-9);
+    // Wider margins leave less room and a smaller scale.
+    ASSERT_TRUE(setup.EnterMargin(MarginSide::Right, "5"));
+    EXPECT_EQ(setup.PrintableSizeText(), "Область печати: 350 x 277 мм");
+    EXPECT_NEAR(*setup.FittedScale(), 195.0 * 350 / 3900, 1e-9);
+
+    setup.SetFit({});
+    EXPECT_FALSE(setup.FittedScale());
+    EXPECT_EQ(setup.FittedScaleText(), "");
+}
+
+TEST(PageSetup, TheFittedScaleIsShownRounded)
+{
+    struct Case
+    {
+        std::int32_t extentX; // on an A4 less the default margins, 180 mm across
+        const char *shown;
+    };
+    const Case cases[] = {
+        {46, "Масштаб: 763 %"},
+        {351, "Масштаб: 100 %"},
+        {2000, "Масштаб: 18 %"},
+        {14'040, "Масштаб: 2,5 %"},
+        {4'230'000, "Масштаб: 0,0083 %"},
+    };
+    for (const Case &c : cases) {
+        TSettings settings;
+        settings.fitSheetsAcross = 1;
+        settings.fitSheetsDown = 1;
+        EXPECT_EQ(TPageSetup(settings, {c.extentX, 1}).FittedScaleText(), c.shown) << c.extentX;
+    }
 }
 
 } // namespace

@@ -69,6 +69,10 @@ const std::vector<std::string> kDefaultFile = {
     "FaultCurrentMethod=0",
     "HotConductorTemp=80",
     "FaultClearTime=0.1",
+    "PaperSize=A4",
+    "PaperLandscape=FALSE",
+    "FitSheets.Across=0",
+    "FitSheets.Down=0",
 };
 
 std::string Join(const std::vector<std::string> &lines)
