@@ -23,6 +23,7 @@ MainMenu::MainMenu(QMenuBar &bar, QWidget &owner)
     for (const SubmenuInfo &info : Submenus()) {
         QMenu *submenu = new QMenu(QString::fromUtf8(info.caption), MenuOf(info.menu));
         submenu->setObjectName(QString::fromUtf8(info.objectName));
+        submenu->menuAction()->setObjectName(QString::fromUtf8(info.objectName));
         submenu->menuAction()->setStatusTip(QString::fromUtf8(info.hint));
         for (const Command command : info.commands)
             homes[static_cast<std::size_t>(command)] = submenu;
