@@ -12,6 +12,7 @@ packages=(
   libqt6help6 libqt6sql6-sqlite
   fonts-liberation xvfb xauth poppler-utils
   locales-all
+  libxlsxwriter-dev python3-ezdxf python3-openpyxl
 )
 
 missing=()

@@ -62,7 +62,8 @@ const std::map<std::string, CommandEntry> &CommandTable()
 #ifdef VELMORA_CLI_EXPORT
         {"export",
             {RunExportCommand,
-                "export SCHEME OUT.bmp    the scheme as a picture [--depth 1|4|8|15|16|24|32]"}},
+                "export SCHEME OUT.EXT    the scheme as a picture or drawing by the extension:"
+                " .bmp [--depth 1|4|8|15|16|24|32], .png, .svg, .dxf, .pdf (as print)"}},
         {"print",
             {RunPrintCommand,
                 "print SCHEME OUT.pdf     the pages as printed, one PDF sheet each"

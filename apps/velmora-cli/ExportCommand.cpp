@@ -1,10 +1,18 @@
-// velmora-cli export: the scheme saved as a picture, as the program's "save as picture" writes
-// it, drawn offscreen with the program's own painter and fonts.
+// velmora-cli export: the scheme saved as a picture or a drawing, drawn offscreen with the
+// program's own painter and fonts. The file name's extension chooses: ".dxf" a CAD drawing and
+// ".svg" a vector picture as "Экспорт" writes them, ".png" a PNG picture, ".pdf" the printed
+// pages as `print` writes them, any other name a Windows bitmap as "save as picture" writes it.
 #include "ExportCommand.h"
 
 #include "PaintedScheme.h"
+#include "PrintCommand.h"
 #include "core/text/Strings.h"
+#include "core/text/TextFile.h"
+#include "render/DrawingExport.h"
 #include "render/PictureExport.h"
+
+#include <QBuffer>
+#include <QImageWriter>
 
 #include <optional>
 
@@ -25,10 +33,52 @@ std::optional<std::uint8_t> DepthSetting(const std::string &bits)
     return std::nullopt;
 }
 
+bool HasExtension(const std::string &path, const std::string &extension)
+{
+    if (path.size() <= extension.size())
+        return false;
+    for (size_t i = 0; i < extension.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(path[path.size() - extension.size() + i]))
+            != extension[i])
+            return false;
+    return true;
+}
+
+// The whole picture in one image, written through Qt's PNG writer into the file as every file
+// is written.
+bool SavePng(PaintedScheme &scheme, const std::string &path, CliHost &host)
+{
+    TSchemeEditor &editor = scheme.Editor();
+    editor.Selection().ClearSelection();
+    const Point extent = editor.SchemeExtent();
+    QImage picture(std::max(extent.x, 1), std::max(extent.y, 1), QImage::Format_RGB32);
+    PictureCache pictures;
+    int top = 0;
+    const bool drawn = !picture.isNull()
+        && RenderPictureStrips(editor.Controls(), extent,
+            PaintLook::FromSettings(scheme.Settings()), pictures, 0, [&](const QImage &strip) {
+                QPainter painter(&picture);
+                painter.drawImage(0, top, strip);
+                top += strip.height();
+                return true;
+            });
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    FileError error;
+    if (drawn && QImageWriter(&buffer, "png").write(picture)
+        && WriteFileAtomically(path, bytes.toStdString(), &error))
+        return true;
+    host.Error("Ошибка сохранения образа схемы\r\n" + path
+            + (error.reason.empty() ? std::string() : "\r\n" + error.reason),
+        MsgButtons::Ok, "Сохранение образа схемы");
+    return false;
+}
+
 } // namespace
 
 int RunExportCommand(const CommonOptions &options, const std::vector<std::string> &args,
-    CliHost &host, std::ostream & /*out*/, std::ostream &err)
+    CliHost &host, std::ostream &out, std::ostream &err)
 {
     std::vector<std::string> files;
     std::optional<std::uint8_t> depth;
@@ -45,12 +95,27 @@ int RunExportCommand(const CommonOptions &options, const std::vector<std::string
         }
     }
     if (files.size() != 2) {
-        err << "velmora-cli: export needs a scheme file and a picture file\n";
+        err << "velmora-cli: export needs a scheme file and a picture or drawing file\n";
         return kExitUsage;
+    }
+    if (HasExtension(files[1], ".pdf")) {
+        if (depth) {
+            err << "velmora-cli: --depth is for pictures; a PDF takes the print settings\n";
+            return kExitUsage;
+        }
+        return RunPrintCommand(options, args, host, out, err);
     }
     PaintedScheme scheme;
     if (!scheme.Open(options, files[0], host, err))
         return kExitUsage;
+    if (const auto drawing = DrawingFormatOf(files[1])) {
+        PictureCache pictures;
+        return SaveDrawing(scheme.Editor(), scheme.Settings(), files[1], pictures, *drawing)
+            ? kExitOk
+            : kExitUsage;
+    }
+    if (HasExtension(files[1], ".png"))
+        return SavePng(scheme, files[1], host) ? kExitOk : kExitUsage;
     if (depth)
         scheme.Settings().pictureColorDepth = *depth;
     PictureCache pictures;

@@ -1,12 +1,15 @@
 // velmora-cli report, cables and faults: the summaries of a scheme as tab-separated text, the
 // same table the report window shows. Standard output gets the rows only, so that a script can
-// read them directly; --out writes the file the report window saves, title included.
+// read them directly; --out writes the file the report window saves, in the format its
+// extension chooses (an Excel workbook, CSV, or the text with its title).
 #include "ReportCommands.h"
 
 #include "CliSession.h"
+#include "core/reports/ReportFiles.h"
 #include "core/reports/ReportText.h"
 #include "core/reports/Summary.h"
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -53,11 +56,13 @@ const TKind *LibraryKind(const TLibrary &library, std::string_view kindId, std::
     return kind;
 }
 
-int WriteSummary(
-    const TSummary &summary, const std::string &outFile, CliHost &host, std::ostream &out)
+int WriteSummary(const TSummary &summary, const SummaryArgs &args, CliHost &host, std::ostream &out)
 {
-    if (!outFile.empty())
-        return SaveReportText(outFile, summary.title, summary.table, host) ? kExitOk : kExitUsage;
+    if (!args.outFile.empty()) {
+        const ReportHeading heading {summary.title,
+            std::filesystem::path(args.positional.front()).filename().string(), TodayText()};
+        return SaveReport(args.outFile, heading, summary.table, host) ? kExitOk : kExitUsage;
+    }
     for (const std::string &line : ReportTextLines("", summary.table))
         out << line << '\n';
     return kExitOk;
@@ -79,7 +84,7 @@ int RunFixedSummary(const std::string &command, const TFixedSummary &fixed,
     const std::optional<TSummary> summary = FixedSummary(document->Scheme(), fixed);
     if (!summary)
         return kExitUsage;
-    return WriteSummary(*summary, parsed->outFile, host, out);
+    return WriteSummary(*summary, *parsed, host, out);
 }
 
 } // namespace
@@ -101,7 +106,7 @@ int RunReportCommand(const CommonOptions &options, const std::vector<std::string
         = Report(document->Scheme(), *kind, parsed->positional[2]);
     if (!table)
         return kExitUsage;
-    return WriteSummary(TSummary {ReportTitle(*kind), *table}, parsed->outFile, host, out);
+    return WriteSummary(TSummary {ReportTitle(*kind), *table}, *parsed, host, out);
 }
 
 int RunCablesCommand(const CommonOptions &options, const std::vector<std::string> &args,

@@ -207,19 +207,6 @@ int Scaled(std::int32_t v, double scale)
     return static_cast<int>(std::nearbyint(static_cast<double>(v) * scale));
 }
 
-// The angle, in degrees counter-clockwise from the positive x axis, at which the ray from the
-// centre of the box through the point meets the ellipse, expressed as the ellipse's own
-// parameter (which is what the arc drawing takes).
-double EllipseAngle(const QRectF &box, QPointF point)
-{
-    const QPointF c = box.center();
-    const double a = std::max(box.width() / 2, 1e-9);
-    const double b = std::max(box.height() / 2, 1e-9);
-    const double dx = point.x() - c.x();
-    const double dy = c.y() - point.y(); // y grows downwards on the scheme
-    return std::atan2(dy / b, dx / a) * 180 / std::numbers::pi;
-}
-
 void DrawArc(QPainter &painter, const ArcShape &arc, double scale)
 {
     int left = Scaled(arc.Coord(0), scale);
@@ -269,6 +256,16 @@ void UseFont(QPainter &painter, const FontSpec &font)
 }
 
 } // namespace
+
+double EllipseAngle(const QRectF &box, QPointF point)
+{
+    const QPointF c = box.center();
+    const double a = std::max(box.width() / 2, 1e-9);
+    const double b = std::max(box.height() / 2, 1e-9);
+    const double dx = point.x() - c.x();
+    const double dy = c.y() - point.y(); // y grows downwards on the scheme
+    return std::atan2(dy / b, dx / a) * 180 / std::numbers::pi;
+}
 
 Qt::Alignment HorizontalAlignment(std::uint8_t alignment)
 {

@@ -68,6 +68,11 @@ Qt::Alignment HorizontalAlignment(std::uint8_t alignment);
 // colour, with the same pattern as the frame's outline.
 void DrawStyledLine(QPainter &painter, int x1, int x2, int y, TPenStyle style);
 
+// The angle, in degrees counter-clockwise from the positive x axis, at which the ray from the
+// centre of the box through the point meets the ellipse, expressed as the ellipse's own
+// parameter (which is what an arc of the ellipse is given by).
+double EllipseAngle(const QRectF &box, QPointF point);
+
 // Draws the shapes of an element picture with the painter's pen and brush, every coordinate
 // multiplied by the scale and rounded to the nearest integer, halves to even.
 void DrawPicture(QPainter &painter, const ShapeList &shapes, double scale);

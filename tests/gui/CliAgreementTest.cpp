@@ -9,7 +9,9 @@
 #include "render/QtFonts.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -75,6 +77,41 @@ TEST(CliAgreement, AProgramSavedSchemeRoundTripsByteForByteThroughTheCli)
     EXPECT_EQ(
         ReadBytes(folder + QStringLiteral("/out.vlm")).toStdString(), programWrote.toStdString())
         << "the tool measured or read differently from the program";
+}
+
+// "Файл → Экспорт" writes the drawings velmora-cli export writes, byte for byte.
+TEST(CliAgreement, TheExportMenuWritesTheDrawingsTheCliWrites)
+{
+    InstallFontSubstitutes();
+    MainWindowFixture fixture;
+    const QString example = fixture.CopyOfExample("decorations.vlm");
+    fixture.CopyOfExample("logo.bmp");
+    const QString folder = fixture.Folder();
+    fixture.Form().OpenHandedOver(example);
+    ASSERT_NE(fixture.Form().ActiveChild(), nullptr);
+    for (const char *item : {"ExportDxfItem", "ExportSvgItem"}) {
+        SCOPED_TRACE(item);
+        const QString suffix = QString::fromUtf8(item).contains("Dxf") ? "dxf" : "svg";
+        const QString programFile = folder + "/program." + suffix;
+        DialogScript script;
+        script.Then<QFileDialog>([&](QFileDialog &files) {
+            EXPECT_EQ(files.defaultSuffix(), suffix);
+            auto *name = qobject_cast<QLineEdit *>(files.focusWidget());
+            ASSERT_NE(name, nullptr);
+            name->setText(programFile);
+            static_cast<QDialog &>(files).accept();
+        });
+        script.Run([&] { MenuItem(fixture.Form(), item)->trigger(); });
+
+        const QString cliFile = folder + "/cli." + suffix;
+        QProcess cli;
+        cli.start(QStringLiteral(VELMORA_CLI_PATH), {QStringLiteral("export"), example, cliFile});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        const QByteArray programWrote = ReadBytes(programFile);
+        EXPECT_GT(programWrote.size(), 1000);
+        EXPECT_EQ(programWrote.toStdString(), ReadBytes(cliFile).toStdString());
+    }
 }
 
 } // namespace

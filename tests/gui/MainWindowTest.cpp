@@ -123,8 +123,9 @@ TEST(MainMenu, EachMenuListsItsItemsInOrderWithTheirSeparators)
     // "-" a separator; the recent files and the window list come after these when there are any.
     const Case cases[] = {
         {"FileItem",
-            {"NewItem", "OpenItem", "SaveItem", "SaveAsItem", "CloseItem", "-", "PageSetupItem",
-                "PreviewItem", "PrintItem", "-", "ExitItem"}},
+            {"NewItem", "OpenItem", "SaveItem", "SaveAsItem", "ExportMenu", "CloseItem", "-",
+                "PageSetupItem", "PreviewItem", "PrintItem", "-", "ExitItem"}},
+        {"ExportMenu", {"ExportDxfItem", "ExportSvgItem"}},
         {"EditItem",
             {"UndoItem", "RedoItem", "HistoryItem", "-", "CutItem", "CopyItem", "PasteItem",
                 "DeleteItem", "PasteAllItem", "-", "FindItem", "FindNextItem"}},

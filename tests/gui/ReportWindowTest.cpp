@@ -168,7 +168,9 @@ protected:
         std::vector<AnsweredBox> boxes;
         DialogScript script;
         script.Then<QFileDialog>([&](QFileDialog &files) {
-            EXPECT_EQ(files.nameFilters(), QStringList {"Табулированный текст (*.txt)"});
+            EXPECT_EQ(files.nameFilters(),
+                (QStringList {"Табулированный текст (*.txt)", "Книга Excel (*.xlsx)",
+                    "CSV для электронных таблиц (*.csv)"}));
             EXPECT_EQ(files.selectedFiles().value(0).toStdString(),
                 folder.filePath("substation.txt").toStdString());
             // The name is typed into the name box, which has the focus by now.

@@ -36,6 +36,10 @@ constexpr std::array<CommandInfo, kCommandCount> kCommands {{
         SchemeOpen, false},
     {C::SaveAs, M::File, false, "SaveAsItem", "С&охранить как...", "",
         "Сохраняет схему в заданном формате", H::Saving, SchemeOpen, false},
+    {C::ExportDxf, M::File, false, "ExportDxfItem", "&DXF...", "",
+        "Сохраняет схему как чертеж DXF для программ САПР", H::Saving, SchemeOpen, false},
+    {C::ExportSvg, M::File, false, "ExportSvgItem", "&SVG...", "",
+        "Сохраняет схему как векторный рисунок SVG", H::Saving, SchemeOpen, false},
     {C::Close, M::File, false, "CloseItem", "&Закрыть", "", "Закрывает схему", H::None, SchemeOpen,
         false},
     {C::PageSetup, M::File, true, "PageSetupItem", "Н&астройка печати...", "",
@@ -141,11 +145,23 @@ constexpr std::array<ToolbarItem, 11> kToolbar {{
     {C::CheckLinks, "tools-check-links", true},
 }};
 
+constexpr std::array kExportCommands {C::ExportDxf, C::ExportSvg};
+
+constexpr std::array<SubmenuInfo, 1> kSubmenus {{
+    {M::File, "ExportMenu", "&Экспорт", "Сохраняет схему как чертеж для других программ",
+        kExportCommands},
+}};
+
 } // namespace
 
 std::span<const ToolbarItem> ToolbarItems()
 {
     return kToolbar;
+}
+
+std::span<const SubmenuInfo> Submenus()
+{
+    return kSubmenus;
 }
 
 std::span<const MenuInfo> Menus()

@@ -27,6 +27,8 @@ enum class Command
     Open,
     Save,
     SaveAs,
+    ExportDxf,
+    ExportSvg,
     Close,
     PageSetup,
     Preview,
@@ -129,12 +131,24 @@ struct ToolbarItem
     bool separatorBefore;
 };
 
+// A submenu: the menu it is in, its object name, caption and hint, and its commands, which
+// the menu shows in it where the first of them would stand.
+struct SubmenuInfo
+{
+    Menu menu;
+    const char *objectName;
+    const char *caption;
+    const char *hint;
+    std::span<const Command> commands;
+};
+
 // The menus in their order.
 std::span<const MenuInfo> Menus();
 // Every command once, in the order of Command, which is the order of the menus.
 std::span<const CommandInfo> Commands();
 // The toolbar's commands from left to right.
 std::span<const ToolbarItem> ToolbarItems();
+std::span<const SubmenuInfo> Submenus();
 const MenuInfo &InfoOf(Menu menu);
 const CommandInfo &InfoOf(Command command);
 

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -351,8 +352,10 @@ void AnalysisWindow::SaveList()
     TReportTable table;
     for (const std::string &line : log_.Lines())
         table.rows.push_back({line});
-    SaveReportText(
-        table, windowTitle().toStdString(), ProposedReportPath(child_), main_->Host(), this);
+    const QString proposed = ProposedReportPath(child_);
+    SaveReportFile(table,
+        {windowTitle().toStdString(), QFileInfo(proposed).fileName().toStdString(), TodayText()},
+        proposed, main_->Host(), this);
 }
 
 void AnalysisWindow::ShowContextMenu(const QPoint &at)

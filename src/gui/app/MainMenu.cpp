@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <array>
 
 namespace velmora {
 
@@ -17,8 +18,22 @@ MainMenu::MainMenu(QMenuBar &bar, QWidget &owner)
         menu->menuAction()->setStatusTip(QString::fromUtf8(info.hint));
         menus_[static_cast<std::size_t>(info.id)] = menu;
     }
+    // A submenu stands where its first command would; its commands go into it.
+    std::array<QMenu *, kCommandCount> homes {};
+    for (const SubmenuInfo &info : Submenus()) {
+        QMenu *submenu = new QMenu(QString::fromUtf8(info.caption), MenuOf(info.menu));
+        submenu->setObjectName(QString::fromUtf8(info.objectName));
+        submenu->menuAction()->setObjectName(QString::fromUtf8(info.objectName));
+        submenu->menuAction()->setStatusTip(QString::fromUtf8(info.hint));
+        for (const Command command : info.commands)
+            homes[static_cast<std::size_t>(command)] = submenu;
+    }
     for (const CommandInfo &info : Commands()) {
-        QMenu *menu = MenuOf(info.menu);
+        QMenu *menu = homes[static_cast<std::size_t>(info.id)];
+        if (!menu)
+            menu = MenuOf(info.menu);
+        else if (menu->isEmpty())
+            MenuOf(info.menu)->addMenu(menu);
         if (info.separatorBefore)
             menu->addSeparator();
         auto *action = new QAction(QString::fromUtf8(info.caption), &owner);

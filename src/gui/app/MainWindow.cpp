@@ -13,6 +13,7 @@
 #include "gui/editor/ViewCommands.h"
 #include "gui/help/Help.h"
 #include "gui/printing/PrintCommands.h"
+#include "render/DrawingExport.h"
 #include "render/PictureExport.h"
 
 #include <QAction>
@@ -47,6 +48,12 @@ QString SchemeFilter()
 QString PictureFilter()
 {
     return QStringLiteral("Рисунки (*.bmp)");
+}
+
+QString DrawingFilter(DrawingFormat format)
+{
+    return format == DrawingFormat::Dxf ? QStringLiteral("Чертежи DXF (*.dxf)")
+                                        : QStringLiteral("Рисунки SVG (*.svg)");
 }
 
 } // namespace
@@ -198,6 +205,8 @@ void MainWindow::ConnectCommands()
     OnCommand(Command::Open, [this] { AskAndOpenScheme(); });
     OnCommand(Command::Save, [this] { SaveActiveScheme(); });
     OnCommand(Command::SaveAs, [this] { SaveActiveSchemeAs(); });
+    OnCommand(Command::ExportDxf, [this] { ExportActiveScheme(DrawingFormat::Dxf); });
+    OnCommand(Command::ExportSvg, [this] { ExportActiveScheme(DrawingFormat::Svg); });
     OnCommand(Command::Close, [this] { mdi_->closeActiveSubWindow(); });
     OnCommand(Command::PageSetup, [this] { EditPageSetup(*program_, *this); });
     OnCommand(Command::Preview, [this] { PreviewPrint(*program_, *this); });
@@ -528,6 +537,31 @@ void MainWindow::SaveActiveSchemeAs()
     } else {
         child->SaveFile(dialog.selectedFiles().first());
     }
+}
+
+void MainWindow::ExportActiveScheme(DrawingFormat format)
+{
+    SchemeWindow *child = ActiveChild();
+    if (!child)
+        return;
+    QFileDialog dialog(this,
+        format == DrawingFormat::Dxf ? QStringLiteral("Экспорт в DXF")
+                                     : QStringLiteral("Экспорт в SVG"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(DrawingFilter(format));
+    dialog.setDefaultSuffix(
+        format == DrawingFormat::Dxf ? QStringLiteral("dxf") : QStringLiteral("svg"));
+    dialog.setDirectory(DialogFolder());
+    dialog.selectFile(QString::fromStdString(
+        StripExtension(QFileInfo(child->FilePath()).fileName().toStdString())));
+    ConnectHelp(dialog, nullptr, HelpTopic::Saving);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    RememberFolder(dialog);
+    PictureCache pictures;
+    SaveDrawing(child->Editor(), program_->Settings(), dialog.selectedFiles().first().toStdString(),
+        pictures, format);
+    child->RepaintScheme();
 }
 
 void MainWindow::TileWindows(Qt::Orientation orientation)

@@ -5,6 +5,7 @@
 #include "gui/app/GuiProgram.h"
 #include "gui/app/MainMenu.h"
 #include "gui/editor/SchemeFrame.h"
+#include "render/DrawingExport.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -83,6 +84,8 @@ public:
     // in one window at most, since two windows on it would save over each other's changes.
     SchemeWindow *WindowOfFile(const QString &path) const;
     void SaveActiveSchemeAs();
+    // The active scheme as a CAD drawing or an SVG picture, into a file the user names.
+    void ExportActiveScheme(DrawingFormat format);
 
     // Opens the file of the entry at a position of the recent-files list; an entry whose file
     // cannot be opened is removed, with the offer to look for the file.

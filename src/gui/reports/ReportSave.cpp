@@ -1,6 +1,7 @@
 #include "gui/reports/ReportSave.h"
 
 #include "core/library/Library.h"
+#include "core/reports/ReportFiles.h"
 #include "core/reports/ReportText.h"
 #include "core/text/Paths.h"
 #include "gui/editor/SchemeWindow.h"
@@ -12,21 +13,30 @@
 
 namespace velmora {
 
-bool SaveReportText(const TReportTable &table, const std::string &title, const QString &proposed,
-    UiHost &host, QWidget *parent)
+bool SaveReportFile(const TReportTable &table, const ReportHeading &heading,
+    const QString &proposed, UiHost &host, QWidget *parent)
 {
     if (!HasSomethingToSave(table, host))
         return false;
     QFileDialog dialog(parent, QStringLiteral("Сохранить как"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Табулированный текст (*.txt)"));
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // Each type with the extension that chooses its format.
+    const QStringList filters {QStringLiteral("Табулированный текст (*.txt)"),
+        QStringLiteral("Книга Excel (*.xlsx)"),
+        QStringLiteral("CSV для электронных таблиц (*.csv)")};
+    const QStringList suffixes {
+        QStringLiteral("txt"), QStringLiteral("xlsx"), QStringLiteral("csv")};
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffixes.front());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        dialog.setDefaultSuffix(suffixes.value(filters.indexOf(filter)));
+    });
     const QFileInfo offered(proposed);
     dialog.setDirectory(offered.absolutePath());
     dialog.selectFile(offered.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    return SaveReportText(dialog.selectedFiles().first().toStdString(), title, table, host);
+    return SaveReport(dialog.selectedFiles().first().toStdString(), heading, table, host);
 }
 
 ReportOrigin ReportOriginOf(const SchemeWindow &child, const TKind &kind)

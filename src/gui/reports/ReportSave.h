@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/host/UiHost.h"
+#include "core/reports/ReportFiles.h"
 #include "core/reports/ReportTable.h"
 
 #include <QString>
@@ -13,14 +14,14 @@ namespace velmora {
 
 class SchemeWindow;
 
-// Saves a table as tab-separated text: refuses a table without cells ("Нечего сохранять"),
-// asks for the file ("Табулированный текст (*.txt)", proposing `proposed`, a path without
-// extension; an existing file is replaced only after the user confirms), and writes it as the
-// command line does: the title and an empty line first, code page 1251, CR LF, the old file
-// kept until the new one is complete. The outcome is reported through the host. Returns
-// whether the file was written.
-bool SaveReportText(const TReportTable &table, const std::string &title, const QString &proposed,
-    UiHost &host, QWidget *parent);
+// Saves a summary: refuses a table without cells ("Нечего сохранять"), asks for the file and
+// its type (tab-separated text, an Excel workbook or CSV for spreadsheets), proposing
+// `proposed`, a path without extension; an existing file is replaced only after the user
+// confirms. It is written as the command line writes it, the heading in a workbook's title row
+// and the title in the text, the old file kept until the new one is complete. The outcome is
+// reported through the host. Returns whether the file was written.
+bool SaveReportFile(const TReportTable &table, const ReportHeading &heading,
+    const QString &proposed, UiHost &host, QWidget *parent);
 
 class TKind;
 

@@ -104,7 +104,8 @@ QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, 
 
 ReportWindow::ReportWindow(const TSummary &summary, const ReportOrigin &origin,
     const QString &proposed, UiHost &host, QWidget *parent)
-    : QDialog(parent), title_(summary.title), proposed_(proposed), host_(&host)
+    : QDialog(parent), title_(summary.title), scheme_(origin.scheme), proposed_(proposed),
+      host_(&host)
 {
     setObjectName("ReportDlg");
     // The file keeps the summary's own title, which other programs read.
@@ -265,7 +266,8 @@ void ReportWindow::CopySelection() const
 
 bool ReportWindow::Save()
 {
-    return SaveReportText(ScreenTable(), title_, proposed_, *host_, this);
+    return SaveReportFile(
+        ScreenTable(), {title_, scheme_.toStdString(), TodayText()}, proposed_, *host_, this);
 }
 
 bool HasNoPrimitives(const TSummary &summary)

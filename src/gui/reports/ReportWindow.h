@@ -81,6 +81,8 @@ private:
     void ShowRowsInModelOrder();
 
     std::string title_;
+    // The scheme's file name, for a workbook's title row.
+    QString scheme_;
     ReportTableModel *model_;
     QTableView *grid_;
     QString proposed_;

@@ -19,12 +19,13 @@ const Set kAlways {Command::New, Command::Open, Command::PageSetup, Command::Exi
     Command::ToolsPanel, Command::StatusBar, Command::Palette, Command::EditorOptions,
     Command::LibraryOptions, Command::AnalyserOptions, Command::HelpContents, Command::HelpSearch,
     Command::About};
-const Set kWithAScheme {Command::Save, Command::SaveAs, Command::Close, Command::Preview,
-    Command::Print, Command::SelectAll, Command::Find, Command::FindNext, Command::ZoomActual,
-    Command::ZoomIn, Command::ZoomOut, Command::ZoomFit, Command::CheckLinks,
-    Command::CheckProtection, Command::CheckVoltage, Command::ChosenAnalysis, Command::CableSummary,
-    Command::ShortCircuitSummary, Command::KindSummary, Command::Cascade, Command::TileTopToBottom,
-    Command::TileLeftToRight, Command::ArrangeIcons, Command::Repaint, Command::RefreshFields};
+const Set kWithAScheme {Command::Save, Command::SaveAs, Command::ExportDxf, Command::ExportSvg,
+    Command::Close, Command::Preview, Command::Print, Command::SelectAll, Command::Find,
+    Command::FindNext, Command::ZoomActual, Command::ZoomIn, Command::ZoomOut, Command::ZoomFit,
+    Command::CheckLinks, Command::CheckProtection, Command::CheckVoltage, Command::ChosenAnalysis,
+    Command::CableSummary, Command::ShortCircuitSummary, Command::KindSummary, Command::Cascade,
+    Command::TileTopToBottom, Command::TileLeftToRight, Command::ArrangeIcons, Command::Repaint,
+    Command::RefreshFields};
 const Set kWithASelection {Command::Cut, Command::Copy, Command::Delete, Command::ZoomSelection};
 
 Set Unite(std::initializer_list<Set> sets)
@@ -73,6 +74,13 @@ TEST(CommandTable, HoldsEveryCommandOnceWithANameAndAShortcutOfItsOwn)
         SCOPED_TRACE(menu.objectName);
         EXPECT_EQ(&InfoOf(menu.id), &menu);
         EXPECT_TRUE(names.insert(menu.objectName).second) << "a menu named as a command";
+    }
+    for (const SubmenuInfo &submenu : Submenus()) {
+        SCOPED_TRACE(submenu.objectName);
+        EXPECT_TRUE(names.insert(submenu.objectName).second) << "a submenu named as another item";
+        ASSERT_FALSE(submenu.commands.empty());
+        for (const Command command : submenu.commands)
+            EXPECT_EQ(InfoOf(command).menu, submenu.menu) << "a command outside its submenu's menu";
     }
 }
 
