@@ -1,5 +1,7 @@
 // velmora-cli values: every value slot of the scheme's primitives as the program shows it, one
-// line per slot: name, slot number, slot identifier and text, separated by tabs.
+// line per slot: name, slot address, slot identifier and text, separated by tabs. Slots are
+// listed and numbered by address (see TKind), so a script reading them by number keeps
+// working when a kind gains the standards methods' parameters.
 #include "ValuesCommand.h"
 
 #include "CliSession.h"
@@ -11,16 +13,18 @@ namespace velmora::cli {
 
 namespace {
 
-// Slots 0 (the name) to n + 24 (the type name) of a kind with n own parameters; by a
-// standards method also the extra computed values after them.
+// The classic addresses, 0 (the name) to n + 24 (the type name) of a kind with n own
+// parameters besides the standards ones; by a standards method also the extra computed values
+// and the standards parameters after them.
 void PrintValues(const TPrimitive &prim, std::ostream &out)
 {
-    const bool standards = prim.Scheme().Calc().method != FaultMethod::Classic;
-    const int last
-        = standards ? prim.Kind().LastSlot() : prim.Kind().ParamCount() + ComputedParamCount + 1;
-    for (int slot = 0; slot <= last; ++slot) {
-        out << prim.Name() << '\t' << slot << '\t' << prim.Kind().SlotId(slot) << '\t'
-            << prim.GetText(slot) << '\n';
+    const TKind &kind = prim.Kind();
+    std::vector<int> slots = kind.SlotsByAddress();
+    if (prim.Scheme().Calc().method == FaultMethod::Classic)
+        slots.resize(static_cast<size_t>(kind.ClassicAddressCount()));
+    for (size_t address = 0; address < slots.size(); ++address) {
+        out << prim.Name() << '\t' << address << '\t' << kind.SlotId(slots[address]) << '\t'
+            << prim.GetText(slots[address]) << '\n';
     }
 }
 

@@ -41,7 +41,7 @@ TEST(ColumnMask, EachOneSelectsTheSlotBeforeItsPosition)
         {"positions count characters", "ж1", {1}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(MaskSlots(c.mask), c.slots) << c.name;
+        EXPECT_EQ(MaskAddresses(c.mask), c.slots) << c.name;
 }
 
 // ---------------------------------------------------------------------------------------------
