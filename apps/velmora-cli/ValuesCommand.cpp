@@ -9,19 +9,17 @@
 #include "core/model/ComputedSlots.h"
 #include "core/model/Scheme.h"
 
+#include <unordered_map>
+#include <vector>
+
 namespace velmora::cli {
 
 namespace {
 
-// The classic addresses, 0 (the name) to n + 24 (the type name) of a kind with n own
-// parameters besides the standards ones; by a standards method also the extra computed values
-// and the standards parameters after them.
-void PrintValues(const TPrimitive &prim, std::ostream &out)
+// One line per address; slots[a] is the slot of address a.
+void PrintValues(const TPrimitive &prim, const std::vector<int> &slots, std::ostream &out)
 {
     const TKind &kind = prim.Kind();
-    std::vector<int> slots = kind.SlotsByAddress();
-    if (prim.Scheme().Calc().method == FaultMethod::Classic)
-        slots.resize(static_cast<size_t>(kind.ClassicAddressCount()));
     for (size_t address = 0; address < slots.size(); ++address) {
         out << prim.Name() << '\t' << address << '\t' << kind.SlotId(slots[address]) << '\t'
             << prim.GetText(slots[address]) << '\n';
@@ -60,8 +58,20 @@ int RunValuesCommand(const CommonOptions &options, const std::vector<std::string
         prims.push_back(prim);
     }
     TCalcPass pass(scheme);
-    for (const TPrimitive *prim : prims)
-        PrintValues(*prim, out);
+    // The slots every kind prints, in address order: the classic addresses, 0 (the name) to
+    // n + 24 (the type name) of a kind with n own parameters besides the standards ones; by a
+    // standards method also the extra computed values and the standards parameters after them.
+    std::unordered_map<const TKind *, std::vector<int>> slotsOfKind;
+    for (const TPrimitive *prim : prims) {
+        const TKind &kind = prim->Kind();
+        auto [found, added] = slotsOfKind.try_emplace(&kind);
+        if (added) {
+            found->second = kind.SlotsByAddress();
+            if (scheme.Calc().method == FaultMethod::Classic)
+                found->second.resize(static_cast<size_t>(kind.ClassicAddressCount()));
+        }
+        PrintValues(*prim, found->second, out);
+    }
     return kExitOk;
 }
 

@@ -579,13 +579,17 @@ std::string TPrimitive::ReadCommonText(TLineSource &source, bool relative)
     const ParamCatalogue &catalogue = kind_->Catalogue();
     for (int slot = 1; slot <= OwnParamCount(); ++slot) {
         std::optional<TParamValue> &holder = values_[static_cast<size_t>(slot - 1)];
-        if (!holder || !IsStandardsParam(catalogue.ParamId(kind_->Param(slot)))) {
+        double *real = holder ? std::get_if<double>(&*holder) : nullptr;
+        std::string *text = holder ? std::get_if<std::string>(&*holder) : nullptr;
+        // Most values are given or not standards parameters: the cheap test first.
+        const bool given = (real != nullptr && *real != 0) || (text != nullptr && !text->empty());
+        if (!given || !IsStandardsParam(catalogue.ParamId(kind_->Param(slot)))) {
             continue;
         }
-        if (std::holds_alternative<double>(*holder)) {
-            *holder = 0.0;
-        } else if (std::holds_alternative<std::string>(*holder)) {
-            *holder = std::string();
+        if (real != nullptr) {
+            *real = 0.0;
+        } else {
+            text->clear();
         }
     }
     std::string_view line = source.Next();
