@@ -99,6 +99,24 @@ TEST_F(AddedParameters, EveryExampleGivesTheSameOutputAndBytesAsWithoutThem)
         EXPECT_EQ(ReadAll(dir / "again.vlm"), ReadAll(scheme));
         EXPECT_EQ(ReadAll(dir / "old.vlm"), ReadAll(scheme));
     }
+    // A table's cells are built from its stored mask when the scheme is read; the file keeps
+    // only the mask and the column widths, so the drawing shows whether the columns are the
+    // same. The example's cable table, given the three-phase current after the own columns
+    // and sized to them.
+    std::string text = ReadAll(fs::path(VELMORA_EXAMPLES_DIR) / "decorations.vlm");
+    const std::string table
+        = "\r\n11110\r\n30|130|100|120|110|\r\n495\r\n133\r\n30\r\n1\r\n1\r\n0\r\n";
+    const size_t at = text.find(table);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, table.size(),
+        "\r\n11111000000001\r\n30|130|100|120|110|\r\n495\r\n133\r\n30\r\n1\r\n1\r\n1\r\n");
+    const std::string decorated = Temp("decorated.vlm");
+    std::ofstream(decorated, std::ios::binary) << text;
+    ASSERT_EQ(
+        Run({"--library", bundledLibrary, "export", decorated, Temp("gained.bmp")}).exitCode, 0);
+    ASSERT_EQ(Run({"--library", classicLibrary, "export", decorated, Temp("old.bmp")}).exitCode, 0);
+    EXPECT_FALSE(ReadAll(dir / "old.bmp").empty());
+    EXPECT_TRUE(ReadAll(dir / "gained.bmp") == ReadAll(dir / "old.bmp"));
 }
 
 } // namespace
