@@ -31,24 +31,26 @@ std::vector<int> MaskAddresses(std::string_view mask)
 {
     // Positions count characters, not bytes: a mask typed with other letters than "0" keeps
     // the meaning of every "1" after them.
-    std::vector<int> slots;
-    int slot = -1;
+    std::vector<int> addresses;
+    int address = -1;
     for (const char c : mask) {
         if (IsContinuationByte(c))
             continue;
-        ++slot;
+        ++address;
         if (c == '1')
-            slots.push_back(slot);
+            addresses.push_back(address);
     }
-    return slots;
+    return addresses;
 }
 
 std::vector<int> MaskSlots(std::string_view mask, const TKind &kind)
 {
     const std::vector<int> slotOfAddress = kind.SlotsByAddress();
     std::vector<int> slots;
-    for (const int address : MaskAddresses(mask))
-        slots.push_back(slotOfAddress.at(static_cast<size_t>(address)));
+    for (const int address : MaskAddresses(mask)) {
+        if (static_cast<size_t>(address) < slotOfAddress.size())
+            slots.push_back(slotOfAddress[static_cast<size_t>(address)]);
+    }
     return slots;
 }
 

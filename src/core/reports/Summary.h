@@ -22,7 +22,8 @@ class TScheme;
 //
 // The selected addresses in address order.
 std::vector<int> MaskAddresses(std::string_view mask);
-// The selected slots of the kind, in address order; only for a mask that fits the kind.
+// The selected slots of the kind, in address order; an address the kind does not have selects
+// nothing.
 std::vector<int> MaskSlots(std::string_view mask, const TKind &kind);
 // Whether the mask fits the kind: at most one character per classic address (n + 25 for n own
 // parameters other than the standards ones).
