@@ -102,7 +102,7 @@ def make_transformers():
     t = Template(
         "TRANS.TXT",
         [
-            " Силовые трансформаторы 10/0,4 и 6/0,4 кВ, схема Y/Yн-0.",
+            " Силовые трансформаторы 10/0,4 и 6/0,4 кВ, схемы Y/Yн-0 и Д/Ун-11.",
             " K - коэффициент трансформации (напряжение ВН / напряжение НН: 10/0,4 = 25, 6/0,4 = 15).",
             " R и X в омах, приведены к стороне 0,4 кВ:",
             "   R = Pк*U^2/S^2,  X = корень(Zк^2 - R^2),  Zк = uк/100*U^2/S,  U = 400 В.",
@@ -111,6 +111,25 @@ def make_transformers():
         ],
         ["МАРКА", "Sном", "K", "R", "X", "uк", "Pк", "Pх", "Iх", "СХЕМА"],
     )
+    def row(series, s, hv, ratio, group):
+        pk, uk, px, ix = (TMG if series == "ТМГ" else TM)[s]
+        r, x = transformer_rx(s, pk, uk)
+        t.row(
+            [
+                f"{series}-{s}/{hv}",
+                num(s, 0),
+                num(ratio, 2),
+                num(r, 6),
+                num(x, 6),
+                num(uk, 1),
+                num(pk, 2),
+                num(px, 3),
+                num(ix, 1),
+                group,
+            ],
+            key=(series, s, hv, group),
+        )
+
     for series, table, hv, ratio in (
         ("ТМГ", TMG, 10, 25),
         ("ТМГ", TMG, 6, 15),
@@ -118,30 +137,36 @@ def make_transformers():
         ("ТМ", TM, 6, 15),
     ):
         t.comment(f"{series}, {hv}/0,4 кВ")
-        for s, (pk, uk, px, ix) in table.items():
-            r, x = transformer_rx(s, pk, uk)
-            t.row(
-                [
-                    f"{series}-{s}/{hv}",
-                    num(s, 0),
-                    num(ratio, 2),
-                    num(r, 6),
-                    num(x, 6),
-                    num(uk, 1),
-                    num(pk, 2),
-                    num(px, 3),
-                    num(ix, 1),
-                    "Y/Yн-0",
-                ],
-                key=(series, s, hv),
-            )
+        for s in table:
+            row(series, s, hv, ratio, "Y/Yн-0")
+    # The ТМГ from 250 kVA are also made with a delta primary, whose zero sequence the
+    # standards fault methods take equal to the positive one.
+    t.comment("ТМГ 250-2500 кВА, схема Д/Ун-11: те же паспортные данные; Z0 = Z1")
+    for hv, ratio in ((10, 25), (6, 15)):
+        for s in (s for s in TMG if s >= 250):
+            row("ТМГ", s, hv, ratio, "Д/Ун-11")
     t.save()
-    return t.marks[("ТМГ", 630, 10)]
+    return t.marks[("ТМГ", 630, 10, "Y/Yн-0")]
 
 
 # ---------------------------------------------------------------- cables
 def section_text(s):
     return num(s, 1).replace(".", ",")
+
+
+# Maximum resistance of class 2 conductors at 20 °C, ohm/km (IEC 60228), by section.
+R20_CU = {1.5: "12.1", 2.5: "7.41", 4: "4.61", 6: "3.08", 10: "1.83", 16: "1.15", 25: "0.727",
+          35: "0.524", 50: "0.387", 70: "0.268", 95: "0.193", 120: "0.153", 150: "0.124",
+          185: "0.0991", 240: "0.0754", 300: "0.0601"}
+R20_AL = {10: "3.08", 16: "1.91", 25: "1.20", 35: "0.868", 50: "0.641", 70: "0.443",
+          95: "0.320", 120: "0.253", 150: "0.206", 185: "0.164", 240: "0.125", 300: "0.100"}
+RHO20_AL = 0.0294  # ohm·mm²/m, for the aluminium sections the standard has no row for
+
+
+def conductor_resistance(material, s):
+    if material == "Cu":
+        return R20_CU[s]
+    return R20_AL.get(s) or num(1000 * RHO20_AL / s, 4)
 
 
 def make_cables():
@@ -152,23 +177,36 @@ def make_cables():
             " задаются для каждой линии отдельно и в шаблон не входят.",
             " Сопротивление линии рассчитывается по сечению через коэффициент приведения",
             " к кабелю 50 мм2 (медная жила).",
+            " Для расчета токов КЗ по ГОСТ 28249-93 и МЭК 60909-0: МАТ - материал жилы",
+            " (Cu, Al), ИЗОЛ - изоляция (ПВХ, СПЭ), r1 - активное сопротивление жилы при",
+            " 20 °C, Ом/км: наибольшее по IEC 60228 (жилы класса 2); сечений, которых там",
+            " нет (алюминий 2,5-6 мм2), - r1 = 29,4 / F (удельное сопротивление алюминия при",
+            " 20 °C 0,0294 Ом·мм2/м). x1 не задано: расчет берет 0,08 Ом/км до 1 кВ и",
+            " 0,1 Ом/км выше. Допустимый ток Iдоп зависит от способа прокладки и задается",
+            " для каждой линии.",
         ],
-        ["МАРКА", "F"],
+        ["МАРКА", "F", "МАТ", "ИЗОЛ", "r1"],
     )
     low = [1.5, 2.5, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240]
+    paper = ("алюминий, бумажная изоляция, 10 кВ. Бумажной изоляции среди трех,\n"
+             "которые знает проверка кабелей, нет: ИЗОЛ не задана, проверка берет ПВХ.")
     groups = [
-        ("ВВГ", "4х", low, "медь, ПВХ изоляция, 0,66/1 кВ"),
-        ("ВВГнг(А)-LS", "5х", low, "медь, не распространяющий горения, 0,66/1 кВ"),
-        ("ВБбШв", "4х", low, "медь, бронированный, 0,66/1 кВ"),
-        ("АВВГ", "4х", low[1:], "алюминий, ПВХ изоляция, 0,66/1 кВ"),
-        ("АПвБбШв", "4х", low[5:], "алюминий, сшитый полиэтилен, бронированный, 1 кВ"),
-        ("ААБл-10", "3х", low[7:], "алюминий, бумажная изоляция, 10 кВ"),
+        ("ВВГ", "4х", low, "Cu", "ПВХ", "медь, ПВХ изоляция, 0,66/1 кВ"),
+        ("ВВГнг(А)-LS", "5х", low, "Cu", "ПВХ", "медь, не распространяющий горения, 0,66/1 кВ"),
+        ("ВБбШв", "4х", low, "Cu", "ПВХ", "медь, бронированный, 0,66/1 кВ"),
+        ("АВВГ", "4х", low[1:], "Al", "ПВХ", "алюминий, ПВХ изоляция, 0,66/1 кВ"),
+        ("АПвБбШв", "4х", low[5:], "Al", "СПЭ", "алюминий, сшитый полиэтилен, бронированный, 1 кВ"),
+        ("ААБл-10", "3х", low[7:], "Al", "", paper),
     ]
     default = None
-    for brand, cores, sections, what in groups:
-        t.comment(f"{brand}: {what}")
+    for brand, cores, sections, material, insulation, what in groups:
+        first, *more = what.split("\n")
+        t.comment(f"{brand}: {first}")
+        for line in more:
+            t.comment(line)
         for s in sections:
-            n = t.row([f"{brand} {cores}{section_text(s)}", num(s, 1)])
+            n = t.row([f"{brand} {cores}{section_text(s)}", num(s, 1), material, insulation,
+                       conductor_resistance(material, s)])
             if brand == "ВВГ" and s == 50:
                 default = n
     t.save()

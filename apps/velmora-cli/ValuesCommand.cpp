@@ -1,5 +1,7 @@
 // velmora-cli values: every value slot of the scheme's primitives as the program shows it, one
-// line per slot: name, slot number, slot identifier and text, separated by tabs.
+// line per slot: name, slot address, slot identifier and text, separated by tabs. Slots are
+// listed and numbered by address (see TKind), so a script reading them by number keeps
+// working when a kind gains the standards methods' parameters.
 #include "ValuesCommand.h"
 
 #include "CliSession.h"
@@ -7,20 +9,20 @@
 #include "core/model/ComputedSlots.h"
 #include "core/model/Scheme.h"
 
+#include <unordered_map>
+#include <vector>
+
 namespace velmora::cli {
 
 namespace {
 
-// Slots 0 (the name) to n + 24 (the type name) of a kind with n own parameters; by a
-// standards method also the extra computed values after them.
-void PrintValues(const TPrimitive &prim, std::ostream &out)
+// One line per address; slots[a] is the slot of address a.
+void PrintValues(const TPrimitive &prim, const std::vector<int> &slots, std::ostream &out)
 {
-    const bool standards = prim.Scheme().Calc().method != FaultMethod::Classic;
-    const int last
-        = standards ? prim.Kind().LastSlot() : prim.Kind().ParamCount() + ComputedParamCount + 1;
-    for (int slot = 0; slot <= last; ++slot) {
-        out << prim.Name() << '\t' << slot << '\t' << prim.Kind().SlotId(slot) << '\t'
-            << prim.GetText(slot) << '\n';
+    const TKind &kind = prim.Kind();
+    for (size_t address = 0; address < slots.size(); ++address) {
+        out << prim.Name() << '\t' << address << '\t' << kind.SlotId(slots[address]) << '\t'
+            << prim.GetText(slots[address]) << '\n';
     }
 }
 
@@ -56,8 +58,20 @@ int RunValuesCommand(const CommonOptions &options, const std::vector<std::string
         prims.push_back(prim);
     }
     TCalcPass pass(scheme);
-    for (const TPrimitive *prim : prims)
-        PrintValues(*prim, out);
+    // The slots every kind prints, in address order: the classic addresses, 0 (the name) to
+    // n + 24 (the type name) of a kind with n own parameters besides the standards ones; by a
+    // standards method also the extra computed values and the standards parameters after them.
+    std::unordered_map<const TKind *, std::vector<int>> slotsOfKind;
+    for (const TPrimitive *prim : prims) {
+        const TKind &kind = prim->Kind();
+        auto [found, added] = slotsOfKind.try_emplace(&kind);
+        if (added) {
+            found->second = kind.SlotsByAddress();
+            if (scheme.Calc().method == FaultMethod::Classic)
+                found->second.resize(static_cast<size_t>(kind.ClassicAddressCount()));
+        }
+        PrintValues(*prim, found->second, out);
+    }
     return kExitOk;
 }
 

@@ -86,6 +86,22 @@ TEST_F(SchemeCommands, TheMethodOptionChoosesTheFaultCurrentsAnywhereOnTheLine)
     EXPECT_NE(wrong.err.find("--method needs classic, gost or iec"), std::string::npos);
 }
 
+TEST_F(SchemeCommands, AStandardsMethodListsTheKindsAddedParametersLast)
+{
+    // The cable's four classic parameters keep slots 1-4 and its computed ones 5-27; the
+    // extra values follow the type name, then the conductor data the standards methods read.
+    const std::string standards = std::string(VELMORA_EXAMPLES_DIR) + "/standards.vlm";
+    const CliRun gost = Run({"--method", "gost", "values", standards, "К1"});
+    ASSERT_EQ(gost.exitCode, 0) << gost.err;
+    for (const char *line : {"К1\t4\tN\t1\n", "К1\t27\tКпр\t", "К1\t28\tPT\tКабель\n",
+             "К1\t31\tiуд\t", "К1\t32\tМАТ\t\n", "К1\t34\tr1\t0\n", "К1\t37\tIдоп\t0\n"})
+        EXPECT_NE(gost.out.find(line), std::string::npos) << line << "\n" << gost.out;
+    EXPECT_EQ(gost.out.find("К1\t38\t"), std::string::npos) << gost.out;
+    const CliRun classic = Run({"values", standards, "К1"});
+    EXPECT_NE(classic.out.find("К1\t28\tPT\tКабель\n"), std::string::npos) << classic.out;
+    EXPECT_EQ(classic.out.find("МАТ"), std::string::npos) << classic.out;
+}
+
 TEST_F(SchemeCommands, MarksPrintsEveryLabelWithItsVisibility)
 {
     const CliRun run = Run({"marks", substation});

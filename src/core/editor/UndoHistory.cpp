@@ -5,6 +5,7 @@
 #include "core/document/SchemeText.h"
 #include "core/document/Transfer.h"
 #include "core/editor/Deletion.h"
+#include "core/model/Elem.h"
 #include "core/model/PointMath.h"
 #include "core/text/Strings.h"
 
@@ -57,13 +58,17 @@ std::unordered_map<const TSchemeObject *, int> Indices(const Items &items)
 }
 
 // A primitive's property block: its parameter lines and mark lines with absolute positions,
-// without the pin or segment line that follows them.
+// without the pin or segment line that follows them. The block is not one line per parameter
+// and mark: a parameter not given is not written, and lines kept for another library are.
 void WriteProperties(const TPrimitive &prim, std::vector<std::string> &data)
 {
     std::vector<std::string> block;
     prim.WriteText(block, false);
-    block.resize(
-        static_cast<size_t>(prim.Kind().ParamCount()) + static_cast<size_t>(prim.LabelCount()));
+    // Every wire and every element with a pin list closes its text with that one line.
+    const TElem *elem = prim.AsElem();
+    if (!block.empty() && (elem == nullptr || elem->HasPinList())) {
+        block.pop_back();
+    }
     data.insert(data.end(), block.begin(), block.end());
 }
 

@@ -157,6 +157,30 @@ int TKind::SlotOfId(std::string_view id) const
     return SlotOfParam(catalogue_->IndexOfId(id));
 }
 
+std::vector<int> TKind::SlotsByAddress() const
+{
+    std::vector<int> slots {0};
+    std::vector<int> standards;
+    for (int slot = 1; slot <= ParamCount(); ++slot) {
+        const bool added = IsStandardsParam(catalogue_->ParamId(Param(slot)));
+        (added ? standards : slots).push_back(slot);
+    }
+    for (int slot = ParamCount() + 1; slot <= LastSlot(); ++slot)
+        slots.push_back(slot);
+    slots.insert(slots.end(), standards.begin(), standards.end());
+    return slots;
+}
+
+int TKind::ClassicAddressCount() const
+{
+    int count = ComputedParamCount + 2;
+    for (int slot = 1; slot <= ParamCount(); ++slot) {
+        if (!IsStandardsParam(catalogue_->ParamId(Param(slot))))
+            ++count;
+    }
+    return count;
+}
+
 int TKind::SlotDigits(int slot, UiHost &host) const
 {
     if (const int k = ExtraComputedOfSlot(slot)) {

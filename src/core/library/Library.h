@@ -56,6 +56,15 @@ struct TMarkDef
 // template. A primitive of a kind with n own parameters has the value slots 0 (unique name),
 // 1..n (own parameters), n+1..n+23 (computed parameters 1..23), n+24 (the type name) and
 // n+25..n+27 (the extra computed values, see kExtraComputed).
+//
+// Column masks, the values command and the column chooser count the slots by their address
+// instead, which a kind keeps when it gains the standards methods' parameters
+// (kStandardsParamIds): 0 the unique name, then the own parameters that are not standards
+// parameters in the kind's order, the 23 computed parameters and the type name (these are the
+// classic addresses); then the extra computed values and last the standards parameters in the
+// kind's order. A mask stored in a file or a script reading the values command thus means the
+// same slots as before the kind carried those parameters. For a kind without them an address
+// is its slot.
 class TKind
 {
 public:
@@ -82,8 +91,8 @@ public:
     // Own parameters, numbered from 1; Param(i) is a catalogue index.
     int ParamCount() const { return static_cast<int>(params_.size()); }
     int Param(int i) const { return params_.at(static_cast<size_t>(i - 1)); }
-    // Appends catalogue index k; refuses (with an error box) a 13th, a repeated or an
-    // out-of-range index.
+    // Appends catalogue index k; refuses (with an error box) one beyond kMaxKindParams, a
+    // repeated or an out-of-range index.
     void AddParam(int index, UiHost &host);
 
     // Marks, numbered from 1.
@@ -112,6 +121,11 @@ public:
     // The slot an identifier names: an extra computed value's, else the catalogue entry's (see
     // SlotOfParam; -1 when the kind does not carry it).
     int SlotOfId(std::string_view id) const;
+    // The slot of every address, in address order (see the class comment).
+    std::vector<int> SlotsByAddress() const;
+    // The number of classic addresses: the name, the own parameters that are not standards
+    // parameters, the 23 computed parameters and the type name.
+    int ClassicAddressCount() const;
     // The decimals a slot's value is shown with.
     int SlotDigits(int slot, UiHost &host) const;
 

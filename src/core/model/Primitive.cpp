@@ -573,6 +573,25 @@ std::string TPrimitive::ReadCommonText(TLineSource &source, bool relative)
 {
     // The block is the whole of the primitive's text (undo reads one back into it).
     keptParams_.clear();
+    // A parameter of the standards methods that the block does not hold was not given when the
+    // block was written (OmittedFromFile): it reads as not given, also where the primitive
+    // holds a value already, as when undo reads an older block back into it.
+    const ParamCatalogue &catalogue = kind_->Catalogue();
+    for (int slot = 1; slot <= OwnParamCount(); ++slot) {
+        std::optional<TParamValue> &holder = values_[static_cast<size_t>(slot - 1)];
+        double *real = holder ? std::get_if<double>(&*holder) : nullptr;
+        std::string *text = holder ? std::get_if<std::string>(&*holder) : nullptr;
+        // Most values are given or not standards parameters: the cheap test first.
+        const bool given = (real != nullptr && *real != 0) || (text != nullptr && !text->empty());
+        if (!given || !IsStandardsParam(catalogue.ParamId(kind_->Param(slot)))) {
+            continue;
+        }
+        if (real != nullptr) {
+            *real = 0.0;
+        } else {
+            text->clear();
+        }
+    }
     std::string_view line = source.Next();
     int lastSlot = 0;
     while (line.find('=') != std::string_view::npos && !source.Exhausted()) {

@@ -24,7 +24,7 @@ class TPrimitive;
 
 // The word for an empty cell; the same as the name of the empty value type.
 inline constexpr std::string_view kEmptyCell = "пусто";
-// A kind carries at most 12 own parameters, so further columns are never used.
+// A kind carries at most kMaxKindParams own parameters, so further columns are never used.
 inline constexpr int kMaxTemplateColumns = kMaxKindParams;
 
 // The cells of one header or data line, at most kMaxTemplateColumns of them.

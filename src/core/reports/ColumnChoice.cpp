@@ -2,14 +2,18 @@
 
 #include "core/library/ParamCatalogue.h"
 
+#include <algorithm>
+
 namespace velmora {
 
-TColumnChoice::TColumnChoice(const TKind &kind) : kind_(&kind)
+TColumnChoice::TColumnChoice(const TKind &kind) : kind_(&kind), slots_(kind.SlotsByAddress())
 {
-    const int ownSlots = kind.ParamCount() + 1;
-    marked_.assign(static_cast<size_t>(ownSlots) + ComputedParamCount + 1, false);
-    for (int slot = 0; slot < ownSlots; ++slot)
-        marked_[static_cast<size_t>(slot)] = true;
+    const auto rows = static_cast<size_t>(kind.ClassicAddressCount());
+    slots_.resize(rows);
+    // The name and the own parameters come before the computed ones and the type name.
+    const size_t marked = rows - ComputedParamCount - 1;
+    marked_.assign(rows, false);
+    std::fill_n(marked_.begin(), marked, true);
 }
 
 void TColumnChoice::Toggle(int row)

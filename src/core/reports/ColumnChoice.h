@@ -7,18 +7,22 @@
 
 namespace velmora {
 
-// The column chooser of a summary: one row per value slot of the kind (the unique name, the
-// own parameters, the 23 computed parameters, the type name), each with its mark. The name
-// and the own parameters start marked, as they are what a summary of a kind is usually for;
-// the computed slots and the type name start unmarked.
+// The column chooser of a summary: one row per classic address of the kind (the unique name,
+// the own parameters other than the standards methods' ones, the 23 computed parameters, the
+// type name; see TKind), each with its mark. The name and the own parameters start marked, as
+// they are what a summary of a kind is usually for; the computed slots and the type name start
+// unmarked.
 class TColumnChoice
 {
 public:
     explicit TColumnChoice(const TKind &kind);
 
     int RowCount() const { return static_cast<int>(marked_.size()); }
-    // Row r shows slot r.
-    std::string SlotCaption(int row) const { return kind_->SlotCaption(row); }
+    // Row r shows address r.
+    std::string SlotCaption(int row) const
+    {
+        return kind_->SlotCaption(slots_.at(static_cast<size_t>(row)));
+    }
     bool Marked(int row) const { return marked_.at(static_cast<size_t>(row)); }
     void Toggle(int row);
 
@@ -27,6 +31,7 @@ public:
 
 private:
     const TKind *kind_;
+    std::vector<int> slots_;
     std::vector<bool> marked_;
 };
 

@@ -13,12 +13,6 @@ namespace velmora {
 
 namespace {
 
-// The name, the own parameters, the computed parameters and the type name.
-size_t SlotCount(const TKind &kind)
-{
-    return static_cast<size_t>(kind.ParamCount()) + ComputedParamCount + 2;
-}
-
 bool IsContinuationByte(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -33,25 +27,36 @@ TReportTable EmptyTable(size_t rows, size_t columns)
 
 } // namespace
 
-std::vector<int> MaskSlots(std::string_view mask)
+std::vector<int> MaskAddresses(std::string_view mask)
 {
     // Positions count characters, not bytes: a mask typed with other letters than "0" keeps
     // the meaning of every "1" after them.
-    std::vector<int> slots;
-    int slot = -1;
+    std::vector<int> addresses;
+    int address = -1;
     for (const char c : mask) {
         if (IsContinuationByte(c))
             continue;
-        ++slot;
+        ++address;
         if (c == '1')
-            slots.push_back(slot);
+            addresses.push_back(address);
+    }
+    return addresses;
+}
+
+std::vector<int> MaskSlots(std::string_view mask, const TKind &kind)
+{
+    const std::vector<int> slotOfAddress = kind.SlotsByAddress();
+    std::vector<int> slots;
+    for (const int address : MaskAddresses(mask)) {
+        if (static_cast<size_t>(address) < slotOfAddress.size())
+            slots.push_back(slotOfAddress[static_cast<size_t>(address)]);
     }
     return slots;
 }
 
 bool MaskFitsKind(std::string_view mask, const TKind &kind)
 {
-    return CharCount(mask) <= SlotCount(kind);
+    return CharCount(mask) <= static_cast<size_t>(kind.ClassicAddressCount());
 }
 
 namespace {
@@ -123,7 +128,7 @@ std::optional<TReportTable> Report(
         host.ShowStatusError("Ошибка создания сводки");
         return std::nullopt;
     }
-    return SlotsTable(collection, kind, MaskSlots(mask));
+    return SlotsTable(collection, kind, MaskSlots(mask, kind));
 }
 
 std::optional<TReportTable> Report(

@@ -13,15 +13,20 @@ namespace velmora {
 class TPrimitives;
 class TScheme;
 
-// A column mask chooses the value slots of a summary: character i (from 1) stands for slot
-// i - 1 of the kind, so the first character is the unique name, then the kind's own
-// parameters, the 23 computed parameters and last the type name. "1" selects its slot; any
-// other character, and every slot past the end of the mask, leaves it out.
+// A column mask chooses the value slots of a summary: character i (from 1) stands for the
+// classic address i - 1 of the kind (see TKind), so the first character is the unique name,
+// then the kind's own parameters other than the standards methods' ones, the 23 computed
+// parameters and last the type name. "1" selects its slot; any other character, and every
+// address past the end of the mask, leaves it out. A mask stored in a table keeps its meaning
+// when the kind gains the standards methods' parameters.
 //
-// The selected slots in slot order.
-std::vector<int> MaskSlots(std::string_view mask);
-// Whether the mask fits the kind: at most one character per slot (n + 25 for n own
-// parameters).
+// The selected addresses in address order.
+std::vector<int> MaskAddresses(std::string_view mask);
+// The selected slots of the kind, in address order; an address the kind does not have selects
+// nothing.
+std::vector<int> MaskSlots(std::string_view mask, const TKind &kind);
+// Whether the mask fits the kind: at most one character per classic address (n + 25 for n own
+// parameters other than the standards ones).
 bool MaskFitsKind(std::string_view mask, const TKind &kind);
 
 // The summary of one kind: row 0 is the header, column 0 numbers the data rows from "1",

@@ -1,9 +1,11 @@
 // Editing a scheme that holds records the library cannot read: deleting a primitive linked to
-// a kept one and taking the deletion back gives the file back with the link, and a deleted
-// neighbour does not take a kept record with it.
+// a kept one and taking the deletion back gives the file back with the link, a deleted
+// neighbour does not take a kept record with it, and an undone property change keeps the
+// parameter and mark lines a primitive holds for another library.
 #include "EditSessionFixture.h"
 
 #include "core/document/SchemeFile.h"
+#include "core/editor/Edit.h"
 
 namespace velmora::test {
 namespace {
@@ -38,6 +40,33 @@ TEST_F(KeptLinksEdit, UndoingTheDeletionOfALinkedCableBringsItsLinkToTheKeptMoto
     RedoStep(*editor);
     UndoStep(*editor);
     EXPECT_EQ(SavedText(), before);
+}
+
+TEST_F(KeptLinksEdit, AnUndonePropertyChangeKeepsTheLinesKeptForAnotherLibrary)
+{
+    // Q1 with a parameter and a second mark the library does not have, both kept as read: the
+    // property record holds them, so undo gives them back and the pin line stays single.
+    const std::string states("\0\1\1", 3);
+    std::vector<std::string> lines = Lines();
+    lines.insert(lines.begin() + 5, "ZZ=7");
+    lines.insert(lines.begin() + 7, "125,125/" + states);
+    ReadSchemeLines(*document, lines);
+    ASSERT_EQ(SavedLines(), lines);
+    const std::string before = SavedText();
+
+    TPrimitive &switch1 = *Scheme().Elems().PrimOfName("Q1");
+    {
+        Edit edit(History());
+        edit.Changing({&switch1});
+        switch1.SetParam(switch1.Kind().SlotOfId("U"), "10");
+        ASSERT_TRUE(edit.Commit());
+    }
+    const std::string after = SavedText();
+    ASSERT_NE(after, before);
+    UndoStep(*editor);
+    EXPECT_EQ(SavedText(), before);
+    RedoStep(*editor);
+    EXPECT_EQ(SavedText(), after);
 }
 
 } // namespace

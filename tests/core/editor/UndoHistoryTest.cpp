@@ -3,6 +3,7 @@
 #include "core/decorations/DecorationFactory.h"
 #include "core/decorations/Inscription.h"
 #include "core/editor/Edit.h"
+#include "support/BundledLibrary.h"
 
 #include <algorithm>
 
@@ -235,6 +236,47 @@ TEST_F(UndoHistoryTest, PropertyChangeSwapsValuesAndMarks)
     history->Replay(1);
     EXPECT_EQ(Saved(), after);
     EXPECT_EQ(history->Descriptions(), (std::vector<std::string> {"Изменение свойств примитива"}));
+}
+
+// The bundled kinds carry parameters that are written only when given, so a primitive's text
+// is not one line per parameter; undo must still give back exactly the values and the pins.
+TEST_F(UndoHistoryTest, PropertyChangeOfParametersWrittenOnlyWhenGivenIsUndoneExactly)
+{
+    library.Reset(host);
+    ASSERT_TRUE(LoadBundledLibrary(library, host)) << host.Dump();
+    TElem *source = AddElem("С", {0, 0});
+    TElem *breaker = AddElem("QF", {0, 100});
+    TWire *cable = Connect(*source, *breaker);
+    const auto set = [](TPrimitive &prim, const char *id, const char *text) {
+        prim.SetParam(prim.Kind().SlotOfId(id), text);
+    };
+    set(*breaker, "Xкв", "0.5");
+    const struct
+    {
+        const char *name;
+        TPrimitive *prim;
+        const char *id;
+        const char *text;
+    } cases[] = {
+        {"a parameter given", breaker, "Кмгн", "10"},
+        {"a given one cleared", breaker, "Xкв", "0"},
+        {"a text given to a wire", cable, "МАТ", "Al"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = Saved();
+        Edit edit(*history);
+        edit.Changing({c.prim});
+        set(*c.prim, c.id, c.text);
+        ASSERT_TRUE(edit.Commit());
+        const std::string after = Saved();
+        ASSERT_NE(after, before);
+        history->Replay(-1);
+        EXPECT_EQ(Saved(), before);
+        history->Replay(1);
+        EXPECT_EQ(Saved(), after);
+    }
+    EXPECT_MODEL_SOUND(Scheme());
 }
 
 TEST_F(UndoHistoryTest, RecordsReachTheirOwnDecoration)

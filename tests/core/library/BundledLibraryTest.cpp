@@ -125,6 +125,36 @@ TEST_F(BundledLibraryTest, CalculationInputsSitAtTheirFixedPositions)
     EXPECT_EQ(catalogue.ParamType(52), kParamString);
 }
 
+TEST_F(BundledLibraryTest, KindsCarryTheStandardsMethodsDataAfterTheirClassicParameters)
+{
+    // What the two standards methods read of each kind, listed last so that the classic
+    // parameters keep their addresses and their order in the files.
+    const struct
+    {
+        const char *id;
+        std::vector<std::string> added;
+    } cases[] = {
+        {"С", {"Sкмин", "RXс"}},
+        {"G", {"Sкмин", "RXс"}},
+        {"T", {"R0", "X0"}},
+        {"К", {"МАТ", "ИЗОЛ", "r1", "x1", "Fn", "Iдоп"}},
+        {"QF", {"Кмгн", "Rкв", "Xкв"}},
+        {"FU", {"Rкв", "Xкв"}},
+    };
+    const ParamCatalogue &catalogue = library.Catalogue();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const TKind &kind = KindWithId(c.id);
+        std::vector<std::string> last;
+        for (int i = kind.ParamCount() - static_cast<int>(c.added.size()) + 1;
+             i <= kind.ParamCount(); ++i)
+            last.push_back(catalogue.ParamId(kind.Param(i)));
+        EXPECT_EQ(last, c.added);
+        EXPECT_EQ(kind.ClassicAddressCount(),
+            kind.ParamCount() - static_cast<int>(c.added.size()) + ComputedParamCount + 2);
+    }
+}
+
 // The identifiers a mask asks for: parts that are neither literal text nor "SN", with the
 // brackets of a name request removed.
 std::vector<std::string> MaskIdentifiers(const std::string &mask)

@@ -7,12 +7,15 @@
 
 #include "core/reports/Summary.h"
 #include "core/model/Scheme.h"
+#include "core/reports/ColumnChoice.h"
 #include "support/BundledLibrary.h"
 #include "support/RecordingHost.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace velmora {
@@ -41,7 +44,7 @@ TEST(ColumnMask, EachOneSelectsTheSlotBeforeItsPosition)
         {"positions count characters", "ж1", {1}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(MaskSlots(c.mask), c.slots) << c.name;
+        EXPECT_EQ(MaskAddresses(c.mask), c.slots) << c.name;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,6 +209,141 @@ TEST_F(KindSummary, FixedSummaryOfAMissingKindDoesNothingAtAll)
     // The small library has no short-circuit point kind.
     EXPECT_FALSE(FixedSummary(scheme, kShortCircuitSummary).has_value());
     EXPECT_TRUE(host.events.empty()) << host.Dump();
+}
+
+// ---------------------------------------------------------------------------------------------
+// A kind that gains the standards methods' parameters
+
+// The small library once its cabinet and its cable carry two of the standards methods'
+// parameters: between the cabinet's own ones, and after the cable's.
+std::vector<std::string> GainedLibraryLines()
+{
+    std::vector<std::string> lines = SmallLibraryLines();
+    const auto after = [&lines](const std::string &line, const std::vector<std::string> &added) {
+        const auto at = std::find(lines.begin(), lines.end(), line);
+        ASSERT_NE(at, lines.end()) << line;
+        lines.insert(at + 1, added.begin(), added.end());
+    };
+    // Typed entries come after the 52 preset positions, which "-" leaves as they are.
+    std::vector<std::string> typed(52 - 26, "-");
+    typed.insert(
+        typed.end(), {"STRING:МАТ|0||Материал жилы|", "REAL:r1|4|Ом/км|Сопротивление жилы|"});
+    after("C|0||Третий|", typed);
+    after("#[Кабель]Кабель/К", {"A", "B", "МАТ"});
+    lines.erase(std::find(lines.begin(), lines.end(), "#[Кабель]Кабель/К") + 4);
+    lines.erase(std::find(lines.begin(), lines.end(), "#[Кабель]Кабель/К") + 4);
+    after("RECT(0,0,10,10)", {"A", "МАТ", "B", "r1"});
+    lines.erase(std::find(lines.begin(), lines.end(), "r1") + 1);
+    lines.erase(std::find(lines.begin(), lines.end(), "r1") + 1);
+    return lines;
+}
+
+// The same scheme on both libraries: two cabinets and a cable, their values set by identifier.
+class GainedKind : public ::testing::Test
+{
+protected:
+    struct Side
+    {
+        TLibrary library;
+        TScheme scheme;
+        Side(test::RecordingHost &host, const std::vector<std::string> &lines)
+            : scheme(host, library)
+        {
+            library.LoadFromLines(lines, host);
+        }
+        const TKind &Kind(const char *id) const { return *library.KindOfId(id); }
+    };
+
+    void SetUp() override
+    {
+        for (Side *side : {&before, &after}) {
+            ASSERT_NE(side->library.KindOfId("Ш"), nullptr);
+            ASSERT_EQ(side->library.KindOfId("Ш")->AsElemKind() != nullptr, true);
+            for (const auto &[a, b, c] : {std::tuple {"1", "2.5", "3"}, {"4", "0.25", "6"}}) {
+                TElem *elem = side->scheme.Elems().AddElem(&side->Kind("Ш"), {10, 10});
+                elem->SetParam(elem->Kind().SlotOfId("A"), a);
+                elem->SetParam(elem->Kind().SlotOfId("B"), b);
+                elem->SetParam(elem->Kind().SlotOfId("C"), c);
+            }
+            TWire *wire = side->scheme.Wires().AddWire(&side->Kind("К"), {0, 0});
+            wire->SetParam(wire->Kind().SlotOfId("A"), "7");
+        }
+        for (const auto &elem : after.scheme.Elems().Items()) {
+            elem->SetParam(elem->Kind().SlotOfId("МАТ"), "Al");
+            elem->SetParam(elem->Kind().SlotOfId("r1"), "0.32");
+        }
+        ASSERT_TRUE(host.Messages().empty()) << host.Dump();
+        ASSERT_EQ(after.Kind("Ш").ParamCount(), 5);
+    }
+
+    test::RecordingHost host;
+    Side before {host, SmallLibraryLines()};
+    Side after {host, GainedLibraryLines()};
+};
+
+TEST_F(GainedKind, MasksSelectTheSameColumnsWithTheSameValues)
+{
+    const std::string typeOnly = std::string(27, '0') + "1";
+    const struct
+    {
+        const char *name;
+        const char *kind;
+        std::string mask;
+    } cases[] = {
+        {"name and own parameters", "Ш", "1111"},
+        {"a gap among the own parameters", "Ш", "1101"},
+        {"the last own parameter", "Ш", "0001"},
+        {"computed parameters 1 and 2 after the own ones", "Ш", "000011"},
+        {"the type name, the last classic address", "Ш", typeOnly},
+        {"a wire kind gaining after its own", "К", "11100001"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto old = Report(before.scheme, before.Kind(c.kind), c.mask);
+        const auto gained = Report(after.scheme, after.Kind(c.kind), c.mask);
+        ASSERT_TRUE(old.has_value() && gained.has_value()) << host.Dump();
+        EXPECT_EQ(gained->rows, old->rows);
+    }
+    // The mask's length limit stays where it was: one past the type name is refused on both.
+    host.Clear();
+    EXPECT_FALSE(Report(after.scheme, after.Kind("Ш"), typeOnly + "0").has_value());
+    EXPECT_EQ(host.Messages(),
+        (std::vector<std::string> {"Слишком много параметров ключа сводки [" + typeOnly + "0]"}));
+}
+
+TEST_F(GainedKind, TheColumnChooserOffersTheClassicRowsAndGivesTheSameMask)
+{
+    TColumnChoice old(before.Kind("Ш"));
+    TColumnChoice gained(after.Kind("Ш"));
+    ASSERT_EQ(gained.RowCount(), old.RowCount());
+    for (int row = 0; row < old.RowCount(); ++row) {
+        EXPECT_EQ(gained.SlotCaption(row), old.SlotCaption(row)) << row;
+        EXPECT_EQ(gained.Marked(row), old.Marked(row)) << row;
+    }
+    for (TColumnChoice *choice : {&old, &gained}) {
+        choice->Toggle(1);
+        choice->Toggle(5);
+    }
+    EXPECT_EQ(gained.Mask(), old.Mask());
+}
+
+TEST_F(GainedKind, TheAddedParametersFollowEveryClassicAddress)
+{
+    // The extra computed values and then the added parameters, in the kind's order.
+    const TKind &kind = after.Kind("Ш");
+    const std::vector<int> slots = kind.SlotsByAddress();
+    ASSERT_EQ(kind.ClassicAddressCount(), before.Kind("Ш").ClassicAddressCount());
+    ASSERT_EQ(slots.size(), static_cast<size_t>(kind.LastSlot()) + 1);
+    std::vector<std::string> tail;
+    for (size_t address = static_cast<size_t>(kind.ClassicAddressCount()); address < slots.size();
+         ++address)
+        tail.push_back(kind.SlotId(slots[address]));
+    EXPECT_EQ(tail, (std::vector<std::string> {"Iкз1", "Iкз1мин", "iуд", "МАТ", "r1"}));
+    // The cable journal finds its columns by identifier on both.
+    const auto old = FixedSummary(before.scheme, kCableSummary);
+    const auto gained = FixedSummary(after.scheme, kCableSummary);
+    ASSERT_TRUE(old.has_value() && gained.has_value());
+    EXPECT_EQ(gained->table.rows, old->table.rows);
 }
 
 // ---------------------------------------------------------------------------------------------
