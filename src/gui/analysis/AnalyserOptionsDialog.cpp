@@ -69,7 +69,7 @@ AnalyserOptionsDialog::AnalyserOptionsDialog(const TAnalyzerForm &form, QWidget 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(faults);
-    AddAcceptingButtonRow(*this, *layout, HelpTopic::EditorOptions, kCyrillicOk);
+    AddAcceptingButtonRow(*this, *layout);
 }
 
 TAnalyzerForm AnalyserOptionsDialog::Form() const

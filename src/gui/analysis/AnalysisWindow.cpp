@@ -17,6 +17,7 @@
 #include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
 #include "gui/reports/ReportSave.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -120,23 +121,18 @@ void AnalysisWindow::CreateControls()
         connect(findChild<QPushButton *>(name), &QPushButton::clicked, this,
             [this, &settings] { AnalyserOptionsDialog::Edit(settings, *main_); });
 
-    testBtn_ = new QPushButton(QStringLiteral("&Начать"), this);
-    testBtn_->setObjectName("TestBtn");
-    testBtn_->setDefault(true);
-    connect(testBtn_, &QPushButton::clicked, this, &AnalysisWindow::Run);
-    auto *cancel = new QPushButton(QStringLiteral("&Закрыть"), this);
-    cancel->setObjectName("CancelBtn");
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-    auto *help = new QPushButton(QStringLiteral("&Помощь"), this);
-    help->setObjectName("HelpBtn");
-    help->setAutoDefault(false);
-    ConnectHelp(*this, help, HelpTopic::Analysis);
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(testBtn_);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    const DialogButtons row = AddDialogButtons(*this, *buttons,
+        ButtonRowOptions::Captions(QStringLiteral("&Начать"), QStringLiteral("&Закрыть")));
     buttons->addStretch();
+    testBtn_ = row.ok;
+    testBtn_->setObjectName("TestBtn");
+    connect(testBtn_, &QPushButton::clicked, this, &AnalysisWindow::Run);
+    // The window stays while a run goes: closing asks closeEvent, which waits for the end.
+    disconnect(row.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(row.cancel, &QPushButton::clicked, this, &QWidget::close);
+    row.cancel->setAutoDefault(false);
+    row.help->setAutoDefault(false);
     auto *top = new QHBoxLayout;
     top->addWidget(group, 1);
     top->addLayout(buttons);

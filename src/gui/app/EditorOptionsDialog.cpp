@@ -157,7 +157,7 @@ EditorOptionsDialog::EditorOptionsDialog(const TEditorOptions &options, QWidget 
     grid->addLayout(general, 3, 0);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    AddAcceptingButtonRow(*this, *layout, HelpTopic::EditorOptions);
+    AddAcceptingButtonRow(*this, *layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ShowColourSwatch(*kzPointColor_, options.faultPointColor);

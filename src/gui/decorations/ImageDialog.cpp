@@ -70,7 +70,7 @@ ImageDialog::ImageDialog(TSchemeEditor &editor, TImagePrim &image, QWidget *pare
         switches->addWidget(box);
     layout->addWidget(viewBox);
 
-    AddAcceptingButtonRow(*this, *layout, HelpTopic::Schemes, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout);
 }
 
 void ImageDialog::BrowseBtnClick()

@@ -23,6 +23,10 @@ HelpWindow &TheHelpWindow();
 // Binds a dialog's help button (when it has one) and its F1 key to the dialog's topic.
 void ConnectHelp(QWidget &dialog, QAbstractButton *button, HelpTopic topic);
 
+// The topic the table of window topics gives the window's class; None for a class it does
+// not know.
+HelpTopic HelpTopicOfWindow(const QWidget &window);
+
 // Tests see which topic a window asked for: the handler receives every ShowHelp call instead
 // of the help window while it is set. Returns the handler it replaced (empty for the window).
 using HelpTopicHandler = std::function<void(HelpTopic topic)>;

@@ -64,7 +64,7 @@ AssemblyDialog::AssemblyDialog(int proposed, QWidget *parent) : QDialog(parent)
 
     auto *panel = new QHBoxLayout;
     panel->addStretch();
-    const DialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Library);
+    const DialogButtons buttons = AddDialogButtons(*this, *panel);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addLayout(panel);
 }

@@ -129,7 +129,7 @@ ParamDialog::ParamDialog(TSchemeEditor &editor, TPrimitive &primitive, QWidget *
     for (QPushButton *button : {pattern, marks, twin})
         panel->addWidget(button);
     panel->addStretch();
-    const DialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Library);
+    const DialogButtons buttons = AddDialogButtons(*this, *panel);
     ok_ = buttons.ok;
     layout->addLayout(panel);
 

@@ -121,7 +121,7 @@ TemplateDialog::TemplateDialog(const TKind &kind, TTemplateTable &table, QWidget
     panel->addWidget(add);
     panel->addWidget(del_);
     panel->addStretch();
-    const DialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Library);
+    const DialogButtons buttons = AddDialogButtons(*this, *panel);
     layout->addLayout(panel);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(add, &QPushButton::clicked, this, &TemplateDialog::AddClick);

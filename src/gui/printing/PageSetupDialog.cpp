@@ -1,7 +1,7 @@
 #include "gui/printing/PageSetupDialog.h"
 
 #include "core/app/Settings.h"
-#include "gui/help/Help.h"
+#include "gui/widgets/DialogButtons.h"
 #include "render/PagePrinting.h"
 
 #include <QCheckBox>
@@ -152,19 +152,9 @@ PageSetupDialog::PageSetupDialog(const TSettings &settings, QPrinter &printer, Q
     pageSizeLabel_->setObjectName("PageSizeLabel");
     pageSizeLabel_->setAlignment(Qt::AlignCenter);
 
-    auto *ok = new QPushButton(QStringLiteral("О&К"), this);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("&Отмена"), this);
-    cancel->setObjectName("CancelBtn");
     auto *printSetup = new QPushButton(QStringLiteral("&Установки..."), this);
     printSetup->setObjectName("PrintSetupBitBtn");
-    auto *help = new QPushButton(QStringLiteral("&Помощь"), this);
-    help->setObjectName("HelpBtn");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(printSetup, &QPushButton::clicked, this, &PageSetupDialog::OpenPrinterSetup);
-    ConnectHelp(*this, help, HelpTopic::PageSetup);
 
     auto *left = new QVBoxLayout;
     left->addWidget(marginBox);
@@ -183,13 +173,11 @@ PageSetupDialog::PageSetupDialog(const TSettings &settings, QPrinter &printer, Q
     top->addLayout(right, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(printSetup);
-    buttons->addWidget(help);
     buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
+    connect(AddDialogButtons(*this, *buttons).ok, &QPushButton::clicked, this, &QDialog::accept);
 
     RefreshPageBox();
 }
