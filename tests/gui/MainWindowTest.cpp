@@ -167,8 +167,9 @@ TEST(MainMenu, F1OnAHighlightedItemOpensItsTopic)
     // An item without a topic of its own has its menu's, else the main window's.
     const Case cases[] = {{"FileItem", "OpenItem", 15}, {"FileItem", "SaveAsItem", 35},
         {"FileItem", "PageSetupItem", 45}, {"FileItem", "PrintItem", 40},
-        {"AnalysisItem", "LinksItem", 25}, {"OptionsItem", "EditorItem", 30},
-        {"OptionsItem", "LibraryItem", 20}, {"EditItem", "CutItem", 10}};
+        {"AnalysisItem", "LinksItem", 65}, {"AnalysisItem", "CablesItem", 60},
+        {"OptionsItem", "EditorItem", 30}, {"OptionsItem", "LibraryItem", 20},
+        {"EditItem", "CutItem", 150}};
     std::vector<int> topics;
     const auto previous = ReplaceHelpTopicHandler(
         [&](HelpTopic topic) { topics.push_back(static_cast<int>(topic)); });

@@ -410,6 +410,7 @@ TEST_F(ObjectDialogWindows, AnAddedRowChosenUneditedBringsNoValuesAndIsSavedOnYe
         .Then<TemplateDialog>([&](TemplateDialog &dialog) {
             auto *grid = Find<QTableView>(dialog, "StringGrid1");
             const int rows = grid->model()->rowCount();
+            grid->selectRow(0);
             Click(dialog, "AddBtn");
             EXPECT_EQ(grid->model()->rowCount(), rows + 1);
             EXPECT_EQ(grid->currentIndex().row(), 1);
@@ -627,12 +628,11 @@ TEST_F(ObjectDialogWindows, EveryHelpButtonOpensItsTopic)
     MarksDialog marks(*transformer, child);
     AssemblyDialog twin(2, child);
     PinDialog pin(TPinDialogState {}, child);
-    for (QDialog *dialog : std::initializer_list<QDialog *> {&params, &marks, &twin, &pin})
+    LabelDialog label(TLabelDialogState {}, Editor().Ui(), child);
+    for (QDialog *dialog : std::initializer_list<QDialog *> {&params, &marks, &twin, &pin, &label})
         Click(*dialog, "HelpBtn");
     ReplaceHelpTopicHandler(previous);
-    EXPECT_EQ(topics, (std::vector<int> {20, 20, 20, 15}));
-    LabelDialog label(TLabelDialogState {}, Editor().Ui(), child);
-    EXPECT_EQ(label.findChild<QPushButton *>("HelpBtn"), nullptr);
+    EXPECT_EQ(topics, (std::vector<int> {80, 90, 95, 100, 105}));
 }
 
 } // namespace

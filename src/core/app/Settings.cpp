@@ -33,7 +33,7 @@ struct SettingKey
 };
 
 // The file order: existing settings files and the users' own copies rely on these names.
-const std::array<SettingKey, 49> kSettingKeys {{
+const std::array<SettingKey, 50> kSettingKeys {{
     {"ToolsPanel", &TSettings::toolsPanel},
     {"StatusPanel", &TSettings::statusPanel},
     {"PictureColorDepth", &TSettings::pictureColorDepth},
@@ -84,6 +84,7 @@ const std::array<SettingKey, 49> kSettingKeys {{
     {"FaultCurrentMethod", &TSettings::faultMethod},
     {"HotConductorTemp", &TSettings::hotConductorTemperature},
     {"FaultClearTime", &TSettings::faultClearingTime},
+    {"ChosenAnalysis", &TSettings::chosenAnalysis},
 }};
 
 constexpr int kMinWorkFiles = 1;

@@ -2,6 +2,7 @@
 
 #include "core/model/Primitive.h"
 #include "core/model/Scheme.h"
+#include "core/text/NumberText.h"
 #include "core/text/Strings.h"
 #include "core/text/TextFile.h"
 #include "core/text/TypedText.h"
@@ -175,11 +176,11 @@ void TTemplateTable::SetCurrent(int row)
 
 void TTemplateTable::AddRow()
 {
-    const auto at = RowCount() == 0 ? rows_.end() : rows_.begin() + current_ + 1;
-    origins_.insert(origins_.begin() + (at - rows_.begin()), -1);
-    rows_.insert(at, std::vector<std::string>(static_cast<size_t>(columnCount_)));
-    if (RowCount() > 1)
-        ++current_;
+    // Without a current row the new one goes last.
+    const int at = ValidRow(current_) ? current_ + 1 : RowCount();
+    origins_.insert(origins_.begin() + at, -1);
+    rows_.insert(rows_.begin() + at, std::vector<std::string>(static_cast<size_t>(columnCount_)));
+    current_ = at;
     unchanged_ = false;
 }
 
@@ -212,6 +213,37 @@ void TTemplateTable::SetCell(int row, int column, std::string text)
         return;
     rows_[static_cast<size_t>(row)][static_cast<size_t>(column)] = std::move(text);
     unchanged_ = false;
+}
+
+namespace {
+
+bool SameValue(const std::string &cell, const std::string &value)
+{
+    if (cell == value)
+        return true;
+    const auto a = ParseTypedReal(cell);
+    const auto b = ParseTypedReal(value);
+    return a && b && *a == *b;
+}
+
+} // namespace
+
+int TTemplateTable::RowMatching(const std::function<std::string(int slot)> &valueOf) const
+{
+    for (int row = 0; row < RowCount(); ++row) {
+        bool filled = false;
+        bool same = true;
+        for (int column = 0; column < columnCount_ && same; ++column) {
+            const std::string &cell = Cell(row, column);
+            if (cell.empty() || cell == kEmptyCell)
+                continue;
+            filled = true;
+            same = SameValue(cell, valueOf(column + 1));
+        }
+        if (filled && same)
+            return row;
+    }
+    return -1;
 }
 
 std::vector<std::pair<int, std::string>> TTemplateTable::ChosenValues() const

@@ -56,7 +56,7 @@ constexpr StepControls kSteps[kAnalysisStepCount] = {
     {"LinksBox", "&Взаимосвязи", "LinksSetBtn", "Н&астройка"},
     {"SafeCurBox", "&Уствки защиты", "SafeCurSetBtn", "На&стройка"},
     {"VoltLossBox", "П&отери напряжения", "VoltLossSetBtn", "Нас&тройка"},
-    {"DisconnectionBox", "Условия о&тключения", "DisconnectionSetBtn", "Настройка"},
+    {"DisconnectionBox", "Условия отклю&чения", "DisconnectionSetBtn", "Настройка"},
     {"BreakingBox", "Отключающая с&пособность", "BreakingSetBtn", "Настройка"},
     {"CablesBox", "&Кабели", "CablesSetBtn", "Настройка"},
 };
@@ -100,6 +100,7 @@ void AnalysisWindow::CreateControls()
         auto *box = new QCheckBox(QString::fromUtf8(controls.boxCaption), group);
         box->setObjectName(QString::fromLatin1(controls.box));
         connect(box, &QCheckBox::clicked, this, &AnalysisWindow::UpdateTestBtn);
+        connect(box, &QCheckBox::clicked, this, &AnalysisWindow::RememberChoice);
         boxes_[static_cast<size_t>(step)] = box;
         auto *button = new QPushButton(QString::fromUtf8(controls.buttonCaption), group);
         button->setObjectName(QString::fromLatin1(controls.button));
@@ -217,6 +218,14 @@ TStepSelection AnalysisWindow::Selection() const
     for (size_t i = 0; i < boxes_.size(); ++i)
         selection.checked[i] = boxes_[i]->isChecked();
     return selection;
+}
+
+void AnalysisWindow::RememberChoice()
+{
+    std::string chosen;
+    for (const QCheckBox *box : boxes_)
+        chosen += box->isChecked() ? '1' : '0';
+    program_->Settings().chosenAnalysis = chosen;
 }
 
 void AnalysisWindow::UpdateTestBtn()

@@ -11,7 +11,7 @@ namespace velmora {
 
 class HelpWindow;
 
-// The program's one way into its help. Every dialog's "&Помощь" button, F1 in a dialog and the
+// The program's one way into its help. Every dialog's help button, F1 in a dialog and the
 // "&Помощь" menu come here with the topic of the window they belong to.
 void ShowHelp(HelpTopic topic);
 // The contents page, and the keyword search opened with an empty keyword.

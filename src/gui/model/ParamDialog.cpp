@@ -196,7 +196,9 @@ void ParamDialog::OkClick()
 
 void ParamDialog::PatternClick()
 {
-    if (const auto values = TemplateDialog::EditTemplate(model_.Primitive(), this)) {
+    // The template opens on the row of the values the dialog shows, typed ones included.
+    const auto shown = [this](int slot) { return model_.Row(slot).value; };
+    if (const auto values = TemplateDialog::EditTemplate(model_.Primitive(), shown, this)) {
         model_.TakeValues(*values);
         gridModel_->Reload();
     }

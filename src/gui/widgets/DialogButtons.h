@@ -13,9 +13,11 @@ namespace velmora {
 // The captions of the buttons the dialogs end with. OK is spelt in Cyrillic letters like
 // every other caption of the program, so that its access key is the one under the Russian
 // layout's "К".
+// Help is in every dialog, so its access letter is one no other caption begins a word with;
+// "П" stays free for the dialogs' own "Параметры", "Принять", "Показывать" and the like.
 inline const QString kOkCaption = QStringLiteral("О&К");
 inline const QString kCancelCaption = QStringLiteral("&Отмена");
-inline const QString kHelpCaption = QStringLiteral("&Помощь");
+inline const QString kHelpCaption = QStringLiteral("Помо&щь");
 
 // What a dialog's row differs in: the captions of its accepting and rejecting buttons (a
 // question's "&Принять" and "&Дальше"; no rejecting button for an empty caption), and the
@@ -38,7 +40,7 @@ struct ButtonRowOptions
 };
 
 // The buttons of the row: the accepting one is the dialog's default button, the rejecting one
-// rejects, and "&Помощь" (with F1 anywhere in the dialog) opens the window's help topic.
+// rejects, and help (with F1 anywhere in the dialog) opens the window's help topic.
 struct DialogButtons
 {
     QPushButton *ok = nullptr;

@@ -69,6 +69,7 @@ const std::vector<std::string> kDefaultFile = {
     "FaultCurrentMethod=0",
     "HotConductorTemp=80",
     "FaultClearTime=0.1",
+    "ChosenAnalysis=000000",
 };
 
 std::string Join(const std::vector<std::string> &lines)
