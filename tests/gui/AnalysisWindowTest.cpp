@@ -427,6 +427,33 @@ TEST_F(AnalysisWindowTest, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
     }
 }
 
+TEST(SettingQuestion, EnterGoesOnUnlessASettingWasTypedWhichItThenTakes)
+{
+    struct Case
+    {
+        const char *typed; // keys typed into the focused field first
+        TSettingAnswer::Action action;
+        const char *setting;
+    };
+    const Case cases[] = {
+        {"", TSettingAnswer::Action::Skip, ""},
+        {"4000", TSettingAnswer::Action::Accept, "4000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        SettingQuestionDialog dialog(TSettingQuestion {"QF1", "900", "700", "120", "5000"});
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget *field = QApplication::focusWidget();
+        ASSERT_EQ(field, dialog.findChild<QLineEdit *>("IyEdit"));
+        // The proposed value is selected: typing replaces it.
+        QTest::keyClicks(field, QString::fromUtf8(c.typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(dialog.Answer().action, c.action);
+        EXPECT_EQ(dialog.Answer().setting, c.setting);
+    }
+}
+
 // A run that corrected a setting is one step of the scheme's history: undone from the scheme
 // window, the setting and the unchanged mark come back; redone, the correction again.
 TEST_F(AnalysisWindowTest, ACorrectionIsOneStepThatTheSchemeWindowUndoes)
