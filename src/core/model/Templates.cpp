@@ -8,6 +8,7 @@
 #include "core/text/TypedText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -217,13 +218,17 @@ void TTemplateTable::SetCell(int row, int column, std::string text)
 
 namespace {
 
+// A template cell and a value the user sees hold the same when their texts do or, for numbers,
+// their values do however written: "630", "630.0" and "0,63k" are one power.
 bool SameValue(const std::string &cell, const std::string &value)
 {
     if (cell == value)
         return true;
-    const auto a = ParseTypedReal(cell);
-    const auto b = ParseTypedReal(value);
-    return a && b && *a == *b;
+    const ScaledNumber a = ParseScaled(cell);
+    const ScaledNumber b = ParseScaled(value);
+    if (a.error || b.error)
+        return false;
+    return std::abs(a.value - b.value) <= 1e-9 * std::max(std::abs(a.value), std::abs(b.value));
 }
 
 } // namespace

@@ -94,7 +94,7 @@ public:
     // No row current: OK then copies nothing.
     void ClearCurrent() { current_ = -1; }
     // The first row whose every filled cell (neither empty nor the word for an empty cell)
-    // holds what `valueOf` gives for its slot (numbers compared as numbers, "630" is "630.0"),
+    // holds what `valueOf` gives for its slot (numbers compared as numbers, "630" is "0,63k"),
     // with at least one such cell; -1 when no row does.
     int RowMatching(const std::function<std::string(int slot)> &valueOf) const;
 

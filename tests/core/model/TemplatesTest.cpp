@@ -366,6 +366,7 @@ TEST_F(Templates, TheDialogOpensOnTheRowHoldingTheValuesOrOnNone)
     const Case cases[] = {
         {"every filled cell the same", {"6.3", "ВВ-10", "1+j2"}, 0},
         {"numbers as numbers", {"6.30", "ВВ-10", "1+j2"}, 0},
+        {"a number with a comma and a multiplier", {"0,0063k", "ВВ-10", "1+j2"}, 0},
         {"an empty cell holds anything", {"10", "ВВ-10", "5+j5"}, 1},
         {"one value differs", {"6.3", "ВВ-6", "1+j2"}, -1},
         {"a row without values matches nothing", {"", "", ""}, -1},
