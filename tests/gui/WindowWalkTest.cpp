@@ -27,6 +27,7 @@
 #include "gui/analysis/VoltageLossOptionsDialog.h"
 #include "gui/app/AboutBox.h"
 #include "gui/app/EditorOptionsDialog.h"
+#include "gui/app/KindPalette.h"
 #include "gui/app/LibraryOptionsDialog.h"
 #include "gui/decorations/FrameDialog.h"
 #include "gui/decorations/ImageDialog.h"
@@ -368,8 +369,8 @@ TEST_F(WindowWalk, EveryWindowOfTheTopicTableHasACaseHere)
     for (const DialogCase &c : DialogCases())
         walked.insert(c.window);
     for (const WindowHelp &entry : WindowHelpTopics())
-        // The scheme window is no dialog: its F1 is walked below.
-        if (entry.window != "SchemeWindow") {
+        // The scheme window and the palette are no dialogs: their F1 is walked below.
+        if (entry.window != "SchemeWindow" && entry.window != "KindPalette") {
             EXPECT_TRUE(walked.count(std::string(entry.window))) << entry.window;
         }
 }
@@ -487,13 +488,24 @@ TEST_F(WindowWalk, EveryCommandsHelpTopicHasAPage)
     }
 }
 
-TEST_F(WindowWalk, F1InTheMainWindowOpensTheSchemeWindowsPageWhileOneIsActive)
+TEST_F(WindowWalk, F1InTheMainWindowOpensThePageOfWhereTheKeyboardIs)
 {
     MainWindow &form = app.Form();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_F1);
-    EXPECT_EQ(TheHelpWindow().CurrentTitle(), QStringLiteral("Окно схемы"));
+    EXPECT_EQ(TheHelpWindow().CurrentTitle(), QStringLiteral("Окно схемы"))
+        << "a scheme window is active";
+
+    form.Palette()->show();
+    QAbstractButton *kind = form.Palette()->Button(0, 0);
+    ASSERT_NE(kind, nullptr);
+    kind->setFocus();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(QApplication::focusWidget(), kind);
+    QTest::keyClick(kind, Qt::Key_F1);
+    EXPECT_EQ(TheHelpWindow().CurrentTitle(), QStringLiteral("Масштаб, поиск и палитра"));
 }
 
 TEST_F(WindowWalk, TheHelpSearchSaysNothingBeforeTheFirstSearch)

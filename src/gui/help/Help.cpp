@@ -89,6 +89,14 @@ HelpTopic HelpTopicOfWindow(const QWidget &window)
     return HelpTopicOfWindow(name);
 }
 
+HelpTopic HelpTopicAround(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (const HelpTopic topic = HelpTopicOfWindow(*widget); topic != HelpTopic::None)
+            return topic;
+    return HelpTopic::None;
+}
+
 HelpTopicHandler ReplaceHelpTopicHandler(HelpTopicHandler handler)
 {
     return std::exchange(TopicHandler(), std::move(handler));

@@ -26,6 +26,9 @@ void ConnectHelp(QWidget &dialog, QAbstractButton *button, HelpTopic topic);
 // The topic the table of window topics gives the window's class; None for a class it does
 // not know.
 HelpTopic HelpTopicOfWindow(const QWidget &window);
+// The topic of the nearest window around the widget (the widget itself included) that the
+// table knows: a scheme window's or the palette's for a widget inside them; None outside any.
+HelpTopic HelpTopicAround(const QWidget *widget);
 
 // Tests see which topic a window asked for: the handler receives every ShowHelp call instead
 // of the help window while it is set. Returns the handler it replaced (empty for the window).
