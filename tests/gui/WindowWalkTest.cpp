@@ -410,6 +410,19 @@ TEST_F(WindowWalk, NoTwoControlsOfADialogShareAnAccessLetter)
     }
 }
 
+TEST_F(WindowWalk, EveryLabelWithAnAccessLetterLeadsToAControl)
+{
+    // Without a buddy the letter leads nowhere and the label shows its "&".
+    for (const DialogCase &c : DialogCases()) {
+        SCOPED_TRACE(c.window);
+        const std::unique_ptr<QDialog> dialog = c.open(*this);
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            if (label->textFormat() != Qt::RichText && !AccessLetter(label->text()).isNull()) {
+                EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+            }
+    }
+}
+
 TEST_F(WindowWalk, EveryDialogEndsWithTheSharedButtonRow)
 {
     for (const DialogCase &c : DialogCases()) {
