@@ -7,7 +7,7 @@ namespace velmora {
 
 // The topics of the user guide that windows and commands open. Each value is the number under
 // which the guide's index knows its page ("topic10" is the main window's), so a topic always
-// opens the same page; None is no topic of its own (a menu item that takes its menu's topic).
+// opens the same page; None is no topic (help then opens the guide's contents).
 enum class HelpTopic
 {
     None = 0,
@@ -52,8 +52,9 @@ enum class HelpTopic
     Selection = 150,
 };
 
-// The help topic of each of the program's windows that has a help button, by the window's
-// name (its class, or for a class with more than one use, the name the window gives itself).
+// The help topic of each of the program's windows with a page of its own (every dialog, the
+// scheme window, the palette), by the window's name: its class, or for a class with more than
+// one use, the name the window gives itself.
 struct WindowHelp
 {
     std::string_view window;

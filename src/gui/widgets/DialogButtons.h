@@ -13,14 +13,14 @@ namespace velmora {
 // The captions of the buttons the dialogs end with. OK is spelt in Cyrillic letters like
 // every other caption of the program, so that its access key is the one under the Russian
 // layout's "К".
-// Help is in every dialog, so its access letter is one no other caption begins a word with;
+// Help is in every dialog, so its access letter is one no other caption of the program uses;
 // "П" stays free for the dialogs' own "Параметры", "Принять", "Показывать" and the like.
 inline const QString kOkCaption = QStringLiteral("О&К");
 inline const QString kCancelCaption = QStringLiteral("&Отмена");
 inline const QString kHelpCaption = QStringLiteral("Помо&щь");
 
-// What a dialog's row differs in: the captions of its accepting and rejecting buttons (a
-// question's "&Принять" and "&Дальше"; no rejecting button for an empty caption), and the
+// What a dialog's row differs in: the captions of its accepting and rejecting buttons (the
+// analysis window's "&Начать" and "&Закрыть"; no rejecting button for an empty caption), and the
 // name under which the table of help topics knows the window when its class serves more than
 // one (empty: the class).
 struct ButtonRowOptions
