@@ -220,7 +220,7 @@ TEST_F(AnalysisSettings, EachHelpButtonAsksForItsTopic)
         Child<QPushButton>(*dialog, "HelpBtn")->click();
     Button("HelpBtn")->click();
     ReplaceHelpTopicHandler(previous);
-    EXPECT_EQ(topics, (std::vector<int> {25, 25, 25, 30, 25}));
+    EXPECT_EQ(topics, (std::vector<int> {65, 70, 75, 55, 25}));
 }
 
 } // namespace

@@ -68,12 +68,14 @@ protected:
             checks += Box(box)->isChecked() ? '1' : '0';
         return checks;
     }
-    // Opens the window with every check chosen and runs it.
+    // Opens the window with every check chosen and runs it; the window opens with the boxes
+    // chosen last.
     void RunAll()
     {
         MenuItem(Form(), "FullItem")->trigger();
         for (const char *box : {"LinksBox", "SafeCurBox", "VoltLossBox"})
-            Box(box)->click();
+            if (!Box(box)->isChecked())
+                Box(box)->click();
         Button("TestBtn")->click();
     }
     bool Modified() { return fixture.PanelText("SavedPanel") == "Изм"; }
@@ -118,6 +120,24 @@ TEST_F(AnalysisWindowTest, EachCheckCommandOpensTheWindowWithItsChecks)
     EXPECT_TRUE(Button("TestBtn")->isEnabled());
     Box("SafeCurBox")->click();
     EXPECT_FALSE(Button("TestBtn")->isEnabled());
+}
+
+TEST_F(AnalysisWindowTest, ChosenAnalysisOpensWithTheBoxesTickedLastAlsoAfterARestart)
+{
+    Open("analysis-clean.vlm");
+    MenuItem(Form(), "FullItem")->trigger();
+    ASSERT_EQ(Checked(), "000") << "a first run of the program has nothing chosen";
+    Box("SafeCurBox")->click();
+    Box("VoltLossBox")->click();
+    // A check command ticks its own box; that is no choice of the user's.
+    Form().Program().Settings().beginOnShow = false;
+    MenuItem(Form(), "LinksItem")->trigger();
+    ASSERT_EQ(Checked(), "100");
+    fixture.Restart();
+    Open("analysis-clean.vlm");
+    MenuItem(Form(), "FullItem")->trigger();
+    EXPECT_EQ(Checked(), "011");
+    EXPECT_TRUE(Button("TestBtn")->isEnabled());
 }
 
 TEST_F(AnalysisWindowTest, WithoutBeginOnShowACheckCommandOnlyOpensTheWindow)
@@ -372,10 +392,11 @@ TEST_F(AnalysisWindowTest, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
         DialogScript script;
         script.Then<SettingQuestionDialog>([&](SettingQuestionDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Уставка защиты");
-            // Enter at once goes on with the next device.
-            EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QPushButton *>("IgnoreBtn"));
-            EXPECT_EQ(dialog.findChild<QLabel *>("ElemNameLabel")->text(), "QF1");
+            // Typing goes to the setting; Enter at once goes on with the next device.
             auto *edit = dialog.findChild<QLineEdit *>("IyEdit");
+            EXPECT_EQ(dialog.focusWidget(), edit);
+            EXPECT_TRUE(dialog.findChild<QPushButton *>("IgnoreBtn")->isDefault());
+            EXPECT_EQ(dialog.findChild<QLabel *>("ElemNameLabel")->text(), "QF1");
             EXPECT_EQ(edit->text(), "5000");
             edit->setText(QString::fromUtf8(c.typed));
             dialog.findChild<QPushButton *>(c.button)->click();
@@ -403,6 +424,33 @@ TEST_F(AnalysisWindowTest, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
         EXPECT_EQ(Modified(), c.setting == std::string("4000"));
         child->Document().SetSaved(true);
         child->close();
+    }
+}
+
+TEST(SettingQuestion, EnterGoesOnUnlessASettingWasTypedWhichItThenTakes)
+{
+    struct Case
+    {
+        const char *typed; // keys typed into the focused field first
+        TSettingAnswer::Action action;
+        const char *setting;
+    };
+    const Case cases[] = {
+        {"", TSettingAnswer::Action::Skip, ""},
+        {"4000", TSettingAnswer::Action::Accept, "4000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        SettingQuestionDialog dialog(TSettingQuestion {"QF1", "900", "700", "120", "5000"});
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget *field = QApplication::focusWidget();
+        ASSERT_EQ(field, dialog.findChild<QLineEdit *>("IyEdit"));
+        // The proposed value is selected: typing replaces it.
+        QTest::keyClicks(field, QString::fromUtf8(c.typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(dialog.Answer().action, c.action);
+        EXPECT_EQ(dialog.Answer().setting, c.setting);
     }
 }
 

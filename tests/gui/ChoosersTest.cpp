@@ -77,7 +77,7 @@ TEST_F(Choosers, ChooseParamsGivesTheMarkedSlotsOnOkAndNothingOnCancel)
     EXPECT_EQ(mask, "");
 }
 
-TEST_F(Choosers, ParamsHelpAsksForTheParametersTopic)
+TEST_F(Choosers, ParamsHelpAsksForTheSummariesTopic)
 {
     std::vector<int> topics;
     const auto previous = ReplaceHelpTopicHandler(
@@ -85,7 +85,7 @@ TEST_F(Choosers, ParamsHelpAsksForTheParametersTopic)
     ColumnChoiceDialog dialog(*Kind("К"));
     Click(dialog, "HelpBtn");
     ReplaceHelpTopicHandler(previous);
-    EXPECT_EQ(topics, std::vector<int> {20});
+    EXPECT_EQ(topics, std::vector<int> {60});
 }
 
 TEST_F(Choosers, ChooseKindGivesTheChosenKindOnOkAndTheGivenOneOtherwise)

@@ -455,7 +455,7 @@ TEST_F(TableDialogTest, OkRebuildsTheTableFromTheScheme)
         Find<QSpinBox>(dialog, "HorzLineWidthSpinEdit").setValue(0);
         Find<QSpinBox>(dialog, "IntervalSpinEdit").setValue(20);
         for (QRadioButton *button : dialog.findChildren<QRadioButton *>())
-            if (button->text() == "В&право")
+            if (button->text() == "Вп&раво")
                 button->click();
         EXPECT_TRUE(Find<QLabel>(dialog, "FontPanel").alignment() & Qt::AlignRight);
         Click(dialog, "OKBtn");
@@ -487,7 +487,7 @@ TEST_F(TableDialogTest, AKindMissingFromTheLibraryShowsAsUndefinedAndKeepsTheCel
     EXPECT_EQ(table.KindId(), "");
 }
 
-TEST_F(Decorations, EveryDialogsHelpButtonAsksForTheSchemeWindowsTopic)
+TEST_F(Decorations, EveryDialogsHelpButtonAsksForItsDecorationsTopic)
 {
     std::vector<int> topics;
     const HelpTopicHandler previous = ReplaceHelpTopicHandler(
@@ -504,7 +504,7 @@ TEST_F(Decorations, EveryDialogsHelpButtonAsksForTheSchemeWindowsTopic)
         EditWith(*decoration, help);
     EditWith(Place("рамка", {40, 300}), help);
     ReplaceHelpTopicHandler(previous);
-    EXPECT_EQ(topics, (std::vector<int>(4, 15)));
+    EXPECT_EQ(topics, (std::vector<int> {120, 125, 130, 115}));
 }
 
 TEST(FontChoice, PointsOfTheDialogArePixelsOfTheSchemeAndASubstituteKeepsItsName)

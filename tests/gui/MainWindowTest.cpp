@@ -38,7 +38,7 @@ const MenuRow kMenuRows[] = {
     {"NewItem", "&Новый", "Ctrl+N", "Создает новую схему"},
     {"OpenItem", "&Открыть...", "Ctrl+O", "Открывает схему"},
     {"SaveItem", "&Сохранить", "Ctrl+S", "Сохраняет схему"},
-    {"SaveAsItem", "С&охранить как...", "", "Сохраняет схему в заданном формате"},
+    {"SaveAsItem", "Сохранить &как...", "", "Сохраняет схему в заданном формате"},
     {"CloseItem", "&Закрыть", "", "Закрывает схему"},
     {"PageSetupItem", "Н&астройка печати...", "", "Изменяет параметры печати"},
     {"PreviewItem", "П&росмотр...", "", "Отображает страницы так, как они будут напечатаны"},
@@ -51,13 +51,13 @@ const MenuRow kMenuRows[] = {
     {"CopyItem", "&Копировать", "Ctrl+C", "Копирует выделение в буфер обмена"},
     {"PasteItem", "В&ставить", "Ctrl+V", "Вставляет содержимое буфера обмена в точку ввода"},
     {"DeleteItem", "&Удалить", "Del", "Удаляет выделение"},
-    {"PasteAllItem", "В&ыделить все", "Ctrl+A", "Выделяет все примитивы схемы"},
+    {"PasteAllItem", "Выделить вс&е", "Ctrl+A", "Выделяет все примитивы схемы"},
     {"FindItem", "&Найти...", "Ctrl+F", "Ищет примитив по наименованию или обозначению"},
     {"FindNextItem", "Найти &далее", "F3", "Переходит к следующему найденному примитиву"},
     {"LinksItem", "&Взаимосвязи", "F5", "Проверяет корректность ссылок примитивов друг на друга"},
     {"CurrentSafersItem", "&Защита", "F6", "Проверяет правильность уставок защиты"},
     {"VoltItem", "&Напряжение", "F7", "Проверяет допустимость потерь напряжения"},
-    {"FullItem", "Комплексный...", "", "Производит заданный анализ"},
+    {"FullItem", "К&омплексный...", "", "Производит заданный анализ"},
     {"CablesItem", "&Кабели", "F8", "Выводит сводку по кабелям"},
     {"KZCurrentsItem", "&Токи КЗ", "F9", "Выводит сводку по точкам короткого замыкания"},
     {"ReportItem", "&Сводка текущего...", "", "Выводит сводку по примитивам заданного вида"},
@@ -168,8 +168,9 @@ TEST(MainMenu, F1OnAHighlightedItemOpensItsTopic)
     // An item without a topic of its own has its menu's, else the main window's.
     const Case cases[] = {{"FileItem", "OpenItem", 15}, {"FileItem", "SaveAsItem", 35},
         {"FileItem", "PageSetupItem", 45}, {"FileItem", "PrintItem", 40},
-        {"AnalysisItem", "LinksItem", 25}, {"OptionsItem", "EditorItem", 30},
-        {"OptionsItem", "LibraryItem", 20}, {"EditItem", "CutItem", 10}};
+        {"AnalysisItem", "LinksItem", 65}, {"AnalysisItem", "CablesItem", 60},
+        {"OptionsItem", "EditorItem", 30}, {"OptionsItem", "LibraryItem", 20},
+        {"EditItem", "CutItem", 150}};
     std::vector<int> topics;
     const auto previous = ReplaceHelpTopicHandler(
         [&](HelpTopic topic) { topics.push_back(static_cast<int>(topic)); });

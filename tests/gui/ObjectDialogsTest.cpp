@@ -398,6 +398,57 @@ TEST_F(ObjectDialogWindows, AClearedNameIsRefusedAndTheDialogStaysOpen)
     EXPECT_FALSE(app.Enabled("UndoItem"));
 }
 
+TEST_F(ObjectDialogWindows, TheTemplateOpensOnTheElementsRowSoThatEnterChangesNothing)
+{
+    const int brand = Slot(*transformer, "МАРКА");
+    const int power = Slot(*transformer, "Sном");
+    const std::string ownBrand = transformer->GetText(brand);
+    struct Case
+    {
+        const char *name;
+        const char *typedPower; // typed into the parameter dialog first; nullptr: none
+        bool rowChosen;
+    };
+    const Case cases[] = {
+        {"the values of a row", nullptr, true},
+        {"values no row holds", "777", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString shownPower;
+        DialogScript()
+            .Then<ParamDialog>([&](ParamDialog &dialog) {
+                QAbstractItemModel *grid = Find<QTableView>(dialog, "StringGrid")->model();
+                if (c.typedPower)
+                    grid->setData(ValueCell(dialog, power), QString::fromUtf8(c.typedPower));
+                shownPower = ValueCell(dialog, power).data().toString();
+                Click(dialog, "PatternBtn");
+            })
+            .Then<TemplateDialog>([&](TemplateDialog &dialog) {
+                auto *grid = Find<QTableView>(dialog, "StringGrid1");
+                const QModelIndexList chosen = grid->selectionModel()->selectedIndexes();
+                EXPECT_EQ(!chosen.isEmpty(), c.rowChosen);
+                if (!chosen.isEmpty()) {
+                    EXPECT_EQ(
+                        grid->model()->index(chosen.first().row(), brand - 1).data().toString(),
+                        QString::fromStdString(ownBrand));
+                }
+                // The grid takes the keyboard and puts its cursor somewhere; Enter then.
+                grid->setFocus();
+                QTest::keyClick(grid, Qt::Key_Return);
+            })
+            .Then<ParamDialog>([&](ParamDialog &dialog) {
+                EXPECT_EQ(ValueCell(dialog, brand).data().toString().toStdString(), ownBrand);
+                EXPECT_EQ(ValueCell(dialog, power).data().toString(), shownPower);
+                Click(dialog, "CancelBtn");
+            })
+            .Run([&] {
+                RightClick({118, 150});
+            });
+        EXPECT_EQ(Saved(), before);
+    }
+}
+
 TEST_F(ObjectDialogWindows, AnAddedRowChosenUneditedBringsNoValuesAndIsSavedOnYes)
 {
     const int brand = Slot(*transformer, "МАРКА");
@@ -410,6 +461,7 @@ TEST_F(ObjectDialogWindows, AnAddedRowChosenUneditedBringsNoValuesAndIsSavedOnYe
         .Then<TemplateDialog>([&](TemplateDialog &dialog) {
             auto *grid = Find<QTableView>(dialog, "StringGrid1");
             const int rows = grid->model()->rowCount();
+            grid->setCurrentIndex(grid->model()->index(0, 0));
             Click(dialog, "AddBtn");
             EXPECT_EQ(grid->model()->rowCount(), rows + 1);
             EXPECT_EQ(grid->currentIndex().row(), 1);
@@ -627,12 +679,11 @@ TEST_F(ObjectDialogWindows, EveryHelpButtonOpensItsTopic)
     MarksDialog marks(*transformer, child);
     AssemblyDialog twin(2, child);
     PinDialog pin(TPinDialogState {}, child);
-    for (QDialog *dialog : std::initializer_list<QDialog *> {&params, &marks, &twin, &pin})
+    LabelDialog label(TLabelDialogState {}, Editor().Ui(), child);
+    for (QDialog *dialog : std::initializer_list<QDialog *> {&params, &marks, &twin, &pin, &label})
         Click(*dialog, "HelpBtn");
     ReplaceHelpTopicHandler(previous);
-    EXPECT_EQ(topics, (std::vector<int> {20, 20, 20, 15}));
-    LabelDialog label(TLabelDialogState {}, Editor().Ui(), child);
-    EXPECT_EQ(label.findChild<QPushButton *>("HelpBtn"), nullptr);
+    EXPECT_EQ(topics, (std::vector<int> {80, 90, 95, 100, 105}));
 }
 
 } // namespace

@@ -328,7 +328,7 @@ TEST(ReportWindowEmpty, HelpAsksForTheTopicOfSummaries)
     ReportWindow dialog({"Сводка", {}}, {}, "report", fixture.Form().Host());
     dialog.findChild<QPushButton *>("HelpBtn")->click();
     ReplaceHelpTopicHandler(previous);
-    EXPECT_EQ(topics, std::vector<int> {20});
+    EXPECT_EQ(topics, std::vector<int> {60});
 }
 
 TEST(ReportWindowWidth, ASummaryThatFitsTheScreenOpensWithoutScrollingAcross)

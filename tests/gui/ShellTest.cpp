@@ -549,11 +549,16 @@ protected:
 
 TEST_F(Help, EveryTopicTheWindowsAskForOpensAPageOfItsOwn)
 {
-    // The topics of the main window, files, library and parameters, analysis, editor options,
-    // saving, printing and page setup.
-    const HelpTopic topics[]
-        = {HelpTopic::MainWindow, HelpTopic::Schemes, HelpTopic::Library, HelpTopic::Analysis,
-            HelpTopic::EditorOptions, HelpTopic::Saving, HelpTopic::Printing, HelpTopic::PageSetup};
+    // Every topic: the windows, the checks, the element's dialogs, the decorations, zoom and
+    // find, the history and the selection.
+    const HelpTopic topics[] = {HelpTopic::MainWindow, HelpTopic::Schemes, HelpTopic::Library,
+        HelpTopic::Analysis, HelpTopic::EditorOptions, HelpTopic::Saving, HelpTopic::Printing,
+        HelpTopic::PageSetup, HelpTopic::SchemeWindow, HelpTopic::AnalyserOptions,
+        HelpTopic::Summaries, HelpTopic::LinkCheck, HelpTopic::ProtectionCheck,
+        HelpTopic::VoltageCheck, HelpTopic::Parameters, HelpTopic::Templates, HelpTopic::Marks,
+        HelpTopic::Assemblies, HelpTopic::Pins, HelpTopic::MarkLabel, HelpTopic::Inscription,
+        HelpTopic::Frame, HelpTopic::Paragraph, HelpTopic::Picture, HelpTopic::Table,
+        HelpTopic::KindChoice, HelpTopic::Navigation, HelpTopic::History, HelpTopic::Selection};
     QSet<QUrl> pages;
     for (HelpTopic topic : topics) {
         SCOPED_TRACE(static_cast<int>(topic));

@@ -33,7 +33,7 @@ struct SettingKey
 };
 
 // The file order: existing settings files and the users' own copies rely on these names.
-const std::array<SettingKey, 53> kSettingKeys {{
+const std::array<SettingKey, 54> kSettingKeys {{
     {"ToolsPanel", &TSettings::toolsPanel},
     {"StatusPanel", &TSettings::statusPanel},
     {"PictureColorDepth", &TSettings::pictureColorDepth},
@@ -88,6 +88,7 @@ const std::array<SettingKey, 53> kSettingKeys {{
     {"PaperLandscape", &TSettings::paperLandscape},
     {"FitSheets.Across", &TSettings::fitSheetsAcross},
     {"FitSheets.Down", &TSettings::fitSheetsDown},
+    {"ChosenAnalysis", &TSettings::chosenAnalysis},
 }};
 
 constexpr int kMinWorkFiles = 1;

@@ -43,6 +43,10 @@ struct TSettings : EditingOptions, AnalysisOptions
     // Every so many minutes each changed scheme is copied for recovery after a crash; 0 is off.
     std::uint8_t autosaveMinutes = 5;
 
+    // The checks "Комплексный..." opens the analysis window with: the user's last choice of its
+    // boxes, one character per check in step order, "1" for checked.
+    std::string chosenAnalysis = "000000";
+
     // Recent files: how many are kept, 1 to 5.
     std::int32_t workFilesMaxCount = 5;
 

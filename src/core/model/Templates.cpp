@@ -2,11 +2,13 @@
 
 #include "core/model/Primitive.h"
 #include "core/model/Scheme.h"
+#include "core/text/NumberText.h"
 #include "core/text/Strings.h"
 #include "core/text/TextFile.h"
 #include "core/text/TypedText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -175,11 +177,11 @@ void TTemplateTable::SetCurrent(int row)
 
 void TTemplateTable::AddRow()
 {
-    const auto at = RowCount() == 0 ? rows_.end() : rows_.begin() + current_ + 1;
-    origins_.insert(origins_.begin() + (at - rows_.begin()), -1);
-    rows_.insert(at, std::vector<std::string>(static_cast<size_t>(columnCount_)));
-    if (RowCount() > 1)
-        ++current_;
+    // Without a current row the new one goes last.
+    const int at = ValidRow(current_) ? current_ + 1 : RowCount();
+    origins_.insert(origins_.begin() + at, -1);
+    rows_.insert(rows_.begin() + at, std::vector<std::string>(static_cast<size_t>(columnCount_)));
+    current_ = at;
     unchanged_ = false;
 }
 
@@ -212,6 +214,41 @@ void TTemplateTable::SetCell(int row, int column, std::string text)
         return;
     rows_[static_cast<size_t>(row)][static_cast<size_t>(column)] = std::move(text);
     unchanged_ = false;
+}
+
+namespace {
+
+// A template cell and a value the user sees hold the same when their texts do or, for numbers,
+// their values do however written: "630", "630.0" and "0,63k" are one power.
+bool SameValue(const std::string &cell, const std::string &value)
+{
+    if (cell == value)
+        return true;
+    const ScaledNumber a = ParseScaled(cell);
+    const ScaledNumber b = ParseScaled(value);
+    if (a.error || b.error)
+        return false;
+    return std::abs(a.value - b.value) <= 1e-9 * std::max(std::abs(a.value), std::abs(b.value));
+}
+
+} // namespace
+
+int TTemplateTable::RowMatching(const std::function<std::string(int slot)> &valueOf) const
+{
+    for (int row = 0; row < RowCount(); ++row) {
+        bool filled = false;
+        bool same = true;
+        for (int column = 0; column < columnCount_ && same; ++column) {
+            const std::string &cell = Cell(row, column);
+            if (cell.empty() || cell == kEmptyCell)
+                continue;
+            filled = true;
+            same = SameValue(cell, valueOf(column + 1));
+        }
+        if (filled && same)
+            return row;
+    }
+    return -1;
 }
 
 std::vector<std::pair<int, std::string>> TTemplateTable::ChosenValues() const

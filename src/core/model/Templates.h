@@ -3,6 +3,7 @@
 #include "core/host/UiHost.h"
 #include "core/library/Library.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,15 +88,22 @@ public:
     // The file's data row (from 0) the row was read from; -1 for a row the user added.
     int Origin(int row) const { return origins_.at(static_cast<size_t>(row)); }
 
-    // The row the dialog's cursor is on.
+    // The row the dialog's cursor is on; -1 while none is.
     int Current() const { return current_; }
     void SetCurrent(int row);
+    // No row current: OK then copies nothing.
+    void ClearCurrent() { current_ = -1; }
+    // The first row whose every filled cell (neither empty nor the word for an empty cell)
+    // holds what `valueOf` gives for its slot (numbers compared as numbers, "630" is "0,63k"),
+    // with at least one such cell; -1 when no row does.
+    int RowMatching(const std::function<std::string(int slot)> &valueOf) const;
 
-    // A new row of empty cells directly below the current one, which it becomes.
+    // A new row of empty cells directly below the current one (last without one), which it
+    // becomes.
     void AddRow();
     // Removes the current row; the last one can never go.
     void DeleteRow();
-    bool CanDeleteRow() const { return RowCount() >= 2; }
+    bool CanDeleteRow() const { return RowCount() >= 2 && ValidRow(current_); }
     // Takes row `from` out and puts it in at position `to`, as a drag in the grid does.
     void MoveRow(int from, int to);
     void SetCell(int row, int column, std::string text);

@@ -44,7 +44,7 @@ AnalyserOptionsDialog::AnalyserOptionsDialog(const TAnalyzerForm &form, QWidget 
     beginOnShow_ = new QCheckBox(QStringLiteral("&Начать при показе диалога"), group);
     beginOnShow_->setObjectName("BeginOnShowBox");
     beginOnShow_->setChecked(form.beginOnShow);
-    cableByTable_ = new QCheckBox(QStringLiteral("Кпр кабеля по &таблице"), group);
+    cableByTable_ = new QCheckBox(QStringLiteral("Кпр кабеля по та&блице"), group);
     cableByTable_->setObjectName("CabTabCheckBox");
     cableByTable_->setChecked(form.cableByTable);
     auto *general = new QVBoxLayout(group);
@@ -69,7 +69,7 @@ AnalyserOptionsDialog::AnalyserOptionsDialog(const TAnalyzerForm &form, QWidget 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(faults);
-    AddAcceptingButtonRow(*this, *layout, HelpTopic::EditorOptions, kCyrillicOk);
+    AddAcceptingButtonRow(*this, *layout);
 }
 
 TAnalyzerForm AnalyserOptionsDialog::Form() const

@@ -31,7 +31,8 @@ AnalysisCommands::AnalysisCommands(
     connectItem(Command::CheckLinks, [=, this] { ShowAnalysis("100", beginOnShow()); });
     connectItem(Command::CheckProtection, [=, this] { ShowAnalysis("010", beginOnShow()); });
     connectItem(Command::CheckVoltage, [=, this] { ShowAnalysis("001", beginOnShow()); });
-    connectItem(Command::ChosenAnalysis, [this] { ShowAnalysis("000", false); });
+    connectItem(Command::ChosenAnalysis,
+        [this] { ShowAnalysis(program_->Settings().chosenAnalysis, false); });
     connectItem(Command::CableSummary, [this] { ShowFixedSummary(kCableSummary); });
     connectItem(Command::ShortCircuitSummary, [this] { ShowFixedSummary(kShortCircuitSummary); });
     connectItem(Command::KindSummary, [this] { ShowCurrentSummary(); });

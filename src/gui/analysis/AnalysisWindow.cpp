@@ -17,6 +17,7 @@
 #include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
 #include "gui/reports/ReportSave.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,7 +57,7 @@ constexpr StepControls kSteps[kAnalysisStepCount] = {
     {"LinksBox", "&Взаимосвязи", "LinksSetBtn", "Н&астройка"},
     {"SafeCurBox", "&Уствки защиты", "SafeCurSetBtn", "На&стройка"},
     {"VoltLossBox", "П&отери напряжения", "VoltLossSetBtn", "Нас&тройка"},
-    {"DisconnectionBox", "Условия о&тключения", "DisconnectionSetBtn", "Настройка"},
+    {"DisconnectionBox", "Условия отклю&чения", "DisconnectionSetBtn", "Настройка"},
     {"BreakingBox", "Отключающая с&пособность", "BreakingSetBtn", "Настройка"},
     {"CablesBox", "&Кабели", "CablesSetBtn", "Настройка"},
 };
@@ -100,6 +101,7 @@ void AnalysisWindow::CreateControls()
         auto *box = new QCheckBox(QString::fromUtf8(controls.boxCaption), group);
         box->setObjectName(QString::fromLatin1(controls.box));
         connect(box, &QCheckBox::clicked, this, &AnalysisWindow::UpdateTestBtn);
+        connect(box, &QCheckBox::clicked, this, &AnalysisWindow::RememberChoice);
         boxes_[static_cast<size_t>(step)] = box;
         auto *button = new QPushButton(QString::fromUtf8(controls.buttonCaption), group);
         button->setObjectName(QString::fromLatin1(controls.button));
@@ -121,23 +123,18 @@ void AnalysisWindow::CreateControls()
         connect(findChild<QPushButton *>(name), &QPushButton::clicked, this,
             [this, &settings] { AnalyserOptionsDialog::Edit(settings, *main_); });
 
-    testBtn_ = new QPushButton(QStringLiteral("&Начать"), this);
-    testBtn_->setObjectName("TestBtn");
-    testBtn_->setDefault(true);
-    connect(testBtn_, &QPushButton::clicked, this, &AnalysisWindow::Run);
-    auto *cancel = new QPushButton(QStringLiteral("&Закрыть"), this);
-    cancel->setObjectName("CancelBtn");
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-    auto *help = new QPushButton(QStringLiteral("&Помощь"), this);
-    help->setObjectName("HelpBtn");
-    help->setAutoDefault(false);
-    ConnectHelp(*this, help, HelpTopic::Analysis);
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(testBtn_);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    const DialogButtons row = AddDialogButtons(*this, *buttons,
+        ButtonRowOptions::Captions(QStringLiteral("&Начать"), QStringLiteral("&Закрыть")));
     buttons->addStretch();
+    testBtn_ = row.ok;
+    testBtn_->setObjectName("TestBtn");
+    connect(testBtn_, &QPushButton::clicked, this, &AnalysisWindow::Run);
+    // The window stays while a run goes: closing asks closeEvent, which waits for the end.
+    disconnect(row.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(row.cancel, &QPushButton::clicked, this, &QWidget::close);
+    row.cancel->setAutoDefault(false);
+    row.help->setAutoDefault(false);
     auto *top = new QHBoxLayout;
     top->addWidget(group, 1);
     top->addLayout(buttons);
@@ -222,6 +219,14 @@ TStepSelection AnalysisWindow::Selection() const
     for (size_t i = 0; i < boxes_.size(); ++i)
         selection.checked[i] = boxes_[i]->isChecked();
     return selection;
+}
+
+void AnalysisWindow::RememberChoice()
+{
+    std::string chosen;
+    for (const QCheckBox *box : boxes_)
+        chosen += box->isChecked() ? '1' : '0';
+    program_->Settings().chosenAnalysis = chosen;
 }
 
 void AnalysisWindow::UpdateTestBtn()

@@ -76,6 +76,8 @@ private:
     void CreateControls();
     TStepSelection Selection() const;
     void UpdateTestBtn();
+    // The boxes the user ticked are what "Комплексный..." opens with next time.
+    void RememberChoice();
     // Lets the window repaint during a run, a few times a second; input waits for the end.
     void Serve();
     void ShowListEnd();

@@ -1,10 +1,9 @@
 #include "gui/analysis/AnswerDialog.h"
 
 #include "core/document/LinkCheck.h"
-#include "gui/help/Help.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,23 +37,11 @@ AnswerDialog::AnswerDialog(
     if (QAbstractButton *chosen = choices_->button(defaultChoice))
         chosen->setChecked(true);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    QPushButton *abort
-        = buttons->addButton(QStringLiteral("&Прервать"), QDialogButtonBox::RejectRole);
-    abort->setObjectName("CancelBtn");
-    QPushButton *help = buttons->addButton(QStringLiteral("&Помощь"), QDialogButtonBox::HelpRole);
-    help->setObjectName("HelpBtn");
-    ConnectHelp(*this, help, HelpTopic::Analysis);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(memo);
     layout->addWidget(group);
-    layout->addWidget(buttons);
+    AddAcceptingButtonRow(
+        *this, *layout, ButtonRowOptions::Captions(kOkCaption, QStringLiteral("&Прервать")));
     setMinimumWidth(360);
 }
 

@@ -87,7 +87,7 @@ LinkCheckOptionsDialog::LinkCheckOptionsDialog(const TLinkAnalysisForm &form, QW
     layout->addWidget(elemsBox_);
     layout->addWidget(wiresCheck_);
     layout->addWidget(wiresBox_);
-    AddAcceptingButtonRow(*this, *layout, HelpTopic::Analysis, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout);
 }
 
 TLinkAnalysisForm LinkCheckOptionsDialog::Form() const

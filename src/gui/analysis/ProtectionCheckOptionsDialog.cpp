@@ -67,7 +67,7 @@ ProtectionCheckOptionsDialog::ProtectionCheckOptionsDialog(
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(correctionRow);
-    ok_ = AddAcceptingButtonRow(*this, *layout, HelpTopic::Analysis, kLatinOk);
+    ok_ = AddAcceptingButtonRow(*this, *layout);
     EnableControls();
 }
 

@@ -1,8 +1,10 @@
 #include "gui/analysis/SettingQuestionDialog.h"
 
-#include <QDialogButtonBox>
+#include "gui/widgets/DialogButtons.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,16 +47,21 @@ SettingQuestionDialog::SettingQuestionDialog(const TSettingQuestion &question, Q
     auto *settingRow = new QFormLayout;
     settingRow->addRow(QStringLiteral("Уставка защиты, A"), setting_);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *accept
-        = buttons->addButton(QStringLiteral("&Принять"), QDialogButtonBox::AcceptRole);
-    accept->setObjectName("OKBtn");
-    QPushButton *skip = buttons->addButton(QStringLiteral("&Дальше"), QDialogButtonBox::RejectRole);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const DialogButtons row = AddDialogButtons(
+        *this, *buttons, ButtonRowOptions::Captions(QStringLiteral("&Принять"), QString()));
+    QPushButton *accept = row.ok;
+    auto *skip = new QPushButton(QStringLiteral("&Дальше"), this);
     skip->setObjectName("IgnoreBtn");
-    skip->setDefault(true);
-    QPushButton *abort
-        = buttons->addButton(QStringLiteral("П&рервать"), QDialogButtonBox::DestructiveRole);
+    auto *abort = new QPushButton(QStringLiteral("П&рервать"), this);
     abort->setObjectName("AbortBtn");
+    buttons->insertWidget(buttons->indexOf(row.help), skip);
+    buttons->insertWidget(buttons->indexOf(row.help), abort);
+    // Enter goes on to the next question while the value stands as proposed, and takes the
+    // value once the user has typed one: a typed setting is never dropped by Enter.
+    skip->setDefault(true);
+    connect(setting_, &QLineEdit::textEdited, accept, [accept] { accept->setDefault(true); });
     connect(
         accept, &QPushButton::clicked, this, [this] { Finish(TSettingAnswer::Action::Accept); });
     connect(skip, &QPushButton::clicked, this, [this] { Finish(TSettingAnswer::Action::Skip); });
@@ -63,8 +70,10 @@ SettingQuestionDialog::SettingQuestionDialog(const TSettingQuestion &question, Q
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(settingRow);
-    layout->addWidget(buttons);
-    skip->setFocus();
+    layout->addLayout(buttons);
+    // The question is about the value: typing goes to it at once and replaces it.
+    setting_->setFocus();
+    setting_->selectAll();
 }
 
 void SettingQuestionDialog::Finish(TSettingAnswer::Action action)

@@ -40,7 +40,7 @@ VoltageLossOptionsDialog::VoltageLossOptionsDialog(
     layout->addWidget(lossLabel);
     layout->addWidget(loss_);
     layout->addLayout(testRow);
-    AddAcceptingButtonRow(*this, *layout, HelpTopic::Analysis, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout);
 }
 
 TVoltLossAnalysisForm VoltageLossOptionsDialog::Form() const

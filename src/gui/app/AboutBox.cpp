@@ -1,7 +1,8 @@
 #include "gui/app/AboutBox.h"
 
+#include "gui/widgets/DialogButtons.h"
+
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -23,9 +24,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
                        "<a href=\"mailto:dev@velmora.org\">dev@velmora.org</a></p>")
             .arg(QCoreApplication::applicationVersion()));
     layout->addWidget(text);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    AddAcceptingButtonRow(*this, *layout, ButtonRowOptions::Captions(kOkCaption, QString()));
 }
 
 } // namespace velmora

@@ -84,11 +84,11 @@ EditorOptionsDialog::EditorOptionsDialog(const TEditorOptions &options, QWidget 
     elemGroup->setObjectName("ElemGroup");
     elemWidth_ = NumberBox("ElemWidthSpinEdit", kWidthRange, options.elemWidth, elemGroup);
     moveWithWire_
-        = CheckBox("MoveWithWireBox", "Т&аскать с соединителями", options.moveWithWire, elemGroup);
+        = CheckBox("MoveWithWireBox", "Таскать &с соединителями", options.moveWithWire, elemGroup);
     delWithWire_
         = CheckBox("DelWithWireBox", "&Удалять с соединителями", options.delWithWire, elemGroup);
     auto *elemLayout = new QFormLayout(elemGroup);
-    elemLayout->addRow(BuddyLabel("Т&олщина линии", elemWidth_, elemGroup), elemWidth_);
+    elemLayout->addRow(BuddyLabel("Толщина &линии", elemWidth_, elemGroup), elemWidth_);
     elemLayout->addRow(moveWithWire_);
     elemLayout->addRow(delWithWire_);
 
@@ -119,7 +119,7 @@ EditorOptionsDialog::EditorOptionsDialog(const TEditorOptions &options, QWidget 
         [this] { FontButtonClick(options_.inscriptionFont); });
 
     showPageGrid_
-        = CheckBox("ShowPageGridBox", "По&казать разбивку страниц", options.showPageGrid, this);
+        = CheckBox("ShowPageGridBox", "Показать &разбивку страниц", options.showPageGrid, this);
     historyCount_
         = NumberBox("HistoryCountSpinEdit", kHistoryCountRange, options.historyCount, this);
     autosaveMinutes_
@@ -157,7 +157,7 @@ EditorOptionsDialog::EditorOptionsDialog(const TEditorOptions &options, QWidget 
     grid->addLayout(general, 3, 0);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    AddAcceptingButtonRow(*this, *layout, HelpTopic::EditorOptions);
+    AddAcceptingButtonRow(*this, *layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ShowColourSwatch(*kzPointColor_, options.faultPointColor);

@@ -51,7 +51,7 @@ LibraryOptionsDialog::LibraryOptionsDialog(const TLibraryOptions &options, QWidg
     grid->addWidget(reread_, 4, 0, 1, 2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    AddAcceptingButtonRow(*this, *layout, HelpTopic::Library);
+    AddAcceptingButtonRow(*this, *layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -255,12 +255,14 @@ void MainWindow::ConnectCommands()
     new AnalysisCommands(*program_, *this, *menu_, this);
     new ViewCommands(*this, *menu_, this);
     connect(menu_->MenuOf(Menu::View), &QMenu::aboutToShow, this, &MainWindow::UpdateWindowMenu);
-    // F1 asks for the topic of the window at hand: a scheme window's or the main window's.
+    // F1 asks for the topic of the window at hand: the one the keyboard is in (a scheme window,
+    // the palette), else the active scheme window's, else the main window's.
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] {
-        SchemeWindow *child = ActiveChild();
-        ShowHelp(child && child->isAncestorOf(QApplication::focusWidget()) ? HelpTopic::Schemes
-                                                                           : HelpTopic::MainWindow);
+        HelpTopic topic = HelpTopicAround(QApplication::focusWidget());
+        if (topic == HelpTopic::None)
+            topic = ActiveChild() ? HelpTopicOfWindow(*ActiveChild()) : HelpTopic::MainWindow;
+        ShowHelp(topic);
     });
     EnableCommands();
 }

@@ -65,7 +65,7 @@ FrameDialog::FrameDialog(TSchemeEditor &editor, TFramePrim &frame, QWidget *pare
     SetColour(edit.colour);
     layout->addLayout(form);
 
-    AddAcceptingButtonRow(*this, *layout, HelpTopic::Schemes, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout);
 }
 
 void FrameDialog::SetColour(unsigned colour)

@@ -48,7 +48,7 @@ ImageDialog::ImageDialog(TSchemeEditor &editor, TImagePrim &image, QWidget *pare
     fileEdit_->setMinimumWidth(280);
     fileLabel->setBuddy(fileEdit_);
     fileRow->addWidget(fileEdit_, 1);
-    auto *browseBtn = new QPushButton(QStringLiteral("&Пролистать"), this);
+    auto *browseBtn = new QPushButton(QStringLiteral("Про&листать"), this);
     browseBtn->setObjectName("BrowseBtn");
     connect(browseBtn, &QPushButton::clicked, this, &ImageDialog::BrowseBtnClick);
     fileRow->addWidget(browseBtn);
@@ -60,7 +60,7 @@ ImageDialog::ImageDialog(TSchemeEditor &editor, TImagePrim &image, QWidget *pare
     autoBox_ = new QCheckBox(QStringLiteral("&Авторазмер"), viewBox);
     autoBox_->setObjectName("AutoBox");
     autoBox_->setChecked(edit.autoSize);
-    centerBox_ = new QCheckBox(QStringLiteral("&По центру"), viewBox);
+    centerBox_ = new QCheckBox(QStringLiteral("По &центру"), viewBox);
     centerBox_->setObjectName("CenterBox");
     centerBox_->setChecked(edit.center);
     stretchBox_ = new QCheckBox(QStringLiteral("&Растянуть"), viewBox);
@@ -70,7 +70,7 @@ ImageDialog::ImageDialog(TSchemeEditor &editor, TImagePrim &image, QWidget *pare
         switches->addWidget(box);
     layout->addWidget(viewBox);
 
-    AddAcceptingButtonRow(*this, *layout, HelpTopic::Schemes, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout);
 }
 
 void ImageDialog::BrowseBtnClick()

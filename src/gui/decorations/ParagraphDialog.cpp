@@ -72,7 +72,7 @@ ParagraphDialog::ParagraphDialog(TSchemeEditor &editor, TParagraph &paragraph, Q
     row->addWidget(fontBtn);
     layout->addLayout(row);
 
-    AddAcceptingButtonRow(*this, *layout, HelpTopic::Schemes, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout);
     ShowFont();
     ShowAlignment(alignment_);
     resize(420, 320);

@@ -119,7 +119,7 @@ TableDialog::TableDialog(TSchemeEditor &editor, TTablePrim &table, QWidget *pare
     columns->addLayout(left);
     columns->addLayout(right, 1);
     layout->addLayout(columns);
-    AddAcceptingButtonRow(*this, *layout, HelpTopic::Schemes, kLatinOk);
+    AddAcceptingButtonRow(*this, *layout);
     ShowFont();
     ShowSummary();
 }

@@ -1,5 +1,7 @@
 #include "gui/editor/FindDialog.h"
 
+#include "gui/widgets/DialogButtons.h"
+
 #include "core/editor/SchemeSearch.h"
 #include "core/model/Primitive.h"
 #include "core/model/Scheme.h"
@@ -7,10 +9,12 @@
 #include "gui/editor/SchemeFrame.h"
 #include "gui/editor/SchemeWindow.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -57,6 +61,16 @@ FindDialog::FindDialog(SchemeFrame &frame) : QDialog(frame.DialogParent()), fram
     layout->addWidget(query_);
     layout->addWidget(matches_, 1);
     layout->addWidget(count_);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const DialogButtons row = AddDialogButtons(*this, *buttons,
+        ButtonRowOptions::Captions(QStringLiteral("&Перейти"), QStringLiteral("&Закрыть")));
+    // Enter is taken by the search box and the list themselves, each going to the chosen
+    // match once; a default button would go a second time.
+    row.ok->setDefault(false);
+    row.ok->setAutoDefault(false);
+    connect(row.ok, &QPushButton::clicked, this, [this] { GoToChosen(); });
+    layout->addLayout(buttons);
     connect(query_, &QLineEdit::textChanged, this, &FindDialog::Refresh);
     connect(query_, &QLineEdit::returnPressed, this, &FindDialog::GoToChosen);
     connect(matches_, &QListWidget::itemActivated, this, [this] { GoToChosen(); });

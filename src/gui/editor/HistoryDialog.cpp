@@ -1,5 +1,7 @@
 #include "gui/editor/HistoryDialog.h"
 
+#include "gui/widgets/DialogButtons.h"
+
 #include "core/editor/UndoHistory.h"
 
 #include <QHBoxLayout>
@@ -34,19 +36,9 @@ HistoryDialog::HistoryDialog(
     message_ = new QLabel(QStringLiteral("Выбрано действий: 0"), this);
     message_->setObjectName("MesPanel");
     layout->addWidget(message_);
-    auto *buttons = new QHBoxLayout;
-    ok_ = new QPushButton(QStringLiteral("&Отменить"), this);
-    ok_->setObjectName("OKBtn");
-    ok_->setDefault(true);
+    ok_ = AddAcceptingButtonRow(*this, *layout,
+        ButtonRowOptions::Captions(QStringLiteral("&Отменить"), QStringLiteral("&Закрыть")));
     ok_->setEnabled(false);
-    auto *cancel = new QPushButton(QStringLiteral("&Закрыть"), this);
-    cancel->setObjectName("CancelBtn");
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // The pick is the selected record, not the current one: the list makes its first record
     // current as soon as it gets the keyboard, and Enter would then undo the whole history.
     connect(list_, &QListWidget::itemSelectionChanged, this, &HistoryDialog::ShowChoice);

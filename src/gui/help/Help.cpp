@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <string_view>
 #include <utility>
 
 namespace velmora {
@@ -77,6 +78,23 @@ void ConnectHelp(QWidget &dialog, QAbstractButton *button, HelpTopic topic)
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
     f1->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(f1, &QShortcut::activated, &dialog, [topic] { ShowHelp(topic); });
+}
+
+HelpTopic HelpTopicOfWindow(const QWidget &window)
+{
+    // The table names the classes without the program's namespace.
+    std::string_view name = window.metaObject()->className();
+    if (const auto colons = name.rfind("::"); colons != std::string_view::npos)
+        name.remove_prefix(colons + 2);
+    return HelpTopicOfWindow(name);
+}
+
+HelpTopic HelpTopicAround(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (const HelpTopic topic = HelpTopicOfWindow(*widget); topic != HelpTopic::None)
+            return topic;
+    return HelpTopic::None;
 }
 
 HelpTopicHandler ReplaceHelpTopicHandler(HelpTopicHandler handler)

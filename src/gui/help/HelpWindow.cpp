@@ -198,6 +198,10 @@ QWidget *HelpWindow::CreateSearchTab()
     QHelpSearchEngine *search = engine_->searchEngine();
     layout->addWidget(search->queryWidget());
     layout->addWidget(search->resultWidget(), 1);
+    // The result list says how many pages were found even before anything was asked
+    // ("0 documents found"); it appears with the first search.
+    search->resultWidget()->hide();
+    layout->addStretch(1);
     connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::Search);
     connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
         &HelpWindow::ShowPage);
@@ -207,6 +211,11 @@ QWidget *HelpWindow::CreateSearchTab()
 void HelpWindow::Search()
 {
     QHelpSearchEngine *search = engine_->searchEngine();
+    if (search->resultWidget()->isHidden()) {
+        auto *layout = static_cast<QBoxLayout *>(searchTab_->layout());
+        delete layout->takeAt(layout->count() - 1);
+        search->resultWidget()->show();
+    }
     search->search(search->queryWidget()->searchInput());
 }
 

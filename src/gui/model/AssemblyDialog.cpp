@@ -42,7 +42,7 @@ AssemblyDialog::AssemblyDialog(int proposed, QWidget *parent) : QDialog(parent)
                             .arg(-kMaxAssemblyOffset)
                             .arg(kMaxAssemblyOffset));
     offset_->setValue(-1);
-    auto *offsetLabel = new QLabel(QStringLiteral("&Отступ (пикс)"), this);
+    auto *offsetLabel = new QLabel(QStringLiteral("О&тступ (пикс)"), this);
     offsetLabel->setObjectName("Label1");
     offsetLabel->setBuddy(offset_);
     form->addRow(offsetLabel, offset_);
@@ -52,7 +52,7 @@ AssemblyDialog::AssemblyDialog(int proposed, QWidget *parent) : QDialog(parent)
     group->setObjectName("DirectRadioGroup");
     auto *items = new QGridLayout(group);
     direction_ = new QButtonGroup(this);
-    const char *captions[] = {"В&право", "В&лево", "В&низ", "В&верх"};
+    const char *captions[] = {"Вп&раво", "В&лево", "В&низ", "В&верх"};
     // Two columns, filled one column after the other.
     for (int i = 0; i < 4; ++i) {
         auto *item = new QRadioButton(QString::fromUtf8(captions[i]), group);
@@ -64,7 +64,7 @@ AssemblyDialog::AssemblyDialog(int proposed, QWidget *parent) : QDialog(parent)
 
     auto *panel = new QHBoxLayout;
     panel->addStretch();
-    const DialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Library);
+    const DialogButtons buttons = AddDialogButtons(*this, *panel);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addLayout(panel);
 }

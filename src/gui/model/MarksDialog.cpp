@@ -73,7 +73,7 @@ MarksDialog::MarksDialog(TPrimitive &primitive, QWidget *parent)
 
     auto *panel = new QHBoxLayout;
     panel->addStretch();
-    const DialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Library);
+    const DialogButtons buttons = AddDialogButtons(*this, *panel);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addLayout(panel);
     resize(total + 24, 90 + rowCount * grid_->verticalHeader()->defaultSectionSize() + 60);

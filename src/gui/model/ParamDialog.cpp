@@ -129,7 +129,7 @@ ParamDialog::ParamDialog(TSchemeEditor &editor, TPrimitive &primitive, QWidget *
     for (QPushButton *button : {pattern, marks, twin})
         panel->addWidget(button);
     panel->addStretch();
-    const DialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Library);
+    const DialogButtons buttons = AddDialogButtons(*this, *panel);
     ok_ = buttons.ok;
     layout->addLayout(panel);
 
@@ -196,7 +196,9 @@ void ParamDialog::OkClick()
 
 void ParamDialog::PatternClick()
 {
-    if (const auto values = TemplateDialog::EditTemplate(model_.Primitive(), this)) {
+    // The template opens on the row of the values the dialog shows, typed ones included.
+    const auto shown = [this](int slot) { return model_.Row(slot).value; };
+    if (const auto values = TemplateDialog::EditTemplate(model_.Primitive(), shown, this)) {
         model_.TakeValues(*values);
         gridModel_->Reload();
     }

@@ -121,14 +121,22 @@ TemplateDialog::TemplateDialog(const TKind &kind, TTemplateTable &table, QWidget
     panel->addWidget(add);
     panel->addWidget(del_);
     panel->addStretch();
-    const DialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Library);
+    const DialogButtons buttons = AddDialogButtons(*this, *panel);
     layout->addLayout(panel);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(add, &QPushButton::clicked, this, &TemplateDialog::AddClick);
     connect(del_, &QPushButton::clicked, this, &TemplateDialog::DelClick);
     connect(numbers, &QHeaderView::sectionMoved, this, &TemplateDialog::RowDragged);
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this](const QModelIndex &current) { table_.SetCurrent(current.row()); });
+    // The row OK copies is the selected one, not the cursor's: the grid puts its cursor on the
+    // first row as soon as it gets the keyboard, and Enter would then copy a row nobody chose.
+    connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList selected = grid_->selectionModel()->selectedIndexes();
+        if (selected.isEmpty())
+            table_.ClearCurrent();
+        else
+            table_.SetCurrent(selected.first().row());
+        del_->setEnabled(table_.CanDeleteRow());
+    });
 
     int total = numbers->minimumWidth() + grid_->verticalScrollBar()->sizeHint().width()
         + 2 * grid_->frameWidth();
@@ -175,7 +183,8 @@ void TemplateDialog::RowDragged(int, int from, int to)
 }
 
 std::optional<std::vector<std::pair<int, std::string>>> TemplateDialog::EditTemplate(
-    const TPrimitive &primitive, QWidget *parent)
+    const TPrimitive &primitive, const std::function<std::string(int slot)> &valueOf,
+    QWidget *parent)
 {
     const TKind &kind = primitive.Kind();
     UiHost &host = primitive.Host();
@@ -183,6 +192,10 @@ std::optional<std::vector<std::pair<int, std::string>>> TemplateDialog::EditTemp
     if (!opened)
         return std::nullopt;
     TTemplateTable table = ReadTemplateTable(kind, opened->lines);
+    if (const int row = table.RowMatching(valueOf); row >= 0)
+        table.SetCurrent(row);
+    else
+        table.ClearCurrent();
     std::optional<std::vector<std::pair<int, std::string>>> chosen;
     {
         TemplateDialog dialog(kind, table, parent);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,11 +28,13 @@ public:
     TemplateDialog(const TKind &kind, TTemplateTable &table, QWidget *parent = nullptr);
 
     // The template dialog of the primitive's kind: the template is opened (a missing file is
-    // offered for creation) and shown; after it closes a changed table is offered for saving.
-    // The chosen row's non-empty cells as (slot, text), or none when the dialog was cancelled
-    // or the template could not be opened.
+    // offered for creation) and shown on the row that holds the values `valueOf` gives per
+    // own parameter slot, or on no row, so that OK at once changes nothing; after it closes a
+    // changed table is offered for saving. The chosen row's non-empty cells as (slot, text),
+    // or none when the dialog was cancelled or the template could not be opened.
     static std::optional<std::vector<std::pair<int, std::string>>> EditTemplate(
-        const TPrimitive &primitive, QWidget *parent);
+        const TPrimitive &primitive, const std::function<std::string(int slot)> &valueOf,
+        QWidget *parent);
 
 private:
     void AddClick();

@@ -1,7 +1,7 @@
 #include "gui/printing/PageSetupDialog.h"
 
 #include "core/app/Settings.h"
-#include "gui/help/Help.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,17 +150,6 @@ PageSetupDialog::PageSetupDialog(const TSettings &settings, Point extent, QWidge
     pageSizeLabel_->setObjectName("PageSizeLabel");
     pageSizeLabel_->setAlignment(Qt::AlignCenter);
 
-    auto *ok = new QPushButton(QStringLiteral("О&К"), this);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("&Отмена"), this);
-    cancel->setObjectName("CancelBtn");
-    auto *help = new QPushButton(QStringLiteral("&Помощь"), this);
-    help->setObjectName("HelpBtn");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    ConnectHelp(*this, help, HelpTopic::PageSetup);
-
     auto *left = new QVBoxLayout;
     left->addWidget(PaperBox());
     left->addWidget(marginBox);
@@ -178,13 +167,11 @@ PageSetupDialog::PageSetupDialog(const TSettings &settings, Point extent, QWidge
     top->addLayout(left);
     top->addLayout(right, 1);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(help);
     buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
+    connect(AddDialogButtons(*this, *buttons).ok, &QPushButton::clicked, this, &QDialog::accept);
 
     ShowMargins();
 }

@@ -4,7 +4,7 @@
 #include "core/app/Settings.h"
 #include "core/editor/SchemeEditor.h"
 #include "gui/app/GuiProgram.h"
-#include "gui/help/Help.h"
+#include "gui/widgets/DialogButtons.h"
 #include "render/PagePrinting.h"
 
 #include <QComboBox>
@@ -96,13 +96,6 @@ PreviewDialog::PreviewDialog(GuiProgram &program, TSchemeEditor &editor, QWidget
     auto *zoomLabel = new QLabel(QStringLiteral("Мас&штаб"), buttonPanel);
     zoomLabel->setBuddy(zoomBox_);
     connect(zoomBox_, &QComboBox::currentIndexChanged, this, &PreviewDialog::SizeImage);
-    auto *ok = new QPushButton(QStringLiteral("&Закрыть"), buttonPanel);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    auto *help = new QPushButton(QStringLiteral("&Помощь"), buttonPanel);
-    help->setObjectName("HelpBtn");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    ConnectHelp(*this, help, HelpTopic::Printing);
     connect(pageSpinEdit_, &QSpinBox::valueChanged, image_, qOverload<>(&QWidget::update));
 
     auto *buttons = new QHBoxLayout(buttonPanel);
@@ -113,8 +106,11 @@ PreviewDialog::PreviewDialog(GuiProgram &program, TSchemeEditor &editor, QWidget
     buttons->addWidget(zoomLabel);
     buttons->addWidget(zoomBox_);
     buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(help);
+    // The preview shows the pages: it is closed, not confirmed.
+    connect(AddDialogButtons(
+                *this, *buttons, ButtonRowOptions::Captions(QStringLiteral("&Закрыть"), QString()))
+                .ok,
+        &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scroll_, 1);
     layout->addWidget(buttonPanel);

@@ -1,8 +1,7 @@
 #include "gui/reports/ColumnChoiceDialog.h"
 
-#include "gui/help/Help.h"
+#include "gui/widgets/DialogButtons.h"
 
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -104,22 +103,9 @@ ColumnChoiceDialog::ColumnChoiceDialog(const TKind &kind, QWidget *parent)
     });
     grid_->installEventFilter(this);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("&Сводка"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    QPushButton *cancel
-        = buttons->addButton(QStringLiteral("&Отмена"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName("CancelBtn");
-    QPushButton *help = buttons->addButton(QStringLiteral("&Помощь"), QDialogButtonBox::HelpRole);
-    help->setObjectName("HelpBtn");
-    ConnectHelp(*this, help, HelpTopic::Library);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
-    layout->addWidget(buttons);
+    AddAcceptingButtonRow(*this, *layout);
     resize(600, 520);
 }
 

@@ -1,8 +1,8 @@
 #include "gui/reports/KindDialog.h"
 
+#include "gui/widgets/DialogButtons.h"
+
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -39,20 +39,10 @@ KindDialog::KindDialog(const TLibrary &library, const TKind *kind, QWidget *pare
     connect(elemBox_, &QComboBox::currentIndexChanged, this,
         [this](int entry) { choice_.SelectEntry(entry); });
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("O&K"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    QPushButton *cancel
-        = buttons->addButton(QStringLiteral("&Отмена"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName("CancelBtn");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(groupBox_);
     layout->addWidget(elemBox_);
-    layout->addWidget(buttons);
+    AddAcceptingButtonRow(*this, *layout);
 }
 
 void KindDialog::ShowEntries()

@@ -1,12 +1,12 @@
 #include "gui/reports/ReportWindow.h"
 
 #include "core/reports/ReportOrder.h"
-#include "gui/help/Help.h"
 #include "gui/reports/ReportSave.h"
+#include "gui/widgets/DialogButtons.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -138,23 +138,19 @@ ReportWindow::ReportWindow(const TSummary &summary, const ReportOrigin &origin,
 
     grid_->installEventFilter(this);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close
-        = buttons->addButton(QStringLiteral("&Закрыть"), QDialogButtonBox::AcceptRole);
-    close->setObjectName("OKBtn");
-    close->setDefault(true);
-    QPushButton *save
-        = buttons->addButton(QStringLiteral("&Сохранить..."), QDialogButtonBox::ActionRole);
-    save->setObjectName("SaveBitBtn");
-    QPushButton *help = buttons->addButton(QStringLiteral("&Помощь"), QDialogButtonBox::HelpRole);
-    help->setObjectName("HelpBtn");
-    ConnectHelp(*this, help, HelpTopic::Library);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(save, &QPushButton::clicked, this, &ReportWindow::Save);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
-    layout->addWidget(buttons);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    // The window shows a summary: it is closed, not confirmed.
+    const DialogButtons row = AddDialogButtons(
+        *this, *buttons, ButtonRowOptions::Captions(QStringLiteral("&Закрыть"), QString()));
+    connect(row.ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto *save = new QPushButton(QStringLiteral("&Сохранить..."), this);
+    save->setObjectName("SaveBitBtn");
+    connect(save, &QPushButton::clicked, this, &ReportWindow::Save);
+    buttons->insertWidget(buttons->indexOf(row.help), save);
+    layout->addLayout(buttons);
     FitWidth();
 }
 

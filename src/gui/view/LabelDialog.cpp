@@ -43,7 +43,8 @@ LabelDialog::LabelDialog(const TLabelDialogState &state, UiHost &ui, QWidget *pa
     top->addWidget(vertical_);
     top->addWidget(font);
     top->addStretch();
-    const DialogButtons buttons = AddDialogButtons(*this, *top, HelpTopic::None);
+    const DialogButtons buttons = AddDialogButtons(*this, *top,
+        ButtonRowOptions::OfWindow(state.textEnabled ? "InscriptionDialog" : "MarkLabelDialog"));
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addLayout(top);
 

@@ -48,7 +48,7 @@ PinDialog::PinDialog(const TPinDialogState &state, QWidget *parent) : QDialog(pa
 
     auto *panel = new QHBoxLayout;
     panel->addStretch();
-    const DialogButtons buttons = AddDialogButtons(*this, *panel, HelpTopic::Schemes);
+    const DialogButtons buttons = AddDialogButtons(*this, *panel);
     buttons.ok->setEnabled(state.okEnabled);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addLayout(panel);

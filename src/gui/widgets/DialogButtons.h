@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/app/HelpTopic.h"
-
 #include <QString>
+
+#include <string_view>
 
 class QBoxLayout;
 class QDialog;
@@ -10,8 +10,37 @@ class QPushButton;
 
 namespace velmora {
 
-// The buttons the dialogs end with: OK accepts, "&Отмена" rejects and "&Помощь" (with F1)
-// opens the dialog's help topic.
+// The captions of the buttons the dialogs end with. OK is spelt in Cyrillic letters like
+// every other caption of the program, so that its access key is the one under the Russian
+// layout's "К".
+// Help is in every dialog, so its access letter is one no other caption of the program uses;
+// "П" stays free for the dialogs' own "Параметры", "Принять", "Показывать" and the like.
+inline const QString kOkCaption = QStringLiteral("О&К");
+inline const QString kCancelCaption = QStringLiteral("&Отмена");
+inline const QString kHelpCaption = QStringLiteral("Помо&щь");
+
+// What a dialog's row differs in: the captions of its accepting and rejecting buttons (the
+// analysis window's "&Начать" and "&Закрыть"; no rejecting button for an empty caption), and the
+// name under which the table of help topics knows the window when its class serves more than
+// one (empty: the class).
+struct ButtonRowOptions
+{
+    QString ok = kOkCaption;
+    QString cancel = kCancelCaption;
+    std::string_view window;
+
+    static ButtonRowOptions Captions(const QString &ok, const QString &cancel)
+    {
+        return {ok, cancel, {}};
+    }
+    static ButtonRowOptions OfWindow(std::string_view window)
+    {
+        return {kOkCaption, kCancelCaption, window};
+    }
+};
+
+// The buttons of the row: the accepting one is the dialog's default button, the rejecting one
+// rejects, and help (with F1 anywhere in the dialog) opens the window's help topic.
 struct DialogButtons
 {
     QPushButton *ok = nullptr;
@@ -19,19 +48,15 @@ struct DialogButtons
     QPushButton *help = nullptr;
 };
 
-// The object dialogs spell their OK "О&К" in Cyrillic letters, the decoration dialogs "O&K" in
-// Latin ones; each family keeps the spelling its users have always seen.
-inline const QString kCyrillicOk = QStringLiteral("О&К");
-inline const QString kLatinOk = QStringLiteral("O&K");
-
-// Appends the buttons to the layout, a help button only for a topic. OK is the default
-// button but not wired: dialogs that check before they close connect it themselves.
+// Appends the row's buttons to the layout, in the order accept, reject, help. OK is not wired:
+// dialogs that check before they close connect it themselves. A dialog with more buttons
+// inserts them before help.
 DialogButtons AddDialogButtons(
-    QDialog &dialog, QBoxLayout &layout, HelpTopic helpTopic, const QString &okText = kCyrillicOk);
+    QDialog &dialog, QBoxLayout &layout, const ButtonRowOptions &options = {});
 
 // The right-aligned row of those buttons that ends a dialog which closes on OK without a check
 // of its own: OK accepts. Returns the OK button.
 QPushButton *AddAcceptingButtonRow(
-    QDialog &dialog, QBoxLayout &layout, HelpTopic helpTopic, const QString &okText = kCyrillicOk);
+    QDialog &dialog, QBoxLayout &layout, const ButtonRowOptions &options = {});
 
 } // namespace velmora

@@ -73,6 +73,7 @@ const std::vector<std::string> kDefaultFile = {
     "PaperLandscape=FALSE",
     "FitSheets.Across=0",
     "FitSheets.Down=0",
+    "ChosenAnalysis=000000",
 };
 
 std::string Join(const std::vector<std::string> &lines)

@@ -352,6 +352,44 @@ TEST_F(Templates, OkCopiesTheNonEmptyCellsOfTheCurrentRow)
     EXPECT_EQ(table.ChosenValues(), (Values {{2, "ВВ-10"}}));
 }
 
+TEST_F(Templates, TheDialogOpensOnTheRowHoldingTheValuesOrOnNone)
+{
+    // Columns U, МАРКА, Z of the kind (slots 1 to 3).
+    const TTemplateTable table = ReadTemplateTable(
+        Q(), {"U\tМАРКА\tZ", "6.3\tВВ-10\t1+j2", "10\tВВ-10\tпусто", "пусто\tпусто\tпусто"});
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string> values; // slots 1 to 3
+        int row;
+    };
+    const Case cases[] = {
+        {"every filled cell the same", {"6.3", "ВВ-10", "1+j2"}, 0},
+        {"numbers as numbers", {"6.30", "ВВ-10", "1+j2"}, 0},
+        {"a number with a comma and a multiplier", {"0,0063k", "ВВ-10", "1+j2"}, 0},
+        {"an empty cell holds anything", {"10", "ВВ-10", "5+j5"}, 1},
+        {"one value differs", {"6.3", "ВВ-6", "1+j2"}, -1},
+        {"a row without values matches nothing", {"", "", ""}, -1},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(table.RowMatching(
+                      [&c](int slot) { return c.values.at(static_cast<size_t>(slot - 1)); }),
+            c.row)
+            << c.name;
+    }
+
+    // Without a current row OK copies nothing, deleting is off, and a new row goes last.
+    TTemplateTable none = table;
+    none.ClearCurrent();
+    EXPECT_TRUE(none.ChosenValues().empty());
+    EXPECT_FALSE(none.CanDeleteRow());
+    none.DeleteRow();
+    EXPECT_EQ(none.RowCount(), 3);
+    none.AddRow();
+    EXPECT_EQ(none.RowCount(), 4);
+    EXPECT_EQ(none.Current(), 3);
+}
+
 TEST_F(Templates, SavingWritesTheKindsColumnsAndReadsBack)
 {
     WriteTemplate(
