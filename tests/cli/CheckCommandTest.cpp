@@ -60,8 +60,8 @@ const char *const kCleanLines = "===Проверка взаимосвязей===
                                 "Слабых защит: 0\n"
                                 "Исправлено защит: 0\n"
                                 "===Проверка потерь напряжения===\n"
-                                "Проверено элементов: 5\n"
-                                "Неустойчивых элеменов: 0\n";
+                                "Проверено элементов: 1\n"
+                                "Неустойчивых элементов: 0\n";
 
 TEST_F(CheckCommand, ACleanSchemePassesEveryStep)
 {
@@ -71,7 +71,7 @@ TEST_F(CheckCommand, ACleanSchemePassesEveryStep)
     EXPECT_EQ(run.err,
         "total 9 errors 0 fixed 0\n"
         "total 1 errors 0 fixed 0\n"
-        "total 5 errors 0 fixed 0\n");
+        "total 1 errors 0 fixed 0\n"); // the motor is the one consumer
 }
 
 TEST_F(CheckCommand, AWeakBreakerIsAFinding)
@@ -133,7 +133,10 @@ TEST_F(CheckCommand, LinksAreOnlyReportedUnlessFixingIsAsked)
     EXPECT_NE(fix.out.find("К2(2): односторонняя ссылка на элемент M1... добавлен вход элемента\n"),
         std::string::npos)
         << fix.out;
-    EXPECT_EQ(fix.err, "total 9 errors 1 fixed 1\n");
+    // The motor's free input goes first, a finding repaired; the wire's repair then gives it
+    // an input again.
+    EXPECT_NE(fix.out.find("M1: удалено пустых выводов... 1\n"), std::string::npos) << fix.out;
+    EXPECT_EQ(fix.err, "total 9 errors 2 fixed 2\n");
     EXPECT_EQ(Run({"check", Temp("fixed.vlm")}).exitCode, 0);
 }
 

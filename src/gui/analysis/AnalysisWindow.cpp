@@ -243,9 +243,7 @@ void AnalysisWindow::Run()
     ShowListEnd();
     child.Editor().SetSaved(child.Document().IsSaved());
     // Repairs change pins and corrected settings change what marks show.
-    const bool changed = std::any_of(report.steps.begin(), report.steps.end(),
-        [](const TStepReport &step) { return step.counters.fixed > 0; });
-    if (changed)
+    if (report.Changed())
         child.RefreshLabels();
 }
 
@@ -308,32 +306,59 @@ void AnalysisWindow::GaugeStop()
     gauge_->hide();
 }
 
-int AnalysisWindow::AskChoice(
-    const std::string &question, const std::string &choices, int defaultChoice)
+int AnalysisWindow::AskChoice(const TLinkQuestion &question)
 {
-    return velmora::AskChoice(question, choices, defaultChoice, this);
+    ShowPrimitives({question.checked, question.linked});
+    const int answer
+        = velmora::AskChoice(question.text, question.choices, question.defaultChoice, this);
+    ClearSchemeSelection();
+    return answer;
 }
 
 TSettingAnswer AnalysisWindow::AskSetting(const TSettingQuestion &question)
 {
-    return velmora::AskSetting(question, this);
+    ShowPrimitives({question.device});
+    const TSettingAnswer answer = velmora::AskSetting(question, this);
+    ClearSchemeSelection();
+    return answer;
 }
 
 void AnalysisWindow::ShowFinding(int row)
 {
     if (!child_ || child_->IsClosed() || row < 0 || row >= list_->count())
         return;
-    SchemeWindow &child = *child_;
-    TPrimitive *prim = log_.SubjectOf(static_cast<size_t>(row), child.Document().Scheme());
-    if (!prim)
+    if (TPrimitive *prim = log_.SubjectOf(static_cast<size_t>(row), child_->Document().Scheme()))
+        ShowPrimitives({prim});
+}
+
+void AnalysisWindow::ShowPrimitives(std::initializer_list<TPrimitive *> primitives)
+{
+    if (!child_ || child_->IsClosed())
         return;
+    SchemeWindow &child = *child_;
     main_->ActivateChild(&child);
     velmora::Selection &selection = child.Editor().Selection();
     selection.ClearSelection();
-    prim->SetSelected(true);
+    std::optional<Rect> shown;
+    for (TPrimitive *prim : primitives) {
+        if (!prim)
+            continue;
+        prim->SetSelected(true);
+        shown = shown ? UniteRects(*shown, prim->BoundsRect()) : prim->BoundsRect();
+    }
     ShowSelectedCount(selection, main_->Host());
-    child.Canvas().ScrollIntoView(prim->BoundsRect());
+    if (shown)
+        child.Canvas().ScrollIntoView(*shown);
     child.RepaintScheme();
+}
+
+void AnalysisWindow::ClearSchemeSelection()
+{
+    if (!child_ || child_->IsClosed())
+        return;
+    child_->Editor().Selection().ClearSelection();
+    ShowSelectedCount(child_->Editor().Selection(), main_->Host());
+    child_->RepaintScheme();
 }
 
 void AnalysisWindow::CopySelectedLines() const
