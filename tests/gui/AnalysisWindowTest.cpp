@@ -391,6 +391,13 @@ TEST_F(AnalysisWindowTest, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
             // Enter at once goes on with the next device.
             EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QPushButton *>("IgnoreBtn"));
             EXPECT_EQ(dialog.findChild<QLabel *>("ElemNameLabel")->text(), "QF1");
+            // Every current names its unit.
+            QStringList captions;
+            for (const QLabel *label : dialog.findChildren<QLabel *>())
+                captions << label->text();
+            for (const char *caption :
+                {"Аварийный ток, А", "Резервный аварийный ток, А", "Ток нагрузки, А"})
+                EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
             // The device asked about is the one selected on the scheme.
             const Selection &selection = child->Editor().Selection();
             ASSERT_EQ(selection.Count(), 1);

@@ -53,7 +53,7 @@ struct StepControls
 
 constexpr StepControls kSteps[kAnalysisStepCount] = {
     {"LinksBox", "&Взаимосвязи", "LinksSetBtn", "Н&астройка"},
-    {"SafeCurBox", "&Уствки защиты", "SafeCurSetBtn", "На&стройка"},
+    {"SafeCurBox", "&Уставки защиты", "SafeCurSetBtn", "На&стройка"},
     {"VoltLossBox", "П&отери напряжения", "VoltLossSetBtn", "Нас&тройка"},
     {"DisconnectionBox", "Условия о&тключения", "DisconnectionSetBtn", "Настройка"},
     {"BreakingBox", "Отключающая с&пособность", "BreakingSetBtn", "Настройка"},

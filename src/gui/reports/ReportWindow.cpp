@@ -67,7 +67,8 @@ QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole || section < 0)
         return QAbstractTableModel::headerData(section, orientation, role);
     const size_t s = static_cast<size_t>(section) + 1;
-    return QString::fromStdString(orientation == Qt::Horizontal ? Cell(0, s) : Cell(s, 0));
+    return QString::fromStdString(
+        orientation == Qt::Horizontal ? ScreenCaption(Cell(0, s)) : Cell(s, 0));
 }
 
 ReportWindow::ReportWindow(
