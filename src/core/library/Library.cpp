@@ -196,10 +196,16 @@ namespace {
 constexpr std::array<const char *, 10> kTypeNames = {"Простой", "Источник", "Трансформатор",
     "Приемник", "Кабель", "Перемычка", "Точка КЗ", "Комбайн", "Распредшина", "Сборка"};
 
-// The closing group: the decorations the editor places, which are not kinds.
+// The closing group: the decorations the editor places, which are not kinds. Each is shown
+// capitalised, as the kinds are and as its dialog is titled, and placed by its keyword.
 constexpr const char *kOtherGroup = "Прочее";
-constexpr std::array<const char *, 5> kDecorationEntries
-    = {"надпись", "абзац", "рамка", "таблица", "рисунок"};
+struct DecorationEntry
+{
+    const char *name;
+    const char *keyword;
+};
+constexpr std::array<DecorationEntry, 5> kDecorationEntries = {{{"Надпись", "надпись"},
+    {"Абзац", "абзац"}, {"Рамка", "рамка"}, {"Таблица", "таблица"}, {"Рисунок", "рисунок"}}};
 
 size_t LeadingHashes(const std::string &line)
 {
@@ -321,8 +327,8 @@ void TLibrary::LoadFromLines(const std::vector<std::string> &lines, UiHost &host
 void TLibrary::Finish(UiHost &host)
 {
     TKindGroup other {kOtherGroup, {}};
-    for (const char *entry : kDecorationEntries)
-        other.entries.push_back({entry, nullptr});
+    for (const DecorationEntry &entry : kDecorationEntries)
+        other.entries.push_back({entry.name, nullptr, entry.keyword});
     groups_.push_back(std::move(other));
     host.ShowStatus("Определено видов: " + std::to_string(kinds_.size()));
 }

@@ -120,12 +120,17 @@ TEST_F(LibraryFile, ReadsTheWorkedExample)
     EXPECT_EQ(groups[1].entries[0].kind, &cable);
     EXPECT_EQ(groups[2].name, "Прочее");
     std::vector<std::string> other;
+    std::vector<std::string> keywords;
     for (const auto &e : groups[2].entries) {
         other.push_back(e.name);
+        keywords.push_back(e.keyword);
         EXPECT_EQ(e.kind, nullptr);
     }
+    // Capitalised as the kinds and the decorations' dialogs are; placed by their keywords.
     EXPECT_EQ(
-        other, (std::vector<std::string> {"надпись", "абзац", "рамка", "таблица", "рисунок"}));
+        other, (std::vector<std::string> {"Надпись", "Абзац", "Рамка", "Таблица", "Рисунок"}));
+    EXPECT_EQ(
+        keywords, (std::vector<std::string> {"надпись", "абзац", "рамка", "таблица", "рисунок"}));
 }
 
 TEST_F(LibraryFile, AMissingFileIsReportedAndLeavesOnlyTheDecorations)
