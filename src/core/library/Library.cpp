@@ -256,7 +256,7 @@ void TLibrary::AddTypeAlias(const std::string &line, UiHost &host)
 {
     const auto eq = line.find('=');
     if (eq == std::string::npos) {
-        host.Warning("Неверно задан идентефикатор типа примитива [" + line + "]");
+        host.Warning("Неверно задан идентификатор типа примитива [" + line + "]");
         return;
     }
     const int code = TypeCode(line.substr(0, eq), host);
@@ -266,7 +266,7 @@ void TLibrary::AddTypeAlias(const std::string &line, UiHost &host)
     const bool taken = std::any_of(
         types_.begin(), types_.end(), [&](const TypeEntry &t) { return t.name == alias; });
     if (taken) {
-        host.Warning("Двойное определение идентефикатора типа примитива [" + alias + "]");
+        host.Warning("Двойное определение идентификатора типа примитива [" + alias + "]");
         return;
     }
     types_.push_back({code, alias});
@@ -508,7 +508,7 @@ private:
         }
         const int index = library_.catalogue_.IndexOfId(line);
         if (index < 0) {
-            host_.Error(Where() + "Запрошен неопределенный идентефикатор параметра [" + line + "]",
+            host_.Error(Where() + "Запрошен неопределенный идентификатор параметра [" + line + "]",
                 MsgButtons::OkHelp);
             return;
         }
