@@ -74,10 +74,7 @@ TEST_F(Values, ARealTextThatCannotBeReadIsReportedAndStoresZero)
     elem->SetParam(1, "2.5 kV");
     ASSERT_EQ(host.Messages().size(), 1u);
     // Named as the parameter dialog names the entry, not by its slot number.
-    const std::string &id = elem->Kind().Catalogue().ParamId(elem->Kind().Param(1));
-    EXPECT_EQ(host.Messages()[0].rfind(id + " (", 0), 0u) << host.Dump();
-    EXPECT_NE(
-        host.Messages()[0].find("): ожидается число, например 630 или 0,63k"), std::string::npos)
+    EXPECT_EQ(host.Messages()[0], "U (Напряжение): ожидается число, например 630 или 0,63k")
         << host.Dump();
     EXPECT_EQ(elem->GetText(1), "0");
 }
