@@ -408,9 +408,9 @@ private:
                 outcome = LinkFreeInput(*elem, wire,
                     Difference(wire.PointAt(wire.SegmentCount()), elem->Pos()), repairs);
             }
-            AddFinding(wire,
-                head + ": односторонняя ссылка на элемент " + elem->DisplayLabel() + "... "
-                    + outcome);
+            std::string line = head + ": односторонняя ссылка на элемент ";
+            line += elem->DisplayLabel() + "... " + outcome;
+            AddFinding(wire, std::move(line));
             if (aborted) {
                 NoteRepairs(repairs);
                 return false;

@@ -318,7 +318,7 @@ int AnalysisWindow::AskChoice(const TLinkQuestion &question)
 TSettingAnswer AnalysisWindow::AskSetting(const TSettingQuestion &question)
 {
     ShowPrimitives({question.device});
-    const TSettingAnswer answer = velmora::AskSetting(question, this);
+    TSettingAnswer answer = velmora::AskSetting(question, this);
     ClearSchemeSelection();
     return answer;
 }
