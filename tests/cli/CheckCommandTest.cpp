@@ -114,6 +114,24 @@ TEST_F(CheckCommand, AQuestionIsShownAndSkipped)
     EXPECT_EQ(run.err, "question: Уставка защиты QF1\ntotal 1 errors 1 fixed 0\n");
 }
 
+// The link question names both primitives; its cancel answer ends the link check with the
+// line that says where and how far it got, in place of the totals.
+TEST_F(CheckCommand, ALinkQuestionIsShownAndEndsTheLinkCheck)
+{
+    const std::string settings = Settings("WireElemTest=3\r\nFreeElemPins=FALSE\r\n");
+    const CliRun run = Run({"--settings", settings, "check", Scheme("analysis-one-sided-link.vlm"),
+        "--links", "--fix-links"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.out,
+        "===Проверка взаимосвязей===\n"
+        "К2(2): односторонняя ссылка на элемент M1... игнорирована\n"
+        "Проверка прервана на К2: проверено примитивов 8 из 9\n");
+    EXPECT_EQ(run.err,
+        "question: Односторонняя ссылка провода на элемент К2(2) ссылается на M1, а M1 на К2 не "
+        "ссылается\n"
+        "total 8 errors 1 fixed 0\n");
+}
+
 TEST_F(CheckCommand, LinksAreOnlyReportedUnlessFixingIsAsked)
 {
     const std::string scheme = Scheme("analysis-one-sided-link.vlm");

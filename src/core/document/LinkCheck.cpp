@@ -162,8 +162,8 @@ private:
 
     // The option's reaction; "ask" becomes the user's answer, the default one without a choice
     // host. An answer that is no choice (the user broke off) ignores the link; `aborted` tells
-    // the caller to end the check once the finding is written.
-    // The question names the link as its finding does and says which side is missing.
+    // the caller to end the check once the finding is written. The question names the link as
+    // its finding does, and the primitive that lacks the link back.
     template<class Reaction>
     Reaction Decide(Reaction option, const char *title, const std::string &head,
         TPrimitive &checked, TPrimitive &linked, const char *choices, Reaction byDefault,
@@ -201,11 +201,24 @@ private:
         }
     }
 
-    // Repairs of a primitive the check broke off at count nowhere, but they were made.
     void NoteRepairs(int repairs)
     {
         if (result_ != nullptr && repairs > 0) {
             result_->changed = true;
+        }
+    }
+
+    // The primitive the user broke off at was not checked to its end, but it has the finding
+    // asked about, and the repairs made before stay made.
+    void CountBrokenOff(int repairs)
+    {
+        if (result_ == nullptr) {
+            return;
+        }
+        NoteRepairs(repairs);
+        ++result_->errors;
+        if (progress_ != nullptr) {
+            progress_->Counted(*result_);
         }
     }
 
@@ -262,7 +275,7 @@ private:
                         + ReactToElem(elem, n, *other, reaction, repairs));
             }
             if (aborted) {
-                NoteRepairs(repairs);
+                CountBrokenOff(repairs);
                 return false;
             }
         }
@@ -412,7 +425,7 @@ private:
             line += elem->DisplayLabel() + "... " + outcome;
             AddFinding(wire, std::move(line));
             if (aborted) {
-                NoteRepairs(repairs);
+                CountBrokenOff(repairs);
                 return false;
             }
         }

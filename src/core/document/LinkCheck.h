@@ -104,11 +104,11 @@ public:
 };
 
 // Finds links that only one side holds and reacts to each as the options say; with free-pin
-// deletion on, also removes pins that link to nothing. With a result (the analysis window) the
-// findings are written to it; without one the check works silently. A question is asked only
-// when an option says so and a choice host is given; otherwise its default answer is taken.
-// The gauge runs over the primitives checked: the progress's when one is given (it follows a
-// check with a result), else the status line's.
+// deletion on, also removes pins that link to nothing (a finding of their element, repaired). With
+// a result (the analysis window) the findings are written to it; without one the check works
+// silently. A question is asked only when an option says so and a choice host is given; otherwise
+// its default answer is taken. The gauge runs over the primitives checked: the progress's when one
+// is given (it follows a check with a result), else the status line's.
 void LinkCheck(TSchemeDocument &document, const TLinkCheckOptions &options,
     TLinkCheckResult *result, TChoiceHost *choices = nullptr,
     TLinkCheckProgress *progress = nullptr);

@@ -1,6 +1,7 @@
 #include "gui/analysis/AnalysisWindow.h"
 
 #include "core/app/Settings.h"
+#include "core/library/Geometry.h"
 #include "core/model/Elem.h"
 #include "core/model/Selection.h"
 #include "core/model/Wire.h"
@@ -33,7 +34,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <optional>
 
 namespace velmora {
 

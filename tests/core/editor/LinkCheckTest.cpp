@@ -327,6 +327,10 @@ TEST_F(LinkCheckTest, AbortAtAQuestionEndsTheCheckWithoutSummary)
     // and its two wires.
     EXPECT_EQ(result.lines[2],
         "Проверка прервана на " + q->DisplayLabel() + ": проверено примитивов 0 из 3");
+    // The element broken off at counts as found, not as checked: a check that found a fault
+    // must not end as though it found none.
+    EXPECT_EQ(result.total, 0);
+    EXPECT_EQ(result.errors, 1);
 }
 
 TEST_F(LinkCheckTest, FreePinsGoExceptAnInputThatKeepsOutputs)
