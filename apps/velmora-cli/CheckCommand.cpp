@@ -19,11 +19,10 @@ class CliAnalysisHost : public TAnalysisHost
 public:
     explicit CliAnalysisHost(std::ostream &err) : err_(err) { }
 
-    int AskChoice(
-        const std::string &question, const std::string &choices, int defaultChoice) override
+    int AskChoice(const TLinkQuestion &question) override
     {
-        err_ << "question: " << CliHost::OneLine(question) << '\n';
-        return TAnalysisHost::AskChoice(question, choices, defaultChoice);
+        err_ << "question: " << CliHost::OneLine(question.text) << '\n';
+        return TAnalysisHost::AskChoice(question);
     }
     TSettingAnswer AskSetting(const TSettingQuestion &question) override
     {

@@ -60,8 +60,8 @@ const char *const kCleanLines = "===Проверка взаимосвязей===
                                 "Слабых защит: 0\n"
                                 "Исправлено защит: 0\n"
                                 "===Проверка потерь напряжения===\n"
-                                "Проверено элементов: 5\n"
-                                "Неустойчивых элеменов: 0\n";
+                                "Проверено элементов: 1\n"
+                                "Неустойчивых элементов: 0\n";
 
 TEST_F(CheckCommand, ACleanSchemePassesEveryStep)
 {
@@ -71,7 +71,7 @@ TEST_F(CheckCommand, ACleanSchemePassesEveryStep)
     EXPECT_EQ(run.err,
         "total 9 errors 0 fixed 0\n"
         "total 1 errors 0 fixed 0\n"
-        "total 5 errors 0 fixed 0\n");
+        "total 1 errors 0 fixed 0\n"); // the motor is the one consumer
 }
 
 TEST_F(CheckCommand, AWeakBreakerIsAFinding)
@@ -114,6 +114,24 @@ TEST_F(CheckCommand, AQuestionIsShownAndSkipped)
     EXPECT_EQ(run.err, "question: Уставка защиты QF1\ntotal 1 errors 1 fixed 0\n");
 }
 
+// The link question names both primitives; its cancel answer ends the link check with the
+// line that says where and how far it got, in place of the totals.
+TEST_F(CheckCommand, ALinkQuestionIsShownAndEndsTheLinkCheck)
+{
+    const std::string settings = Settings("WireElemTest=3\r\nFreeElemPins=FALSE\r\n");
+    const CliRun run = Run({"--settings", settings, "check", Scheme("analysis-one-sided-link.vlm"),
+        "--links", "--fix-links"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.out,
+        "===Проверка взаимосвязей===\n"
+        "К2(2): односторонняя ссылка на элемент M1... игнорирована\n"
+        "Проверка прервана на К2: проверено примитивов 8 из 9\n");
+    EXPECT_EQ(run.err,
+        "question: Односторонняя ссылка провода на элемент К2(2) ссылается на M1, а M1 на К2 не "
+        "ссылается\n"
+        "total 8 errors 1 fixed 0\n");
+}
+
 TEST_F(CheckCommand, LinksAreOnlyReportedUnlessFixingIsAsked)
 {
     const std::string scheme = Scheme("analysis-one-sided-link.vlm");
@@ -133,7 +151,10 @@ TEST_F(CheckCommand, LinksAreOnlyReportedUnlessFixingIsAsked)
     EXPECT_NE(fix.out.find("К2(2): односторонняя ссылка на элемент M1... добавлен вход элемента\n"),
         std::string::npos)
         << fix.out;
-    EXPECT_EQ(fix.err, "total 9 errors 1 fixed 1\n");
+    // The motor's free input goes first, a finding repaired; the wire's repair then gives it
+    // an input again.
+    EXPECT_NE(fix.out.find("M1: удалено пустых выводов... 1\n"), std::string::npos) << fix.out;
+    EXPECT_EQ(fix.err, "total 9 errors 2 fixed 2\n");
     EXPECT_EQ(Run({"check", Temp("fixed.vlm")}).exitCode, 0);
 }
 

@@ -24,7 +24,7 @@ TEST_F(LibraryCommand, PrintsOneLinePerKindInGroupOrderThenTheUngroupedOnes)
         "status: Загрузка библиотеки...\n"
         "error: Библиотека примитивов "
             + kLibrary
-            + " Примитив [Кабель] Запрошен неопределенный идентефикатор параметра [Q]\n"
+            + " Примитив [Кабель] Запрошен неопределенный идентификатор параметра [Q]\n"
               "status: Определено видов: 3\n");
 }
 

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -348,6 +349,15 @@ TEST_F(AnalysisWindowTest, TheLinkQuestionIsAnsweredByChoiceOrBrokenOff)
         DialogScript()
             .Then<AnswerDialog>([&](AnswerDialog &dialog) {
                 EXPECT_EQ(dialog.windowTitle(), "Вопрос");
+                EXPECT_EQ(dialog.findChild<QPlainTextEdit *>("QuestionMemo")->toPlainText(),
+                    "Односторонняя ссылка провода на элемент\n"
+                    "К2(2) ссылается на M1, а M1 на К2 не ссылается");
+                // Both primitives of the link are selected on the scheme while it is asked.
+                QStringList selected;
+                for (const TSchemeObject *object : child->Editor().Selection().Items())
+                    selected << QString::fromStdString(object->AsPrimitive()->Name());
+                selected.sort();
+                EXPECT_EQ(selected, QStringList({"M1", "К2"}));
                 const auto radios = dialog.findChildren<QRadioButton *>();
                 ASSERT_EQ(radios.size(), 3);
                 EXPECT_EQ(radios[0]->text(), "Игнорировать");
@@ -363,6 +373,11 @@ TEST_F(AnalysisWindowTest, TheLinkQuestionIsAnsweredByChoiceOrBrokenOff)
             .Run([&] { MenuItem(Form(), "LinksItem")->trigger(); });
         EXPECT_TRUE(Lines().contains(c.line)) << Lines().join('\n').toStdString();
         EXPECT_EQ(Lines().contains("Проверено примитивов: 9"), c.summary);
+        // Broken off, the check says where and how far it got: the eight elements were done.
+        EXPECT_EQ(
+            Lines().contains("Проверка прервана на К2: проверено примитивов 8 из 9"), !c.summary)
+            << Lines().join('\n').toStdString();
+        EXPECT_EQ(child->Editor().Selection().Count(), 0) << "shown only while asked";
         EXPECT_EQ(Modified(), c.modified);
         child->Document().SetSaved(true);
         child->close();
@@ -381,6 +396,7 @@ TEST_F(AnalysisWindowTest, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
     };
     const Case cases[] = {
         {"accept", "OKBtn", "4000", "переопределено", "4000"},
+        {"accept unchanged", "OKBtn", "5000", "оставлено без изменений", "5000"},
         {"unreadable", "OKBtn", "четыре", "игнорировано", "5000"},
         {"skip", "IgnoreBtn", "4000", "пропущено", "5000"},
         {"abort", "AbortBtn", "4000", nullptr, "5000"},
@@ -393,6 +409,17 @@ TEST_F(AnalysisWindowTest, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
         script.Then<SettingQuestionDialog>([&](SettingQuestionDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Уставка защиты");
             // Typing goes to the setting; Enter at once goes on with the next device.
+            // Every current names its unit.
+            QStringList captions;
+            for (const QLabel *label : dialog.findChildren<QLabel *>())
+                captions << label->text();
+            for (const char *caption :
+                {"Аварийный ток, А", "Резервный аварийный ток, А", "Ток нагрузки, А"})
+                EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
+            // The device asked about is the one selected on the scheme.
+            const Selection &selection = child->Editor().Selection();
+            ASSERT_EQ(selection.Count(), 1);
+            EXPECT_EQ(selection.Items()[0]->AsPrimitive()->Name(), "QF1");
             auto *edit = dialog.findChild<QLineEdit *>("IyEdit");
             EXPECT_EQ(dialog.focusWidget(), edit);
             EXPECT_TRUE(dialog.findChild<QPushButton *>("IgnoreBtn")->isDefault());
@@ -419,8 +446,11 @@ TEST_F(AnalysisWindowTest, TheProtectionQuestionTakesSkipsOrEndsTheCheck)
             EXPECT_TRUE(Lines().contains(prefix + c.outcome)) << Lines().join('\n').toStdString();
             EXPECT_TRUE(Lines().contains("Всего защит: 1"));
         } else {
-            EXPECT_EQ(Lines(), QStringList {"===Проверка уставок защиты==="});
+            EXPECT_EQ(Lines(),
+                QStringList({"===Проверка уставок защиты===",
+                    "Проверка прервана на QF1: проверено защит 0 из 1"}));
         }
+        EXPECT_EQ(child->Editor().Selection().Count(), 0) << "shown only while asked";
         EXPECT_EQ(Modified(), c.setting == std::string("4000"));
         child->Document().SetSaved(true);
         child->close();
@@ -441,7 +471,8 @@ TEST(SettingQuestion, EnterGoesOnUnlessASettingWasTypedWhichItThenTakes)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        SettingQuestionDialog dialog(TSettingQuestion {"QF1", "900", "700", "120", "5000"});
+        SettingQuestionDialog dialog(
+            TSettingQuestion {nullptr, "QF1", "900", "700", "120", "5000"});
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         QWidget *field = QApplication::focusWidget();

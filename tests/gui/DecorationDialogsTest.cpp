@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace velmora::test {
 namespace {
 
@@ -55,14 +57,20 @@ protected:
         child = fixture.Form().ActiveChild();
     }
 
-    // Chooses the decoration entry of the group "Прочее" with this text.
-    void Choose(const char *entry)
+    // Chooses the decoration entry of the group "Прочее" that places the decoration of this
+    // keyword.
+    void Choose(const char *keyword)
     {
         QComboBox *groups = fixture.Form().GroupComboBox();
         groups->setCurrentIndex(groups->findText(QStringLiteral("Прочее")));
+        const std::vector<TGroupEntry> &entries
+            = fixture.Form().Program().Library().Groups().back().entries;
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+            [&](const TGroupEntry &e) { return e.keyword == keyword; });
+        ASSERT_NE(entry, entries.end()) << keyword;
         QComboBox *kinds = fixture.Form().ElemComboBox();
-        const int index = kinds->findText(QString::fromUtf8(entry));
-        ASSERT_GE(index, 0) << entry;
+        const int index = kinds->findText(QString::fromStdString(entry->name));
+        ASSERT_EQ(index, entry - entries.begin()) << keyword;
         kinds->setCurrentIndex(index);
     }
 
@@ -167,7 +175,7 @@ TEST_F(Decorations, TheParagraphDialogSetsTextAlignmentIntervalAndFont)
     const std::string before = SavedText();
     DialogScript script;
     script.Then<QDialog>([](QDialog &dialog) {
-        EXPECT_EQ(dialog.windowTitle(), "Параграф");
+        EXPECT_EQ(dialog.windowTitle(), "Абзац"); // as the tool panel names it
         auto &memo = Find<QTextEdit>(dialog, "TextMemo");
         EXPECT_EQ(memo.toPlainText(), "Абзац\nСтрока 1\nСтрока 2");
         EXPECT_FALSE(Find<QCheckBox>(dialog, "AutoSizeBox").isChecked());

@@ -96,6 +96,10 @@ TEST_F(ReportWindowTest, CablesAndFaultsShowTheTablesTheCommandLinePrints)
             const QFontMetrics metrics(grid.horizontalHeader()->font());
             for (int column = 0; column < grid.model()->columnCount(); ++column) {
                 const QString caption = grid.model()->headerData(column, Qt::Horizontal).toString();
+                // The saved file's form, not the window's: no separator of a missing unit,
+                // square millimetres as "мм²".
+                EXPECT_FALSE(caption.endsWith(", ")) << caption.toStdString();
+                EXPECT_FALSE(caption.contains("мм2")) << caption.toStdString();
                 EXPECT_GE(
                     grid.columnWidth(column), std::min(400, metrics.horizontalAdvance(caption)))
                     << caption.toStdString();

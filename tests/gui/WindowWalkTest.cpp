@@ -253,7 +253,7 @@ std::vector<DialogCase> DialogCases()
         {"SettingQuestionDialog",
             [](WindowWalk &) {
                 return std::make_unique<SettingQuestionDialog>(
-                    TSettingQuestion {"QF1", "900", "700", "120", "5000"});
+                    TSettingQuestion {nullptr, "QF1", "900", "700", "120", "5000"});
             },
             "Проверка уставок защиты", QStringLiteral("&Принять")},
         {"ReportWindow",

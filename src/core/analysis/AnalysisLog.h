@@ -24,6 +24,8 @@ struct TCheckCounters
 // its currents as the question dialog shows them, and the setting to edit.
 struct TSettingQuestion
 {
+    // The device, which the window shows while the question is open.
+    TElem *device = nullptr;
     std::string elemName;
     std::string faultCurrent; // Iав, amperes
     std::string backupFaultCurrent; // Iав.рез, amperes
@@ -62,11 +64,7 @@ public:
     virtual void GaugeStep(int /*position*/) { }
     virtual void GaugeStop() { }
 
-    int AskChoice(const std::string & /*question*/, const std::string & /*choices*/,
-        int /*defaultChoice*/) override
-    {
-        return kAbortChoice;
-    }
+    int AskChoice(const TLinkQuestion & /*question*/) override { return kAbortChoice; }
     virtual TSettingAnswer AskSetting(const TSettingQuestion & /*question*/)
     {
         return {TSettingAnswer::Action::Skip, {}};

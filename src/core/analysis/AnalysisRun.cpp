@@ -35,23 +35,32 @@ private:
     TAnalysisLog &log_;
 };
 
-TCheckEnd RunLinkCheck(TSchemeDocument &document, const TLinkCheckOptions &links, TAnalysisLog &log)
+struct TStepEnd
+{
+    TCheckEnd end = TCheckEnd::Completed;
+    bool changed = false;
+};
+
+TStepEnd RunLinkCheck(TSchemeDocument &document, const TLinkCheckOptions &links, TAnalysisLog &log)
 {
     log.ResetCounters();
     TLinkCheckResult result;
     TLogProgress progress(log);
     LinkCheck(document, links, &result, &log.Host(), &progress);
-    return result.aborted ? TCheckEnd::Aborted : TCheckEnd::Completed;
+    return {result.aborted ? TCheckEnd::Aborted : TCheckEnd::Completed, result.changed};
 }
 
-TCheckEnd RunStep(TAnalysisStep step, TSchemeDocument &document, const AnalysisOptions &settings,
+TStepEnd RunStep(TAnalysisStep step, TSchemeDocument &document, const AnalysisOptions &settings,
     const TLinkCheckOptions &links, TAnalysisLog &log)
 {
     switch (step) {
     case TAnalysisStep::Links:
         return RunLinkCheck(document, links, log);
-    case TAnalysisStep::Protection:
-        return ProtectionCheck(document.Scheme(), settings, log);
+    case TAnalysisStep::Protection: {
+        // Every corrected setting differs from the one it replaced.
+        const TCheckEnd end = ProtectionCheck(document.Scheme(), settings, log);
+        return {end, log.Counters().fixed > 0};
+    }
     case TAnalysisStep::VoltageLoss:
         VoltageLossCheck(document.Scheme(), settings, log);
         break;
@@ -65,7 +74,7 @@ TCheckEnd RunStep(TAnalysisStep step, TSchemeDocument &document, const AnalysisO
         CableCheck(document.Scheme(), settings, log);
         break;
     }
-    return TCheckEnd::Completed;
+    return {};
 }
 
 // Every primitive of the scheme: what a repair or a correction may have changed. A repair
@@ -122,6 +131,12 @@ bool TAnalysisReport::FoundFaults() const
         [](const TStepReport &report) { return report.counters.errors > 0; });
 }
 
+bool TAnalysisReport::Changed() const
+{
+    return std::any_of(
+        steps.begin(), steps.end(), [](const TStepReport &report) { return report.changed; });
+}
+
 TAnalysisReport RunAnalysis(TSchemeDocument &document, const TStepSelection &selection,
     const AnalysisOptions &settings, const TLinkCheckOptions &links, TAnalysisLog &log)
 {
@@ -134,9 +149,9 @@ TAnalysisReport RunAnalysis(TSchemeDocument &document, const TStepSelection &sel
             continue;
         }
         log.SetStepText(StepTitle(step));
-        const TCheckEnd end = RunStep(step, document, settings, links, log);
-        report.steps.push_back({step, log.Counters(), end});
-        if (log.Counters().fixed > 0) {
+        const TStepEnd end = RunStep(step, document, settings, links, log);
+        report.steps.push_back({step, log.Counters(), end.end, end.changed});
+        if (end.changed) {
             document.SetSaved(false);
         }
     }
@@ -156,9 +171,7 @@ TAnalysisReport RunAnalysisRecorded(UndoHistory &history, TSchemeDocument &docum
     Edit edit(history);
     edit.Replacing(before);
     TAnalysisReport report = RunAnalysis(document, selection, settings, links, log);
-    const bool changed = std::any_of(report.steps.begin(), report.steps.end(),
-        [](const TStepReport &step) { return step.counters.fixed > 0; });
-    if (changed) {
+    if (report.Changed()) {
         edit.Created(AllPrimitives(document.Scheme()));
         edit.WholeScheme();
         edit.Named(kAnalysisFixesStep);

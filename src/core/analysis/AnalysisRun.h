@@ -60,6 +60,10 @@ struct TStepReport
     TAnalysisStep step;
     TCheckCounters counters;
     TCheckEnd end;
+    // The step changed the scheme: links repaired, free pins deleted, settings corrected. A
+    // link check may change it without a primitive counted as fixed (one of two findings
+    // repaired, or an abort after a repair).
+    bool changed = false;
 };
 
 // The steps a run made, in order, each with the counters it ended with.
@@ -69,12 +73,14 @@ struct TAnalysisReport
 
     // Whether a check found a faulty primitive.
     bool FoundFaults() const;
+    // Whether a check changed the scheme.
+    bool Changed() const;
 };
 
 // Runs the chosen checks over the document's scheme, in step order, into the log, which is
 // emptied first: the link check with the given options, then the protection and voltage-loss
 // checks with the settings. Each check starts its counters from zero, and a check that
-// repaired something marks the scheme modified. An aborted check ends at once and the run
+// changed the scheme marks it modified. An aborted check ends at once and the run
 // goes on with the next one.
 TAnalysisReport RunAnalysis(TSchemeDocument &document, const TStepSelection &selection,
     const AnalysisOptions &settings, const TLinkCheckOptions &links, TAnalysisLog &log);

@@ -51,10 +51,10 @@ std::uint8_t ChoiceOf(int value, const std::vector<std::string> &items)
 }
 
 // The value read from the text, or the setting as it was when the text is not a number.
-double ReadCoefficient(const std::string &text, const char *context, double old, UiHost &host)
+double ReadCoefficient(const std::string &text, const char *named, double old, UiHost &host)
 {
     int error = 0;
-    const double value = ReadScaled(text, context, error, host);
+    const double value = ReadScaled(text, named, error, host);
     return error == 0 ? value : old;
 }
 
@@ -96,12 +96,12 @@ void TSafeCurAnalysisForm::ApplyTo(AnalysisOptions &settings, UiHost &host) cons
         if (tests[static_cast<size_t>(bit)])
             bits |= 1 << bit;
     settings.protectionCheck = static_cast<std::uint8_t>(bits);
-    settings.sensitivityFactor = ReadCoefficient(
-        coefficients[Sensitivity], "Коэф. чувствительности", settings.sensitivityFactor, host);
+    settings.sensitivityFactor = ReadCoefficient(coefficients[Sensitivity],
+        "Kч (Коэффициент чувствительности)", settings.sensitivityFactor, host);
     settings.reserveSensitivityFactor = ReadCoefficient(coefficients[BackupSensitivity],
-        "Коэф. чувствительности рез.", settings.reserveSensitivityFactor, host);
+        "Kч.рез (Коэффициент чувствительности в резерве)", settings.reserveSensitivityFactor, host);
     settings.overLoadKoef = ReadCoefficient(
-        coefficients[Reliability], "Коэф. надежности", settings.overLoadKoef, host);
+        coefficients[Reliability], "Kнад (Коэффициент надежности)", settings.overLoadKoef, host);
     settings.safeCorr = ChoiceOf(correction, SafeCorrections());
 }
 
@@ -112,8 +112,8 @@ TVoltLossAnalysisForm TVoltLossAnalysisForm::Of(const AnalysisOptions &settings)
 
 void TVoltLossAnalysisForm::ApplyTo(AnalysisOptions &settings, UiHost &host) const
 {
-    settings.voltLoss
-        = ReadCoefficient(voltLoss, "Коэф. потери напряжения", settings.voltLoss, host);
+    settings.voltLoss = ReadCoefficient(
+        voltLoss, "dU (Относительная потеря напряжения)", settings.voltLoss, host);
     settings.voltLossTest = ChoiceOf(elements, VoltLossElements());
 }
 

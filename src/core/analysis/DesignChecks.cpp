@@ -1,6 +1,7 @@
 #include "core/analysis/DesignChecks.h"
 
 #include "core/analysis/CheckCalculation.h"
+#include "core/analysis/FindingText.h"
 #include "core/calc/CableData.h"
 #include "core/calc/CalcInputs.h"
 #include "core/calc/Impedances.h"
@@ -15,18 +16,6 @@
 namespace velmora {
 
 namespace {
-
-// Findings write decimals with a comma, as the Russian texts of a design do.
-std::string Decimal(double x, int digits)
-{
-    std::string text = FormatScaled(digits, x);
-    for (char &c : text) {
-        if (c == '.') {
-            c = ',';
-        }
-    }
-    return text;
-}
 
 std::string Amperes(double x)
 {
@@ -106,7 +95,7 @@ double DisconnectionFactor(const TPrimitive &device, std::string &text)
     }
     const double frame = InputReal(device, pos::kRatedCurrent).value_or(0);
     const double factor = frame > 100 ? 1.25 : 1.4;
-    text = Decimal(factor, 2) + "·Iмгн";
+    text = DecimalText(factor, 2) + "·Iмгн";
     return factor * *instantaneous;
 }
 
@@ -235,7 +224,7 @@ void CableCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysi
             calculation.SetVariant(false);
             if (design > *permissible) {
                 log.AddFinding(cable,
-                    label + " - перегрузка: Iрасч=" + Decimal(design, 1)
+                    label + " - перегрузка: Iрасч=" + DecimalText(design, 1)
                         + " А > Iдоп=" + Amperes(*permissible));
                 faulty = true;
             }
@@ -261,8 +250,8 @@ void CableCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysi
             const double admissible = current > 0 ? std::pow(k * section / current, 2) : 0;
             if (current > 0 && admissible < time) {
                 log.AddFinding(cable,
-                    label + " - термическая стойкость: tдоп=" + Decimal(admissible, 3)
-                        + " с < t=" + Decimal(time, 3) + " с");
+                    label + " - термическая стойкость: tдоп=" + DecimalText(admissible, 3)
+                        + " с < t=" + DecimalText(time, 3) + " с");
                 faulty = true;
             }
         }

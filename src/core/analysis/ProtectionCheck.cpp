@@ -124,17 +124,17 @@ struct TCorrectionOutcome
 
 // Asks the user for the setting of a weak device: accepted, skipped or the end of the check.
 TCorrectionOutcome AskCorrection(
-    const TElem &device, const TDeviceCurrents &i, TAnalysisHost &window, UiHost &host)
+    TElem &device, const TDeviceCurrents &i, TAnalysisHost &window, UiHost &host)
 {
     const TSettingAnswer answer
-        = window.AskSetting({device.DisplayLabel(), FormatScaled(0, i.fault),
+        = window.AskSetting({&device, device.DisplayLabel(), FormatScaled(0, i.fault),
             FormatScaled(0, i.backupFault), FormatScaled(1, i.load), FormatScaled(6, i.setting)});
     switch (answer.action) {
     case TSettingAnswer::Action::Abort:
         return {{}, std::nullopt, true};
     case TSettingAnswer::Action::Accept: {
         int errorCode = 0;
-        const double value = ReadScaled(answer.setting, "Уставка защиты", errorCode, host);
+        const double value = ReadScaled(answer.setting, "Iуст (Уставка защиты)", errorCode, host);
         if (errorCode != 0) {
             return {"игнорировано", std::nullopt};
         }
@@ -145,7 +145,7 @@ TCorrectionOutcome AskCorrection(
     }
 }
 
-TCorrectionOutcome Correct(TCorrection rule, const TElem &device, const TDeviceCurrents &i,
+TCorrectionOutcome Correct(TCorrection rule, TElem &device, const TDeviceCurrents &i,
     const AnalysisOptions &settings, TAnalysisHost &window, UiHost &host)
 {
     switch (rule) {
@@ -164,6 +164,21 @@ TCorrectionOutcome Correct(TCorrection rule, const TElem &device, const TDeviceC
     }
 }
 
+// Whether the element is a protective device the check visits: one that carries a setting.
+bool HasSetting(const TElem &elem)
+{
+    return elem.StoredReal(pos::kProtectionSetting).has_value();
+}
+
+int DeviceCount(const TElems &elems)
+{
+    int count = 0;
+    for (int n = 0; n < elems.Count(); ++n) {
+        count += HasSetting(elems.Elem(n)) ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 TCheckEnd ProtectionCheck(TScheme &scheme, const AnalysisOptions &settings, TAnalysisLog &log)
@@ -176,6 +191,7 @@ TCheckEnd ProtectionCheck(TScheme &scheme, const AnalysisOptions &settings, TAna
     // setting, only on whether a kind carries one.
     TCheckCalculation calculation(scheme);
     const auto rule = static_cast<TCorrection>(settings.safeCorr);
+    const int devices = DeviceCount(elems);
 
     for (int n = 0; n < elems.Count(); ++n) {
         TElem &device = elems.Elem(n);
@@ -199,12 +215,21 @@ TCheckEnd ProtectionCheck(TScheme &scheme, const AnalysisOptions &settings, TAna
                 const TCorrectionOutcome outcome
                     = Correct(rule, device, i, settings, log.Host(), scheme.Host());
                 if (outcome.aborted) {
+                    log.AddLine("Проверка прервана на " + device.DisplayLabel()
+                        + ": проверено защит " + std::to_string(log.Counters().total) + " из "
+                        + std::to_string(devices));
                     return TCheckEnd::Aborted;
                 }
-                text += outcome.remark;
-                if (outcome.setting) {
+                // Only a setting that differs is a correction: one the user accepted as it
+                // was, or one a rule gives back unchanged, is neither stored nor counted.
+                if (outcome.setting && *outcome.setting != *setting) {
+                    text += outcome.remark;
                     device.SetStoredReal(pos::kProtectionSetting, *outcome.setting);
                     log.CountFixed();
+                } else if (outcome.setting) {
+                    text += "оставлено без изменений";
+                } else {
+                    text += outcome.remark;
                 }
                 log.AddFinding(device, device.DisplayLabel() + " - " + text);
             }

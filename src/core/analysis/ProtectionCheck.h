@@ -14,7 +14,9 @@ namespace velmora {
 //     the next devices too;
 //   4 reliability: Kнад × Iн, the load current, must not exceed Iуст.
 // A weak setting is listed and, as "SafeCorr" says, left alone, recalculated or asked for;
-// a new setting is stored in the device at once and is not recorded for undo.
+// a new setting is stored in the device at once and is not recorded for undo. Only a setting
+// that differs from the old one counts as corrected. The user's abort at the question ends the
+// check with a line naming the device and how many devices were done, instead of the totals.
 TCheckEnd ProtectionCheck(TScheme &scheme, const AnalysisOptions &settings, TAnalysisLog &log);
 
 } // namespace velmora

@@ -1,10 +1,10 @@
 #include "core/analysis/VoltageLossCheck.h"
 
 #include "core/analysis/CheckCalculation.h"
+#include "core/analysis/FindingText.h"
 #include "core/calc/CalcInputs.h"
 #include "core/calc/Impedances.h"
 #include "core/calc/Loads.h"
-#include "core/text/NumberText.h"
 
 #include <cmath>
 #include <optional>
@@ -28,6 +28,27 @@ bool IsChecked(const TElem &elem, int test)
     }
 }
 
+// A share in per cent rounded to the decimals, as DecimalText rounds it.
+double Rounded(double share, int digits)
+{
+    const double scale = std::pow(10.0, digits);
+    return std::round(share * 100 * scale) / scale;
+}
+
+// The loss and its limit, shares of the nominal voltage, in per cent: the limit as the setting
+// gives it (up to four decimals), the loss with one decimal, or more where one would not read
+// as more than the limit ("0,013 % > 0,01 %", never "0 % > 0,01 %").
+std::string LossOverLimit(double loss, double limit)
+{
+    constexpr int kMostDigits = 4;
+    int digits = 1;
+    while (digits < kMostDigits && Rounded(loss, digits) <= Rounded(limit, kMostDigits)) {
+        ++digits;
+    }
+    return "потеря напряжения " + DecimalText(loss * 100, digits) + " % > "
+        + DecimalText(limit * 100, kMostDigits) + " %";
+}
+
 // The loss at an element as the list shows it, or none when it is admissible. A value that
 // cannot be computed (not a number) is not admissible.
 std::optional<std::string> Overload(double voltage, double drop, double admissible)
@@ -35,7 +56,14 @@ std::optional<std::string> Overload(double voltage, double drop, double admissib
     if (admissible * voltage >= drop) {
         return std::nullopt;
     }
-    return voltage == 0 ? "oo" : FormatScaled(3, drop / voltage);
+    if (std::isnan(voltage) || std::isnan(drop)) {
+        return "потеря напряжения не определена";
+    }
+    // A drop where there is no voltage to lose it from.
+    if (voltage == 0) {
+        return "потеря напряжения oo > " + DecimalText(admissible * 100, 4) + " %";
+    }
+    return LossOverLimit(drop / voltage, admissible);
 }
 
 std::optional<std::string> InputOverload(const TElem &elem, double admissible)
@@ -71,29 +99,26 @@ void VoltageLossCheck(const TScheme &scheme, const AnalysisOptions &settings, TA
             std::string text;
             calculation.SetSide(1);
             if (const auto loss = InputOverload(elem, admissible)) {
-                text = "ввод 1 - " + *loss;
+                text = "ввод 1: " + *loss;
             }
             calculation.SetSide(2);
             if (const auto loss = InputOverload(elem, admissible)) {
-                text += (text.empty() ? "" : "; ") + ("ввод 2 - " + *loss);
+                text += (text.empty() ? "" : "; ") + ("ввод 2: " + *loss);
             }
             calculation.SetSide(1);
             if (!text.empty()) {
-                log.AddFinding(elem, elem.DisplayLabel() + " - перегрузка: " + text);
+                log.AddFinding(elem, elem.DisplayLabel() + " - " + text);
                 log.CountError();
             }
             log.CountChecked();
-        } else if (elem.TypeCode() != kTypeShortCircuit) {
-            if (IsChecked(elem, settings.voltLossTest)) {
-                // A source has no inputs: its own voltage is the one to keep.
-                const double voltage
-                    = elem.InputCount() > 0 ? InputVoltage(elem) : OutputVoltage(elem);
-                if (const auto loss
-                    = Overload(voltage, std::abs(PathVoltageDrop(elem)), admissible)) {
-                    log.AddFinding(elem, elem.DisplayLabel() + " - перегрузка: " + *loss);
-                    log.CountError();
-                }
+        } else if (elem.TypeCode() != kTypeShortCircuit && IsChecked(elem, settings.voltLossTest)) {
+            // A source has no inputs: its own voltage is the one to keep.
+            const double voltage = elem.InputCount() > 0 ? InputVoltage(elem) : OutputVoltage(elem);
+            if (const auto loss = Overload(voltage, std::abs(PathVoltageDrop(elem)), admissible)) {
+                log.AddFinding(elem, elem.DisplayLabel() + " - " + *loss);
+                log.CountError();
             }
+            // Only the elements the setting chooses are counted as checked.
             log.CountChecked();
         }
         gauge.Step(n + 1);
@@ -101,7 +126,7 @@ void VoltageLossCheck(const TScheme &scheme, const AnalysisOptions &settings, TA
 
     const TCheckCounters &c = log.Counters();
     log.AddLine("Проверено элементов: " + std::to_string(c.total));
-    log.AddLine("Неустойчивых элеменов: " + std::to_string(c.errors));
+    log.AddLine("Неустойчивых элементов: " + std::to_string(c.errors));
 }
 
 } // namespace velmora

@@ -98,7 +98,7 @@ public:
         TScheme &scheme = document_.Scheme();
         if (result_ != nullptr) {
             result_->total = result_->errors = result_->fixed = 0;
-            result_->aborted = false;
+            result_->aborted = result_->changed = false;
             AddLine("===Проверка взаимосвязей===");
         }
         const int elemCount = options_.testElems ? scheme.Elems().Count() : 0;
@@ -107,15 +107,18 @@ public:
         gauge.Step(0);
         int visited = 0;
         // Repairs add and delete pins, never primitives, so the counts stay valid.
+        const int count = elemCount + wireCount;
         for (int i = 0; i < elemCount; ++i) {
-            if (!CheckElem(scheme.Elems().Elem(i))) {
-                return Abort();
+            TElem &elem = scheme.Elems().Elem(i);
+            if (!CheckElem(elem)) {
+                return Abort(elem, visited, count);
             }
             gauge.Step(++visited);
         }
         for (int i = 0; i < wireCount; ++i) {
-            if (!CheckWire(scheme.Wires().Wire(i))) {
-                return Abort();
+            TWire &wire = scheme.Wires().Wire(i);
+            if (!CheckWire(wire)) {
+                return Abort(wire, visited, count);
             }
             gauge.Step(++visited);
         }
@@ -127,11 +130,16 @@ public:
     }
 
 private:
-    void Abort()
+    // The user broke off at a question about the primitive: the line says so in place of the
+    // summary, with how many of the primitives to check were done.
+    void Abort(const TPrimitive &at, int visited, int count)
     {
-        if (result_ != nullptr) {
-            result_->aborted = true;
+        if (result_ == nullptr) {
+            return;
         }
+        result_->aborted = true;
+        AddLine("Проверка прервана на " + at.DisplayLabel() + ": проверено примитивов "
+            + std::to_string(visited) + " из " + std::to_string(count));
     }
 
     // The heading and the totals name no primitive; a finding names the one it is about.
@@ -154,17 +162,22 @@ private:
 
     // The option's reaction; "ask" becomes the user's answer, the default one without a choice
     // host. An answer that is no choice (the user broke off) ignores the link; `aborted` tells
-    // the caller to end the check once the finding is written.
+    // the caller to end the check once the finding is written. The question names the link as
+    // its finding does, and the primitive that lacks the link back.
     template<class Reaction>
-    Reaction Decide(Reaction option, const char *question, const char *choices, Reaction byDefault,
+    Reaction Decide(Reaction option, const char *title, const std::string &head,
+        TPrimitive &checked, TPrimitive &linked, const char *choices, Reaction byDefault,
         bool &aborted)
     {
         if (option != Reaction::Ask) {
             return option;
         }
-        const int answer = choices_ != nullptr
-            ? choices_->AskChoice(question, choices, static_cast<int>(byDefault))
-            : static_cast<int>(byDefault);
+        const TLinkQuestion question {std::string(title) + "\n" + head + " ссылается на "
+                + linked.DisplayLabel() + ", а " + linked.DisplayLabel() + " на "
+                + checked.DisplayLabel() + " не ссылается",
+            choices, static_cast<int>(byDefault), &checked, &linked};
+        const int answer
+            = choices_ != nullptr ? choices_->AskChoice(question) : static_cast<int>(byDefault);
         aborted = answer == kAbortChoice;
         const int asked = static_cast<int>(Reaction::Ask);
         return static_cast<Reaction>(answer >= 0 && answer < asked ? answer : 0);
@@ -175,6 +188,7 @@ private:
         if (result_ == nullptr) {
             return;
         }
+        NoteRepairs(repairs);
         ++result_->total;
         if (findings > 0) {
             ++result_->errors;
@@ -187,12 +201,36 @@ private:
         }
     }
 
-    void DeleteFreePins(TElem &elem)
+    void NoteRepairs(int repairs)
+    {
+        if (result_ != nullptr && repairs > 0) {
+            result_->changed = true;
+        }
+    }
+
+    // The primitive the user broke off at was not checked to its end, but it has the finding
+    // asked about, and the repairs made before stay made.
+    void CountBrokenOff(int repairs)
+    {
+        if (result_ == nullptr) {
+            return;
+        }
+        NoteRepairs(repairs);
+        ++result_->errors;
+        if (progress_ != nullptr) {
+            progress_->Counted(*result_);
+        }
+    }
+
+    // Free pins are a finding of their element that their deletion repairs.
+    void DeleteFreePins(TElem &elem, int &findings, int &repairs)
     {
         const int deleted = elem.ReplaceLink(nullptr, nullptr);
         if (deleted > 0) {
             AddFinding(elem,
                 elem.DisplayLabel() + ": удалено пустых выводов... " + std::to_string(deleted));
+            ++findings;
+            ++repairs;
             document_.SetSaved(false);
         }
     }
@@ -203,14 +241,14 @@ private:
         int findings = 0;
         int repairs = 0;
         if (options_.deleteFreePins) {
-            DeleteFreePins(elem);
+            DeleteFreePins(elem, findings, repairs);
         }
         for (int n = elem.PinCount(); n >= 1; --n) {
             TPrimitive *linked = elem.PinLink(n);
             if (linked == nullptr) {
                 continue;
             }
-            const std::string head = elem.DisplayLabel() + "(" + std::to_string(n) + "): ";
+            const std::string head = elem.DisplayLabel() + "(" + std::to_string(n) + ")";
             bool aborted = false;
             if (TWire *wire = linked->AsWire()) {
                 if (wire->StartElem() == &elem || wire->EndElem() == &elem
@@ -219,10 +257,10 @@ private:
                 }
                 ++findings;
                 const ElemLinkReaction reaction
-                    = Decide(options_.elemWire, "Односторонняя ссылка элемента на провод",
-                        kElemChoices, ElemLinkReaction::Repair, aborted);
+                    = Decide(options_.elemWire, "Односторонняя ссылка элемента на провод", head,
+                        elem, *wire, kElemChoices, ElemLinkReaction::Repair, aborted);
                 AddFinding(elem,
-                    head + "односторонняя ссылка на " + wire->DisplayLabel() + "... "
+                    head + ": односторонняя ссылка на " + wire->DisplayLabel() + "... "
                         + ReactToWire(elem, n, *wire, reaction, repairs));
             } else if (TElem *other = linked->AsElem()) {
                 if (other->LinkCount(&elem) != 0) {
@@ -230,13 +268,14 @@ private:
                 }
                 ++findings;
                 const ElemLinkReaction reaction
-                    = Decide(options_.elemElem, "Односторонняя ссылка элемента на элемент",
-                        kElemChoices, ElemLinkReaction::Repair, aborted);
+                    = Decide(options_.elemElem, "Односторонняя ссылка элемента на элемент", head,
+                        elem, *other, kElemChoices, ElemLinkReaction::Repair, aborted);
                 AddFinding(elem,
-                    head + "односторонняя ссылка на " + other->DisplayLabel() + "... "
+                    head + ": односторонняя ссылка на " + other->DisplayLabel() + "... "
                         + ReactToElem(elem, n, *other, reaction, repairs));
             }
             if (aborted) {
+                CountBrokenOff(repairs);
                 return false;
             }
         }
@@ -367,9 +406,10 @@ private:
             }
             ++findings;
             bool aborted = false;
+            const std::string head = wire.DisplayLabel() + "(" + std::to_string(number) + ")";
             const WireLinkReaction reaction
-                = Decide(options_.wireElem, "Односторонняя ссылка провода на элемент", kWireChoices,
-                    WireLinkReaction::Repair, aborted);
+                = Decide(options_.wireElem, "Односторонняя ссылка провода на элемент", head, wire,
+                    *elem, kWireChoices, WireLinkReaction::Repair, aborted);
             std::string outcome = "игнорирована";
             if (reaction == WireLinkReaction::Clear) {
                 ClearLink(wire, number);
@@ -381,11 +421,11 @@ private:
                 outcome = LinkFreeInput(*elem, wire,
                     Difference(wire.PointAt(wire.SegmentCount()), elem->Pos()), repairs);
             }
-            AddFinding(wire,
-                wire.DisplayLabel() + "(" + std::to_string(number)
-                    + "): односторонняя ссылка на элемент " + elem->DisplayLabel() + "... "
-                    + outcome);
+            std::string line = head + ": односторонняя ссылка на элемент ";
+            line += elem->DisplayLabel() + "... " + outcome;
+            AddFinding(wire, std::move(line));
             if (aborted) {
+                CountBrokenOff(repairs);
                 return false;
             }
         }

@@ -61,19 +61,32 @@ struct TLinkCheckResult
     int total = 0;
     int errors = 0;
     int fixed = 0;
-    // The user broke off at a question: the summary lines are missing.
+    // The user broke off at a question: instead of the summary lines, one line tells where and
+    // how far the check had got.
     bool aborted = false;
+    // Some repair changed the scheme (also one of a primitive whose other findings stayed, and
+    // a deleted free pin).
+    bool changed = false;
 };
 
-// The question dialog: the question, the choices separated by "|" and the default choice;
-// gives the chosen index from 0, or kAbortChoice.
+// A question of the check about a one-sided link: what it asks, naming both primitives, the
+// choices separated by "|", the default choice, and the two primitives themselves (the one
+// checked, then the one its link names), which the window shows while the question is open.
+struct TLinkQuestion
+{
+    std::string text;
+    std::string choices;
+    int defaultChoice = 0;
+    TPrimitive *checked = nullptr;
+    TPrimitive *linked = nullptr;
+};
+
+// The question dialog; gives the chosen index from 0, or kAbortChoice.
 class TChoiceHost
 {
 public:
     virtual ~TChoiceHost() = default;
-    virtual int AskChoice(
-        const std::string &question, const std::string &choices, int defaultChoice)
-        = 0;
+    virtual int AskChoice(const TLinkQuestion &question) = 0;
 };
 
 // Follows a check as it goes, as the analysis window does: each line as soon as it is made,
@@ -91,11 +104,11 @@ public:
 };
 
 // Finds links that only one side holds and reacts to each as the options say; with free-pin
-// deletion on, also removes pins that link to nothing. With a result (the analysis window) the
-// findings are written to it; without one the check works silently. A question is asked only
-// when an option says so and a choice host is given; otherwise its default answer is taken.
-// The gauge runs over the primitives checked: the progress's when one is given (it follows a
-// check with a result), else the status line's.
+// deletion on, also removes pins that link to nothing (a finding of their element, repaired). With
+// a result (the analysis window) the findings are written to it; without one the check works
+// silently. A question is asked only when an option says so and a choice host is given; otherwise
+// its default answer is taken. The gauge runs over the primitives checked: the progress's when one
+// is given (it follows a check with a result), else the status line's.
 void LinkCheck(TSchemeDocument &document, const TLinkCheckOptions &options,
     TLinkCheckResult *result, TChoiceHost *choices = nullptr,
     TLinkCheckProgress *progress = nullptr);

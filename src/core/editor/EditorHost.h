@@ -26,8 +26,9 @@ enum class EditorCursor
     SizeNWSE, // the bottom-right corner of a decoration
 };
 
-// The current entry of the main window's kind selector: a kind to place, or the display text of
-// a decoration entry ("надпись", "абзац", "рамка", "таблица", "рисунок") without a kind.
+// The current entry of the main window's kind selector: a kind to place with its name, or the
+// keyword of a decoration entry ("надпись", "абзац", "рамка", "таблица", "рисунок") without a
+// kind.
 struct TKindEntry
 {
     std::string text;

@@ -152,7 +152,7 @@ void TSchemeEditor::StartWire(const TKind &kind)
     history_->ChangedOutside();
     SetSaved(false);
     if (pin <= elem->InputCount()) {
-        Ui().ShowStatus("Начинать нужно с выхода эелемента");
+        Ui().ShowStatus("Начинать нужно с выхода элемента");
         host_->Repaint();
         return;
     }

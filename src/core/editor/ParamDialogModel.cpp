@@ -5,6 +5,7 @@
 #include "core/model/Assembly.h"
 #include "core/model/Primitive.h"
 #include "core/model/Scheme.h"
+#include "core/text/TypedText.h"
 
 #include <utility>
 
@@ -21,8 +22,9 @@ ParamDialogModel::ParamDialogModel(TSchemeEditor &editor, TPrimitive &primitive)
     const bool standards = primitive.Scheme().Calc().method != FaultMethod::Classic;
     const int last = standards ? kind.LastSlot() : own + ComputedParamCount + 1;
     for (int slot = 0; slot <= last; ++slot) {
-        rows_.push_back({std::to_string(slot), kind.SlotId(slot), kind.SlotName(slot),
-            kind.SlotUnit(slot), primitive.GetText(slot), slot <= own});
+        // Names and units in the screen's form ("мм²"); the values as they are stored.
+        rows_.push_back({std::to_string(slot), kind.SlotId(slot), ScreenForm(kind.SlotName(slot)),
+            ScreenForm(kind.SlotUnit(slot)), primitive.GetText(slot), slot <= own});
         opened_.push_back(rows_.back().value);
     }
 }

@@ -388,7 +388,7 @@ void UndoHistory::ApplyProperties(
                     });
             host.Error(otherDecoration
                     ? "Чтение свойств: неизвестный объект " + name + "]"
-                    : "Чтение свойств: не зарегистированный объект [" + name + "]",
+                    : "Чтение свойств: незарегистрированный объект [" + name + "]",
                 MsgButtons::Ok, kApplyTitle);
         } else if (collect != nullptr) {
             collect->push_back(object);

@@ -4,17 +4,14 @@
 
 namespace velmora {
 
-double ReadScaled(const std::string &text, const std::string &context, int &errorCode, UiHost &host)
+double ReadScaled(const std::string &text, const std::string &named, int &errorCode, UiHost &host)
 {
     const ScaledNumber read = ParseScaled(text);
     if (!read.error) {
         errorCode = 0;
         return read.value;
     }
-    std::string message = "Ошибка оцифрения [" + read.error->number + "]\r" + context;
-    if (read.error->unknownSuffix)
-        message += "\rНеизвестный суффикс [" + *read.error->unknownSuffix + "]";
-    host.Warning(message);
+    host.Warning(NotANumberMessage(named, *read.error));
     errorCode = 1;
     return 0.0;
 }

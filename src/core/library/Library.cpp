@@ -220,10 +220,16 @@ namespace {
 constexpr std::array<const char *, 10> kTypeNames = {"Простой", "Источник", "Трансформатор",
     "Приемник", "Кабель", "Перемычка", "Точка КЗ", "Комбайн", "Распредшина", "Сборка"};
 
-// The closing group: the decorations the editor places, which are not kinds.
+// The closing group: the decorations the editor places, which are not kinds. Each is shown
+// capitalised, as the kinds are and as its dialog is titled, and placed by its keyword.
 constexpr const char *kOtherGroup = "Прочее";
-constexpr std::array<const char *, 5> kDecorationEntries
-    = {"надпись", "абзац", "рамка", "таблица", "рисунок"};
+struct DecorationEntry
+{
+    const char *name;
+    const char *keyword;
+};
+constexpr std::array<DecorationEntry, 5> kDecorationEntries = {{{"Надпись", "надпись"},
+    {"Абзац", "абзац"}, {"Рамка", "рамка"}, {"Таблица", "таблица"}, {"Рисунок", "рисунок"}}};
 
 size_t LeadingHashes(const std::string &line)
 {
@@ -274,7 +280,7 @@ void TLibrary::AddTypeAlias(const std::string &line, UiHost &host)
 {
     const auto eq = line.find('=');
     if (eq == std::string::npos) {
-        host.Warning("Неверно задан идентефикатор типа примитива [" + line + "]");
+        host.Warning("Неверно задан идентификатор типа примитива [" + line + "]");
         return;
     }
     const int code = TypeCode(line.substr(0, eq), host);
@@ -284,7 +290,7 @@ void TLibrary::AddTypeAlias(const std::string &line, UiHost &host)
     const bool taken = std::any_of(
         types_.begin(), types_.end(), [&](const TypeEntry &t) { return t.name == alias; });
     if (taken) {
-        host.Warning("Двойное определение идентефикатора типа примитива [" + alias + "]");
+        host.Warning("Двойное определение идентификатора типа примитива [" + alias + "]");
         return;
     }
     types_.push_back({code, alias});
@@ -345,8 +351,8 @@ void TLibrary::LoadFromLines(const std::vector<std::string> &lines, UiHost &host
 void TLibrary::Finish(UiHost &host)
 {
     TKindGroup other {kOtherGroup, {}};
-    for (const char *entry : kDecorationEntries)
-        other.entries.push_back({entry, nullptr});
+    for (const DecorationEntry &entry : kDecorationEntries)
+        other.entries.push_back({entry.name, nullptr, entry.keyword});
     groups_.push_back(std::move(other));
     host.ShowStatus("Определено видов: " + std::to_string(kinds_.size()));
 }
@@ -526,7 +532,7 @@ private:
         }
         const int index = library_.catalogue_.IndexOfId(line);
         if (index < 0) {
-            host_.Error(Where() + "Запрошен неопределенный идентефикатор параметра [" + line + "]",
+            host_.Error(Where() + "Запрошен неопределенный идентификатор параметра [" + line + "]",
                 MsgButtons::OkHelp);
             return;
         }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -185,8 +186,16 @@ public:
 // decorations of the closing group "Прочее".
 struct TGroupEntry
 {
+    TGroupEntry() = default;
+    TGroupEntry(std::string entryName, const TKind *entryKind, std::string entryKeyword = {})
+        : name(std::move(entryName)), kind(entryKind), keyword(std::move(entryKeyword))
+    { }
+
     std::string name;
     const TKind *kind = nullptr;
+    // A decoration entry (no kind) shows a name of its own, "Надпись", and places the
+    // decoration of this keyword, the word its block in a scheme file begins with, "надпись".
+    std::string keyword;
 };
 
 struct TKindGroup

@@ -199,9 +199,14 @@ std::optional<ValueRange> ParamCatalogue::RangeOf(int index)
     return kPresetRanges[static_cast<size_t>(index - first)];
 }
 
+std::string ParamCatalogue::Named(int index) const
+{
+    return ParamId(index) + " (" + ParamField(index, 4) + ")";
+}
+
 std::optional<std::string> ParamCatalogue::TypedValueFault(int index, const std::string &text) const
 {
-    const std::string named = ParamId(index) + " (" + ParamField(index, 4) + "): ";
+    const std::string named = Named(index) + ": ";
     const int type = ParamType(index);
     if (type == kParamString) {
         if (auto fault = TypedTextFault(text))
@@ -211,20 +216,9 @@ std::optional<std::string> ParamCatalogue::TypedValueFault(int index, const std:
     if (type != kParamReal && type != kParamInteger)
         return std::nullopt;
     const bool whole = type == kParamInteger;
-    const char *example
-        = whole ? "ожидается целое число, например 1" : "ожидается число, например 630 или 0,63k";
     const ScaledNumber read = ParseScaled(text);
-    if (read.error) {
-        std::string message = named + example;
-        // A multiplier is named only after a number: "abc" is no number, not one with "abc".
-        const std::string &number = read.error->number;
-        size_t suffixStart = number.size();
-        while (suffixStart > 0 && static_cast<unsigned char>(number[suffixStart - 1]) > '9')
-            --suffixStart;
-        if (read.error->unknownSuffix && ParseReal(std::string_view(number).substr(0, suffixStart)))
-            message += " (неизвестный множитель «" + *read.error->unknownSuffix + "»)";
-        return message;
-    }
+    if (read.error)
+        return NotANumberMessage(Named(index), *read.error, whole);
     const double x = read.value;
     const ValueRange any {whole ? double(std::numeric_limits<std::int32_t>::min()) : -1e15,
         whole ? double(std::numeric_limits<std::int32_t>::max()) : 1e15, false, whole};

@@ -105,6 +105,8 @@ public:
     // The range of the quantity at a preset position; none for other entries, which take any
     // finite number their type holds.
     static std::optional<ValueRange> RangeOf(int index);
+    // The entry as messages name it: identifier and name, "Sном (Номинальная мощность)".
+    std::string Named(int index) const;
     // Why a text the user typed cannot be the value of the entry, as one message that names
     // the entry by identifier and name: "Sном (Номинальная мощность): ожидается число, например
     // 630 или 0,63k"; none when it can. Numbers are read as ParseScaled reads them (a decimal

@@ -40,12 +40,6 @@ private:
     TCalcContext &context_;
 };
 
-// What the warning about an unreadable REAL value says was being set.
-std::string RealContext(int slot)
-{
-    return "Установка вещественного параметра: " + std::to_string(slot);
-}
-
 // Whether a STRING parameter of the kind starts as the name the primitive is created with.
 bool PresetsTheName(const TKind &kind)
 {
@@ -220,7 +214,7 @@ void TPrimitive::SetParam(int slot, const std::string &text)
     } else if (std::holds_alternative<double>(value)) {
         // A faulty text is reported by the reader; its result is stored all the same.
         int fault = 0;
-        value = ReadScaled(text, RealContext(slot), fault, Host());
+        value = ReadScaled(text, kind_->Catalogue().Named(kind_->Param(slot)), fault, Host());
     } else {
         value = StrToC(text);
     }

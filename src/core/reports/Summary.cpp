@@ -6,6 +6,7 @@
 #include "core/model/Primitives.h"
 #include "core/model/Scheme.h"
 #include "core/text/Strings.h"
+#include "core/text/TypedText.h"
 
 #include <algorithm>
 
@@ -167,6 +168,14 @@ std::optional<TReportTable> Report(const TScheme &scheme, const TKind &kind, std
 std::string ReportTitle(const TKind &kind)
 {
     return "Сводка [" + kind.Name() + "]";
+}
+
+std::string ScreenCaption(std::string_view caption)
+{
+    constexpr std::string_view kNoUnit = ", ";
+    if (caption.ends_with(kNoUnit))
+        caption.remove_suffix(kNoUnit.size());
+    return ScreenForm(caption);
 }
 
 std::optional<TSummary> FixedSummary(const TScheme &scheme, const TFixedSummary &summary)

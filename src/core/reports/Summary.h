@@ -51,6 +51,12 @@ std::optional<TReportTable> Report(
 // The caption of the window that shows a summary: "Сводка [display name]".
 std::string ReportTitle(const TKind &kind);
 
+// A header cell of a summary as its window shows it. The saved file keeps the caption as other
+// programs read it, "Обозн |Обозначение, " with the separator of a unit that is not there; the
+// window leaves that separator out ("Обозн |Обозначение") and shows units in their screen form
+// ("F |Сечение жилы, мм²").
+std::string ScreenCaption(std::string_view caption);
+
 // A summary ready to be shown or saved: its window caption and its table.
 struct TSummary
 {

@@ -115,6 +115,18 @@ ScaledNumber ParseScaled(const std::string &text)
     return {0.0, std::move(error)};
 }
 
+std::string NotANumberMessage(std::string_view named, const ScaledParseError &error, bool whole)
+{
+    std::string message(named);
+    message += whole ? ": ожидается целое число, например 1"
+                     : ": ожидается число, например 630 или 0,63k";
+    // A multiplier is named only after a number: "abc" is no number, not one with "abc".
+    const std::string_view number = error.number;
+    if (error.unknownSuffix && ParseTypedReal(number.substr(0, SuffixStart(number))))
+        message += " (неизвестный множитель «" + *error.unknownSuffix + "»)";
+    return message;
+}
+
 std::string FormatScaled(int decimals, double x)
 {
     if (std::isnan(x))

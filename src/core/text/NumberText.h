@@ -33,6 +33,13 @@ std::optional<double> ParseTypedReal(std::string_view text);
 // or a comma ("1,5k" is 1500).
 ScaledNumber ParseScaled(const std::string &text);
 
+// Why a text the user typed is no number, in the one wording every dialog and reader uses: the
+// value as the user knows it, what is expected and, after a number, a multiplier the reader
+// does not know: "Sном (Номинальная мощность): ожидается число, например 630 или 0,63k
+// (неизвестный множитель «m»)". A whole value expects an integer.
+std::string NotANumberMessage(
+    std::string_view named, const ScaledParseError &error, bool whole = false);
+
 // x in fixed point with the given number of decimals (taken into 0..18), rounded half away
 // from zero, trailing zeros and a trailing "." removed; never "-0". Infinite and undefined
 // values print as "INF", "-INF" and "NAN".

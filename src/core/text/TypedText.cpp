@@ -46,6 +46,22 @@ std::string NearestCp1251Form(std::string_view text)
     return result;
 }
 
+std::string ScreenForm(std::string_view text)
+{
+    constexpr std::string_view kStored = "мм2";
+    constexpr std::string_view kShown = "мм²";
+    std::string result(text);
+    for (size_t at = result.find(kStored); at != std::string::npos;
+         at = result.find(kStored, at + 1)) {
+        // "мм2" alone, not the start of a number ("мм25").
+        const size_t end = at + kStored.size();
+        if (end < result.size() && result[end] >= '0' && result[end] <= '9')
+            continue;
+        result.replace(at, kStored.size(), kShown);
+    }
+    return result;
+}
+
 std::optional<std::string> TypedTextFault(std::string_view text)
 {
     if (HasLineBreak(text))

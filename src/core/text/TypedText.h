@@ -20,4 +20,8 @@ std::optional<std::string> TypedTextFault(std::string_view text);
 // it ("²" by "2", "Ω" by "Ом", "≥" by ">="); others stay as they are.
 std::string NearestCp1251Form(std::string_view text);
 
+// A stored text as a window shows it, where the screen holds more than the code page: square
+// millimetres, "мм2" in files, as "мм²". Files, marks and prints keep the stored form.
+std::string ScreenForm(std::string_view text);
+
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "gui/analysis/AnalysisWindow.h"
 
 #include "core/app/Settings.h"
+#include "core/library/Geometry.h"
 #include "core/model/Elem.h"
 #include "core/model/Selection.h"
 #include "core/model/Wire.h"
@@ -35,7 +36,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <optional>
 
 namespace velmora {
 
@@ -55,7 +56,7 @@ struct StepControls
 
 constexpr StepControls kSteps[kAnalysisStepCount] = {
     {"LinksBox", "&Взаимосвязи", "LinksSetBtn", "Н&астройка"},
-    {"SafeCurBox", "&Уствки защиты", "SafeCurSetBtn", "На&стройка"},
+    {"SafeCurBox", "&Уставки защиты", "SafeCurSetBtn", "На&стройка"},
     {"VoltLossBox", "П&отери напряжения", "VoltLossSetBtn", "Нас&тройка"},
     {"DisconnectionBox", "Условия отклю&чения", "DisconnectionSetBtn", "Настройка"},
     {"BreakingBox", "Отключающая с&пособность", "BreakingSetBtn", "Настройка"},
@@ -249,9 +250,7 @@ void AnalysisWindow::Run()
     ShowListEnd();
     child.Editor().SetSaved(child.Document().IsSaved());
     // Repairs change pins and corrected settings change what marks show.
-    const bool changed = std::any_of(report.steps.begin(), report.steps.end(),
-        [](const TStepReport &step) { return step.counters.fixed > 0; });
-    if (changed)
+    if (report.Changed())
         child.RefreshLabels();
 }
 
@@ -314,32 +313,59 @@ void AnalysisWindow::GaugeStop()
     gauge_->hide();
 }
 
-int AnalysisWindow::AskChoice(
-    const std::string &question, const std::string &choices, int defaultChoice)
+int AnalysisWindow::AskChoice(const TLinkQuestion &question)
 {
-    return velmora::AskChoice(question, choices, defaultChoice, this);
+    ShowPrimitives({question.checked, question.linked});
+    const int answer
+        = velmora::AskChoice(question.text, question.choices, question.defaultChoice, this);
+    ClearSchemeSelection();
+    return answer;
 }
 
 TSettingAnswer AnalysisWindow::AskSetting(const TSettingQuestion &question)
 {
-    return velmora::AskSetting(question, this);
+    ShowPrimitives({question.device});
+    TSettingAnswer answer = velmora::AskSetting(question, this);
+    ClearSchemeSelection();
+    return answer;
 }
 
 void AnalysisWindow::ShowFinding(int row)
 {
     if (!child_ || child_->IsClosed() || row < 0 || row >= list_->count())
         return;
-    SchemeWindow &child = *child_;
-    TPrimitive *prim = log_.SubjectOf(static_cast<size_t>(row), child.Document().Scheme());
-    if (!prim)
+    if (TPrimitive *prim = log_.SubjectOf(static_cast<size_t>(row), child_->Document().Scheme()))
+        ShowPrimitives({prim});
+}
+
+void AnalysisWindow::ShowPrimitives(std::initializer_list<TPrimitive *> primitives)
+{
+    if (!child_ || child_->IsClosed())
         return;
+    SchemeWindow &child = *child_;
     main_->ActivateChild(&child);
     velmora::Selection &selection = child.Editor().Selection();
     selection.ClearSelection();
-    prim->SetSelected(true);
+    std::optional<Rect> shown;
+    for (TPrimitive *prim : primitives) {
+        if (!prim)
+            continue;
+        prim->SetSelected(true);
+        shown = shown ? UniteRects(*shown, prim->BoundsRect()) : prim->BoundsRect();
+    }
     ShowSelectedCount(selection, main_->Host());
-    child.Canvas().ScrollIntoView(prim->BoundsRect());
+    if (shown)
+        child.Canvas().ScrollIntoView(*shown);
     child.RepaintScheme();
+}
+
+void AnalysisWindow::ClearSchemeSelection()
+{
+    if (!child_ || child_->IsClosed())
+        return;
+    child_->Editor().Selection().ClearSelection();
+    ShowSelectedCount(child_->Editor().Selection(), main_->Host());
+    child_->RepaintScheme();
 }
 
 void AnalysisWindow::CopySelectedLines() const

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <array>
+#include <initializer_list>
 
 class QCheckBox;
 class QLabel;
@@ -69,9 +70,12 @@ private:
     void GaugeStart(int maximum) override;
     void GaugeStep(int position) override;
     void GaugeStop() override;
-    int AskChoice(
-        const std::string &question, const std::string &choices, int defaultChoice) override;
+    // A question shows what it is about selected in the scheme window while it is open.
+    int AskChoice(const TLinkQuestion &question) override;
     TSettingAnswer AskSetting(const TSettingQuestion &question) override;
+    // Selects the primitives in the scheme window, alone, and scrolls them into view.
+    void ShowPrimitives(std::initializer_list<TPrimitive *> primitives);
+    void ClearSchemeSelection();
 
     void CreateControls();
     TStepSelection Selection() const;

@@ -36,11 +36,11 @@ SettingQuestionDialog::SettingQuestionDialog(const TSettingQuestion &question, Q
     values->addRow(
         QStringLiteral("Обозначение:"), ValueLabel("ElemNameLabel", question.elemName, group));
     values->addRow(
-        QStringLiteral("Аварийный ток, A"), ValueLabel("IaLabel", question.faultCurrent, group));
+        QStringLiteral("Аварийный ток, А"), ValueLabel("IaLabel", question.faultCurrent, group));
     values->addRow(QStringLiteral("Резервный аварийный ток, А"),
         ValueLabel("Ia2Label", question.backupFaultCurrent, group));
     values->addRow(
-        QStringLiteral("Ток нагрузки"), ValueLabel("InomLabel", question.loadCurrent, group));
+        QStringLiteral("Ток нагрузки, А"), ValueLabel("InomLabel", question.loadCurrent, group));
 
     setting_ = new QLineEdit(QString::fromStdString(question.setting), this);
     setting_->setObjectName("IyEdit");

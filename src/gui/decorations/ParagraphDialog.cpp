@@ -28,7 +28,7 @@ ParagraphDialog::ParagraphDialog(TSchemeEditor &editor, TParagraph &paragraph, Q
     alignment_ = edit.alignment;
     font_ = edit.font;
     setObjectName("ParagraphDlg");
-    setWindowTitle(QStringLiteral("Параграф"));
+    setWindowTitle(QStringLiteral("Абзац"));
     auto *layout = new QVBoxLayout(this);
 
     auto *textLabel = new QLabel(QStringLiteral("&Текст"), this);

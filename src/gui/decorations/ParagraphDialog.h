@@ -14,7 +14,7 @@ class AlignmentGroup;
 class TParagraph;
 class TSchemeEditor;
 
-// The paragraph dialog "Параграф": the text in the paragraph's font and alignment, the
+// The paragraph dialog "Абзац": the text in the paragraph's font and alignment, the
 // alignment, the line interval and the font. OK applies them as one undoable change. Object
 // names: "ParagraphDlg", "TextMemo", "AligmentGroup", "IntervalSpinEdit", "AutoSizeBox",
 // "FontBtn", "OKBtn", "CancelBtn", "HelpBtn".

@@ -78,7 +78,8 @@ TableDialog::TableDialog(TSchemeEditor &editor, TTablePrim &table, QWidget *pare
     left->addLayout(intervalForm);
     left->addStretch();
 
-    fontPanel_ = new QLabel(QStringLiteral("ABC abc"), this);
+    // A sample in the letters the table shows.
+    fontPanel_ = new QLabel(QStringLiteral("АБВ абв 123"), this);
     fontPanel_->setObjectName("FontPanel");
     fontPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     fontPanel_->setMinimumSize(160, 44);

@@ -254,7 +254,7 @@ std::optional<TKindEntry> SchemeWindow::CurrentKindEntry() const
     const TGroupEntry *entry = frame_->CurrentEntry();
     if (!entry)
         return std::nullopt;
-    return TKindEntry {entry->name, entry->kind};
+    return TKindEntry {entry->kind ? entry->name : entry->keyword, entry->kind};
 }
 
 void SchemeWindow::ShowCursor(EditorCursor cursor)

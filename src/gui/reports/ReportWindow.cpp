@@ -96,7 +96,7 @@ QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole || section < 0)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Horizontal)
-        return QString::fromStdString(Cell(0, static_cast<size_t>(section) + 1));
+        return QString::fromStdString(ScreenCaption(Cell(0, static_cast<size_t>(section) + 1)));
     if (section >= rowCount())
         return {};
     return QString::fromStdString(Cell(TableRow(section), 0));

@@ -88,20 +88,20 @@ TEST_F(AnalysisRunTest, ProtectionThenVoltageEachFromZero)
     EXPECT_THAT(log.Lines(),
         ElementsAre("===Проверка уставок защиты===", "QF1 - завышена: Kч=1.2... игнорировано",
             "Всего защит: 1", "Слабых защит: 1", "Исправлено защит: 0",
-            "===Проверка потерь напряжения===", "Н1 - перегрузка: 0.005", "Проверено элементов: 3",
-            "Неустойчивых элеменов: 1"));
+            "===Проверка потерь напряжения===", "Н1 - потеря напряжения 0,5 % > 0,0001 %",
+            "Проверено элементов: 1", "Неустойчивых элементов: 1"));
     ASSERT_EQ(report.steps.size(), 2U);
     EXPECT_EQ(report.steps[0].step, TAnalysisStep::Protection);
     EXPECT_EQ(report.steps[0].counters, (TCheckCounters {1, 1, 0}));
     EXPECT_EQ(report.steps[1].step, TAnalysisStep::VoltageLoss);
-    EXPECT_EQ(report.steps[1].counters, (TCheckCounters {3, 1, 0}));
+    EXPECT_EQ(report.steps[1].counters, (TCheckCounters {1, 1, 0}));
     EXPECT_TRUE(report.FoundFaults());
     EXPECT_THAT(window.steps,
         ElementsAre(
             "Проверка уставок защит...", "Проверка потерь напряжения...", "Анализ завершен"));
     EXPECT_EQ(log.StepText(), "Анализ завершен");
     // The window shows the counters of the last step.
-    EXPECT_EQ(window.counters, (TCheckCounters {3, 1, 0}));
+    EXPECT_EQ(window.counters, (TCheckCounters {1, 1, 0}));
     // Only finding faults changes nothing.
     EXPECT_TRUE(document->IsSaved());
 }
@@ -127,8 +127,10 @@ TEST_F(AnalysisRunTest, AbortInTheQuestionEndsTheStepAndTheRunGoesOn)
         = RunAnalysis(*document, SelectionOfText("011"), settings, Links(), log);
 
     EXPECT_THAT(log.Lines(),
-        ElementsAre("===Проверка уставок защиты===", "===Проверка потерь напряжения===",
-            "Проверено элементов: 3", "Неустойчивых элеменов: 0"));
+        ElementsAre(
+            "===Проверка уставок защиты===", "Проверка прервана на QF1: проверено защит 0 из 1",
+            "===Проверка потерь напряжения===", "Проверено элементов: 1",
+            "Неустойчивых элементов: 0"));
     ASSERT_EQ(report.steps.size(), 2U);
     EXPECT_EQ(report.steps[0].end, TCheckEnd::Aborted);
     EXPECT_EQ(report.steps[0].counters, (TCheckCounters {0, 1, 0}));
@@ -238,6 +240,8 @@ TEST_F(AnalysisRunTest, BreakingOffTheLinkQuestionGoesOnWithTheProtectionCheck)
     EXPECT_THAT(log.Lines(),
         ElementsAre(
             "===Проверка взаимосвязей===", "Н1(1): односторонняя ссылка на Ш1... игнорирована",
+            // The bus before it was done; of five elements and the cable.
+            "Проверка прервана на Н1: проверено примитивов 1 из 6",
             "===Проверка уставок защиты===", "QF1 - завышена: Kч=1.2... игнорировано",
             "Всего защит: 1", "Слабых защит: 1", "Исправлено защит: 0"));
 }
@@ -307,17 +311,18 @@ TEST_F(AnalysisRunTest, EveryFindingNamesThePrimitiveItIsAbout)
         {"Н1(1): односторонняя ссылка на Ш1... добавлен выход элемента", &consumer},
         {"Н1(1): односторонняя ссылка на элемент Ш1... добавлен выход элемента", &cable},
         {"Проверено примитивов: 7", nullptr},
-        {"Примитивов с ошибками: 2", nullptr},
-        {"Исправлено примитивов: 2", nullptr},
+        // The bus's free pins are a finding that their deletion repaired.
+        {"Примитивов с ошибками: 3", nullptr},
+        {"Исправлено примитивов: 3", nullptr},
         {"===Проверка уставок защиты===", nullptr},
         {"QF1 - завышена: Kч=1.2... игнорировано", breaker},
         {"Всего защит: 1", nullptr},
         {"Слабых защит: 1", nullptr},
         {"Исправлено защит: 0", nullptr},
         {"===Проверка потерь напряжения===", nullptr},
-        {"Н2 - перегрузка: 0.005", load},
-        {"Проверено элементов: 5", nullptr},
-        {"Неустойчивых элеменов: 1", nullptr},
+        {"Н2 - потеря напряжения 0,5 % > 0,0001 %", load},
+        {"Проверено элементов: 2", nullptr},
+        {"Неустойчивых элементов: 1", nullptr},
     };
     ASSERT_EQ(log.Lines().size(), expected.size()) << Listing();
     ASSERT_EQ(log.Subjects().size(), expected.size());

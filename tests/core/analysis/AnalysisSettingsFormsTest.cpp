@@ -68,7 +68,8 @@ TEST(AnalysisSettingsForms, AnUnreadableCoefficientIsReportedAndKeepsTheSetting)
     form.ApplyTo(settings, host);
     EXPECT_DOUBLE_EQ(settings.sensitivityFactor, 1.5);
     ASSERT_EQ(host.Messages().size(), 1U) << host.Dump();
-    EXPECT_NE(host.Messages()[0].find("Коэф. чувствительности"), std::string::npos);
+    EXPECT_EQ(host.Messages()[0],
+        "Kч (Коэффициент чувствительности): ожидается число, например 630 или 0,63k");
 
     host.Clear();
     TVoltLossAnalysisForm loss = TVoltLossAnalysisForm::Of(settings);
@@ -79,10 +80,61 @@ TEST(AnalysisSettingsForms, AnUnreadableCoefficientIsReportedAndKeepsTheSetting)
     EXPECT_DOUBLE_EQ(settings.voltLoss, 0.1);
     EXPECT_EQ(settings.voltLossTest, 2);
     ASSERT_EQ(host.Messages().size(), 1U) << host.Dump();
-    EXPECT_NE(host.Messages()[0].find("Коэф. потери напряжения"), std::string::npos);
+    EXPECT_EQ(host.Messages()[0],
+        "dU (Относительная потеря напряжения): ожидается число, например 630 или 0,63k");
     loss.voltLoss = "0.05";
     loss.ApplyTo(settings, host);
     EXPECT_DOUBLE_EQ(settings.voltLoss, 0.05);
+}
+
+// Every number of the two forms is reported in the wording of the parameter dialog, naming the
+// value as the dialog's row does, with an unknown multiplier after a number named; the other
+// numbers of the form are stored all the same.
+TEST(AnalysisSettingsForms, EveryUnreadableNumberIsNamedInTheParameterDialogsWording)
+{
+    struct Case
+    {
+        int field; // 0 to 2 the protection coefficients, 3 the admissible loss
+        const char *typed;
+        const char *message;
+    };
+    const Case cases[] = {
+        {0, "abc", "Kч (Коэффициент чувствительности): ожидается число, например 630 или 0,63k"},
+        {1, "1,2x",
+            "Kч.рез (Коэффициент чувствительности в резерве): ожидается число, например 630 или "
+            "0,63k (неизвестный множитель «x»)"},
+        {2, "", "Kнад (Коэффициент надежности): ожидается число, например 630 или 0,63k"},
+        {3, "5%", // a sign is no multiplier
+            "dU (Относительная потеря напряжения): ожидается число, например 630 или 0,63k"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        test::RecordingHost host;
+        TSettings settings = DefaultSettings("/velmora/");
+        const TSettings before = settings;
+        TSafeCurAnalysisForm protection = TSafeCurAnalysisForm::Of(settings);
+        protection.coefficients = {"2", "2", "2"};
+        TVoltLossAnalysisForm loss = TVoltLossAnalysisForm::Of(settings);
+        loss.voltLoss = "0.05";
+        if (c.field < 3)
+            protection.coefficients[static_cast<size_t>(c.field)] = c.typed;
+        else
+            loss.voltLoss = c.typed;
+        protection.ApplyTo(settings, host);
+        loss.ApplyTo(settings, host);
+        ASSERT_EQ(host.Messages().size(), 1U) << host.Dump();
+        EXPECT_EQ(host.Messages()[0], c.message);
+        const double read[] = {settings.sensitivityFactor, settings.reserveSensitivityFactor,
+            settings.overLoadKoef, settings.voltLoss};
+        const double kept[] = {before.sensitivityFactor, before.reserveSensitivityFactor,
+            before.overLoadKoef, before.voltLoss};
+        for (int field = 0; field < 4; ++field)
+            EXPECT_DOUBLE_EQ(read[field],
+                field == c.field ? kept[field]
+                    : field < 3  ? 2
+                                 : 0.05)
+                << field;
+    }
 }
 
 TEST(AnalysisSettingsForms, AnalyzerFormTellsWhenTheCableFactorsChangeTheirWay)

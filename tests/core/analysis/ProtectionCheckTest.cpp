@@ -207,6 +207,45 @@ TEST_F(ProtectionCheckTest, TheQuestionShowsTheDeviceAndTakesTheAcceptedSetting)
     EXPECT_EQ(log.Counters(), (TCheckCounters {1, 1, 1}));
 }
 
+// "Принять" with the setting as it was, however it is typed, changes nothing: the line says
+// so and nothing counts as corrected. So does a rule that gives back the same setting.
+TEST_F(ProtectionCheckTest, OnlyASettingThatDiffersCountsAsCorrected)
+{
+    struct Case
+    {
+        const char *what;
+        int safeCorr;
+        const char *accepted; // the text accepted in the question
+        const char *remark;
+        double setting;
+        int fixed;
+    };
+    const Case cases[] = {
+        {"accepted as shown", 4, "104", "оставлено без изменений", 104, 0},
+        {"accepted typed otherwise", 4, "0,104k", "оставлено без изменений", 104, 0},
+        {"accepted changed", 4, "105", "переопределено", 105, 1},
+        // Kнад × Iн = 104.2 A: above the setting, and rounded half up the same 104 A.
+        {"reliability rule giving it back", 1, "", "оставлено без изменений", 104, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        scheme->Wires().Clear();
+        scheme->Elems().Clear();
+        TElem &breaker = Breaker("104", kLoad95A);
+        settings.protectionCheck = 4;
+        settings.overLoadKoef = 104.2 / 95;
+        settings.safeCorr = static_cast<std::uint8_t>(c.safeCorr);
+        window.answers = {{Action::Accept, c.accepted}};
+        const std::vector<std::string> lines = Run();
+        ASSERT_EQ(lines.size(), 5U) << Listing();
+        EXPECT_EQ(lines[1], std::string("QF1 - перегружена: Kнад=1.095... ") + c.remark);
+        EXPECT_EQ(lines[4], "Исправлено защит: " + std::to_string(c.fixed));
+        EXPECT_EQ(SettingOf(breaker), c.setting);
+        EXPECT_EQ(log.Counters(), (TCheckCounters {1, 1, c.fixed}));
+    }
+    EXPECT_TRUE(host.Messages().empty()) << host.Dump();
+}
+
 TEST_F(ProtectionCheckTest, AnUnreadableAcceptedSettingIsWarnedAndIgnored)
 {
     TElem &breaker = Breaker();
@@ -214,11 +253,12 @@ TEST_F(ProtectionCheckTest, AnUnreadableAcceptedSettingIsWarnedAndIgnored)
     window.answers = {{Action::Accept, "сто"}};
     EXPECT_EQ(Run().at(1), "QF1 - завышена: Kч=1.2; завышена: Kч.рез=1.2... игнорировано");
     EXPECT_EQ(SettingOf(breaker), 100);
-    EXPECT_EQ(host.Messages().size(), 1U) << host.Dump();
+    ASSERT_EQ(host.Messages().size(), 1U) << host.Dump();
+    EXPECT_EQ(host.Messages()[0], "Iуст (Уставка защиты): ожидается число, например 630 или 0,63k");
     EXPECT_EQ(log.Counters().fixed, 0);
 }
 
-TEST_F(ProtectionCheckTest, AbortEndsTheCheckWithoutLineOrSummaryKeepingEarlierSettings)
+TEST_F(ProtectionCheckTest, AbortEndsTheCheckWithAnAbortLineInsteadOfTheSummary)
 {
     TElem &first = Breaker();
     TElem &second = Breaker();
@@ -228,7 +268,9 @@ TEST_F(ProtectionCheckTest, AbortEndsTheCheckWithoutLineOrSummaryKeepingEarlierS
     EXPECT_EQ(ProtectionCheck(*scheme, settings, log), TCheckEnd::Aborted);
     EXPECT_THAT(log.Lines(),
         ElementsAre("===Проверка уставок защиты===",
-            "QF1 - завышена: Kч=1.2; завышена: Kч.рез=1.2... переопределено"));
+            "QF1 - завышена: Kч=1.2; завышена: Kч.рез=1.2... переопределено",
+            // No line for the device asked about: where the check stopped, and how far it got.
+            "Проверка прервана на QF2: проверено защит 1 из 3"));
     EXPECT_EQ(SettingOf(first), 50);
     EXPECT_EQ(SettingOf(second), 100);
     EXPECT_EQ(SettingOf(third), 100);

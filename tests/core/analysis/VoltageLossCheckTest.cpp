@@ -38,16 +38,51 @@ protected:
 TEST_F(VoltageLossCheckTest, TheExampleConsumerPassesAtATenthAndFailsAtTwoThousandths)
 {
     Consumer(Source("400", "100"));
+    // Only the consumer is checked: the source is counted nowhere.
     EXPECT_THAT(Run(),
-        ElementsAre("===Проверка потерь напряжения===", "Проверено элементов: 2",
-            "Неустойчивых элеменов: 0"));
+        ElementsAre("===Проверка потерь напряжения===", "Проверено элементов: 1",
+            "Неустойчивых элементов: 0"));
 
     settings.voltLoss = 0.002; // 0.8 V < 1.1725 V
     EXPECT_THAT(Run(),
-        ElementsAre("===Проверка потерь напряжения===", "Н1 - перегрузка: 0.003",
-            "Проверено элементов: 2", "Неустойчивых элеменов: 1"))
+        ElementsAre("===Проверка потерь напряжения===", "Н1 - потеря напряжения 0,3 % > 0,2 %",
+            "Проверено элементов: 1", "Неустойчивых элементов: 1"))
         << Listing();
-    EXPECT_EQ(log.Counters(), (TCheckCounters {2, 1, 0}));
+    EXPECT_EQ(log.Counters(), (TCheckCounters {1, 1, 0}));
+}
+
+// The loss of the example consumer, 1.1725 V of 400 V (0.293 %), against limits of different
+// decimals: the limit reads as set, the loss with one decimal or as many as it takes to read as
+// more than the limit.
+TEST_F(VoltageLossCheckTest, TheLossIsShownInPerCentBesideItsLimit)
+{
+    struct Case
+    {
+        double voltLoss;
+        const char *line; // empty: the consumer passes
+    };
+    const Case cases[] = {
+        {0.1, ""},
+        {0.025, ""},
+        {0.002, "Н1 - потеря напряжения 0,3 % > 0,2 %"},
+        {0, "Н1 - потеря напряжения 0,3 % > 0 %"},
+        {0.0001, "Н1 - потеря напряжения 0,3 % > 0,01 %"},
+        {0.0029, "Н1 - потеря напряжения 0,3 % > 0,29 %"},
+        {0.00293, "Н1 - потеря напряжения 0,3 % > 0,293 %"},
+        {0.003, ""},
+    };
+    Consumer(Source("400", "100"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.voltLoss);
+        settings.voltLoss = c.voltLoss;
+        const std::vector<std::string> lines = Run();
+        if (*c.line == '\0') {
+            EXPECT_EQ(lines.size(), 3U) << Listing();
+        } else {
+            ASSERT_EQ(lines.size(), 4U) << Listing();
+            EXPECT_EQ(lines[1], c.line);
+        }
+    }
 }
 
 TEST_F(VoltageLossCheckTest, EndElementsFeedNothingButShortCircuitPoints)
@@ -64,11 +99,12 @@ TEST_F(VoltageLossCheckTest, EndElementsFeedNothingButShortCircuitPoints)
 
     const std::vector<std::string> lines = Run();
     ASSERT_EQ(lines.size(), 5U) << Listing();
-    EXPECT_THAT(lines[1], StartsWith("Ш1 - перегрузка: "));
-    EXPECT_THAT(lines[2], StartsWith("Н1 - перегрузка: "));
-    // Source, two buses and the consumer; the short-circuit point is never counted.
-    EXPECT_EQ(lines[3], "Проверено элементов: 4");
-    EXPECT_EQ(lines[4], "Неустойчивых элеменов: 2");
+    EXPECT_THAT(lines[1], StartsWith("Ш1 - потеря напряжения "));
+    EXPECT_THAT(lines[2], StartsWith("Н1 - потеря напряжения "));
+    // The near bus and the consumer; the source and the far bus feed cables, and the
+    // short-circuit point is never counted.
+    EXPECT_EQ(lines[3], "Проверено элементов: 2");
+    EXPECT_EQ(lines[4], "Неустойчивых элементов: 2");
     EXPECT_TRUE(IsEndElem(nearBus));
     EXPECT_FALSE(IsEndElem(farBus));
     EXPECT_FALSE(IsEndElem(source));
@@ -89,8 +125,9 @@ TEST_F(VoltageLossCheckTest, ConsumersAreTheKindsThatCarryAnActivePower)
 
     const std::vector<std::string> lines = Run();
     ASSERT_EQ(lines.size(), 4U) << Listing();
-    EXPECT_THAT(lines[1], StartsWith("ТН1 - перегрузка: "));
-    EXPECT_EQ(lines[2], "Проверено элементов: 3");
+    EXPECT_THAT(lines[1], StartsWith("ТН1 - потеря напряжения "));
+    // The transformer alone: neither the source nor the consumer without power.
+    EXPECT_EQ(lines[2], "Проверено элементов: 1");
 }
 
 struct CombinedCase
@@ -121,27 +158,32 @@ TEST_P(CombinedElement, IsCheckedOnBothInputs)
     if (*c.line != '\0') {
         expected.emplace_back(c.line);
     }
-    expected.emplace_back("Проверено элементов: 3");
-    expected.push_back(std::string("Неустойчивых элеменов: ") + (*c.line != '\0' ? "1" : "0"));
+    // The combined element is checked whatever the choice; the sources are not consumers.
+    expected.emplace_back("Проверено элементов: 1");
+    expected.push_back(std::string("Неустойчивых элементов: ") + (*c.line != '\0' ? "1" : "0"));
     EXPECT_EQ(Run(), expected) << Listing();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, CombinedElement,
     ::testing::Values(CombinedCase {"Neither", 0.01, ""},
-        CombinedCase {"SecondOnly", 0.004, "АВР1 - перегрузка: ввод 2 - 0.006"},
-        CombinedCase {"Both", 0.001, "АВР1 - перегрузка: ввод 1 - 0.003; ввод 2 - 0.006"}),
+        CombinedCase {"SecondOnly", 0.004, "АВР1 - ввод 2: потеря напряжения 0,6 % > 0,4 %"},
+        CombinedCase {"Both", 0.001,
+            "АВР1 - ввод 1: потеря напряжения 0,3 % > 0,1 %; ввод 2: потеря напряжения 0,6 % > "
+            "0,1 %"}),
     [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(VoltageLossCheckTest, AllElementsIncludeSourcesByTheirOwnVoltage)
 {
-    // The source's own drop is |(-0.03, 0.04)| = 0.05 V of 400 V.
+    // The source's own drop is |(-0.03, 0.04)| = 0.05 V of 400 V: 0,0125 %, which reads as
+    // more than its limit only with three decimals.
     Consumer(Source("400", "100"));
     Elem("Э"); // no feeding path: no voltage and no drop, which passes
     settings.voltLossTest = 2;
     settings.voltLoss = 0.0001;
     EXPECT_THAT(Run(),
-        ElementsAre("===Проверка потерь напряжения===", "С1 - перегрузка: 0",
-            "Н1 - перегрузка: 0.003", "Проверено элементов: 3", "Неустойчивых элеменов: 2"))
+        ElementsAre("===Проверка потерь напряжения===", "С1 - потеря напряжения 0,013 % > 0,01 %",
+            "Н1 - потеря напряжения 0,3 % > 0,01 %", "Проверено элементов: 3",
+            "Неустойчивых элементов: 2"))
         << Listing();
     EXPECT_EQ(window.gauge.str(), "start 3;1;2;3;stop;");
 }
@@ -150,7 +192,7 @@ TEST_F(VoltageLossCheckTest, AnUndefinedDropFails)
 {
     TElem &load = Consumer(Source("400", "100"));
     Set(load, "cosф", "1.5"); // no real reactive power
-    EXPECT_EQ(Run().at(1), "Н1 - перегрузка: NAN");
+    EXPECT_EQ(Run().at(1), "Н1 - потеря напряжения не определена");
 }
 
 } // namespace

@@ -10,14 +10,16 @@ class ScriptedChoices : public TChoiceHost
 {
 public:
     explicit ScriptedChoices(std::vector<int> answers) : answers_(std::move(answers)) { }
-    int AskChoice(
-        const std::string &question, const std::string &choices, int defaultChoice) override
+    int AskChoice(const TLinkQuestion &question) override
     {
-        asked.push_back(question + " [" + choices + "] " + std::to_string(defaultChoice));
+        asked.push_back(question.text + " [" + question.choices + "] "
+            + std::to_string(question.defaultChoice));
+        subjects.emplace_back(question.checked, question.linked);
         const int answer = answers_.at(next_++);
         return answer;
     }
     std::vector<std::string> asked;
+    std::vector<std::pair<const TPrimitive *, const TPrimitive *>> subjects;
 
 private:
     std::vector<int> answers_;
@@ -33,13 +35,11 @@ protected:
         result = {};
         LinkCheck(*document, options, &result, choices);
     }
-    // The finding lines, without the heading and the summary.
+    // The finding lines, without the heading and the summary (or the line of an abort).
     std::vector<std::string> Findings() const
     {
         std::vector<std::string> lines(result.lines.begin() + 1, result.lines.end());
-        if (!result.aborted) {
-            lines.resize(lines.size() - 3);
-        }
+        lines.resize(lines.size() - (result.aborted ? 1 : 3));
         return lines;
     }
     // An element whose pin names a wire that does not name the element back.
@@ -146,8 +146,12 @@ TEST_F(LinkCheckTest, EveryReactionToAOneSidedElementToWireLink)
         if (c.option == 4) {
             ASSERT_EQ(choices.asked.size(), 1u);
             EXPECT_EQ(choices.asked[0],
-                "Односторонняя ссылка элемента на провод "
-                "[Игнорировать|Обнулить|Удалить|Исправить] 3");
+                "Односторонняя ссылка элемента на провод\n" + q->DisplayLabel()
+                    + "(1) ссылается на " + wire->DisplayLabel() + ", а " + wire->DisplayLabel()
+                    + " на " + q->DisplayLabel()
+                    + " не ссылается [Игнорировать|Обнулить|Удалить|Исправить] 3");
+            EXPECT_EQ(choices.subjects[0].first, q);
+            EXPECT_EQ(choices.subjects[0].second, wire);
         }
     }
 }
@@ -277,10 +281,20 @@ TEST_F(LinkCheckTest, EveryReactionToAOneSidedWireToElementLink)
                 + "... " + c.outcome);
         EXPECT_EQ(from->LinkCount(wire), c.repaired ? 1 : 0);
         EXPECT_EQ(wire->StartElem(), c.outcome == "обнулена" ? nullptr : from);
+        if (c.answers.empty()) {
+            EXPECT_TRUE(choices.asked.empty());
+            continue;
+        }
+        const std::string wireName = wire->DisplayLabel();
+        const std::string elemName = from->DisplayLabel();
         EXPECT_EQ(choices.asked,
-            c.answers.empty() ? std::vector<std::string> {}
-                              : std::vector<std::string> {"Односторонняя ссылка провода на элемент "
-                                                          "[Игнорировать|Обнулить|Исправить] 2"});
+            std::vector<std::string> {"Односторонняя ссылка провода на элемент\n" + wireName
+                + "(1) ссылается на " + elemName + ", а " + elemName + " на " + wireName
+                + " не ссылается [Игнорировать|Обнулить|Исправить] 2"});
+        // Both primitives, the wire checked first, for the window to show.
+        ASSERT_EQ(choices.subjects.size(), 1u);
+        EXPECT_EQ(choices.subjects[0].first, wire);
+        EXPECT_EQ(choices.subjects[0].second, from);
     }
 }
 
@@ -307,8 +321,16 @@ TEST_F(LinkCheckTest, AbortAtAQuestionEndsTheCheckWithoutSummary)
     Check(options, &choices);
     EXPECT_TRUE(result.aborted);
     EXPECT_EQ(choices.asked.size(), 1u);
-    ASSERT_EQ(result.lines.size(), 2u);
+    ASSERT_EQ(result.lines.size(), 3u);
     EXPECT_TRUE(result.lines[1].ends_with("... игнорирована")) << result.lines[1];
+    // In place of the summary: where the check stopped and how far it got, of the element
+    // and its two wires.
+    EXPECT_EQ(result.lines[2],
+        "Проверка прервана на " + q->DisplayLabel() + ": проверено примитивов 0 из 3");
+    // The element broken off at counts as found, not as checked: a check that found a fault
+    // must not end as though it found none.
+    EXPECT_EQ(result.total, 0);
+    EXPECT_EQ(result.errors, 1);
 }
 
 TEST_F(LinkCheckTest, FreePinsGoExceptAnInputThatKeepsOutputs)
@@ -325,6 +347,45 @@ TEST_F(LinkCheckTest, FreePinsGoExceptAnInputThatKeepsOutputs)
     EXPECT_EQ(q->PinCount(), 2);
     EXPECT_EQ(result.lines[1], bus->DisplayLabel() + ": удалено пустых выводов... 2");
     EXPECT_FALSE(document->IsSaved());
+    // The free pins were the bus's finding, and their deletion its repair.
+    EXPECT_EQ(result.errors, 1);
+    EXPECT_EQ(result.fixed, 1);
+    EXPECT_TRUE(result.changed);
+}
+
+// The fixed counter counts primitives whose every finding was repaired; the scheme changes
+// with any repair, and the analysis marks it modified and records it by that.
+TEST_F(LinkCheckTest, ARepairChangesTheSchemeAlsoWhereThePrimitiveIsNotCountedFixed)
+{
+    struct Case
+    {
+        const char *what;
+        std::vector<int> answers;
+        int fixed;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"both repaired", {3, 3}, 1, true},
+        {"one repaired, one ignored", {3, 0}, 0, true},
+        {"one repaired, then broken off", {3, kAbortChoice}, 0, true},
+        {"none repaired", {0, 0}, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Scheme().Wires().Clear();
+        Scheme().Elems().Clear();
+        TElem *q = AddElem("Q", {0, 0});
+        OneSidedToWire(*q, {10, 40});
+        OneSidedToWire(*q, {10, 140});
+        ScriptedChoices choices(c.answers);
+        TLinkCheckOptions options;
+        options.elemWire = ElemLinkReaction::Ask;
+        options.deleteFreePins = false;
+        options.testWires = false;
+        Check(options, &choices);
+        EXPECT_EQ(result.fixed, c.fixed);
+        EXPECT_EQ(result.changed, c.changed);
+    }
 }
 
 TEST_F(LinkCheckTest, WithoutAWindowRepairsSilently)

@@ -153,7 +153,7 @@ TEST_F(MouseEditing, OnAnElementWithoutPinsTheFirstPressDefinesItsInput)
     MoveMouse({110, 150});
     RightClick({110, 150});
     EXPECT_FALSE(editor->IsWiring());
-    EXPECT_EQ(host.status, "Начинать нужно с выхода эелемента");
+    EXPECT_EQ(host.status, "Начинать нужно с выхода элемента");
     EXPECT_EQ(breaker->PinCount(), 1);
     EXPECT_EQ(breaker->KindOfPin(1), PinKind::Input);
     EXPECT_EQ(Scheme().Wires().Count(), 0);

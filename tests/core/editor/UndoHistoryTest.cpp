@@ -423,7 +423,7 @@ TEST_F(UndoHistoryTest, PropertiesOfAVanishedObject)
     Scheme().Elems().Delete(elem);
     history->Replay(-1);
     EXPECT_EQ(host.Messages(),
-        (std::vector<std::string> {"Чтение свойств: не зарегистированный объект [" + name + "]"}))
+        (std::vector<std::string> {"Чтение свойств: незарегистрированный объект [" + name + "]"}))
         << host.Dump();
 }
 

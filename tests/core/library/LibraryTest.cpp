@@ -120,12 +120,17 @@ TEST_F(LibraryFile, ReadsTheWorkedExample)
     EXPECT_EQ(groups[1].entries[0].kind, &cable);
     EXPECT_EQ(groups[2].name, "Прочее");
     std::vector<std::string> other;
+    std::vector<std::string> keywords;
     for (const auto &e : groups[2].entries) {
         other.push_back(e.name);
+        keywords.push_back(e.keyword);
         EXPECT_EQ(e.kind, nullptr);
     }
+    // Capitalised as the kinds and the decorations' dialogs are; placed by their keywords.
     EXPECT_EQ(
-        other, (std::vector<std::string> {"надпись", "абзац", "рамка", "таблица", "рисунок"}));
+        other, (std::vector<std::string> {"Надпись", "Абзац", "Рамка", "Таблица", "Рисунок"}));
+    EXPECT_EQ(
+        keywords, (std::vector<std::string> {"надпись", "абзац", "рамка", "таблица", "рисунок"}));
 }
 
 TEST_F(LibraryFile, AMissingFileIsReportedAndLeavesOnlyTheDecorations)
@@ -239,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(LibraryFile, LoaderMessages,
             {"#A/A", "LINE(0,0,1,1)", "!", "#[Источник Г/Г"}, MsgKind::Error, MsgButtons::OkHelp,
             "Неверно задан тип [[Источник Г/Г]", true, "A"},
         MessageCase {"UndefinedParameter", {"#[Кабель]Кабель/К", "Q"}, MsgKind::Error,
-            MsgButtons::OkHelp, "Запрошен неопределенный идентефикатор параметра [Q]", true,
+            MsgButtons::OkHelp, "Запрошен неопределенный идентификатор параметра [Q]", true,
             "Кабель"},
         MessageCase {"DuplicateParameter", {"#[Кабель]Кабель/К", "U", "P", "U"}, MsgKind::Error,
             MsgButtons::Ok, "Двойное определение параметра №\r1 вида примитива [Кабель]", false,
@@ -301,7 +306,7 @@ TEST_F(LibraryFile, KindGrammarEdges)
         "#Дробь/Д", ">>LINE(0,0,10,0)", ">>RECT(0,0,10,10)", "ELL(0,0,4,30)", "!B/C/2"}));
     EXPECT_EQ(host.Messages(),
         (std::vector<std::string> {
-            Prefix() + "Примитив []\rЗапрошен неопределенный идентефикатор параметра [0,0/0/SN]"}))
+            Prefix() + "Примитив []\rЗапрошен неопределенный идентификатор параметра [0,0/0/SN]"}))
         << host.Dump();
 
     ASSERT_EQ(library.Kinds().size(), 5u);
@@ -345,10 +350,10 @@ TEST_F(LibraryFile, TypeAliases)
     ASSERT_TRUE(Load({"[типы]", "Кабель=КЛ", "КЛ=Кабелёк", "Кабель", "Провод=ПР", "Источник=КЛ",
         "Сборка=Простой", "[виды]", "#[КЛ]Кабель/К", "#[Кабелёк]Ещё/Е"}));
     EXPECT_EQ(host.Messages(),
-        (std::vector<std::string> {"Неверно задан идентефикатор типа примитива [Кабель]",
+        (std::vector<std::string> {"Неверно задан идентификатор типа примитива [Кабель]",
             "Запрошен не определенный тип примитива [Провод]",
-            "Двойное определение идентефикатора типа примитива [КЛ]",
-            "Двойное определение идентефикатора типа примитива [Простой]"}))
+            "Двойное определение идентификатора типа примитива [КЛ]",
+            "Двойное определение идентификатора типа примитива [Простой]"}))
         << host.Dump();
     for (const auto &e : host.events) {
         if (e.type == HostEvent::Type::Message) {

@@ -219,6 +219,19 @@ TEST_F(Templates, ARowSetsTheParametersOfItsColumns)
     }
 }
 
+// A cell the number reader cannot read is reported as the parameter dialog reports a typed
+// one, naming the column's parameter; the other cells of the row are applied all the same.
+TEST_F(Templates, AnUnreadableCellIsNamedInTheParameterDialogsWording)
+{
+    WriteTemplate({"U\tМАРКА", "6,3кВ\tВВ-10"});
+    TElem *q = NewQ();
+    ApplyTemplateRow(*q, 1);
+    EXPECT_EQ(host.Messages(),
+        Cells {"U (Напряжение): ожидается число, например 630 или 0,63k (неизвестный множитель "
+               "«кВ»)"});
+    EXPECT_EQ(q->GetText(2), "ВВ-10");
+}
+
 TEST_F(Templates, TheDefaultRowIsTheKindsRow)
 {
     WriteTemplate({"МАРКА", "first", "second"});

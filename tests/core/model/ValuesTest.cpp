@@ -73,7 +73,8 @@ TEST_F(Values, ARealTextThatCannotBeReadIsReportedAndStoresZero)
     TElem *elem = AddElem("Q", {0, 0});
     elem->SetParam(1, "2.5 kV");
     ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_NE(host.Messages()[0].find("Установка вещественного параметра: 1"), std::string::npos)
+    // Named as the parameter dialog names the entry, not by its slot number.
+    EXPECT_EQ(host.Messages()[0], "U (Напряжение): ожидается число, например 630 или 0,63k")
         << host.Dump();
     EXPECT_EQ(elem->GetText(1), "0");
 }

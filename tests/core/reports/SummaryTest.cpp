@@ -24,6 +24,34 @@ namespace {
 using Row = std::vector<std::string>;
 
 // ---------------------------------------------------------------------------------------------
+// Header captions on the screen
+
+// The table keeps the file's captions; the window drops the separator of a missing unit and
+// shows square millimetres as the screen can.
+TEST(ScreenCaption, DropsTheSeparatorOfAMissingUnitAndShowsSquareMillimetres)
+{
+    struct Case
+    {
+        const char *caption;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"Обозн |Обозначение, ", "Обозн |Обозначение"},
+        {"SN |Уникальное имя, ", "SN |Уникальное имя"},
+        {"L |Длина линии, м", "L |Длина линии, м"},
+        {"F |Сечение жилы, мм2", "F |Сечение жилы, мм²"},
+        {"Кпр |Коэффициент приведения кабеля к 50 мм2, ",
+            "Кпр |Коэффициент приведения кабеля к 50 мм²"},
+        // Only the unit's own separator goes; a comma inside a name stays.
+        {"X |Ток, напряжение, ", "X |Ток, напряжение"},
+        {"M |Марка, мм25", "M |Марка, мм25"}, // "мм2" that begins a number is no unit
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ScreenCaption(c.caption), c.shown) << c.caption;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Mask characters
 
 TEST(ColumnMask, EachOneSelectsTheSlotBeforeItsPosition)

@@ -42,7 +42,7 @@ TEST(ReadScaled, ReadsNumbersWithAKnownSuffix)
     }
 }
 
-TEST(ReadScaled, WarnsWithTheUnreadableTextAndTheUnknownSuffix)
+TEST(ReadScaled, WarnsInTheParameterDialogsWordingWithTheUnknownMultiplier)
 {
     struct Case
     {
@@ -52,20 +52,26 @@ TEST(ReadScaled, WarnsWithTheUnreadableTextAndTheUnknownSuffix)
     };
     const Case cases[] = {
         {"5m", "suffixes are case-sensitive",
-            "Ошибка оцифрения [5m]\rR1 Сопротивление\rНеизвестный суффикс [m]"},
-        {"k", "a suffix alone leaves no number", "Ошибка оцифрения []\rR1 Сопротивление"},
+            "R1 Сопротивление: ожидается число, например 630 или 0,63k (неизвестный множитель "
+            "«m»)"},
+        {"k", "a suffix alone leaves no number",
+            "R1 Сопротивление: ожидается число, например 630 или 0,63k"},
         {"3 ", "trailing spaces are not part of a number",
-            "Ошибка оцифрения [3 ]\rR1 Сопротивление"},
-        {"3 k", "no space before the suffix", "Ошибка оцифрения [3 ]\rR1 Сопротивление"},
+            "R1 Сопротивление: ожидается число, например 630 или 0,63k"},
+        {"3 k", "no space before the suffix",
+            "R1 Сопротивление: ожидается число, например 630 или 0,63k"},
         {"5kiloohm", "only the first five characters are looked up",
-            "Ошибка оцифрения [5kiloohm]\rR1 Сопротивление\rНеизвестный суффикс [kiloo]"},
+            "R1 Сопротивление: ожидается число, например 630 или 0,63k (неизвестный множитель "
+            "«kiloo»)"},
         {"10кВ", "letters of any alphabet make a suffix",
-            "Ошибка оцифрения [10кВ]\rR1 Сопротивление\rНеизвестный суффикс [кВ]"},
-        {"", "an empty text is no number", "Ошибка оцифрения []\rR1 Сопротивление"},
-        {"1.2.3", "one decimal point", "Ошибка оцифрения [1.2.3]\rR1 Сопротивление"},
-        {"1,5,0", "one decimal comma", "Ошибка оцифрения [1,5,0]\rR1 Сопротивление"},
+            "R1 Сопротивление: ожидается число, например 630 или 0,63k (неизвестный множитель "
+            "«кВ»)"},
+        {"", "an empty text is no number",
+            "R1 Сопротивление: ожидается число, например 630 или 0,63k"},
+        {"1.2.3", "one decimal point", "R1 Сопротивление: ожидается число, например 630 или 0,63k"},
+        {"1,5,0", "one decimal comma", "R1 Сопротивление: ожидается число, например 630 или 0,63k"},
         {"1.5,0", "a point and a comma are not one number",
-            "Ошибка оцифрения [1.5,0]\rR1 Сопротивление"},
+            "R1 Сопротивление: ожидается число, например 630 или 0,63k"},
     };
     for (const auto &c : cases) {
         RecordingHost host;
