@@ -120,7 +120,7 @@ BENCHMARK(BM_BalancedPassByMethod)
     ->Args({100000, 1})
     ->Args({100000, 2})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChainPass)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainPass)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BalancedSingleRequests)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainSingleRequests)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 

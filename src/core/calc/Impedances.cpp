@@ -2,6 +2,7 @@
 
 #include "core/calc/CalcInputs.h"
 #include "core/calc/CalcPass.h"
+#include "core/calc/PathSums.h"
 #include "core/calc/StandardFaults.h"
 #include "core/model/Elem.h"
 #include "core/model/Scheme.h"
@@ -314,21 +315,11 @@ TComplex PathImpedance(const TPrimitive &prim, int mode)
     const TCalcPass pass(prim.Scheme());
     TCalcMemo &memo = pass.Memo();
     const TCalcContext &context = Context(prim);
-    return Memoised(prim, TCalcQuantity::PathImpedance, mode, context.side, context, [&] {
-        TComplex sum;
-        double ratios = 1;
-        const std::uint32_t own = OwnImpedanceWhat(mode, context);
-        const TFeedPath path = WalkFeeders(memo, prim, context.side, [&](TCalcMemo::Number on) {
-            const TComplex z
-                = memo.Serve({on, own}, [&] { return OwnImpedanceOf(memo.PrimAt(on), mode); });
-            AddReferred(sum, z, ratios, ratios * ratios);
-            memo.ApplyRatio(on, ratios);
-        });
-        if (path.end == TFeedEnd::Loop) {
-            LoopError("Z", *path.loopAt);
-        }
-        return sum;
-    });
+    const std::uint32_t own = OwnImpedanceWhat(mode, context);
+    return PathSum(prim,
+        {TCalcQuantity::PathImpedance, mode, context.side, 2, "Z", [&](TCalcMemo::Number on) {
+             return memo.Serve({on, own}, [&] { return OwnImpedanceOf(memo.PrimAt(on), mode); });
+         }});
 }
 
 double OutputVoltage(const TPrimitive &prim)
