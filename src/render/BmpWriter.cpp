@@ -168,17 +168,51 @@ void BmpStripWriter::EncodeRow(const QRgb *pixels, uint8_t *out)
 {
     switch (depth_) {
     case PictureDepth::Bits1:
-        for (int x = 0; x < width_; ++x)
-            out[x / 8] |= static_cast<uint8_t>(palette_.Index(pixels[x]) << (7 - x % 8));
-        break;
     case PictureDepth::Bits4:
-        for (int x = 0; x < width_; ++x)
-            out[x / 2] |= static_cast<uint8_t>(palette_.Index(pixels[x]) << (x % 2 ? 0 : 4));
+    case PictureDepth::Bits8: {
+        // A drawing is mostly runs of one colour: each run is mapped once, and the indexes
+        // of a byte are gathered before it is stored.
+        const int bits = depth_ == PictureDepth::Bits1 ? 1 : depth_ == PictureDepth::Bits4 ? 4 : 8;
+        const int perByte = 8 / bits;
+        QRgb runColour = pixels[0];
+        unsigned runIndex = palette_.Index(runColour);
+        // A byte of the run's colour alone.
+        const auto repeated = [&](unsigned index) {
+            unsigned all = 0;
+            for (int i = 0; i < perByte; ++i)
+                all = all << bits | index;
+            return static_cast<uint8_t>(all);
+        };
+        uint8_t runByte = repeated(runIndex);
+        unsigned byte = 0;
+        int filled = 0;
+        for (int x = 0; x < width_; ++x) {
+            if (filled == 0 && x + perByte <= width_) {
+                bool same = true;
+                for (int i = 0; i < perByte; ++i)
+                    same &= pixels[x + i] == runColour;
+                if (same) {
+                    *out++ = runByte;
+                    x += perByte - 1;
+                    continue;
+                }
+            }
+            if (pixels[x] != runColour) {
+                runColour = pixels[x];
+                runIndex = palette_.Index(runColour);
+                runByte = repeated(runIndex);
+            }
+            byte = byte << bits | runIndex;
+            if (++filled == perByte) {
+                *out++ = static_cast<uint8_t>(byte);
+                byte = 0;
+                filled = 0;
+            }
+        }
+        if (filled > 0)
+            *out = static_cast<uint8_t>(byte << (bits * (perByte - filled)));
         break;
-    case PictureDepth::Bits8:
-        for (int x = 0; x < width_; ++x)
-            out[x] = palette_.Index(pixels[x]);
-        break;
+    }
     case PictureDepth::Bits15:
     case PictureDepth::Bits16:
         for (int x = 0; x < width_; ++x, out += 2) {

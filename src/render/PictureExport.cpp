@@ -16,6 +16,10 @@ namespace {
 // About 32 megabytes of 32-bit pixels per strip.
 constexpr std::int64_t kStripPixels = std::int64_t {8} << 20;
 
+// The width of the tiles a strip is painted in: a strip of the tallest rows that a wide
+// picture gets is still a small area for the control index to look up.
+constexpr int kTileWidth = 1 << 18;
+
 int StripRowsFor(int width, int stripRows)
 {
     if (stripRows > 0)
@@ -26,12 +30,13 @@ int StripRowsFor(int width, int stripRows)
 
 } // namespace
 
-bool RenderPictureStrips(const std::vector<TControl> &controls, Point extent, const PaintLook &look,
+bool RenderPictureStrips(const ControlsInRect &controlsIn, Point extent, const PaintLook &look,
     PictureCache &pictures, int stripRows, const std::function<bool(const QImage &strip)> &sink)
 {
     const int rows = StripRowsFor(extent.x, stripRows);
     for (int top = 0; top < extent.y; top += rows) {
-        QImage strip(extent.x, std::min(rows, extent.y - top), QImage::Format_RGB32);
+        const int height = std::min(rows, extent.y - top);
+        QImage strip(extent.x, height, QImage::Format_RGB32);
         if (strip.isNull())
             return false;
         strip.fill(Qt::white);
@@ -41,7 +46,12 @@ bool RenderPictureStrips(const std::vector<TControl> &controls, Point extent, co
             painter.setPen(Qt::black);
             painter.setBrush(Qt::white);
             SchemePainter schemePainter(painter, look, pictures);
-            PaintControls(painter, controls, 2, Point {0, top}, schemePainter);
+            for (int left = 0; left < extent.x; left += kTileWidth) {
+                const int width = std::min(kTileWidth, extent.x - left);
+                painter.setClipRect(QRect(left, 0, width, height));
+                PaintControls(painter, controlsIn({left, top, left + width, top + height}), 2,
+                    Point {0, top}, schemePainter);
+            }
         }
         if (!sink(strip))
             return false;
@@ -58,13 +68,13 @@ bool SavePicture(TSchemeEditor &editor, const TSettings &settings, const std::st
         BusyCursor busy(ui);
         ui.ShowStatus("Формирование образа...");
         editor.Selection().ClearSelection();
-        const std::vector<TControl> controls = editor.Controls();
         const Point extent = editor.SchemeExtent();
         const PaintLook look = PaintLook::FromSettings(settings);
         ui.ShowStatus("Сохранение образа...");
         BmpStripWriter writer(QString::fromStdString(path), extent.x, extent.y,
             PictureDepthOfSetting(settings.pictureColorDepth));
-        saved = RenderPictureStrips(controls, extent, look, pictures, stripRows,
+        const auto controlsIn = [&](const Rect &area) { return editor.Controls(area); };
+        saved = RenderPictureStrips(controlsIn, extent, look, pictures, stripRows,
                     [&](const QImage &strip) { return writer.AddStrip(strip); })
             && writer.Finish();
     }

@@ -12,13 +12,19 @@
 
 namespace velmora {
 
+// The controls that touch a rectangle of the scheme plane, as the window's list has them: the
+// pin frame and the cross cursor first, then those of the objects.
+using ControlsInRect = std::function<std::vector<TControl>(const Rect &area)>;
+
 // The scheme plane from (0, 0) to the right-most and bottom-most object drawn on white, every
 // control from the third on (the pin frame and the cross cursor are the window's own), one
 // horizontal strip at a time from the top. Each strip is at most `stripRows` high (0: as many
 // rows as keep a strip within a few tens of megabytes), so that a scheme too large for one
-// image in memory can still be drawn. The sink takes each strip and answers whether to go on.
-// False when a strip cannot be created or the sink refused one.
-bool RenderPictureStrips(const std::vector<TControl> &controls, Point extent, const PaintLook &look,
+// image in memory can still be drawn. A strip is painted tile by tile, each from the controls
+// that touch it, so that the cost follows the pixels and not strips times controls. The sink
+// takes each strip and answers whether to go on. False when a strip cannot be created or the
+// sink refused one.
+bool RenderPictureStrips(const ControlsInRect &controlsIn, Point extent, const PaintLook &look,
     PictureCache &pictures, int stripRows, const std::function<bool(const QImage &strip)> &sink);
 
 // Saves the scheme of the window as a Windows bitmap file, whatever the file's extension, in

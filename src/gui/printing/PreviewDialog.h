@@ -46,9 +46,8 @@ public:
 
 private:
     GuiProgram *program_;
-    TSchemeEditor *editor_;
     // The scheme does not change while the window is open.
-    std::vector<TControl> controls_;
+    TSchemeEditor *editor_;
     Point extent_;
     PictureCache pictures_;
     PreviewImage *image_ = nullptr;
