@@ -19,6 +19,8 @@ constexpr int kInfoHeaderSize = 40;
 constexpr int32_t kPixelsPerMetre = 3780;
 // Rows encoded per write, so that the row buffer stays small whatever the strip height.
 constexpr int64_t kWriteChunkBytes = 4 << 20;
+// The bytes of a band drawn tile by tile.
+constexpr int64_t kBandBytes = 32 << 20;
 
 int StoredBitsPerPixel(PictureDepth depth)
 {
@@ -157,14 +159,62 @@ bool BmpStripWriter::WriteRows(const QImage &strip, int firstRow, int count)
     auto *out = reinterpret_cast<uint8_t *>(block.data());
     for (int i = 0; i < count; ++i) {
         const auto *pixels = reinterpret_cast<const QRgb *>(rows.constScanLine(top + i));
-        EncodeRow(pixels, out + stride_ * (count - 1 - i));
+        EncodeRow(pixels, width_, out + stride_ * (count - 1 - i));
     }
+    return WriteBlock(block, firstRow, count);
+}
+
+bool BmpStripWriter::WriteBlock(const QByteArray &block, int firstRow, int count)
+{
     const int64_t pictureRow = rowsWritten_ + firstRow;
     const int64_t fileRow = height_ - pictureRow - count;
     return file_.seek(dataOffset_ + fileRow * stride_) && file_.write(block) == block.size();
 }
 
-void BmpStripWriter::EncodeRow(const QRgb *pixels, uint8_t *out)
+int BmpStripWriter::RowsPerBand() const
+{
+    if (stride_ <= 0)
+        return 1;
+    return static_cast<int>(std::clamp<int64_t>(kBandBytes / stride_, 1, 1 << 20));
+}
+
+bool BmpStripWriter::AddBand(
+    int rows, int tileWidth, const std::function<QImage(int left, int width)> &tile)
+{
+    if (failed_ || finished_)
+        return false;
+    if (rows <= 0 || rows > height_ - rowsWritten_ || tileWidth <= 0 || tileWidth % 8 != 0) {
+        failed_ = true;
+        return false;
+    }
+    const int bits = StoredBitsPerPixel(depth_);
+    QByteArray block(static_cast<qsizetype>(stride_ * rows), '\0');
+    auto *out = reinterpret_cast<uint8_t *>(block.data());
+    for (int left = 0; left < width_; left += tileWidth) {
+        const int width = std::min(tileWidth, width_ - left);
+        QImage image = tile(left, width);
+        if (image.format() != QImage::Format_RGB32)
+            image = image.convertToFormat(QImage::Format_RGB32);
+        if (image.isNull() || image.width() != width || image.height() != rows) {
+            failed_ = true;
+            return false;
+        }
+        const int64_t offset = static_cast<int64_t>(left) * bits / 8;
+        // The file holds the bottom row first.
+        for (int i = 0; i < rows; ++i) {
+            EncodeRow(reinterpret_cast<const QRgb *>(image.constScanLine(i)), width,
+                out + stride_ * (rows - 1 - i) + offset);
+        }
+    }
+    if (!WriteBlock(block, 0, rows)) {
+        failed_ = true;
+        return false;
+    }
+    rowsWritten_ += rows;
+    return true;
+}
+
+void BmpStripWriter::EncodeRow(const QRgb *pixels, int count, uint8_t *out)
 {
     switch (depth_) {
     case PictureDepth::Bits1:
@@ -186,8 +236,8 @@ void BmpStripWriter::EncodeRow(const QRgb *pixels, uint8_t *out)
         uint8_t runByte = repeated(runIndex);
         unsigned byte = 0;
         int filled = 0;
-        for (int x = 0; x < width_; ++x) {
-            if (filled == 0 && x + perByte <= width_) {
+        for (int x = 0; x < count; ++x) {
+            if (filled == 0 && x + perByte <= count) {
                 bool same = true;
                 for (int i = 0; i < perByte; ++i)
                     same &= pixels[x + i] == runColour;
@@ -215,7 +265,7 @@ void BmpStripWriter::EncodeRow(const QRgb *pixels, uint8_t *out)
     }
     case PictureDepth::Bits15:
     case PictureDepth::Bits16:
-        for (int x = 0; x < width_; ++x, out += 2) {
+        for (int x = 0; x < count; ++x, out += 2) {
             const QRgb c = pixels[x];
             const uint16_t v = depth_ == PictureDepth::Bits15
                 ? static_cast<uint16_t>(
@@ -229,7 +279,7 @@ void BmpStripWriter::EncodeRow(const QRgb *pixels, uint8_t *out)
     case PictureDepth::Bits24:
     case PictureDepth::Bits32: {
         const int step = depth_ == PictureDepth::Bits24 ? 3 : 4;
-        for (int x = 0; x < width_; ++x, out += step) {
+        for (int x = 0; x < count; ++x, out += step) {
             out[0] = static_cast<uint8_t>(qBlue(pixels[x]));
             out[1] = static_cast<uint8_t>(qGreen(pixels[x]));
             out[2] = static_cast<uint8_t>(qRed(pixels[x]));

@@ -13,50 +13,32 @@ namespace velmora {
 
 namespace {
 
-// About 32 megabytes of 32-bit pixels per strip.
-constexpr std::int64_t kStripPixels = std::int64_t {8} << 20;
+// About 32 megabytes of 32-bit pixels per tile.
+constexpr std::int64_t kTilePixels = std::int64_t {8} << 20;
 
-// The width of the tiles a strip is painted in: a strip of the tallest rows that a wide
-// picture gets is still a small area for the control index to look up.
-constexpr int kTileWidth = 1 << 18;
-
-int StripRowsFor(int width, int stripRows)
+// Tiles as wide as keeps them within their pixels, in whole bytes of any depth.
+int TileWidthFor(int rows)
 {
-    if (stripRows > 0)
-        return stripRows;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(kStripPixels / std::max(width, 1), 1, 1 << 20));
+    const std::int64_t width = kTilePixels / std::max(rows, 1) / 8 * 8;
+    return static_cast<int>(std::clamp<std::int64_t>(width, 8, std::int64_t {1} << 30));
 }
 
 } // namespace
 
-bool RenderPictureStrips(const ControlsInRect &controlsIn, Point extent, const PaintLook &look,
-    PictureCache &pictures, int stripRows, const std::function<bool(const QImage &strip)> &sink)
+QImage PaintPictureTile(const ControlsInRect &controlsIn, const Rect &area, const PaintLook &look,
+    PictureCache &pictures)
 {
-    const int rows = StripRowsFor(extent.x, stripRows);
-    for (int top = 0; top < extent.y; top += rows) {
-        const int height = std::min(rows, extent.y - top);
-        QImage strip(extent.x, height, QImage::Format_RGB32);
-        if (strip.isNull())
-            return false;
-        strip.fill(Qt::white);
-        {
-            QPainter painter(&strip);
-            painter.setFont(ToQFont(look.markFont));
-            painter.setPen(Qt::black);
-            painter.setBrush(Qt::white);
-            SchemePainter schemePainter(painter, look, pictures);
-            for (int left = 0; left < extent.x; left += kTileWidth) {
-                const int width = std::min(kTileWidth, extent.x - left);
-                painter.setClipRect(QRect(left, 0, width, height));
-                PaintControls(painter, controlsIn({left, top, left + width, top + height}), 2,
-                    Point {0, top}, schemePainter);
-            }
-        }
-        if (!sink(strip))
-            return false;
-    }
-    return true;
+    QImage tile(area.right - area.left, area.bottom - area.top, QImage::Format_RGB32);
+    if (tile.isNull())
+        return tile;
+    tile.fill(Qt::white);
+    QPainter painter(&tile);
+    painter.setFont(ToQFont(look.markFont));
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    SchemePainter schemePainter(painter, look, pictures);
+    PaintControls(painter, controlsIn(area), 2, Point {area.left, area.top}, schemePainter);
+    return tile;
 }
 
 bool SavePicture(TSchemeEditor &editor, const TSettings &settings, const std::string &path,
@@ -73,10 +55,17 @@ bool SavePicture(TSchemeEditor &editor, const TSettings &settings, const std::st
         ui.ShowStatus("Сохранение образа...");
         BmpStripWriter writer(QString::fromStdString(path), extent.x, extent.y,
             PictureDepthOfSetting(settings.pictureColorDepth));
-        const auto controlsIn = [&](const Rect &area) { return editor.Controls(area); };
-        saved = RenderPictureStrips(controlsIn, extent, look, pictures, stripRows,
-                    [&](const QImage &strip) { return writer.AddStrip(strip); })
-            && writer.Finish();
+        const ControlsInRect controlsIn = [&](const Rect &area) { return editor.Controls(area); };
+        const int rows = stripRows > 0 ? stripRows : writer.RowsPerBand();
+        bool drawn = true;
+        for (int top = 0; drawn && top < extent.y; top += rows) {
+            const int height = std::min(rows, extent.y - top);
+            drawn = writer.AddBand(height, TileWidthFor(height), [&](int left, int width) {
+                return PaintPictureTile(
+                    controlsIn, {left, top, left + width, top + height}, look, pictures);
+            });
+        }
+        saved = drawn && writer.Finish();
     }
     if (saved) {
         ui.ShowStatus("Схема сохранена как рисунок");
