@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every command of velmora-cli that prints computed values (marks, values, check, faults,
-# cables and the round trip's file) with two builds of the program, over the examples, the
+# cables, the summaries of report and the round trip's file) with two builds of the program, over the examples, the
 # test data's schemes and generated schemes (balanced trees and chains), by every
 # short-circuit method, and compares what they print and write. Lists every difference and
 # exits 1 when there is one.
@@ -23,7 +23,10 @@ for shape in "--elements 2000" "--elements 10000" "--elements 3000 --depth 2" \
     schemes+=("$name")
 done
 
-commands=("marks" "values" "check" "faults" "cables" "roundtrip")
+ones=1111111111111111111111111111111111111111
+# A command's words after the scheme follow it; summaries of the kinds every network has.
+commands=("marks" "values" "check" "faults" "cables" "roundtrip" "report К $ones"
+    "report QF $ones" "report T $ones" "report Ш $ones" "report M $ones")
 runs=0
 differences=0
 for scheme in "${schemes[@]}"; do
@@ -34,11 +37,13 @@ for scheme in "${schemes[@]}"; do
                 [ "$build" = new ] && cli=$new
                 out=$work/$build
                 rm -f "$out.file"
+                read -r -a words <<<"$command"
                 if [ "$command" = roundtrip ]; then
                     "$cli" --method "$method" roundtrip "$scheme" "$out.file" \
                         >"$out.stdout" 2>"$out.stderr"
                 else
-                    "$cli" --method "$method" "$command" "$scheme" >"$out.stdout" 2>"$out.stderr"
+                    "$cli" --method "$method" "${words[0]}" "$scheme" "${words[@]:1}" \
+                        >"$out.stdout" 2>"$out.stderr"
                 fi
                 echo "exit $?" >>"$out.stdout"
                 [ -f "$out.file" ] || : >"$out.file"

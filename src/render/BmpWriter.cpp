@@ -188,8 +188,9 @@ bool BmpStripWriter::AddBand(
         return false;
     }
     const int bits = StoredBitsPerPixel(depth_);
-    QByteArray block(static_cast<qsizetype>(stride_ * rows), '\0');
-    auto *out = reinterpret_cast<uint8_t *>(block.data());
+    // One buffer for every band: fresh memory for each would be most of the work.
+    band_.fill('\0', static_cast<qsizetype>(stride_ * rows));
+    auto *out = reinterpret_cast<uint8_t *>(band_.data());
     for (int left = 0; left < width_; left += tileWidth) {
         const int width = std::min(tileWidth, width_ - left);
         QImage image = tile(left, width);
@@ -206,7 +207,7 @@ bool BmpStripWriter::AddBand(
                 out + stride_ * (rows - 1 - i) + offset);
         }
     }
-    if (!WriteBlock(block, 0, rows)) {
+    if (!WriteBlock(band_, 0, rows)) {
         failed_ = true;
         return false;
     }

@@ -67,6 +67,7 @@ private:
     bool failed_ = false;
     bool finished_ = false;
     PaletteMapper palette_;
+    QByteArray band_;
 };
 
 // The whole image in one go.

@@ -25,12 +25,14 @@ int TileWidthFor(int rows)
 
 } // namespace
 
-QImage PaintPictureTile(const ControlsInRect &controlsIn, const Rect &area, const PaintLook &look,
-    PictureCache &pictures)
+bool PaintPictureTile(QImage &tile, const ControlsInRect &controlsIn, const Rect &area,
+    const PaintLook &look, PictureCache &pictures)
 {
-    QImage tile(area.right - area.left, area.bottom - area.top, QImage::Format_RGB32);
+    const QSize size(area.right - area.left, area.bottom - area.top);
+    if (tile.size() != size || tile.format() != QImage::Format_RGB32)
+        tile = QImage(size, QImage::Format_RGB32);
     if (tile.isNull())
-        return tile;
+        return false;
     tile.fill(Qt::white);
     QPainter painter(&tile);
     painter.setFont(ToQFont(look.markFont));
@@ -38,7 +40,7 @@ QImage PaintPictureTile(const ControlsInRect &controlsIn, const Rect &area, cons
     painter.setBrush(Qt::white);
     SchemePainter schemePainter(painter, look, pictures);
     PaintControls(painter, controlsIn(area), 2, Point {area.left, area.top}, schemePainter);
-    return tile;
+    return true;
 }
 
 bool SavePicture(TSchemeEditor &editor, const TSettings &settings, const std::string &path,
@@ -58,11 +60,15 @@ bool SavePicture(TSchemeEditor &editor, const TSettings &settings, const std::st
         const ControlsInRect controlsIn = [&](const Rect &area) { return editor.Controls(area); };
         const int rows = stripRows > 0 ? stripRows : writer.RowsPerBand();
         bool drawn = true;
+        // One image for every tile of a size: fresh memory for each would be most of the work.
+        QImage tile;
         for (int top = 0; drawn && top < extent.y; top += rows) {
             const int height = std::min(rows, extent.y - top);
             drawn = writer.AddBand(height, TileWidthFor(height), [&](int left, int width) {
-                return PaintPictureTile(
-                    controlsIn, {left, top, left + width, top + height}, look, pictures);
+                if (!PaintPictureTile(
+                        tile, controlsIn, {left, top, left + width, top + height}, look, pictures))
+                    return QImage();
+                return tile;
             });
         }
         saved = drawn && writer.Finish();

@@ -16,11 +16,12 @@ namespace velmora {
 // pin frame and the cross cursor first, then those of the objects.
 using ControlsInRect = std::function<std::vector<TControl>(const Rect &area)>;
 
-// A rectangle of the scheme plane drawn on white as the picture has it: every control from
-// the third on (the pin frame and the cross cursor are the window's own) of those that touch
-// it. A null image when it cannot be created.
-QImage PaintPictureTile(const ControlsInRect &controlsIn, const Rect &area, const PaintLook &look,
-    PictureCache &pictures);
+// A rectangle of the scheme plane drawn on white as the picture has it, into `tile` (made
+// anew only when it is not of the rectangle's size): every control from the third on (the pin
+// frame and the cross cursor are the window's own) of those that touch it. False when the
+// image cannot be created.
+bool PaintPictureTile(QImage &tile, const ControlsInRect &controlsIn, const Rect &area,
+    const PaintLook &look, PictureCache &pictures);
 
 // Saves the scheme of the window as a Windows bitmap file, whatever the file's extension, in
 // the colour depth of the "PictureColorDepth" setting: the scheme plane from (0, 0) to the
