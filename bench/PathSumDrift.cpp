@@ -46,15 +46,17 @@ struct Drift
     long differing = 0;
     double largest = 0;
 
+    // Relative to the value's modulus: a part that nearly cancels out says little alone.
     void Add(TComplex expected, TComplex actual)
     {
+        const double scale = std::max(CAbs(expected), 1e-300);
         for (const auto &[e, a] : {std::pair {expected.real(), actual.real()},
                  std::pair {expected.imag(), actual.imag()}}) {
             ++compared;
             if (e == a || (std::isnan(e) && std::isnan(a)))
                 continue;
             ++differing;
-            largest = std::max(largest, std::abs(e - a) / std::max(std::abs(e), 1e-300));
+            largest = std::max(largest, std::abs(e - a) / scale);
         }
     }
 };
