@@ -15,7 +15,8 @@ for round in 1 2 3; do
     for cli in "$@"; do
         # shellcheck disable=SC2086 # the command's words are meant to split
         /usr/bin/time -f '%e %M' -o "$log" "$cli" $command >/dev/null 2>&1 || true
-        read -r s k <"$log"
+        # A command that exits non-zero (check with findings) has a line about it first.
+        read -r s k < <(tail -n 1 "$log")
         seconds[$cli]+="$s"$'\n'
         kilobytes[$cli]+="$k"$'\n'
     done
