@@ -20,8 +20,8 @@ std::uint64_t NextPassId()
 
 // The context part of a key: the quantity, then five bits, two for the fault mode (0, 2 or 3)
 // and one each for side 2, the variant flag and the cable rule.
-constexpr std::uint32_t kWhatCount
-    = (static_cast<std::uint32_t>(TCalcQuantity::PathRatiosRegular) + 1) << 5;
+constexpr std::uint32_t kWhatCount = (static_cast<std::uint32_t>(TCalcQuantity::ZoneCurrent) + 1)
+    << 5;
 
 } // namespace
 

@@ -37,6 +37,9 @@ enum class TCalcQuantity : std::uint8_t
     StandardCurrentIec,
     // Whether a path sum may be taken from the feeder's sum (see PathSum).
     PathRatiosRegular,
+    // The smallest two-phase current of a protected zone below a primitive (the argument is
+    // the zone's depth), before the primitive's own ratio refers it upwards.
+    ZoneCurrent,
 };
 
 // How a walk towards the source ended.

@@ -151,10 +151,14 @@ std::optional<double> Ratio(const TPrimitive &prim)
 // current of itself and of the zones below it, referred to its input by its own ratio (the
 // start's value stays at its output). Fed primitives are entered with an explicit stack, so
 // that a chain of any length is walked without deep recursion.
+//
+// Within a calculation pass the zone value of a fed primitive whose walk gave no error is
+// kept, before its ratio: it cannot depend on where the walk came from, so a pass over a long
+// chain without protective devices walks each zone below a primitive once.
 class TZoneWalk
 {
 public:
-    explicit TZoneWalk(const TPrimitive &start) : start_(start) { }
+    explicit TZoneWalk(const TPrimitive &start) : start_(start), memo_(Context(start).memo) { }
 
     double Run(int depth)
     {
@@ -168,19 +172,18 @@ public:
             }
             double value = frame.value;
             if (frame.prim != &start_) {
-                if (const std::optional<double> k = Ratio(*frame.prim); k && *k != 0) {
-                    value /= *k;
+                if (memo_ != nullptr && memo_->ErrorCount() == frame.errors) {
+                    memo_->Store(Key(*frame.prim, frame.depth), TComplex(value), {});
                 }
+                value = Referred(*frame.prim, value);
             }
             const bool replaces = frame.replacesParent;
             path_.Pop();
             stack_.pop_back();
             if (stack_.empty()) {
                 result = value;
-            } else if (replaces) {
-                stack_.back().value = value;
             } else {
-                stack_.back().value = std::min(stack_.back().value, value);
+                Combine(value, replaces);
             }
         }
         return result;
@@ -195,11 +198,47 @@ private:
         TFedCursor fed;
         // A wire's value is the zone value of its end element; an element takes the smallest.
         bool replacesParent;
+        // The pass's error count when the primitive was entered.
+        std::uint64_t errors;
     };
 
+    TCalcMemo::Key Key(const TPrimitive &prim, int depth) const
+    {
+        const TCalcContext &context = Context(prim);
+        return memo_->MakeKey(prim, TCalcQuantity::ZoneCurrent, depth, context.side, context);
+    }
+
+    // A fed primitive's zone value, referred to its input by its own ratio.
+    static double Referred(const TPrimitive &prim, double value)
+    {
+        if (const std::optional<double> k = Ratio(prim); k && *k != 0) {
+            return value / *k;
+        }
+        return value;
+    }
+
+    void Combine(double value, bool replaces)
+    {
+        if (replaces) {
+            stack_.back().value = value;
+        } else {
+            stack_.back().value = std::min(stack_.back().value, value);
+        }
+    }
+
+    // The fed primitive's kept zone value, or else a walk into it.
     void Enter(const TPrimitive &prim, int depth, bool replacesParent)
     {
-        stack_.push_back({&prim, depth, LeastFaultCurrent(prim), TFedCursor(prim), replacesParent});
+        if (memo_ != nullptr && &prim != &start_) {
+            const std::optional<TCalcMemo::Entry> entry = memo_->Find(Key(prim, depth));
+            if (entry && entry->errors == 0) {
+                Combine(Referred(prim, entry->value.real()), replacesParent);
+                return;
+            }
+        }
+        const std::uint64_t errors = memo_ != nullptr ? memo_->ErrorCount() : 0;
+        stack_.push_back(
+            {&prim, depth, LeastFaultCurrent(prim), TFedCursor(prim), replacesParent, errors});
         path_.Push(&prim);
     }
 
@@ -223,6 +262,7 @@ private:
     }
 
     const TPrimitive &start_;
+    TCalcMemo *memo_;
     std::vector<Frame> stack_;
     TWalkPath path_;
 };

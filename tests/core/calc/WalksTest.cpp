@@ -268,6 +268,50 @@ TEST_F(Walks, PathSumsOfAChainAgreeWithTheTermByTermSum)
     }
 }
 
+// A long chain without protective devices below the first breaker: every zone runs to the
+// end of the chain. Within a pass the zones below are kept and reused, in any order of
+// requests, with the values each request gives alone (the transformer halfway refers the
+// zones below it by its ratio).
+TEST_F(Walks, ZonesOfAnUnprotectedChainAgreeInAPassWithSingleRequests)
+{
+    TElem *last = &Source("10000", "200");
+    TElem &breaker = ChainElem("QF");
+    Set(breaker, "Iуст", "100");
+    Cable(*last, breaker, "50", "10");
+    last = &breaker;
+    std::vector<const TPrimitive *> chain {&breaker};
+    // Single requests outside a pass walk every path afresh: a short chain keeps them quick.
+    for (int i = 0; i < 40; ++i) {
+        TElem &next = ChainElem(i == 20 ? "T" : "РУ");
+        if (i == 20) {
+            Set(next, "K", "25");
+            Set(next, "R", "0.01");
+            Set(next, "X", "0.02");
+        }
+        chain.push_back(&Cable(*last, next, "35", std::to_string(5 + i % 7)));
+        chain.push_back(&next);
+        last = &next;
+    }
+    std::vector<double> alone;
+    for (const TPrimitive *prim : chain) {
+        for (const int depth : {1, 2}) {
+            alone.push_back(ZoneFaultCurrent(*prim, depth));
+        }
+    }
+    for (const bool fromTheEnd : {false, true}) {
+        TCalcPass pass(*scheme);
+        for (size_t i = 0; i < chain.size(); ++i) {
+            const size_t at = fromTheEnd ? chain.size() - 1 - i : i;
+            for (const int depth : {1, 2}) {
+                EXPECT_EQ(ZoneFaultCurrent(*chain[at], depth),
+                    alone[2 * at + static_cast<size_t>(depth - 1)])
+                    << chain[at]->Name() << " depth " << depth;
+            }
+        }
+    }
+    EXPECT_TRUE(host.StatusErrors().empty()) << host.Dump();
+}
+
 // Wires that end at elements without linking back: every element's feeding path is short,
 // while the zone below the first one runs ten thousand primitives deep.
 TEST_F(Walks, DeepZoneIsWalkedWithoutRecursion)
