@@ -189,7 +189,7 @@ bool BmpStripWriter::AddBand(
     }
     const int bits = StoredBitsPerPixel(depth_);
     // One buffer for every band: fresh memory for each would be most of the work.
-    band_.fill('\0', static_cast<qsizetype>(stride_ * rows));
+    band_.fill('\0', stride_ * rows);
     auto *out = reinterpret_cast<uint8_t *>(band_.data());
     for (int left = 0; left < width_; left += tileWidth) {
         const int width = std::min(tileWidth, width_ - left);
