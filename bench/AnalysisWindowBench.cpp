@@ -1,12 +1,15 @@
 // The analysis window and the cable summary on a generated drawing of 10 000 elements, as the
 // program runs them: all three checks started from the window (which repaints its gauge and
-// list during the run), and the cable journal built and shown in the report window. Runs on
-// the offscreen platform; the counter "repaints" is how often the gauge was painted per run.
+// list during the run), and the cable journal built and shown in the report window; and a
+// generated scheme opened in the running program until its window is drawn (a tree or a
+// chain). Runs on the offscreen platform; the counter "repaints" is how often the gauge was
+// painted per run.
 #include "core/document/SchemeFile.h"
 #include "core/document/SyntheticDrawing.h"
 #include "core/text/TextFile.h"
 #include "gui/analysis/AnalysisWindow.h"
 #include "gui/app/MainWindow.h"
+#include "gui/editor/SchemeCanvas.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/reports/ReportSave.h"
 #include "gui/reports/ReportWindow.h"
@@ -41,7 +44,7 @@ public:
 // The main window of a program folder of its own with the generated scheme open.
 struct Bed
 {
-    explicit Bed(int elements)
+    explicit Bed(int elements, bool chain = false, bool open = true)
     {
         form = std::make_unique<MainWindow>(ProgramFiles(
             folder.filePath("velmora"), folder.filePath("config"), folder.filePath("data")));
@@ -50,11 +53,13 @@ struct Bed
         {
             TSchemeDocument document(form->Host(), form->Program().Library(),
                 TDecorationServices {form->Program().Metrics(), images, {}, {}, {}, {}}, events);
-            BuildSyntheticDrawing(document.Scheme(), {elements, 0});
+            BuildSyntheticDrawing(document.Scheme(), {elements, 0, chain});
             WriteTextLines(path.toStdString(), SchemeFileLines(document.Scheme(), [](int) {}));
         }
-        form->OpenHandedOver(path);
-        QApplication::processEvents();
+        if (open) {
+            form->OpenHandedOver(path);
+            QApplication::processEvents();
+        }
     }
 
     QTemporaryDir folder;
@@ -96,6 +101,37 @@ void BM_CableSummaryWindow(benchmark::State &state)
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_CableSummaryWindow)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// From the hand-over of the file to its window drawn once; the window is closed after each run.
+void OpenAndDraw(benchmark::State &state, bool chain)
+{
+    Bed bed(static_cast<int>(state.range(0)), chain, false);
+    const QString path = bed.folder.filePath("generated.vlm");
+    for (auto _ : state) {
+        bed.form->OpenHandedOver(path);
+        SchemeWindow *child = bed.form->ActiveChild();
+        benchmark::DoNotOptimize(child->Canvas().grab());
+        state.PauseTiming();
+        bed.form->Action(Command::Close)->trigger();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_OpenAndDraw(benchmark::State &state)
+{
+    OpenAndDraw(state, false);
+}
+void BM_OpenChainAndDraw(benchmark::State &state)
+{
+    OpenAndDraw(state, true);
+}
+BENCHMARK(BM_OpenAndDraw)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenChainAndDraw)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

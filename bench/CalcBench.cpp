@@ -1,8 +1,9 @@
 // Computing every computed slot of every primitive of synthetic radial networks built from
-// the bundled library: balanced trees (feeding paths of logarithmic depth) and a chain (one
-// path as deep as the network). The figures show how a whole-scheme pass grows with the size
-// and the depth, inside a calculation pass and, for the small sizes, request by request; and
-// what the short-circuit method costs, the classic one against the two standards methods.
+// the bundled library: balanced trees (feeding paths of logarithmic depth), a chain (one
+// path as deep as the network) and assemblies nested as deep. The figures show how a whole-scheme
+// pass grows with the size and the depth, inside a calculation pass and, for the small sizes,
+// request by request; and what the short-circuit method costs, the classic one against the two
+// standards methods.
 
 #include "SyntheticNetwork.h"
 #include "core/calc/CalcPass.h"
@@ -105,6 +106,10 @@ void BM_ChainPass(benchmark::State &state)
 {
     Run(state, TSyntheticShape::Form::Chain, true);
 }
+void BM_NestedAssembliesPass(benchmark::State &state)
+{
+    Run(state, TSyntheticShape::Form::NestedAssemblies, true);
+}
 void BM_BalancedSingleRequests(benchmark::State &state)
 {
     Run(state, TSyntheticShape::Form::Balanced, false);
@@ -120,7 +125,12 @@ BENCHMARK(BM_BalancedPassByMethod)
     ->Args({100000, 1})
     ->Args({100000, 2})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChainPass)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainPass)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NestedAssembliesPass)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BalancedSingleRequests)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainSingleRequests)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 

@@ -36,7 +36,22 @@ public:
         device_ = FirstKind(library, kTypeSimple, 29);
         cable_ = FirstKind(library, kTypeCable, 33);
         consumer_ = FirstKind(library, kTypeConsumer, 30);
+        assembly_ = FirstKind(library, kTypeAssembly);
+        cell_ = library.KindOfId("РУ");
         return source_ && bus_ && device_ && cable_ && consumer_;
+    }
+
+    bool HasAssemblyKinds() const { return assembly_ != nullptr && cell_ != nullptr; }
+
+    // An assembly fed through a cable from `from`, with one cell; returns the cell.
+    TElem &AssemblyCell(TElem &from, int level)
+    {
+        TElem &assembly = Element(*assembly_, {0, level * kStepY});
+        Cable(from, assembly);
+        TElem &cell = Element(*cell_, {0, level * kStepY + kStepY / 2});
+        assembly.SetPinLink(assembly.AddPin({10, 20}), &cell);
+        cell.SetPinLink(1, &assembly);
+        return cell;
     }
 
     int Count() const { return count_; }
@@ -58,15 +73,21 @@ public:
         Link(from, device);
         Set(device, 29, "100");
         TElem &node = toConsumer ? Consumer(at) : Element(*bus_, at);
-        TWire &cable = *scheme_.Wires().AddWire(cable_, device.PinAbsPos(1));
+        Cable(device, node);
+        return node;
+    }
+
+    // A 30 m cable of 50 mm² from a new output of `from` to the input of `to`.
+    void Cable(TElem &from, TElem &to)
+    {
+        TWire &cable = *scheme_.Wires().AddWire(cable_, from.PinAbsPos(1));
         Named(cable);
-        device.SetPinLink(device.AddPin({10, 40}), &cable);
-        cable.SetStartElem(&device);
-        node.SetPinLink(1, &cable);
-        cable.SetEndElem(&node);
+        from.SetPinLink(from.AddPin({10, 40}), &cable);
+        cable.SetStartElem(&from);
+        to.SetPinLink(1, &cable);
+        cable.SetEndElem(&to);
         Set(cable, 33, "50");
         Set(cable, 32, "30");
-        return node;
     }
 
     TElem &Consumer(Point at)
@@ -133,6 +154,8 @@ private:
     const TKind *device_ = nullptr;
     const TKind *cable_ = nullptr;
     const TKind *consumer_ = nullptr;
+    const TKind *assembly_ = nullptr;
+    const TKind *cell_ = nullptr;
     int count_ = 0;
 };
 
@@ -187,6 +210,14 @@ void BuildChain(TNetworkBuilder &builder, const TSyntheticShape &shape)
     }
 }
 
+void BuildNestedAssemblies(TNetworkBuilder &builder, const TSyntheticShape &shape)
+{
+    TElem *feeder = &builder.Source();
+    for (int level = 1; builder.Count() < shape.primitives; ++level) {
+        feeder = &builder.AssemblyCell(*feeder, level);
+    }
+}
+
 } // namespace
 
 bool BuildSyntheticNetwork(TScheme &scheme, const TSyntheticShape &shape)
@@ -197,6 +228,11 @@ bool BuildSyntheticNetwork(TScheme &scheme, const TSyntheticShape &shape)
     }
     if (shape.form == TSyntheticShape::Form::Chain) {
         BuildChain(builder, shape);
+    } else if (shape.form == TSyntheticShape::Form::NestedAssemblies) {
+        if (!builder.HasAssemblyKinds()) {
+            return false;
+        }
+        BuildNestedAssemblies(builder, shape);
     } else {
         BuildBalanced(builder, shape);
     }

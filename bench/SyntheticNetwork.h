@@ -13,6 +13,9 @@ struct TSyntheticShape
         Balanced,
         // One branch after the other: the deepest feeding path a scheme of that size can have.
         Chain,
+        // Assemblies nested one in the other: each assembly's one cell feeds, through a
+        // cable, the next assembly, with no protective device on the way.
+        NestedAssemblies,
     };
     Form form = Form::Balanced;
     // How many primitives (elements and wires) the network has at least.

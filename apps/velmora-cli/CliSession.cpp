@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace velmora::cli {
 
@@ -125,18 +126,40 @@ const ImageProbe &CliSession::Images() const
     return toolkit_->Images();
 }
 
-std::unique_ptr<TSchemeDocument> CliSession::NewDocument(CliHost &host)
+namespace {
+
+bool leaveDocuments = false;
+
+} // namespace
+
+void DocumentEnd::operator()(TSchemeDocument *document) const
+{
+    if (leaveDocuments) {
+        // Still reachable, so that a leak check at exit does not count it.
+        static auto *left = new std::vector<TSchemeDocument *>;
+        left->push_back(document);
+        return;
+    }
+    delete document;
+}
+
+void LeaveDocumentsToProcessEnd()
+{
+    leaveDocuments = true;
+}
+
+CliDocument CliSession::NewDocument(CliHost &host)
 {
     const std::string programFolder
         = std::filesystem::path(BundledLibraryFile()).parent_path().parent_path().string();
-    auto document = std::make_unique<TSchemeDocument>(host, library,
+    CliDocument document(new TSchemeDocument(host, library,
         TDecorationServices {Metrics(), Images(), settings.inscriptionFont, {}, programFolder, {}},
-        events_);
+        events_));
     ApplySettings(*document, settings);
     return document;
 }
 
-std::unique_ptr<TSchemeDocument> OpenCliScheme(const CommonOptions &options, CliSession &session,
+CliDocument OpenCliScheme(const CommonOptions &options, CliSession &session,
     const std::string &path, CliHost &host, std::ostream &err)
 {
     if (!OpenCliSession(options, session, host, err))

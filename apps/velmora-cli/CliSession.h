@@ -10,6 +10,18 @@
 
 namespace velmora::cli {
 
+// Ends a command's document. When the process ends right after its command, the document is
+// left to the operating system, which takes all of its memory back at once: taking a scheme of
+// 100 000 elements apart object by object would be a large part of a short command.
+struct DocumentEnd
+{
+    void operator()(TSchemeDocument *document) const;
+};
+using CliDocument = std::unique_ptr<TSchemeDocument, DocumentEnd>;
+// From now on documents are left for the process's end (the program's main says so; a caller
+// that runs commands within a longer life does not).
+void LeaveDocumentsToProcessEnd();
+
 // What every command that works on schemes needs: the base library named by --library (or the
 // bundled one) and the settings named by --settings (or the built-in defaults).
 struct CliSession
@@ -18,7 +30,7 @@ struct CliSession
     ~CliSession();
 
     // A new empty scheme document over the session's library and settings.
-    std::unique_ptr<TSchemeDocument> NewDocument(CliHost &host);
+    CliDocument NewDocument(CliHost &host);
 
     // How texts are measured and pictures read: as the program does, so that labels, tables
     // and pictures take the same sizes and a scheme comes out of every command as the program
@@ -45,7 +57,7 @@ bool OpenCliSession(
 // What every command on one scheme starts with: opens the session of the common options, then
 // loads the scheme file into a new document, as opening it in the program would (which
 // refreshes every mark and table). None, after a line on err, when either cannot be read.
-std::unique_ptr<TSchemeDocument> OpenCliScheme(const CommonOptions &options, CliSession &session,
+CliDocument OpenCliScheme(const CommonOptions &options, CliSession &session,
     const std::string &path, CliHost &host, std::ostream &err);
 
 } // namespace velmora::cli

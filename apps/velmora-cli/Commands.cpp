@@ -51,7 +51,8 @@ const std::map<std::string, CommandEntry> &CommandTable()
                 "  run the analysis; lines on stdout, each step's counters on stderr"}},
         {"generate",
             {RunGenerateCommand,
-                "generate --elements N [--depth D] --out FILE  a synthetic radial scheme"}},
+                "generate --elements N [--depth D | --chain] --out FILE  a synthetic radial "
+                "scheme"}},
         {"report",
             {RunReportCommand,
                 "report SCHEME KIND MASK  summary of a kind, a 1 in MASK for each value slot shown"

@@ -32,7 +32,9 @@ int RunGenerateCommand(const CommonOptions &options, const std::vector<std::stri
     std::string out;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string &a = args[i];
-        if ((a == "--elements" || a == "--depth" || a == "--out") && i + 1 < args.size()) {
+        if (a == "--chain") {
+            shape.chain = true;
+        } else if ((a == "--elements" || a == "--depth" || a == "--out") && i + 1 < args.size()) {
             const std::string &value = args[++i];
             if (a == "--out")
                 out = value;

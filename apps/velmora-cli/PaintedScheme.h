@@ -29,7 +29,7 @@ public:
 private:
     // In this order: the editor refers to the document, the document to the session.
     CliSession session_;
-    std::unique_ptr<TSchemeDocument> document_;
+    CliDocument document_;
     TEditorHost editorHost_;
     std::unique_ptr<TSchemeEditor> editor_;
 };

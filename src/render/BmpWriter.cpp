@@ -19,6 +19,8 @@ constexpr int kInfoHeaderSize = 40;
 constexpr int32_t kPixelsPerMetre = 3780;
 // Rows encoded per write, so that the row buffer stays small whatever the strip height.
 constexpr int64_t kWriteChunkBytes = 4 << 20;
+// The bytes of a band drawn tile by tile.
+constexpr int64_t kBandBytes = 32 << 20;
 
 int StoredBitsPerPixel(PictureDepth depth)
 {
@@ -157,31 +159,114 @@ bool BmpStripWriter::WriteRows(const QImage &strip, int firstRow, int count)
     auto *out = reinterpret_cast<uint8_t *>(block.data());
     for (int i = 0; i < count; ++i) {
         const auto *pixels = reinterpret_cast<const QRgb *>(rows.constScanLine(top + i));
-        EncodeRow(pixels, out + stride_ * (count - 1 - i));
+        EncodeRow(pixels, width_, out + stride_ * (count - 1 - i));
     }
+    return WriteBlock(block, firstRow, count);
+}
+
+bool BmpStripWriter::WriteBlock(const QByteArray &block, int firstRow, int count)
+{
     const int64_t pictureRow = rowsWritten_ + firstRow;
     const int64_t fileRow = height_ - pictureRow - count;
     return file_.seek(dataOffset_ + fileRow * stride_) && file_.write(block) == block.size();
 }
 
-void BmpStripWriter::EncodeRow(const QRgb *pixels, uint8_t *out)
+int BmpStripWriter::RowsPerBand() const
+{
+    if (stride_ <= 0)
+        return 1;
+    return static_cast<int>(std::clamp<int64_t>(kBandBytes / stride_, 1, 1 << 20));
+}
+
+bool BmpStripWriter::AddBand(
+    int rows, int tileWidth, const std::function<QImage(int left, int width)> &tile)
+{
+    if (failed_ || finished_)
+        return false;
+    if (rows <= 0 || rows > height_ - rowsWritten_ || tileWidth <= 0 || tileWidth % 8 != 0) {
+        failed_ = true;
+        return false;
+    }
+    const int bits = StoredBitsPerPixel(depth_);
+    // One buffer for every band: fresh memory for each would be most of the work.
+    band_.fill('\0', stride_ * rows);
+    auto *out = reinterpret_cast<uint8_t *>(band_.data());
+    for (int left = 0; left < width_; left += tileWidth) {
+        const int width = std::min(tileWidth, width_ - left);
+        QImage image = tile(left, width);
+        if (image.format() != QImage::Format_RGB32)
+            image = image.convertToFormat(QImage::Format_RGB32);
+        if (image.isNull() || image.width() != width || image.height() != rows) {
+            failed_ = true;
+            return false;
+        }
+        const int64_t offset = static_cast<int64_t>(left) * bits / 8;
+        // The file holds the bottom row first.
+        for (int i = 0; i < rows; ++i) {
+            EncodeRow(reinterpret_cast<const QRgb *>(image.constScanLine(i)), width,
+                out + stride_ * (rows - 1 - i) + offset);
+        }
+    }
+    if (!WriteBlock(band_, 0, rows)) {
+        failed_ = true;
+        return false;
+    }
+    rowsWritten_ += rows;
+    return true;
+}
+
+void BmpStripWriter::EncodeRow(const QRgb *pixels, int count, uint8_t *out)
 {
     switch (depth_) {
     case PictureDepth::Bits1:
-        for (int x = 0; x < width_; ++x)
-            out[x / 8] |= static_cast<uint8_t>(palette_.Index(pixels[x]) << (7 - x % 8));
-        break;
     case PictureDepth::Bits4:
-        for (int x = 0; x < width_; ++x)
-            out[x / 2] |= static_cast<uint8_t>(palette_.Index(pixels[x]) << (x % 2 ? 0 : 4));
+    case PictureDepth::Bits8: {
+        // A drawing is mostly runs of one colour: each run is mapped once, and the indexes
+        // of a byte are gathered before it is stored.
+        const int bits = depth_ == PictureDepth::Bits1 ? 1 : depth_ == PictureDepth::Bits4 ? 4 : 8;
+        const int perByte = 8 / bits;
+        QRgb runColour = pixels[0];
+        unsigned runIndex = palette_.Index(runColour);
+        // A byte of the run's colour alone.
+        const auto repeated = [&](unsigned index) {
+            unsigned all = 0;
+            for (int i = 0; i < perByte; ++i)
+                all = all << bits | index;
+            return static_cast<uint8_t>(all);
+        };
+        uint8_t runByte = repeated(runIndex);
+        unsigned byte = 0;
+        int filled = 0;
+        for (int x = 0; x < count; ++x) {
+            if (filled == 0 && x + perByte <= count) {
+                bool same = true;
+                for (int i = 0; i < perByte; ++i)
+                    same &= pixels[x + i] == runColour;
+                if (same) {
+                    *out++ = runByte;
+                    x += perByte - 1;
+                    continue;
+                }
+            }
+            if (pixels[x] != runColour) {
+                runColour = pixels[x];
+                runIndex = palette_.Index(runColour);
+                runByte = repeated(runIndex);
+            }
+            byte = byte << bits | runIndex;
+            if (++filled == perByte) {
+                *out++ = static_cast<uint8_t>(byte);
+                byte = 0;
+                filled = 0;
+            }
+        }
+        if (filled > 0)
+            *out = static_cast<uint8_t>(byte << (bits * (perByte - filled)));
         break;
-    case PictureDepth::Bits8:
-        for (int x = 0; x < width_; ++x)
-            out[x] = palette_.Index(pixels[x]);
-        break;
+    }
     case PictureDepth::Bits15:
     case PictureDepth::Bits16:
-        for (int x = 0; x < width_; ++x, out += 2) {
+        for (int x = 0; x < count; ++x, out += 2) {
             const QRgb c = pixels[x];
             const uint16_t v = depth_ == PictureDepth::Bits15
                 ? static_cast<uint16_t>(
@@ -195,7 +280,7 @@ void BmpStripWriter::EncodeRow(const QRgb *pixels, uint8_t *out)
     case PictureDepth::Bits24:
     case PictureDepth::Bits32: {
         const int step = depth_ == PictureDepth::Bits24 ? 3 : 4;
-        for (int x = 0; x < width_; ++x, out += step) {
+        for (int x = 0; x < count; ++x, out += step) {
             out[0] = static_cast<uint8_t>(qBlue(pixels[x]));
             out[1] = static_cast<uint8_t>(qGreen(pixels[x]));
             out[2] = static_cast<uint8_t>(qRed(pixels[x]));

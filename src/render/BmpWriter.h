@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace velmora {
@@ -40,13 +41,21 @@ public:
     // The next rows of the picture; the strip must be exactly as wide as the picture and must
     // not run past its bottom. False once anything has failed.
     bool AddStrip(const QImage &strip);
+    // The next `rows` rows, drawn tile by tile from the left: `tile` gives the image of the
+    // columns from `left`, `width` wide (at most tileWidth, a multiple of 8) and `rows` high.
+    // Only the band's bytes in the file's depth are held, never a whole row of full pixels.
+    bool AddBand(int rows, int tileWidth, const std::function<QImage(int left, int width)> &tile);
+    // Rows per band that keep a band's bytes within a few tens of megabytes; at least 1.
+    int RowsPerBand() const;
 
     // True when every row was given and the file is in place.
     bool Finish();
 
 private:
     bool WriteRows(const QImage &strip, int firstRow, int count);
-    void EncodeRow(const QRgb *pixels, uint8_t *out);
+    // The pixels in the file's depth, from the start of a byte.
+    void EncodeRow(const QRgb *pixels, int count, uint8_t *out);
+    bool WriteBlock(const QByteArray &block, int firstRow, int count);
 
     QSaveFile file_;
     int width_ = 0;
@@ -58,6 +67,7 @@ private:
     bool failed_ = false;
     bool finished_ = false;
     PaletteMapper palette_;
+    QByteArray band_;
 };
 
 // The whole image in one go.

@@ -192,7 +192,6 @@ PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor, const 
     editor.Selection().ClearSelection();
 
     if (count > 0) {
-        const std::vector<TControl> controls = editor.Controls();
         const PaintLook look = PaintLook::FromSettings(settings);
         const QRect target(
             QPoint(printed->left, printed->top), QPoint(printed->right - 1, printed->bottom - 1));
@@ -208,7 +207,10 @@ PrintOutcome PrintPages(QPagedPaintDevice &device, TSchemeEditor &editor, const 
                 painter.fillRect(QRect(0, 0, area.widthPx, area.heightPx), Qt::white);
                 if (settings.showPageMargins)
                     PaintCutLine(painter, target, ScreenPixelOn(device));
-                PaintPage(painter, target, controls, grid->PageRect(page), look, pictures,
+                // Only the controls the page touches, from the window's index: a page of a
+                // large scheme costs what it shows, not what the scheme holds.
+                const Rect pageRect = grid->PageRect(page);
+                PaintPage(painter, target, editor.Controls(pageRect), pageRect, look, pictures,
                     settings.printColorDepth, bitmapScale);
                 if (++printedPages < count)
                     done = device.newPage();

@@ -13,39 +13,33 @@ namespace velmora {
 
 namespace {
 
-// About 32 megabytes of 32-bit pixels per strip.
-constexpr std::int64_t kStripPixels = std::int64_t {8} << 20;
+// About 32 megabytes of 32-bit pixels per tile.
+constexpr std::int64_t kTilePixels = std::int64_t {8} << 20;
 
-int StripRowsFor(int width, int stripRows)
+// Tiles as wide as keeps them within their pixels, in whole bytes of any depth.
+int TileWidthFor(int rows)
 {
-    if (stripRows > 0)
-        return stripRows;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(kStripPixels / std::max(width, 1), 1, 1 << 20));
+    const std::int64_t width = kTilePixels / std::max(rows, 1) / 8 * 8;
+    return static_cast<int>(std::clamp<std::int64_t>(width, 8, std::int64_t {1} << 30));
 }
 
 } // namespace
 
-bool RenderPictureStrips(const std::vector<TControl> &controls, Point extent, const PaintLook &look,
-    PictureCache &pictures, int stripRows, const std::function<bool(const QImage &strip)> &sink)
+bool PaintPictureTile(QImage &tile, const ControlsInRect &controlsIn, const Rect &area,
+    const PaintLook &look, PictureCache &pictures)
 {
-    const int rows = StripRowsFor(extent.x, stripRows);
-    for (int top = 0; top < extent.y; top += rows) {
-        QImage strip(extent.x, std::min(rows, extent.y - top), QImage::Format_RGB32);
-        if (strip.isNull())
-            return false;
-        strip.fill(Qt::white);
-        {
-            QPainter painter(&strip);
-            painter.setFont(ToQFont(look.markFont));
-            painter.setPen(Qt::black);
-            painter.setBrush(Qt::white);
-            SchemePainter schemePainter(painter, look, pictures);
-            PaintControls(painter, controls, 2, Point {0, top}, schemePainter);
-        }
-        if (!sink(strip))
-            return false;
-    }
+    const QSize size(area.right - area.left, area.bottom - area.top);
+    if (tile.size() != size || tile.format() != QImage::Format_RGB32)
+        tile = QImage(size, QImage::Format_RGB32);
+    if (tile.isNull())
+        return false;
+    tile.fill(Qt::white);
+    QPainter painter(&tile);
+    painter.setFont(ToQFont(look.markFont));
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    SchemePainter schemePainter(painter, look, pictures);
+    PaintControls(painter, controlsIn(area), 2, Point {area.left, area.top}, schemePainter);
     return true;
 }
 
@@ -58,15 +52,26 @@ bool SavePicture(TSchemeEditor &editor, const TSettings &settings, const std::st
         BusyCursor busy(ui);
         ui.ShowStatus("Формирование образа...");
         editor.Selection().ClearSelection();
-        const std::vector<TControl> controls = editor.Controls();
         const Point extent = editor.SchemeExtent();
         const PaintLook look = PaintLook::FromSettings(settings);
         ui.ShowStatus("Сохранение образа...");
         BmpStripWriter writer(QString::fromStdString(path), extent.x, extent.y,
             PictureDepthOfSetting(settings.pictureColorDepth));
-        saved = RenderPictureStrips(controls, extent, look, pictures, stripRows,
-                    [&](const QImage &strip) { return writer.AddStrip(strip); })
-            && writer.Finish();
+        const ControlsInRect controlsIn = [&](const Rect &area) { return editor.Controls(area); };
+        const int rows = stripRows > 0 ? stripRows : writer.RowsPerBand();
+        bool drawn = true;
+        // One image for every tile of a size: fresh memory for each would be most of the work.
+        QImage tile;
+        for (int top = 0; drawn && top < extent.y; top += rows) {
+            const int height = std::min(rows, extent.y - top);
+            drawn = writer.AddBand(height, TileWidthFor(height), [&](int left, int width) {
+                if (!PaintPictureTile(
+                        tile, controlsIn, {left, top, left + width, top + height}, look, pictures))
+                    return QImage();
+                return tile;
+            });
+        }
+        saved = drawn && writer.Finish();
     }
     if (saved) {
         ui.ShowStatus("Схема сохранена как рисунок");

@@ -133,6 +133,28 @@ TEST_F(SchemeCommands, GeneratedSchemeRoundTripsToTheSameBytes)
     EXPECT_GE(elements, 300u * 9 / 10);
 }
 
+// A generated chain: every bus feeds one breaker, so the buses are about half the elements
+// and each lists a single outgoing connection; it too comes back byte for byte.
+TEST_F(SchemeCommands, GeneratedChainFeedsOneBranchFromEveryBus)
+{
+    ASSERT_EQ(
+        Run({"generate", "--elements", "300", "--chain", "--out", Temp("c.vlm")}).exitCode, 0);
+    const CliRun values = Run({"values", Temp("c.vlm")});
+    ASSERT_EQ(values.exitCode, 0) << values.err;
+    std::istringstream lines(values.out);
+    size_t buses = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find("\tОтх\t");
+        if (line.rfind("Ш", 0) == 0 && at != std::string::npos) {
+            ++buses;
+            EXPECT_EQ(line.find(',', at), std::string::npos) << line;
+        }
+    }
+    EXPECT_GE(buses, 300u / 2 - 2);
+    ASSERT_EQ(Run({"roundtrip", Temp("c.vlm"), Temp("again.vlm")}).exitCode, 0);
+    EXPECT_EQ(ReadAll(dir / "c.vlm"), ReadAll(dir / "again.vlm"));
+}
+
 TEST_F(SchemeCommands, APathWithSpacesAndQuotesIsOneArgument)
 {
     const std::string copy = Temp("it's a \"copy\" $HOME.vlm");

@@ -196,6 +196,53 @@ TEST_F(SingleInstanceTest, HandOffsWaitUntilTheWindowCanTakeThem)
     EXPECT_EQ(paths.at(1).at(0).toString(), QStringLiteral("/tmp/two.vlm"));
 }
 
+// The window is busy for longer than any sender waits (a huge scheme opening, a check): the
+// hand-off is taken at once all the same, and the scheme opens when the window is free.
+TEST_F(SingleInstanceTest, ABusyWindowTakesAHandOffAtOnceAndOpensItWhenFree)
+{
+    auto first = Instance();
+    ASSERT_TRUE(first->Claim());
+    first->StartDelivery();
+    QSignalSpy paths(first.get(), &SingleInstance::pathReceived);
+    auto second = Instance();
+    auto sent = std::async(std::launch::async,
+        [&second] { return second->HandOff(QStringLiteral("/tmp/busy.vlm"), 500); });
+    // This thread runs no events meanwhile, as a window busy with one long operation.
+    ASSERT_EQ(sent.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_TRUE(sent.get());
+    EXPECT_EQ(paths.size(), 0);
+    ASSERT_TRUE(paths.wait(10000));
+    EXPECT_EQ(paths.at(0).at(0).toString(), QStringLiteral("/tmp/busy.vlm"));
+}
+
+// While the window is still being built, a sender is told that its path waits and waits past
+// its own time; a sender that goes away meanwhile has its path dropped, never opened.
+TEST_F(SingleInstanceTest, AHandOffWaitsForAWindowBeingBuiltForAsLongAsItTakes)
+{
+    auto first = Instance();
+    ASSERT_TRUE(first->Claim());
+    QSignalSpy paths(first.get(), &SingleInstance::pathReceived);
+    {
+        QLocalSocket gone;
+        gone.connectToServer(first->ServerName());
+        ASSERT_TRUE(gone.waitForConnected(5000));
+        const QByteArray path("/tmp/gone.vlm");
+        gone.write(Message(1978, static_cast<quint32>(path.size()), path));
+        ASSERT_TRUE(gone.waitForReadyRead(5000));
+        EXPECT_EQ(gone.readAll(), QByteArray("\2"));
+    }
+    auto second = Instance();
+    auto sent = std::async(std::launch::async,
+        [&second] { return second->HandOff(QStringLiteral("/tmp/later.vlm"), 300); });
+    EXPECT_EQ(sent.wait_for(std::chrono::seconds(1)), std::future_status::timeout)
+        << "the sender gave up on a path that waits for the window";
+
+    first->StartDelivery();
+    EXPECT_TRUE(sent.get());
+    ASSERT_EQ(paths.size(), 1);
+    EXPECT_EQ(paths.at(0).at(0).toString(), QStringLiteral("/tmp/later.vlm"));
+}
+
 TEST_F(SingleInstanceTest, TwoProgramsStartedTogetherBothGetTheirSchemesOpened)
 {
     // The race is lost or won in milliseconds; a few rounds make a lost path show.

@@ -258,6 +258,29 @@ TEST_P(BmpDepthTest, StripsMakeTheSameFileAsOneImage)
     EXPECT_TRUE(whole.readAll() == strips.readAll());
 }
 
+// Bands drawn in tiles narrower than the picture (the last one narrower still): the same file.
+TEST_P(BmpDepthTest, TiledBandsMakeTheSameFileAsOneImage)
+{
+    const DepthCase c = GetParam();
+    const QImage picture = TestPicture();
+    ASSERT_TRUE(WriteBmp(PathOf("whole.bmp"), picture, c.depth));
+
+    BmpStripWriter writer(PathOf("bands.bmp"), picture.width(), picture.height(), c.depth);
+    int top = 0;
+    for (int height : {1, 7, 15}) {
+        ASSERT_TRUE(writer.AddBand(height, 8, [&](int left, int width) {
+            return picture.copy(left, top, width, height).convertToFormat(QImage::Format_RGB888);
+        }));
+        top += height;
+    }
+    ASSERT_EQ(top, picture.height());
+    ASSERT_TRUE(writer.Finish());
+
+    QFile whole(PathOf("whole.bmp")), bands(PathOf("bands.bmp"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly) && bands.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(whole.readAll() == bands.readAll());
+}
+
 INSTANTIATE_TEST_SUITE_P(AllDepths, BmpDepthTest, testing::ValuesIn(kDepths), DepthName);
 
 TEST(BmpPaletteTest, PaletteColoursAreExactAndOthersTakeTheNearest)

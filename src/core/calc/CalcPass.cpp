@@ -20,8 +20,8 @@ std::uint64_t NextPassId()
 
 // The context part of a key: the quantity, then five bits, two for the fault mode (0, 2 or 3)
 // and one each for side 2, the variant flag and the cable rule.
-constexpr std::uint32_t kWhatCount
-    = (static_cast<std::uint32_t>(TCalcQuantity::StandardCurrentIec) + 1) << 5;
+constexpr std::uint32_t kWhatCount = (static_cast<std::uint32_t>(TCalcQuantity::ZoneCurrent) + 1)
+    << 5;
 
 } // namespace
 
@@ -121,8 +121,8 @@ std::vector<std::string> TCalcMemo::EndRecording()
 void TCalcMemo::Record(const std::string &error)
 {
     ++errorCount_;
-    for (std::vector<std::string> &errors : open_) {
-        errors.push_back(error);
+    for (size_t i = recordFloor_; i < open_.size(); ++i) {
+        open_[i].push_back(error);
     }
 }
 
@@ -194,8 +194,11 @@ TCalcPass::~TCalcPass()
 
 void CalcError(const TPrimitive &prim, const std::string &text)
 {
-    prim.Host().ShowStatusError(text);
-    if (TCalcMemo *memo = prim.Scheme().Calc().memo) {
+    TCalcMemo *memo = prim.Scheme().Calc().memo;
+    if (memo == nullptr || !memo->IsQuiet()) {
+        prim.Host().ShowStatusError(text);
+    }
+    if (memo != nullptr) {
         memo->Record(text);
     }
 }

@@ -35,6 +35,11 @@ enum class TCalcQuantity : std::uint8_t
     StandardPathZero,
     StandardCurrentGost,
     StandardCurrentIec,
+    // Whether a path sum may be taken from the feeder's sum (see PathSum).
+    PathRatiosRegular,
+    // The smallest two-phase current of a protected zone below a primitive (the argument is
+    // the zone's depth), before the primitive's own ratio refers it upwards.
+    ZoneCurrent,
 };
 
 // How a walk towards the source ended.
@@ -127,6 +132,29 @@ public:
     void BeginRecording() { open_.emplace_back(); }
     std::vector<std::string> EndRecording();
     void Record(const std::string &error);
+    // While one lives, errors go only to the computations opened since, and the status line
+    // shows none: values computed ahead for a request give their errors with the request.
+    class Quiet
+    {
+    public:
+        explicit Quiet(TCalcMemo &memo) : memo_(memo), floor_(memo.recordFloor_)
+        {
+            memo.recordFloor_ = memo.open_.size();
+            ++memo.quiet_;
+        }
+        ~Quiet()
+        {
+            memo_.recordFloor_ = floor_;
+            --memo_.quiet_;
+        }
+        Quiet(const Quiet &) = delete;
+        Quiet &operator=(const Quiet &) = delete;
+
+    private:
+        TCalcMemo &memo_;
+        size_t floor_;
+    };
+    bool IsQuiet() const { return quiet_ != 0; }
     // Gives the errors of a value served again.
     void Replay(const TPrimitive &prim, const Entry &entry)
     {
@@ -221,6 +249,9 @@ private:
     std::vector<std::vector<std::string>> errorLists_;
     std::unordered_map<std::uint64_t, std::uint32_t> errorsOf_;
     std::vector<std::vector<std::string>> open_;
+    // Recordings below this index do not hear errors given while a Quiet lives.
+    size_t recordFloor_ = 0;
+    int quiet_ = 0;
     std::vector<Number> scratch_;
     std::uint64_t errorCount_ = 0;
 };

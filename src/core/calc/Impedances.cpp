@@ -2,6 +2,7 @@
 
 #include "core/calc/CalcInputs.h"
 #include "core/calc/CalcPass.h"
+#include "core/calc/PathSums.h"
 #include "core/calc/StandardFaults.h"
 #include "core/model/Elem.h"
 #include "core/model/Scheme.h"
@@ -150,10 +151,14 @@ std::optional<double> Ratio(const TPrimitive &prim)
 // current of itself and of the zones below it, referred to its input by its own ratio (the
 // start's value stays at its output). Fed primitives are entered with an explicit stack, so
 // that a chain of any length is walked without deep recursion.
+//
+// Within a calculation pass the zone value of a fed primitive whose walk gave no error is
+// kept, before its ratio: it cannot depend on where the walk came from, so a pass over a long
+// chain without protective devices walks each zone below a primitive once.
 class TZoneWalk
 {
 public:
-    explicit TZoneWalk(const TPrimitive &start) : start_(start) { }
+    explicit TZoneWalk(const TPrimitive &start) : start_(start), memo_(Context(start).memo) { }
 
     double Run(int depth)
     {
@@ -167,19 +172,18 @@ public:
             }
             double value = frame.value;
             if (frame.prim != &start_) {
-                if (const std::optional<double> k = Ratio(*frame.prim); k && *k != 0) {
-                    value /= *k;
+                if (memo_ != nullptr && memo_->ErrorCount() == frame.errors) {
+                    memo_->Store(Key(*frame.prim, frame.depth), TComplex(value), {});
                 }
+                value = Referred(*frame.prim, value);
             }
             const bool replaces = frame.replacesParent;
             path_.Pop();
             stack_.pop_back();
             if (stack_.empty()) {
                 result = value;
-            } else if (replaces) {
-                stack_.back().value = value;
             } else {
-                stack_.back().value = std::min(stack_.back().value, value);
+                Combine(value, replaces);
             }
         }
         return result;
@@ -194,11 +198,47 @@ private:
         TFedCursor fed;
         // A wire's value is the zone value of its end element; an element takes the smallest.
         bool replacesParent;
+        // The pass's error count when the primitive was entered.
+        std::uint64_t errors;
     };
 
+    TCalcMemo::Key Key(const TPrimitive &prim, int depth) const
+    {
+        const TCalcContext &context = Context(prim);
+        return memo_->MakeKey(prim, TCalcQuantity::ZoneCurrent, depth, context.side, context);
+    }
+
+    // A fed primitive's zone value, referred to its input by its own ratio.
+    static double Referred(const TPrimitive &prim, double value)
+    {
+        if (const std::optional<double> k = Ratio(prim); k && *k != 0) {
+            return value / *k;
+        }
+        return value;
+    }
+
+    void Combine(double value, bool replaces)
+    {
+        if (replaces) {
+            stack_.back().value = value;
+        } else {
+            stack_.back().value = std::min(stack_.back().value, value);
+        }
+    }
+
+    // The fed primitive's kept zone value, or else a walk into it.
     void Enter(const TPrimitive &prim, int depth, bool replacesParent)
     {
-        stack_.push_back({&prim, depth, LeastFaultCurrent(prim), TFedCursor(prim), replacesParent});
+        if (memo_ != nullptr && &prim != &start_) {
+            const std::optional<TCalcMemo::Entry> entry = memo_->Find(Key(prim, depth));
+            if (entry && entry->errors == 0) {
+                Combine(Referred(prim, entry->value.real()), replacesParent);
+                return;
+            }
+        }
+        const std::uint64_t errors = memo_ != nullptr ? memo_->ErrorCount() : 0;
+        stack_.push_back(
+            {&prim, depth, LeastFaultCurrent(prim), TFedCursor(prim), replacesParent, errors});
         path_.Push(&prim);
     }
 
@@ -222,6 +262,7 @@ private:
     }
 
     const TPrimitive &start_;
+    TCalcMemo *memo_;
     std::vector<Frame> stack_;
     TWalkPath path_;
 };
@@ -314,21 +355,11 @@ TComplex PathImpedance(const TPrimitive &prim, int mode)
     const TCalcPass pass(prim.Scheme());
     TCalcMemo &memo = pass.Memo();
     const TCalcContext &context = Context(prim);
-    return Memoised(prim, TCalcQuantity::PathImpedance, mode, context.side, context, [&] {
-        TComplex sum;
-        double ratios = 1;
-        const std::uint32_t own = OwnImpedanceWhat(mode, context);
-        const TFeedPath path = WalkFeeders(memo, prim, context.side, [&](TCalcMemo::Number on) {
-            const TComplex z
-                = memo.Serve({on, own}, [&] { return OwnImpedanceOf(memo.PrimAt(on), mode); });
-            AddReferred(sum, z, ratios, ratios * ratios);
-            memo.ApplyRatio(on, ratios);
-        });
-        if (path.end == TFeedEnd::Loop) {
-            LoopError("Z", *path.loopAt);
-        }
-        return sum;
-    });
+    const std::uint32_t own = OwnImpedanceWhat(mode, context);
+    return PathSum(prim,
+        {TCalcQuantity::PathImpedance, mode, context.side, 2, "Z", [&](TCalcMemo::Number on) {
+             return memo.Serve({on, own}, [&] { return OwnImpedanceOf(memo.PrimAt(on), mode); });
+         }});
 }
 
 double OutputVoltage(const TPrimitive &prim)

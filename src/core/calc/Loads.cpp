@@ -3,6 +3,7 @@
 #include "core/calc/CalcInputs.h"
 #include "core/calc/CalcPass.h"
 #include "core/calc/Impedances.h"
+#include "core/calc/PathSums.h"
 #include "core/model/Elem.h"
 #include "core/model/Scheme.h"
 #include "core/model/Wire.h"
@@ -252,25 +253,15 @@ TComplex PathVoltageDrop(const TPrimitive &prim)
     const int side = context.side;
     const TCalcPass pass(prim.Scheme());
     TCalcMemo &memo = pass.Memo();
-    return Memoised(prim, TCalcQuantity::PathVoltageDrop, 0, side, context, [&] {
-        TComplex sum;
-        double ratios = 1;
-        // The own drop of a primitive on the path, as OwnVoltageDropOn keeps it.
-        const std::uint32_t ownWhat[2]
-            = {TCalcMemo::What(TCalcQuantity::OwnVoltageDrop, 0, 1, context),
-                TCalcMemo::What(TCalcQuantity::OwnVoltageDrop, 0, 2, context)};
-        const TFeedPath path = WalkFeeders(memo, prim, side, [&](TCalcMemo::Number on) {
-            const bool second = side == 2 && memo.IsCombine(on);
-            const TComplex drop = memo.Serve({on, ownWhat[second ? 1 : 0]},
-                [&] { return OwnVoltageDropOf(memo.PrimAt(on), second ? 2 : 1); });
-            AddReferred(sum, drop, ratios, ratios);
-            memo.ApplyRatio(on, ratios);
-        });
-        if (path.end == TFeedEnd::Loop) {
-            LoopError("dU", *path.loopAt);
-        }
-        return sum;
-    });
+    // The own drop of a primitive on the path, as OwnVoltageDropOn keeps it.
+    const std::uint32_t ownWhat[2] = {TCalcMemo::What(TCalcQuantity::OwnVoltageDrop, 0, 1, context),
+        TCalcMemo::What(TCalcQuantity::OwnVoltageDrop, 0, 2, context)};
+    return PathSum(
+        prim, {TCalcQuantity::PathVoltageDrop, 0, side, 1, "dU", [&](TCalcMemo::Number on) {
+                   const bool second = side == 2 && memo.IsCombine(on);
+                   return memo.Serve({on, ownWhat[second ? 1 : 0]},
+                       [&] { return OwnVoltageDropOf(memo.PrimAt(on), second ? 2 : 1); });
+               }});
 }
 
 double LoadedVoltage(const TPrimitive &prim)

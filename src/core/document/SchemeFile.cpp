@@ -23,15 +23,32 @@ int GaugeValue(size_t value)
 std::vector<std::string> SchemeFileLines(
     const TScheme &scheme, const std::function<void(int)> &step)
 {
+    std::vector<std::string> lines;
+    ForEachSchemeFileLine(
+        scheme, [&](const std::string &line) { lines.push_back(line); }, step);
+    return lines;
+}
+
+void ForEachSchemeFileLine(const TScheme &scheme,
+    const std::function<void(const std::string &)> &line, const std::function<void(int)> &step)
+{
     // The kept records go back where the file had them, after the object read before them.
     const KeptRecords &kept = scheme.Kept();
+    // The lines of one record, handed on and forgotten before the next.
     std::vector<std::string> lines;
+    const auto handOn = [&] {
+        for (const std::string &text : lines)
+            line(text);
+        lines.clear();
+    };
     lines.emplace_back(kPrimitivesSection);
     kept.Records().AppendAfter(nullptr, lines);
+    handOn();
     int written = 0;
     const auto record = [&](const TSchemeObject &object) {
         ObjectToText(object, lines, Point {}, false);
         kept.Records().AppendAfter(&object, lines);
+        handOn();
         step(++written);
     };
     for (const auto &prim : scheme.Elems().Items())
@@ -41,22 +58,47 @@ std::vector<std::string> SchemeFileLines(
     for (const auto &decoration : scheme.Decorations())
         record(*decoration);
     kept.Records().AppendOrphans(lines);
+    handOn();
 
     scheme.Host().ShowStatus("Сохранение взаимосвязей...");
     lines.emplace_back(kLinksSection);
     kept.LinkRecords().AppendAfter(nullptr, lines);
+    handOn();
     const std::initializer_list<const TPrimitives *> collections
         = {&scheme.Elems(), &scheme.Wires()};
     for (const TPrimitives *collection : collections) {
         for (const auto &prim : collection->Items()) {
             LinkRecordToText(*prim, lines);
             kept.LinkRecords().AppendAfter(prim.get(), lines);
+            handOn();
             step(++written);
         }
     }
     kept.LinkRecords().AppendOrphans(lines);
-    return lines;
+    handOn();
 }
+
+namespace {
+
+// The file's text goes out as it is made: a save needs little memory beyond the scheme's own.
+TextWriteResult WriteSchemeText(
+    const TScheme &scheme, const std::string &path, ProgressScope &gauge)
+{
+    TextWriteResult result;
+    std::optional<TextLineWriter> writer = TextLineWriter::Create(path, &result.error);
+    // A target that cannot be written still sees the save run through, with its progress and
+    // messages, as when the text was made before the file.
+    ForEachSchemeFileLine(
+        scheme,
+        [&](const std::string &line) {
+            if (writer)
+                writer->Add(line);
+        },
+        [&](int written) { gauge.Step(written); });
+    return writer ? writer->Finish() : result;
+}
+
+} // namespace
 
 int SaveScheme(TSchemeDocument &document, const std::string &path, ReadOnlyTarget readOnly)
 {
@@ -76,9 +118,7 @@ int SaveScheme(TSchemeDocument &document, const std::string &path, ReadOnlyTarge
         const int records = scheme.Elems().Count() + scheme.Wires().Count();
         ProgressScope gauge(
             host, 0, GaugeValue(2 * static_cast<size_t>(records) + scheme.Decorations().size()));
-        const std::vector<std::string> lines
-            = SchemeFileLines(scheme, [&](int written) { gauge.Step(written); });
-        const TextWriteResult written = WriteTextLines(path, lines);
+        const TextWriteResult written = WriteSchemeText(scheme, path, gauge);
         if (!written.ok) {
             result = written.error.number;
             host.ShowStatusError("Ошибка создания " + path + ": " + written.error.reason);

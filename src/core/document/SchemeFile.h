@@ -13,6 +13,9 @@ namespace velmora {
 // after each record with the number of records written.
 std::vector<std::string> SchemeFileLines(
     const TScheme &scheme, const std::function<void(int)> &step);
+// The same lines handed on one record at a time, so that a save holds no more than one.
+void ForEachSchemeFileLine(const TScheme &scheme,
+    const std::function<void(const std::string &)> &line, const std::function<void(int)> &step);
 
 // What a save does with a read-only file in its place: ask the user whether to replace it
 // anyway, as editors do, or replace it (the file keeps its permissions).

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <deque>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -19,12 +20,13 @@ constexpr int kRowHeight = 80;
 // Each feeder of a bus turns towards its column on its own height, this far below the last.
 constexpr int kRunSpacing = 4;
 
-// One element of the tree: what it is and where its feeders go.
+// One element of the tree: what it is and where its feeders go. The tree may be as deep as
+// it has elements (a chain), so it is walked with explicit stacks, never by recursion.
 struct Node
 {
     const TKind *kind = nullptr;
     int level = 0;
-    std::vector<std::unique_ptr<Node>> children;
+    std::vector<Node *> children;
     TElem *elem = nullptr;
     int column = 0;
 };
@@ -52,25 +54,26 @@ public:
         const int budget = std::max(shape_.elements - 3, 2);
         int depth = shape_.depth;
         int fanOut = 8;
-        if (depth <= 0) {
+        if (shape_.chain) {
+            depth = (budget + 1) / 2;
+        } else if (depth <= 0) {
             depth = 1;
             while (Capacity(fanOut, depth) < budget)
                 ++depth;
         }
-        fanOut = 2;
+        fanOut = shape_.chain ? 1 : 2;
         while (Capacity(fanOut, depth) < budget)
             ++fanOut;
 
-        Node root {source, 0, {}, nullptr, 0};
+        Node &root = nodes_.emplace_back(Node {source, 0, {}, nullptr, 0});
         Node *top = &root;
         if (trans != nullptr)
             top = Add(*top, trans);
         Node *mainBus = Add(*top, bus_);
         remaining_ = budget;
         Grow({mainBus}, depth, fanOut);
-        int column = 0;
-        AssignColumns(root, column);
-        LevelTops(root);
+        AssignColumns(root);
+        LevelTops();
         Place(root);
         Connect(root);
     }
@@ -92,9 +95,9 @@ private:
 
     Node *Add(Node &parent, const TKind *kind)
     {
-        parent.children.push_back(
-            std::make_unique<Node>(Node {kind, parent.level + 1, {}, nullptr, 0}));
-        return parent.children.back().get();
+        Node *child = &nodes_.emplace_back(Node {kind, parent.level + 1, {}, nullptr, 0});
+        parent.children.push_back(child);
+        return child;
     }
 
     // Breadth first, so that a budget that runs out leaves a balanced tree.
@@ -117,46 +120,54 @@ private:
         }
     }
 
-    void AssignColumns(Node &node, int &column)
+    // One column per leaf, left to right; a node stands over its first child.
+    static void AssignColumns(Node &root)
     {
-        if (node.children.empty()) {
-            node.column = column++;
-            return;
+        int column = 0;
+        std::vector<std::pair<Node *, size_t>> stack {{&root, 0}};
+        while (!stack.empty()) {
+            auto &[node, next] = stack.back();
+            if (next < node->children.size()) {
+                Node *child = node->children[next++];
+                stack.emplace_back(child, 0);
+                continue;
+            }
+            node->column = node->children.empty() ? column++ : node->children.front()->column;
+            stack.pop_back();
         }
-        for (auto &child : node.children)
-            AssignColumns(*child, column);
-        node.column = node.children.front()->column;
     }
 
     // Each row is as far below the one above as the feeders of the widest bus there need.
-    void LevelTops(const Node &root)
+    void LevelTops()
     {
         std::vector<int> runs;
-        const auto visit = [&](const auto &self, const Node &node) -> void {
+        for (const Node &node : nodes_) {
             if (static_cast<int>(runs.size()) <= node.level)
                 runs.resize(static_cast<size_t>(node.level) + 1, 1);
             runs[static_cast<size_t>(node.level)] = std::max(
                 runs[static_cast<size_t>(node.level)], static_cast<int>(node.children.size()));
-            for (const auto &child : node.children)
-                self(self, *child);
-        };
-        visit(visit, root);
+        }
         tops_.assign(runs.size() + 1, kMargin);
         for (size_t level = 1; level < tops_.size(); ++level)
             tops_[level] = tops_[level - 1] + kRowHeight + kRunSpacing * runs[level - 1];
     }
 
-    void Place(Node &node)
+    // Parents before their children, in the order of the feeders.
+    void Place(Node &root)
     {
-        node.elem = scheme_.Elems().AddElem(node.kind,
-            {kMargin + node.column * kColumnWidth, tops_[static_cast<size_t>(node.level)]});
-        if (node.elem->InputCount() > 0)
-            node.elem->AddPin({InputX(node), 0});
-        Values(node);
-        for (int i = 1; i <= node.elem->LabelCount(); ++i)
-            node.elem->SetMarkStates(i, true, true, false);
-        for (auto &child : node.children)
-            Place(*child);
+        std::vector<Node *> stack {&root};
+        while (!stack.empty()) {
+            Node &node = *stack.back();
+            stack.pop_back();
+            node.elem = scheme_.Elems().AddElem(node.kind,
+                {kMargin + node.column * kColumnWidth, tops_[static_cast<size_t>(node.level)]});
+            if (node.elem->InputCount() > 0)
+                node.elem->AddPin({InputX(node), 0});
+            Values(node);
+            for (int i = 1; i <= node.elem->LabelCount(); ++i)
+                node.elem->SetMarkStates(i, true, true, false);
+            stack.insert(stack.end(), node.children.rbegin(), node.children.rend());
+        }
     }
 
     static int InputX(const Node &node)
@@ -200,13 +211,20 @@ private:
         }
     }
 
-    void Connect(Node &node)
+    // Each feeder's wire, then everything below it, feeder by feeder.
+    void Connect(Node &root)
     {
-        const int count = static_cast<int>(node.children.size());
-        for (int j = 0; j < count; ++j) {
-            Node &child = *node.children[static_cast<size_t>(j)];
-            Wire(node, child, j, count);
-            Connect(child);
+        std::vector<std::pair<Node *, size_t>> stack {{&root, 0}};
+        while (!stack.empty()) {
+            auto &[node, next] = stack.back();
+            if (next == node->children.size()) {
+                stack.pop_back();
+                continue;
+            }
+            const int j = static_cast<int>(next++);
+            Node &child = *node->children[static_cast<size_t>(j)];
+            Wire(*node, child, j, static_cast<int>(node->children.size()));
+            stack.emplace_back(&child, 0);
         }
     }
 
@@ -262,6 +280,7 @@ private:
     const TKind *cable_ = nullptr;
     const TKind *jumper_ = nullptr;
     std::vector<const TKind *> loads_;
+    std::deque<Node> nodes_;
     std::vector<int> tops_;
     int remaining_ = 0;
     size_t counter_ = 0;

@@ -12,6 +12,10 @@ struct TDrawingShape
     // Levels of distribution buses below the substation's bus; 0 chooses as many as keep each
     // bus at no more than eight feeders.
     int depth = 0;
+    // One feeder after the other: every bus feeds a single breaker and the bus of the next
+    // level, the last one a consumer, so that the feeding path is as deep as the scheme is
+    // large (depth is then ignored).
+    bool chain = false;
 };
 
 // Builds, into an empty scheme, a radial network as a drawing a user could have made (the

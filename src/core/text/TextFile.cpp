@@ -409,6 +409,43 @@ std::string EncodeTextLines(const std::vector<std::string> &lines, bool *lossy)
     return bytes;
 }
 
+namespace {
+
+// Big enough that the system sees few writes, small beside any scheme worth streaming.
+constexpr size_t kWriteChunk = 1 << 20;
+
+} // namespace
+
+std::optional<TextLineWriter> TextLineWriter::Create(const std::string &path, FileError *error)
+{
+    std::optional<ReplacementFile> file = ReplacementFile::Create(path, error);
+    if (!file)
+        return std::nullopt;
+    return TextLineWriter(std::move(*file));
+}
+
+void TextLineWriter::Add(const std::string &line)
+{
+    buffer_ += Utf8ToCp1251(line, &result_.lossy);
+    buffer_ += "\r\n";
+    if (buffer_.size() >= kWriteChunk)
+        Flush();
+}
+
+void TextLineWriter::Flush()
+{
+    if (!failed_ && !buffer_.empty())
+        failed_ = !file_.Write(buffer_, &result_.error);
+    buffer_.clear();
+}
+
+TextWriteResult TextLineWriter::Finish()
+{
+    Flush();
+    result_.ok = !failed_ && file_.Commit(&result_.error);
+    return result_;
+}
+
 TextWriteResult WriteTextLines(const std::string &path, const std::vector<std::string> &lines)
 {
     TextWriteResult result;

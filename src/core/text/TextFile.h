@@ -105,6 +105,32 @@ struct TextWriteResult
 // them atomically.
 TextWriteResult WriteTextLines(const std::string &path, const std::vector<std::string> &lines);
 
+// UTF-8 lines written one at a time, as WriteTextLines writes them all at once: converted to
+// code page 1251 with CR LF after each and gathered in a buffer of a bounded size that goes to
+// a ReplacementFile whenever it fills, so that a large text is never held whole. The target is
+// replaced by Finish only, once every line has been written; a writer destroyed before that
+// leaves it as it was.
+class TextLineWriter
+{
+public:
+    // None (the reason in error) when the target may not be replaced or the temporary file
+    // cannot be created.
+    static std::optional<TextLineWriter> Create(const std::string &path, FileError *error);
+
+    void Add(const std::string &line);
+    // Writes what is left and replaces the target; the first failure of any write decides.
+    TextWriteResult Finish();
+
+private:
+    explicit TextLineWriter(ReplacementFile file) : file_(std::move(file)) { }
+    void Flush();
+
+    ReplacementFile file_;
+    std::string buffer_;
+    TextWriteResult result_;
+    bool failed_ = false;
+};
+
 // The same text as bytes, for callers that write elsewhere (the clipboard, tests).
 std::string EncodeTextLines(const std::vector<std::string> &lines, bool *lossy = nullptr);
 

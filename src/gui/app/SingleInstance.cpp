@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QThread>
@@ -12,7 +14,9 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -27,7 +31,9 @@ namespace velmora {
 namespace {
 
 constexpr int kHeaderBytes = 8;
-constexpr char kAnswer = '\1';
+// The answers: the window has the path; the path waits for the window being built.
+constexpr char kTaken = '\1';
+constexpr char kWaiting = '\2';
 
 QByteArray HandOffMessage(const QByteArray &path)
 {
@@ -119,14 +125,138 @@ bool MakePrivateFolder(const QString &folder)
 
 } // namespace
 
+// The receiving end, on the instance's own thread: it accepts the connections of this user,
+// reads each hand-off and answers it, whatever the window is busy with. A taken path goes to
+// the window through `taken`, which the window's thread runs when it is free.
+class SingleInstance::Receiver : public QObject
+{
+public:
+    explicit Receiver(std::function<void(const QString &)> taken)
+        : server_(new QLocalServer(this)), taken_(std::move(taken))
+    {
+        server_->setSocketOptions(QLocalServer::UserAccessOption);
+        connect(server_, &QLocalServer::newConnection, this, [this] { Accept(); });
+    }
+
+    bool Listen(const QString &name) { return server_->listen(name); }
+    void SetReadTimeout(int ms) { readTimeoutMs_ = ms; }
+
+    // From now on every hand-off is taken as it comes; those waiting are answered now, and
+    // their paths given back in the order they came (a sender that gave up meanwhile tries
+    // again or tells its user, and its path is dropped).
+    std::vector<QString> StartDelivery()
+    {
+        delivering_ = true;
+        std::vector<QString> paths;
+        for (const Waiting &w : waiting_) {
+            if (w.socket && w.socket->state() == QLocalSocket::ConnectedState) {
+                Answer(w.socket);
+                paths.push_back(w.path);
+            }
+        }
+        waiting_.clear();
+        return paths;
+    }
+
+private:
+    struct Waiting
+    {
+        QPointer<QLocalSocket> socket;
+        QString path;
+    };
+
+    // Answered before the window opens the path: opening the scheme may show message boxes
+    // that wait for the user, and the sender must not take that for an instance that does not
+    // answer.
+    static void Answer(QLocalSocket *socket)
+    {
+        socket->write(&kTaken, 1);
+        socket->flush();
+        socket->disconnectFromServer();
+    }
+
+    void Accept()
+    {
+        while (QLocalSocket *socket = server_->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+#ifdef Q_OS_UNIX
+            if (!PeerIsThisUser(socket->socketDescriptor())) {
+                socket->abort();
+                continue;
+            }
+#endif
+            // A sender that stops half-way must not keep its connection for ever.
+            auto *timeout = new QTimer(socket);
+            timeout->setSingleShot(true);
+            connect(timeout, &QTimer::timeout, socket, [socket] { socket->abort(); });
+            timeout->start(readTimeoutMs_);
+            auto received = std::make_shared<QByteArray>();
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket, received, timeout] {
+                received->append(socket->readAll());
+                QString path;
+                switch (ParseHandOff(*received, &path)) {
+                case Parse::Incomplete:
+                    return;
+                case Parse::Rejected:
+                    socket->abort();
+                    return;
+                case Parse::Complete:
+                    break;
+                }
+                disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+                timeout->stop();
+                if (delivering_) {
+                    Answer(socket);
+                    taken_(path);
+                } else {
+                    socket->write(&kWaiting, 1);
+                    socket->flush();
+                    waiting_.push_back({socket, path});
+                }
+            });
+        }
+    }
+
+    QLocalServer *server_;
+    std::function<void(const QString &)> taken_;
+    int readTimeoutMs_ = 3000;
+    bool delivering_ = false;
+    std::vector<Waiting> waiting_;
+};
+
 SingleInstance::SingleInstance(const QString &name, const QString &folder, QObject *parent)
     : QObject(parent), name_(name), folder_(folder)
 {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Accept);
+    receiver_ = new Receiver([this](const QString &path) {
+        QMetaObject::invokeMethod(
+            this, [this, path] { Received(path); }, Qt::QueuedConnection);
+    });
+    receiver_->moveToThread(&thread_);
+    thread_.start();
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    // The receiver and its connections end on their own thread.
+    QMetaObject::invokeMethod(
+        receiver_, [receiver = receiver_] { delete receiver; }, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+}
+
+void SingleInstance::SetReadTimeout(int ms)
+{
+    QMetaObject::invokeMethod(
+        receiver_, [receiver = receiver_, ms] { receiver->SetReadTimeout(ms); },
+        Qt::BlockingQueuedConnection);
+}
+
+void SingleInstance::Received(const QString &path)
+{
+    emit activationRequested();
+    if (!path.isEmpty())
+        emit pathReceived(path);
+}
 
 QString SingleInstance::DefaultName()
 {
@@ -197,7 +327,9 @@ bool SingleInstance::Claim()
     }
     // The socket file of a crashed instance would make listening fail.
     QLocalServer::removeServer(ServerName());
-    server_.listen(ServerName());
+    const QString server = ServerName();
+    QMetaObject::invokeMethod(
+        receiver_, [&] { listening_ = receiver_->Listen(server); }, Qt::BlockingQueuedConnection);
     return true;
 }
 
@@ -231,64 +363,11 @@ SingleInstance::Start SingleInstance::ClaimOrHandOff(const QString &path, int ti
 
 void SingleInstance::StartDelivery()
 {
-    delivering_ = true;
-    std::vector<Waiting> waiting;
-    waiting.swap(waiting_);
-    for (const Waiting &w : waiting) {
-        // A sender that gave up meanwhile tries again or tells its user.
-        if (w.socket && w.socket->state() == QLocalSocket::ConnectedState)
-            Deliver(w.socket, w.path);
-    }
-}
-
-void SingleInstance::Deliver(QLocalSocket *socket, const QString &path)
-{
-    // Answered first: opening the scheme may show message boxes that wait for the user, and the
-    // sender must not take that for a running instance that does not answer.
-    socket->write(&kAnswer, 1);
-    socket->flush();
-    socket->disconnectFromServer();
-    emit activationRequested();
-    if (!path.isEmpty())
-        emit pathReceived(path);
-}
-
-void SingleInstance::Accept()
-{
-    while (QLocalSocket *socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-#ifdef Q_OS_UNIX
-        if (!PeerIsThisUser(socket->socketDescriptor())) {
-            socket->abort();
-            continue;
-        }
-#endif
-        // A sender that stops half-way must not keep its connection for ever.
-        auto *timeout = new QTimer(socket);
-        timeout->setSingleShot(true);
-        connect(timeout, &QTimer::timeout, socket, [socket] { socket->abort(); });
-        timeout->start(readTimeoutMs_);
-        auto received = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, received, timeout] {
-            received->append(socket->readAll());
-            QString path;
-            switch (ParseHandOff(*received, &path)) {
-            case Parse::Incomplete:
-                return;
-            case Parse::Rejected:
-                socket->abort();
-                return;
-            case Parse::Complete:
-                break;
-            }
-            disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-            timeout->stop();
-            if (delivering_)
-                Deliver(socket, path);
-            else
-                waiting_.push_back({socket, path});
-        });
-    }
+    std::vector<QString> paths;
+    QMetaObject::invokeMethod(
+        receiver_, [&] { paths = receiver_->StartDelivery(); }, Qt::BlockingQueuedConnection);
+    for (const QString &path : paths)
+        Received(path);
 }
 
 bool SingleInstance::HandOff(const QString &path, int timeoutMs) const
@@ -336,12 +415,21 @@ SingleInstance::Attempt SingleInstance::TryHandOff(
         if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
             return Attempt::NoAnswer;
     }
-    char answer = 0;
-    while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+    // Once the instance has the path waiting for its window, the time no longer counts: the
+    // path is opened when the window takes it, and the sender says so only then.
+    bool waiting = false;
+    for (;;) {
+        char answer = 0;
+        while (socket.getChar(&answer)) {
+            if (answer == kTaken)
+                return Attempt::Answered;
+            if (answer != kWaiting)
+                return Attempt::NoAnswer;
+            waiting = true;
+        }
+        if (!socket.waitForReadyRead(waiting ? -1 : static_cast<int>(deadline.remainingTime())))
             return Attempt::NoAnswer;
     }
-    return socket.getChar(&answer) && answer == kAnswer ? Attempt::Answered : Attempt::NoAnswer;
 }
 
 } // namespace velmora

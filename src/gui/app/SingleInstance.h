@@ -1,17 +1,15 @@
 #pragma once
 
 #include <QByteArray>
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
-#include <vector>
 
 class QDeadlineTimer;
-class QLocalSocket;
 
 namespace velmora {
 
@@ -26,9 +24,14 @@ namespace velmora {
 //
 // A hand-off is: the tag 1978 and the length of the path as unsigned 32-bit little-endian
 // numbers, then the path in UTF-8 without a terminating zero. A zero length only brings the
-// running window to the front. The running instance answers one byte once its window has taken
-// the path, so that the sender ends only after its scheme has been passed on; hand-offs that
-// arrive while the window is still being built wait for it (see StartDelivery).
+// running window to the front. The running instance answers one byte 1 once its window has
+// taken the path (it opens it as soon as it is free), so that the sender ends only after its
+// scheme has been passed on; hand-offs that arrive while the window is still being built wait
+// for it (see StartDelivery), and are told so at once with a byte 2.
+//
+// Hand-offs are received on a thread of their own: a window busy for minutes (opening a huge
+// scheme, running a check) still takes them at once and opens them when it is free, and a
+// sender never gives up on a scheme that is then opened.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -65,12 +68,13 @@ public:
     // lock cannot be made at all or its folder cannot be trusted, so that the program still
     // starts (on its own, without listening).
     bool Claim();
-    bool IsListening() const { return server_.isListening(); }
+    bool IsListening() const { return listening_; }
     QString ServerName() const;
 
     // Hands a path (or nothing, "") to the running instance and waits for its answer. A
     // relative path is made absolute first: the receiver has another current folder. False
-    // when no instance answered in time.
+    // when no instance answered in time; once the instance has said that its window is still
+    // being built, the sender waits for as long as the instance keeps the connection.
     bool HandOff(const QString &path, int timeoutMs = 5000) const;
 
     // The program entry: claims, or hands the path to the running instance. Two starts at the
@@ -84,7 +88,7 @@ public:
     void StartDelivery();
 
     // How long a started hand-off may take to arrive before the connection is dropped.
-    void SetReadTimeout(int ms) { readTimeoutMs_ = ms; }
+    void SetReadTimeout(int ms);
 
     static QString AbsoluteSchemePath(const QString &path);
 
@@ -93,6 +97,7 @@ signals:
     void pathReceived(const QString &path);
 
 private:
+    class Receiver;
     enum class Attempt
     {
         NotConnected,
@@ -100,22 +105,16 @@ private:
         Answered,
     };
     Attempt TryHandOff(const QByteArray &message, const QDeadlineTimer &deadline) const;
-    void Accept();
-    void Deliver(QLocalSocket *socket, const QString &path);
-
-    struct Waiting
-    {
-        QPointer<QLocalSocket> socket;
-        QString path;
-    };
+    // On this object's thread: what a taken hand-off asks of the window.
+    void Received(const QString &path);
 
     QString name_;
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer server_;
-    int readTimeoutMs_ = 3000;
-    bool delivering_ = false;
-    std::vector<Waiting> waiting_;
+    // The receiver lives on the thread; both go with this object.
+    QThread thread_;
+    Receiver *receiver_ = nullptr;
+    bool listening_ = false;
 };
 
 } // namespace velmora

@@ -60,7 +60,6 @@ PreviewDialog::PreviewDialog(GuiProgram &program, TSchemeEditor &editor, QWidget
 
     // Nothing is previewed highlighted.
     editor.Selection().ClearSelection();
-    controls_ = editor.Controls();
     extent_ = editor.SchemeExtent();
     const auto grid = GridOf(program, extent_);
     const int count = grid
@@ -175,7 +174,9 @@ void PreviewDialog::DrawSheet(QPainter &painter, QSize imageSize)
         if (settings.showPageMargins)
             PaintCutLine(painter, target, 1);
         const std::int64_t page = std::clamp<std::int64_t>(Page(), 1, grid->Count());
-        PaintPage(painter, target, controls_, grid->PageRect(page),
+        // The page's own controls, from the window's index.
+        const Rect pageRect = grid->PageRect(page);
+        PaintPage(painter, target, editor_->Controls(pageRect), pageRect,
             PaintLook::FromSettings(settings), pictures_, settings.printColorDepth, {1, 1});
     }
     painter.restore();

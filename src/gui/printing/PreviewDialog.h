@@ -54,9 +54,8 @@ protected:
 
 private:
     GuiProgram *program_;
-    TSchemeEditor *editor_;
     // The scheme does not change while the window is open.
-    std::vector<TControl> controls_;
+    TSchemeEditor *editor_;
     Point extent_;
     PictureCache pictures_;
     void SizeImage();

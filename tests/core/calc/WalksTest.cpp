@@ -4,6 +4,7 @@
 // pass serves every request with exactly the text and the status errors the request gives
 // alone. Model level: TScheme with test kinds.
 
+#include "core/calc/CalcInputs.h"
 #include "core/calc/CalcPass.h"
 #include "core/calc/Impedances.h"
 #include "core/calc/Loads.h"
@@ -191,6 +192,123 @@ TEST_F(Walks, LongChainIsWalkedBothWays)
     EXPECT_EQ(OutputVoltage(*last), 400);
     EXPECT_TRUE(Near(TComplex(0, 0.0016), PathImpedance(*last, 3)));
     EXPECT_EQ(TotalLoad(source), TComplex(1000.0 * kLength, 0));
+    EXPECT_TRUE(host.StatusErrors().empty()) << host.Dump();
+}
+
+// The sums along a feeding path are taken from the feeder's sum, in any order of requests:
+// they agree with the term-by-term sum from the start up, every term divided by the ratios
+// met before it (their square for impedances), also where a ratio of 0 stops the division for
+// everything above it.
+TEST_F(Walks, PathSumsOfAChainAgreeWithTheTermByTermSum)
+{
+    struct Case
+    {
+        const char *name;
+        const char *ratioHalfway;
+    };
+    for (const Case &c : {Case {"every ratio 2", "2"}, Case {"a ratio of 0 halfway", "0"}}) {
+        SCOPED_TRACE(c.name);
+        scheme = std::make_unique<TScheme>(host, library);
+        host.Clear();
+        TElem *last = &Source("10000", "200");
+        std::vector<const TPrimitive *> chain {last};
+        constexpr int kTransformers = 8;
+        for (int t = 0; t < kTransformers; ++t) {
+            TElem &transformer = ChainElem("T");
+            Set(transformer, "K", t == kTransformers / 2 ? c.ratioHalfway : "2");
+            Set(transformer, "R", "0.01");
+            Set(transformer, "X", "0.02");
+            chain.push_back(&Cable(*last, transformer, "35", "10"));
+            chain.push_back(&transformer);
+            last = &transformer;
+            for (int i = 0; i < 20; ++i) {
+                TElem &load = ChainElem("Н");
+                Set(load, "P", "1");
+                Set(load, "cosф", "0.9");
+                chain.push_back(&Cable(*last, load, "50", std::to_string(5 + i)));
+                chain.push_back(&load);
+                last = &load;
+            }
+        }
+        const auto termByTerm = [](const TPrimitive &start, int power, auto own) {
+            TComplex sum;
+            double ratios = 1;
+            for (const TPrimitive *on = &start; on != nullptr; on = Feeder(*on)) {
+                const TComplex term = own(*on);
+                sum += ratios != 0 ? term / (power == 2 ? ratios * ratios : ratios) : term;
+                ratios *= InputReal(*on, pos::kRatio).value_or(1);
+                if (on->TypeCode() == kTypeSource) {
+                    break;
+                }
+            }
+            return sum;
+        };
+        std::vector<TComplex> impedances;
+        std::vector<TComplex> drops;
+        {
+            // The own drops need the loads below; a pass keeps those.
+            const TCalcPass reference(*scheme);
+            for (const TPrimitive *prim : chain) {
+                impedances.push_back(
+                    termByTerm(*prim, 2, [](const TPrimitive &on) { return OwnImpedance(on, 3); }));
+                drops.push_back(
+                    termByTerm(*prim, 1, [](const TPrimitive &on) { return OwnVoltageDrop(on); }));
+            }
+        }
+        for (const bool fromTheEnd : {false, true}) {
+            TCalcPass pass(*scheme);
+            for (size_t i = 0; i < chain.size(); ++i) {
+                const size_t at = fromTheEnd ? chain.size() - 1 - i : i;
+                EXPECT_TRUE(Near(impedances[at], PathImpedance(*chain[at], 3)))
+                    << chain[at]->Name();
+                EXPECT_TRUE(Near(drops[at], PathVoltageDrop(*chain[at]))) << chain[at]->Name();
+            }
+        }
+        EXPECT_TRUE(host.StatusErrors().empty()) << host.Dump();
+    }
+}
+
+// A long chain without protective devices below the first breaker: every zone runs to the
+// end of the chain. Within a pass the zones below are kept and reused, in any order of
+// requests, with the values each request gives alone (the transformer halfway refers the
+// zones below it by its ratio).
+TEST_F(Walks, ZonesOfAnUnprotectedChainAgreeInAPassWithSingleRequests)
+{
+    TElem *last = &Source("10000", "200");
+    TElem &breaker = ChainElem("QF");
+    Set(breaker, "Iуст", "100");
+    Cable(*last, breaker, "50", "10");
+    last = &breaker;
+    std::vector<const TPrimitive *> chain {&breaker};
+    // Single requests outside a pass walk every path afresh: a short chain keeps them quick.
+    for (int i = 0; i < 40; ++i) {
+        TElem &next = ChainElem(i == 20 ? "T" : "РУ");
+        if (i == 20) {
+            Set(next, "K", "25");
+            Set(next, "R", "0.01");
+            Set(next, "X", "0.02");
+        }
+        chain.push_back(&Cable(*last, next, "35", std::to_string(5 + i % 7)));
+        chain.push_back(&next);
+        last = &next;
+    }
+    std::vector<double> alone;
+    for (const TPrimitive *prim : chain) {
+        for (const int depth : {1, 2}) {
+            alone.push_back(ZoneFaultCurrent(*prim, depth));
+        }
+    }
+    for (const bool fromTheEnd : {false, true}) {
+        TCalcPass pass(*scheme);
+        for (size_t i = 0; i < chain.size(); ++i) {
+            const size_t at = fromTheEnd ? chain.size() - 1 - i : i;
+            for (const int depth : {1, 2}) {
+                EXPECT_EQ(ZoneFaultCurrent(*chain[at], depth),
+                    alone[2 * at + static_cast<size_t>(depth - 1)])
+                    << chain[at]->Name() << " depth " << depth;
+            }
+        }
+    }
     EXPECT_TRUE(host.StatusErrors().empty()) << host.Dump();
 }
 

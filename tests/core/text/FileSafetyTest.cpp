@@ -162,6 +162,41 @@ TEST_F(FileSafety, AReplacementNotCommittedLeavesTheTargetAsItWas)
     EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string> {"out.pdf"});
 }
 
+// A text written line by line, several times the writer's buffer: the same bytes as the text
+// encoded whole, and the old file whole until the last line is in and the writer finishes.
+TEST_F(FileSafety, ALineWriterReplacesTheTargetOnlyWhenFinished)
+{
+    const std::string target = Write("scheme.vlm", "old scheme");
+    std::vector<std::string> lines;
+    for (int i = 0; i < 120000; ++i)
+        lines.push_back("Примитив " + std::to_string(i) + (i == 7 ? " ∑" : ""));
+    {
+        auto writer = TextLineWriter::Create(target, nullptr);
+        ASSERT_TRUE(writer);
+        for (const std::string &line : lines)
+            writer->Add(line);
+        EXPECT_EQ(ReadFileBytes(target), "old scheme");
+    }
+    EXPECT_EQ(ReadFileBytes(target), "old scheme");
+    EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string> {"scheme.vlm"});
+
+    auto writer = TextLineWriter::Create(target, nullptr);
+    ASSERT_TRUE(writer);
+    for (const std::string &line : lines)
+        writer->Add(line);
+    const TextWriteResult result = writer->Finish();
+    EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(result.lossy);
+    bool lossy = false;
+    EXPECT_EQ(ReadFileBytes(target), EncodeTextLines(lines, &lossy));
+    EXPECT_EQ(NamesIn(folder_.Path()), std::vector<std::string> {"scheme.vlm"});
+
+    // A folder that cannot take the temporary file: no writer, and the reason.
+    FileError error;
+    EXPECT_FALSE(TextLineWriter::Create(folder_.PathOf("no/such/folder.vlm"), &error));
+    EXPECT_FALSE(error.reason.empty());
+}
+
 TEST_F(FileSafety, AFileIsReadOnlyWhenNoOneMayWriteToIt)
 {
     const std::string file = Write("a.vlm", "x");
