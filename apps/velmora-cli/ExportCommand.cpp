@@ -51,17 +51,12 @@ bool SavePng(PaintedScheme &scheme, const std::string &path, CliHost &host)
     TSchemeEditor &editor = scheme.Editor();
     editor.Selection().ClearSelection();
     const Point extent = editor.SchemeExtent();
-    QImage picture(std::max(extent.x, 1), std::max(extent.y, 1), QImage::Format_RGB32);
+    QImage picture;
     PictureCache pictures;
-    int top = 0;
-    const bool drawn = !picture.isNull()
-        && RenderPictureStrips(editor.Controls(), extent,
-            PaintLook::FromSettings(scheme.Settings()), pictures, 0, [&](const QImage &strip) {
-                QPainter painter(&picture);
-                painter.drawImage(0, top, strip);
-                top += strip.height();
-                return true;
-            });
+    const ControlsInRect controlsIn = [&](const Rect &area) { return editor.Controls(area); };
+    const bool drawn = PaintPictureTile(picture, controlsIn,
+        {0, 0, std::max(extent.x, 1), std::max(extent.y, 1)},
+        PaintLook::FromSettings(scheme.Settings()), pictures);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

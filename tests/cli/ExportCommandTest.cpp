@@ -50,6 +50,29 @@ TEST_F(ExportCommandTest, WritesTheBitmapInTheDepthAsked)
     }
 }
 
+// The extension chooses the format; every other name keeps the bitmap.
+TEST_F(ExportCommandTest, TheExtensionChoosesTheFormat)
+{
+    const struct
+    {
+        const char *name;
+        std::string magic;
+    } cases[] = {
+        {"scheme.png", "\x89PNG"},
+        {"scheme.PDF", "%PDF"},
+        {"scheme.svg", "<?xml"},
+        {"scheme.dxf", "999\r\nVelmora"},
+        {"scheme.picture", "BM"},
+    };
+    for (const auto &c : cases) {
+        const fs::path out = dir / c.name;
+        const CliRun run = Run({"export", scheme, out.string()});
+        ASSERT_EQ(run.exitCode, 0) << c.name << run.err;
+        EXPECT_EQ(ReadAll(out).substr(0, c.magic.size()), c.magic) << c.name;
+    }
+    EXPECT_EQ(Run({"export", scheme, (dir / "x.pdf").string(), "--depth", "8"}).exitCode, 2);
+}
+
 TEST_F(ExportCommandTest, BadUsageAndUnreadableInputExitWithTwo)
 {
     const std::string out = (dir / "scheme.bmp").string();
