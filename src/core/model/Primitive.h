@@ -132,6 +132,15 @@ public:
         std::string states;
     };
     const std::vector<KeptMark> &KeptMarks() const { return keptMarks_; }
+    // A value whose text does not read as its parameter's type (a COMPLEX one): the text is
+    // what the slot shows and writes back, so that nothing of the file is lost, while the
+    // calculations take 0. Setting a readable value forgets it.
+    struct UnreadValue
+    {
+        int slot;
+        std::string text;
+    };
+    const std::vector<UnreadValue> &UnreadValues() const { return unread_; }
 
 protected:
     // Named as stored, or with a generated name when none is given.
@@ -177,6 +186,9 @@ private:
     // The holder of an own parameter slot 1..n, or none.
     const std::optional<TParamValue> *Holder(int slot) const;
     const TParamValue *StoredAt(int position) const;
+    // The unread text of the slot, or none.
+    const std::string *UnreadText(int slot) const;
+    void SetUnreadText(int slot, const std::string *text);
 
     TPrimitives *owner_;
     const TKind *kind_;
@@ -191,6 +203,7 @@ private:
     std::vector<std::optional<TParamValue>> values_;
     std::vector<KeptParamLine> keptParams_;
     std::vector<KeptMark> keptMarks_;
+    std::vector<UnreadValue> unread_;
     mutable TPassNumber passNumber_;
 };
 
