@@ -5,6 +5,7 @@
 #include "DocumentFixture.h"
 
 #include "core/document/SchemeFile.h"
+#include "core/document/Transfer.h"
 #include "core/model/Elem.h"
 #include "core/model/NameRule.h"
 #include "core/model/Wire.h"
@@ -123,6 +124,27 @@ TEST_F(ReadNames, TwoElementsOfOneNameAreAFaultAndBothStay)
         << Joined(lines);
     EXPECT_TRUE(report.HasFaults());
     EXPECT_NE(report.Message(20).find("Схема прочитана с ошибками"), std::string::npos);
+}
+
+TEST_F(ReadNames, PastedCopiesOfOddlyNamedPrimitivesGetNewNamesByTheRuleAndKeepTheirLinks)
+{
+    ReadLines(FeederLines("Q1/2", "-К|1"));
+    for (TPrimitive *prim : {static_cast<TPrimitive *>(&Scheme().Elems().Elem(0)),
+             static_cast<TPrimitive *>(&Scheme().Wires().Wire(0))})
+        prim->SetSelected(true);
+    TClipboard clipboard;
+    CopySelection(Scheme(), clipboard);
+    Scheme().Selection().ClearSelection();
+    PasteClipboard(*document, clipboard, {500, 500});
+    ASSERT_EQ(Scheme().Elems().Count(), 2);
+    ASSERT_EQ(Scheme().Wires().Count(), 2);
+    const TElem &elem = Scheme().Elems().Elem(1);
+    const TWire &cable = Scheme().Wires().Wire(1);
+    for (const std::string &name : {elem.Name(), cable.Name()})
+        EXPECT_FALSE(NewNameFault(name)) << name;
+    EXPECT_EQ(cable.StartElem(), &elem);
+    EXPECT_EQ(elem.PinLink(2), &cable);
+    EXPECT_MODEL_SOUND(Scheme());
 }
 
 } // namespace
