@@ -193,24 +193,40 @@ bool UndoHistory::Push(std::optional<UndoRecord> step)
         // The file's scheme lay among the undone records, which go now.
         clean_.reset();
     }
-    const size_t capacity = settings_.historyCount;
-    const bool kept = step.has_value() && capacity != 0;
+    const bool kept = step.has_value() && (settings_.historyCount != 0 || holds_ > 0);
     if (kept) {
         records_.push_back(std::move(*step));
         ++pushedSteps_;
     }
-    if (records_.size() > capacity) {
-        const size_t dropped = records_.size() - capacity;
-        records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(dropped));
-        if (clean_) {
-            *clean_ -= static_cast<int>(dropped);
-            if (*clean_ < 0) {
-                clean_.reset();
-            }
-        }
+    if (holds_ == 0) {
+        Trim();
     }
     CommandsChanged();
     return kept;
+}
+
+void UndoHistory::Trim()
+{
+    const size_t capacity = settings_.historyCount;
+    if (records_.size() <= capacity) {
+        return;
+    }
+    const size_t dropped = records_.size() - capacity;
+    records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    if (clean_) {
+        *clean_ -= static_cast<int>(dropped);
+        if (*clean_ < 0) {
+            clean_.reset();
+        }
+    }
+}
+
+void UndoHistory::Release()
+{
+    if (holds_ > 0 && --holds_ == 0) {
+        Trim();
+        CommandsChanged();
+    }
 }
 
 std::string UndoHistory::ObjectName(const TSchemeObject &object)
