@@ -57,14 +57,11 @@ std::unordered_map<const TSchemeObject *, int> Indices(const Items &items)
 }
 
 // A primitive's property block: its parameter lines and mark lines with absolute positions,
-// without the pin or segment line that follows them.
+// without the pin or segment line that follows them. Their number is not the kind's: kept
+// lines add to it and parameters of the standards methods that are not given are left out.
 void WriteProperties(const TPrimitive &prim, std::vector<std::string> &data)
 {
-    std::vector<std::string> block;
-    prim.WriteText(block, false);
-    block.resize(
-        static_cast<size_t>(prim.Kind().ParamCount()) + static_cast<size_t>(prim.LabelCount()));
-    data.insert(data.end(), block.begin(), block.end());
+    prim.WritePropertyText(data);
 }
 
 // The positions of the selected objects among the objects, in the selection's order.

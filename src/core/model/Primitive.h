@@ -110,6 +110,11 @@ public:
     // name of a parameter, identifier for its value.
     std::string ExpandMask(const std::string &mask) const;
 
+    // The parameter lines (kept ones among them) and the mark lines as a file holds them, with
+    // absolute positions and without the pin or segment line: what a change of properties
+    // records and reads back.
+    void WritePropertyText(std::vector<std::string> &lines) const { WriteCommonText(lines, false); }
+
     // The kind's identifier and the name. The block of an element or a wire starts with the
     // parameter lines and the mark lines; relative, mark positions are taken from the
     // primitive's position.

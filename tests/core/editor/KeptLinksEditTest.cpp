@@ -3,7 +3,10 @@
 // neighbour does not take a kept record with it.
 #include "EditSessionFixture.h"
 
+#include "core/document/FieldRefresh.h"
 #include "core/document/SchemeFile.h"
+
+#include <algorithm>
 
 namespace velmora::test {
 namespace {
@@ -38,6 +41,27 @@ TEST_F(KeptLinksEdit, UndoingTheDeletionOfALinkedCableBringsItsLinkToTheKeptMoto
     RedoStep(*editor);
     UndoStep(*editor);
     EXPECT_EQ(SavedText(), before);
+}
+
+// The label's step holds the whole property block, the kept parameter line among the mark
+// lines: undone, the label is back where it was and nothing else has changed.
+TEST_F(KeptLinksEdit, ALabelDraggedOnAPrimitiveWithAKeptParameterLineIsUndoneExactly)
+{
+    std::vector<std::string> lines = Lines();
+    lines.insert(std::find(lines.begin(), lines.end(), "Z=0"), "МАТ=Al");
+    ReadSchemeLines(*document, lines);
+    // The captions, which the labels are grabbed by, as opening shows them.
+    RefreshFields(Scheme());
+    ASSERT_EQ(SavedLines(), lines);
+    const std::string before = SavedText();
+    Drag({127, 107}, {147, 127});
+    const std::string after = SavedText();
+    ASSERT_NE(after, before);
+    ASSERT_EQ(editor->History().Descriptions().back(), "Перемещение метки");
+    UndoStep(*editor);
+    EXPECT_EQ(SavedText(), before);
+    RedoStep(*editor);
+    EXPECT_EQ(SavedText(), after);
 }
 
 } // namespace
