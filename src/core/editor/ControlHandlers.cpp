@@ -163,10 +163,10 @@ void TSchemeEditor::ReleaseCaptured()
 {
     const EditorMode released = std::exchange(mode_, mode::Idle {});
     if (std::holds_alternative<mode::DraggingPin>(released)) {
-        CommitDragStep("Перемещение вывода");
+        CommitDragStep(released);
         host_->Repaint();
     } else if (std::holds_alternative<mode::DraggingSegment>(released)) {
-        CommitDragStep("Перемещение сегмента");
+        CommitDragStep(released);
     } else if (const auto *resizing = std::get_if<mode::Resizing>(&released)) {
         // A resize is not recorded in the history, but the scheme has changed.
         if (resizing->changed) {
@@ -176,7 +176,7 @@ void TSchemeEditor::ReleaseCaptured()
     } else if (const auto *moving = std::get_if<mode::Moving>(&released)) {
         // A label dragged alone is not a move of the selection.
         if (moving->control.type == ControlType::MarkLabel) {
-            CommitDragStep("Перемещение метки");
+            CommitDragStep(released);
         } else if (moving->track.dragged != Point {}) {
             // The moves so far marked the document changed; to the history it stands where
             // the drag began, so that undoing the move comes back to the clean point.
@@ -284,11 +284,14 @@ void TSchemeEditor::DragSegment(mode::DraggingSegment &segment, Point p)
     host_->Repaint();
 }
 
-void TSchemeEditor::CommitDragStep(const char *name)
+void TSchemeEditor::CommitDragStep(const EditorMode &drag)
 {
     if (!dragStep_.IsOpen()) {
         return;
     }
+    const char *name = std::holds_alternative<mode::DraggingPin>(drag) ? "Перемещение вывода"
+        : std::holds_alternative<mode::DraggingSegment>(drag) ? "Перемещение сегмента"
+                                                              : "Перемещение метки";
     dragStep_.Commit(*document_, name);
     SetSaved(false);
 }

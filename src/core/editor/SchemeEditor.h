@@ -173,8 +173,8 @@ private:
     void DragLabel(mode::Moving &moving, Point p);
     void DragSegment(mode::DraggingSegment &segment, Point p);
     void DragEdges(mode::Resizing &resizing, Point p);
-    // The release of a label, segment or pin drag: its changes become one step of that name.
-    void CommitDragStep(const char *name);
+    // The end of a label, segment or pin drag: its changes become one step named after it.
+    void CommitDragStep(const EditorMode &drag);
     void OpenDialog(const TControl &control);
 
     // Pin markers.

@@ -438,6 +438,26 @@ TEST_F(MouseEditing, EveryDragIsOneNamedStepUndoneAndRedoneExactly)
     }
 }
 
+// A label drag whose release never came (the window lost the mouse) is still one step once the
+// next press begins something else, and the next drag is a step of its own.
+TEST_F(MouseEditing, ADragWithoutItsReleaseEndsAsItsStepAtTheNextPress)
+{
+    Place("Q", {100, 300});
+    const std::string before = SavedText();
+    editor->MouseDown(MouseButton::Left, {}, {130, 310});
+    editor->MouseMove({}, {140, 300});
+    const std::string dragged = SavedText();
+    ASSERT_NE(dragged, before);
+    Place("Q", {300, 300});
+    const std::vector<std::string> steps = editor->History().Descriptions();
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps[steps.size() - 2], "Перемещение метки");
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), dragged);
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
+}
+
 // A move of the selection from a saved scheme, undone, is the saved scheme again.
 TEST_F(MouseEditing, UndoingAMoveFromASavedSchemeComesBackToTheCleanPoint)
 {
