@@ -6,7 +6,6 @@
 #include "core/model/Elem.h"
 #include "core/model/NameRule.h"
 #include "core/model/Wire.h"
-#include "core/text/Strings.h"
 
 #include <bit>
 #include <cstdint>
@@ -117,11 +116,10 @@ private:
 
 namespace {
 
-// A name as the report shows it: a name too long to read is shown by its start.
+// A name as the report shows it.
 std::string Shown(const std::string &name)
 {
-    constexpr size_t kShownChars = 40;
-    return "[" + (CharCount(name) > kShownChars ? LeftChars(name, kShownChars) + "…" : name) + "]";
+    return "[" + ShortenedName(name) + "]";
 }
 
 bool EndsWithColon(std::string_view line)

@@ -248,10 +248,7 @@ std::optional<std::string> TPrimitive::TypedFault(int slot, const std::string &t
         if (text.empty()) {
             return std::string("Имя не может быть пустым: по нему файл схемы связывает примитивы");
         }
-        // A name too long to be one is shown by its start.
-        constexpr size_t kShownChars = 40;
-        const std::string shown
-            = CharCount(text) > kShownChars ? LeftChars(text, kShownChars) + "…" : text;
+        const std::string shown = ShortenedName(text);
         if (auto fault = NewNameFault(text)) {
             return "Имя «" + shown + "»: " + *fault;
         }
