@@ -168,8 +168,8 @@ public:
     // history depth of 0 or 1 too. The last release trims the history to its capacity.
     void Hold() { ++holds_; }
     void Release();
-    // The scheme changed in a way no step records (a label or a segment dragged, a pin moved,
-    // a decoration resized): no position gives the file's scheme back any more.
+    // The scheme changed in a way no step records (a decoration resized, a pin added, a pin
+    // handed to an assembly): no position gives the file's scheme back any more.
     void ChangedOutside() { clean_.reset(); }
     // Where the scheme matched its file, if any position still does.
     std::optional<int> CleanPoint() const { return clean_; }
