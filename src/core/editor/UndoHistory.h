@@ -169,7 +169,8 @@ public:
     void Hold() { ++holds_; }
     void Release();
     // The scheme changed in a way no step records (a decoration resized, a pin added, a pin
-    // handed to an assembly): no position gives the file's scheme back any more.
+    // handed to an assembly, a short-circuit point placed): no position gives the file's scheme
+    // back any more.
     void ChangedOutside() { clean_.reset(); }
     // Where the scheme matched its file, if any position still does.
     std::optional<int> CleanPoint() const { return clean_; }
