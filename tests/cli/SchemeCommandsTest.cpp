@@ -185,6 +185,33 @@ TEST_F(SchemeCommands, RoundtripKeepsWhatTheLibraryCannotReadAndListsIt)
     EXPECT_EQ(run.err.find("ошибка в файле"), std::string::npos) << run.err;
 }
 
+// A name the parameter dialog would refuse for a new primitive (here one with "/", as older
+// files may hold) is kept as written: the copy is the same bytes, and the name is listed.
+TEST_F(SchemeCommands, RoundtripKeepsANameTheDialogWouldRefuseAndListsIt)
+{
+    std::string text = ReadAll(substation);
+    for (const std::string line : {":QF1\r\n", "\nQF1\r\n", "\nQF1:\r\n"}) {
+        const std::string renamed
+            = line.substr(0, line.find("QF1") + 3) + "/2" + line.substr(line.find("QF1") + 3);
+        ASSERT_NE(text.find(line), std::string::npos) << line;
+        for (size_t at = text.find(line); at != std::string::npos;
+             at = text.find(line, at + renamed.size()))
+            text.replace(at, line.size(), renamed);
+    }
+    const std::string in = Temp("odd-name.vlm");
+    std::ofstream(in, std::ios::binary) << text;
+    const CliRun run = Run({"roundtrip", in, Temp("out.vlm")});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(ReadAll(Temp("out.vlm")), text);
+    EXPECT_NE(run.err.find("warning: имя не годится для нового примитива, оставлено как в файле: "
+                           "[QF1/2]: в имени не может быть символа «/»"),
+        std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("ошибка в файле"), std::string::npos) << run.err;
+    // The primitive is the one of that name, with its links.
+    EXPECT_NE(Run({"values", in, "QF1/2"}).out.find("QF1/2\t0\tSN\tQF1/2\n"), std::string::npos);
+}
+
 TEST_F(SchemeCommands, RoundtripOfAFileCutInHalfWritesItAndListsTheFaults)
 {
     const std::string whole = ReadAll(substation);

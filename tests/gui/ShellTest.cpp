@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -265,6 +266,35 @@ TEST(EditorOptions, CancelChangesNothing)
             Click(dialog, "CancelBtn");
         })
         .Run([&] { MenuItem(fixture.Form(), "EditorItem")->trigger(); });
+    EXPECT_EQ(fixture.Form().Program().Settings(), before);
+}
+
+// A font whose name the settings and scheme files cannot spell (the fonts dialog lists faces
+// of any script) is refused at OK with its name, and the dialog stays open.
+TEST(EditorOptions, AFontTheFilesCannotNameIsRefusedAtOk)
+{
+    MainWindowFixture fixture;
+    TSettings &settings = fixture.Form().Program().Settings();
+    settings.inscriptionFont.name = "文泉驛";
+    const TSettings before = settings;
+    bool reopened = false;
+    DialogScript()
+        .Then<EditorOptionsDialog>([](EditorOptionsDialog &dialog) {
+            dialog.findChild<QSpinBox *>("WireWidthSpinEdit")->setValue(9);
+            Click(dialog, "OKBtn");
+        })
+        .Then<QMessageBox>([](QMessageBox &box) {
+            EXPECT_EQ(box.text().toStdString(),
+                "Шрифт «文泉驛»: символы «文», «泉», «驛» нельзя записать в файл схемы "
+                "(кодировка 1251)");
+            box.button(QMessageBox::Ok)->click();
+        })
+        .Then<EditorOptionsDialog>([&](EditorOptionsDialog &dialog) {
+            reopened = dialog.isVisible();
+            Click(dialog, "CancelBtn");
+        })
+        .Run([&] { MenuItem(fixture.Form(), "EditorItem")->trigger(); });
+    EXPECT_TRUE(reopened) << "the dialog stays open";
     EXPECT_EQ(fixture.Form().Program().Settings(), before);
 }
 

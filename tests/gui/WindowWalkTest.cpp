@@ -207,7 +207,7 @@ std::vector<DialogCase> DialogCases()
         {"EditorOptionsDialog",
             [none](WindowWalk &walk) {
                 return std::make_unique<EditorOptionsDialog>(
-                    TEditorOptions::From(walk.Settings()), none);
+                    TEditorOptions::From(walk.Settings()), walk.app.Form().Host(), none);
             },
             "Настройки редактора"},
         {"LibraryOptionsDialog",

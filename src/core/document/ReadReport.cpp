@@ -32,6 +32,16 @@ void SchemeReadReport::KeptParam(const std::string &primName, const std::string 
     Note(keptParams_, keptParamCount_, kListed, primName + ": " + line);
 }
 
+void SchemeReadReport::UnreadValue(const std::string &primName, const std::string &text)
+{
+    Note(unreadValues_, unreadValueCount_, kListed, primName + ": " + text);
+}
+
+void SchemeReadReport::OddName(const std::string &text)
+{
+    Note(oddNames_, oddNameCount_, kListed, text);
+}
+
 void SchemeReadReport::Fault(const std::string &text)
 {
     Note(faults_, faultCount_, kListed, text);
@@ -50,6 +60,10 @@ std::vector<std::string> SchemeReadReport::Lines() const
         lines, keptRecords_, keptRecordCount_, "вид не определен в библиотеке, запись сохранена: ");
     AppendList(lines, keptParams_, keptParamCount_,
         "параметр или пометка не определены в библиотеке, строка сохранена: ");
+    AppendList(lines, unreadValues_, unreadValueCount_,
+        "значение не прочитано, в расчете 0, текст сохранен: ");
+    AppendList(lines, oddNames_, oddNameCount_,
+        "имя не годится для нового примитива, оставлено как в файле: ");
     AppendList(lines, faults_, faultCount_, "ошибка в файле: ");
     return lines;
 }
@@ -85,6 +99,10 @@ std::string SchemeReadReport::Message(size_t maxLines) const
         keptRecords_, keptRecordCount_);
     section("Строки параметров и пометок, которых нет в библиотеке, сохранены без изменений",
         keptParams_, keptParamCount_);
+    section("Значения, которые не удалось прочитать, сохранены как в файле (в расчете они равны 0)",
+        unreadValues_, unreadValueCount_);
+    section("Имена, которые программа не дала бы новому примитиву, оставлены как в файле",
+        oddNames_, oddNameCount_);
     return text;
 }
 
@@ -100,6 +118,10 @@ std::string SchemeReadReport::StatusText() const
             + std::to_string(keptRecordCount_);
     if (keptParamCount_ > 0)
         text += "; строки параметров и пометок: " + std::to_string(keptParamCount_);
+    if (unreadValueCount_ > 0)
+        text += "; нечитаемые значения: " + std::to_string(unreadValueCount_);
+    if (oddNameCount_ > 0)
+        text += "; имена не по правилам: " + std::to_string(oddNameCount_);
     return text;
 }
 

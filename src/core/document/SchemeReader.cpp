@@ -4,6 +4,7 @@
 #include "core/document/Coordinates.h"
 #include "core/document/SchemeText.h"
 #include "core/model/Elem.h"
+#include "core/model/NameRule.h"
 #include "core/model/Wire.h"
 
 #include <bit>
@@ -115,6 +116,12 @@ private:
 
 namespace {
 
+// A name as the report shows it.
+std::string Shown(const std::string &name)
+{
+    return "[" + ShortenedName(name) + "]";
+}
+
 bool EndsWithColon(std::string_view line)
 {
     return !line.empty() && line.back() == ':';
@@ -164,8 +171,10 @@ void TSchemeReader::Read(TLineSource &source)
     if (line == kLinksSection)
         sawLinks_ = true;
     SettleSharedNames();
-    if (mode_ == TReadMode::File)
+    if (mode_ == TReadMode::File) {
+        CheckSharedNames();
         CheckCompleteness();
+    }
 }
 
 void TSchemeReader::Fault(const std::string &text)
@@ -202,6 +211,56 @@ void TSchemeReader::CheckCompleteness()
     }
     if (missing > kNamed)
         Fault("Нет записей ссылок ещё у " + std::to_string(missing - kNamed) + " примитивов");
+}
+
+void TSchemeReader::CheckName(const TPrimitive &prim, const std::string &storedName)
+{
+    if (storedName.empty()) {
+        Fault("Примитив вида [" + prim.Kind().Id() + "] записан без имени: ему дано имя ["
+            + prim.Name() + "]");
+        return;
+    }
+    // Files written before names were checked may hold any of these; the name is what links
+    // find the primitive by, so it stays. Length is a rule for new names only.
+    if (report_ != nullptr) {
+        if (const auto fault = NameFormatFault(storedName))
+            report_->OddName(Shown(storedName) + ": " + *fault);
+    }
+}
+
+void TSchemeReader::CheckSharedNames()
+{
+    // Links name primitives: of two elements (or two wires) of one name the links reach only
+    // the first. An element and a wire of one name are told apart by the order of their link
+    // records and the wires' ends, as files of older programs need; a new primitive could not
+    // be given such a name.
+    const TPrimitives &elems = scheme_.Elems();
+    const TPrimitives &wires = scheme_.Wires();
+    const KeptRecords &kept = scheme_.Kept();
+    std::unordered_set<std::string_view> reported;
+    const auto check = [&](const TPrimitives &own, const char *sort, bool withOther) {
+        reported.clear();
+        for (const auto &prim : own.Items()) {
+            const std::string &name = prim->Name();
+            const bool twice = own.NameTaken(name, prim.get());
+            const bool shared = withOther && wires.NameTaken(name, nullptr);
+            const bool keptToo = kept.HoldsName(name);
+            if ((!twice && !shared && !keptToo) || !reported.insert(name).second)
+                continue;
+            if (twice) {
+                Fault("Имя " + Shown(name) + " носят несколько " + sort
+                    + ": ссылки по нему ведут к первому");
+            } else if (keptToo) {
+                Fault("Имя " + Shown(name)
+                    + " носят примитив и запись вида, которого нет в библиотеке: ссылки по нему "
+                      "ведут к примитиву");
+            }
+            if (shared && report_ != nullptr)
+                report_->OddName(Shown(name) + ": это имя носят и элемент, и соединитель");
+        }
+    };
+    check(elems, "элементов", true);
+    check(wires, "соединителей", false);
 }
 
 void TSchemeReader::Step(const TLineSource &source)
@@ -300,7 +359,14 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
         return identifier;
     }
     std::string next = prim->ReadText(source, mode_ == TReadMode::Paste);
+    if (mode_ == TReadMode::File)
+        CheckName(*prim, name);
     if (report_ != nullptr) {
+        for (const TPrimitive::UnreadValue &unread : prim->UnreadValues())
+            report_->UnreadValue(prim->Name(),
+                prim->Kind().SlotId(unread.slot) + "=" + unread.text + " ("
+                    + prim->Kind().Catalogue().ParamField(prim->Kind().Param(unread.slot), 4)
+                    + ")");
         for (const TPrimitive::KeptParamLine &kept : prim->KeptParamLines())
             report_->KeptParam(prim->Name(), kept.line);
         for (size_t i = 0; i < prim->KeptMarks().size(); ++i)

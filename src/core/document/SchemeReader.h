@@ -77,6 +77,11 @@ private:
     void Fault(const std::string &text);
     // After a file: sections and link records that are not there.
     void CheckCompleteness();
+    // A file's name as the name rule sees it: a record without a name gets one (a fault: the
+    // file then differs), a name the rule refuses stays as written and is noted.
+    void CheckName(const TPrimitive &prim, const std::string &storedName);
+    // After a file: names that several primitives bear.
+    void CheckSharedNames();
     std::string ReadElemLinks(TElem &elem, TLineSource &source);
     std::string ReadWireLinks(TWire &wire, TLineSource &source);
     void Created(TSchemeObject &object);

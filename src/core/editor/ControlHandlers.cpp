@@ -116,7 +116,7 @@ void TSchemeEditor::PressFrame(
     if (edges.Any()) {
         Enter(mode::Resizing {control, edges});
     } else {
-        Enter(mode::Moving {control, {p, {}}});
+        Enter(mode::Moving {control, {p, {}}, false, document_->IsSaved()});
     }
 }
 
@@ -163,7 +163,10 @@ void TSchemeEditor::ReleaseCaptured()
 {
     const EditorMode released = std::exchange(mode_, mode::Idle {});
     if (std::holds_alternative<mode::DraggingPin>(released)) {
+        CommitDragStep(released);
         host_->Repaint();
+    } else if (std::holds_alternative<mode::DraggingSegment>(released)) {
+        CommitDragStep(released);
     } else if (const auto *resizing = std::get_if<mode::Resizing>(&released)) {
         // A resize is not recorded in the history, but the scheme has changed.
         if (resizing->changed) {
@@ -172,9 +175,14 @@ void TSchemeEditor::ReleaseCaptured()
         }
     } else if (const auto *moving = std::get_if<mode::Moving>(&released)) {
         // A label dragged alone is not a move of the selection.
-        if (moving->track.dragged != Point {} && moving->control.type != ControlType::MarkLabel) {
+        if (moving->control.type == ControlType::MarkLabel) {
+            CommitDragStep(released);
+        } else if (moving->track.dragged != Point {}) {
+            // The moves so far marked the document changed; to the history it stands where
+            // the drag began, so that undoing the move comes back to the clean point.
             Edit edit(History());
             edit.Moved(Selection().Items(), moving->track.dragged);
+            document_->SetSaved(moving->savedBefore);
             edit.Commit();
         }
         if (moving->changed) {
@@ -213,7 +221,7 @@ void TSchemeEditor::ControlMouseDown(
         ShowSelectedCount(Selection(), Ui());
         return;
     }
-    Enter(mode::Moving {control, {p, {}}});
+    Enter(mode::Moving {control, {p, {}}, false, document_->IsSaved()});
     if (object != nullptr && !object->IsSelected()) {
         Selection().ClearSelection();
         object->SetSelected(true);
@@ -240,11 +248,11 @@ void TSchemeEditor::DragLabel(mode::Moving &moving, Point p)
     if (step == Point {} || label.index > label.prim->LabelCount()) {
         return;
     }
+    dragStep_.Open(History(), {label.prim}, DragStep::Record::Properties, document_->IsSaved());
     moving.track.Made(step);
     moving.changed = true;
     MarkLabel &moved = label.prim->Label(label.index);
     moved.pos = Shifted(moved.pos, step);
-    history_->ChangedOutside();
     SetSaved(false);
     host_->Repaint();
 }
@@ -259,13 +267,33 @@ void TSchemeEditor::DragSegment(mode::DraggingSegment &segment, Point p)
     const Point step = segment.track.Step(p);
     // Only the distance across the segment counts: a segment is dragged sideways.
     const Point across = wire.Segment(n)->IsVertical() ? Point {step.x, 0} : Point {0, step.y};
+    if (across == Point {}) {
+        return;
+    }
+    // The segments are recorded as they were before the first change.
+    const bool first = !dragStep_.IsOpen();
+    dragStep_.Open(History(), {&wire}, DragStep::Record::FullText, document_->IsSaved());
     if (!wire.DragSegment(n, across)) {
+        if (first) {
+            dragStep_.Drop();
+        }
         return;
     }
     segment.track.Made(across);
-    history_->ChangedOutside();
     SetSaved(false);
     host_->Repaint();
+}
+
+void TSchemeEditor::CommitDragStep(const EditorMode &drag)
+{
+    if (!dragStep_.IsOpen()) {
+        return;
+    }
+    const char *name = std::holds_alternative<mode::DraggingPin>(drag) ? "Перемещение вывода"
+        : std::holds_alternative<mode::DraggingSegment>(drag) ? "Перемещение сегмента"
+                                                              : "Перемещение метки";
+    dragStep_.Commit(*document_, name);
+    SetSaved(false);
 }
 
 void TSchemeEditor::DragEdges(mode::Resizing &resizing, Point p)

@@ -52,7 +52,7 @@ std::optional<std::string> TParagraphEdit::Fault() const
             return where + *fault;
         }
     }
-    return std::nullopt;
+    return FontNameFault(font.name);
 }
 
 void TParagraphEdit::Apply(TSchemeEditor &editor, TParagraph &paragraph) const

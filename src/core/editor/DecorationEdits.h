@@ -37,7 +37,8 @@ struct TParagraphEdit
     void SetText(const std::string &text);
     // Why OK cannot take the lines: each must come back from the file exactly as typed
     // (TypedTextFault), and the line that ends a paragraph's block in the file cannot be one of
-    // them. None when the lines can be stored.
+    // them; the font's name must be one the file can hold (FontNameFault). None when the
+    // paragraph can be stored.
     std::optional<std::string> Fault() const;
     // Interval, alignment, font, then the lines.
     void Apply(TSchemeEditor &editor, TParagraph &paragraph) const;

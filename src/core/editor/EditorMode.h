@@ -52,12 +52,14 @@ struct DragTrack
 };
 
 // The selection, or a mark label alone, dragged by the pressed control. Changed once anything
-// has moved: the release marks the scheme changed.
+// has moved: the release marks the scheme changed. Whether the document was saved at the press
+// tells the history where the clean point stood.
 struct Moving
 {
     TControl control;
     DragTrack track;
     bool changed = false;
+    bool savedBefore = false;
 };
 
 // An inner wire segment dragged across its direction.

@@ -36,11 +36,13 @@ TLabelDialogState InscriptionDialogState(const TInscription &inscription)
 
 std::optional<std::string> LabelTextFault(const TLabelDialogState &state)
 {
-    if (!state.textEnabled) {
-        return std::nullopt;
+    if (state.textEnabled) {
+        if (auto fault = TypedTextFault(state.text)) {
+            return "Надпись: " + *fault;
+        }
     }
-    if (auto fault = TypedTextFault(state.text)) {
-        return "Надпись: " + *fault;
+    if (state.fontEnabled) {
+        return FontNameFault(state.font.name);
     }
     return std::nullopt;
 }

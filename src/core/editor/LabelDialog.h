@@ -32,8 +32,8 @@ TLabelDialogState MarkLabelDialogState(
 TLabelDialogState InscriptionDialogState(const TInscription &inscription);
 
 // Why OK cannot take the state: an inscription's text must come back from the file exactly
-// as typed (TypedTextFault). None when it can, and always for a mark label, whose text the
-// dialog does not edit.
+// as typed (TypedTextFault), and so must the name of its font (FontNameFault). None when it
+// can, and always for a mark label, whose text and font the dialog does not edit.
 std::optional<std::string> LabelTextFault(const TLabelDialogState &state);
 
 // OK: the primitive's state is recorded for undo, then the label takes the visible and

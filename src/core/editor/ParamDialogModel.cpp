@@ -13,7 +13,7 @@ namespace velmora {
 
 ParamDialogModel::ParamDialogModel(TSchemeEditor &editor, TPrimitive &primitive)
     : editor_(&editor), primitive_(&primitive), openedName_(primitive.Name()),
-      openedSaved_(editor.IsSaved()), edit_(editor.History())
+      openedSaved_(editor.IsSaved()), edit_(editor.History()), hold_(editor.History())
 {
     edit_.Changing({&primitive});
     const TKind &kind = primitive.Kind();
@@ -101,6 +101,7 @@ void ParamDialogModel::Cancel()
 {
     editor_->History().Withdraw(nestedSteps_);
     nestedSteps_ = 0;
+    hold_.Release();
     edit_.Revert();
     // The scheme is the one the dialog found, saved or not.
     editor_->SetSaved(openedSaved_);
@@ -137,6 +138,8 @@ bool ParamDialogModel::Accept()
     }
     edit_.Renamed(*primitive_, openedName_);
     ShowHistoryTheOpenedScheme();
+    // The dialog's step and the ones before it keep to the history's depth again.
+    hold_.Release();
     edit_.Commit();
     // The primitive's own marks and those of every other one whose computed values follow.
     RefreshFields(primitive_->Scheme());

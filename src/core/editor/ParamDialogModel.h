@@ -97,6 +97,9 @@ private:
     // Open from the dialog's opening to its OK, so that the step holds the primitive as the
     // dialog found it; a cancelled dialog records nothing.
     Edit edit_;
+    // The steps the nested dialogs push stay in the history until OK or Cancel, whatever its
+    // depth, so that Cancel can take them back.
+    HistoryHold hold_;
 };
 
 } // namespace velmora

@@ -29,10 +29,15 @@ void TSchemeEditor::PinMarkerMove(mode::DraggingPin &drag, Point p)
     if (step == Point {}) {
         return;
     }
+    // The pin drags the end of the wire linked there: both are recorded as they were.
+    TPrimitive *link = elem.PinLink(pin);
+    std::vector<TSchemeObject *> changing {&elem};
+    if (link != nullptr && link->AsWire() != nullptr) {
+        changing.push_back(link);
+    }
+    dragStep_.Open(History(), changing, DragStep::Record::FullText, document_->IsSaved());
     drag.track.Made(step);
-    // The pin drags the end of the wire linked there.
     elem.SetPinPos(pin, Shifted(elem.PinPos(pin), step));
-    history_->ChangedOutside();
     SetSaved(false);
     host_->Repaint();
 }

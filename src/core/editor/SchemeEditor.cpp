@@ -101,6 +101,8 @@ void TSchemeEditor::UndoCommandsChanged()
 
 void TSchemeEditor::Enter(EditorMode next)
 {
+    // A drag that never saw its release (the window lost the mouse) still ends as its step.
+    CommitDragStep(mode_);
     const bool wasWiring = IsWiring();
     const bool wasBanding = IsBanding();
     mode_ = next;

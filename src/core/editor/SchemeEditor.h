@@ -3,6 +3,7 @@
 #include "core/document/SchemeDocument.h"
 #include "core/editor/ControlIndex.h"
 #include "core/editor/Controls.h"
+#include "core/editor/DragStep.h"
 #include "core/editor/EditingOptions.h"
 #include "core/editor/EditorHost.h"
 #include "core/editor/EditorMode.h"
@@ -172,6 +173,8 @@ private:
     void DragLabel(mode::Moving &moving, Point p);
     void DragSegment(mode::DraggingSegment &segment, Point p);
     void DragEdges(mode::Resizing &resizing, Point p);
+    // The end of a label, segment or pin drag: its changes become one step named after it.
+    void CommitDragStep(const EditorMode &drag);
     void OpenDialog(const TControl &control);
 
     // Pin markers.
@@ -189,6 +192,8 @@ private:
     bool undoEnabled_ = false;
     // One mode at a time: a new press ends what the last one left running.
     EditorMode mode_;
+    // The step of the label, segment or pin drag under way.
+    DragStep dragStep_;
     PendingKeyMove pendingMove_;
     TTarget target_;
     TFrame frame_;

@@ -3,6 +3,7 @@
 #include "core/decorations/TablePrim.h"
 #include "core/editor/PropertyChange.h"
 #include "core/library/Library.h"
+#include "core/text/TypedText.h"
 
 namespace velmora {
 
@@ -37,6 +38,11 @@ void TTableEdit::TakeChosenMask(const std::string &chosen)
     } else if (!chosen.empty()) {
         mask_ = chosen;
     }
+}
+
+std::optional<std::string> TTableEdit::Fault() const
+{
+    return FontNameFault(font.name);
 }
 
 void TTableEdit::Apply(TSchemeEditor &editor, TTablePrim &table) const

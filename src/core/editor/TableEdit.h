@@ -3,6 +3,7 @@
 #include "core/host/TextMetrics.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -42,6 +43,9 @@ public:
     // auto-size last, so that the size follows the new cells and font. A mask too long for the
     // kind is refused by the rebuild with its message, and the cells stay as they were.
     void Apply(TSchemeEditor &editor, TTablePrim &table) const;
+    // Why OK cannot take the edit: the cells' font must be one the scheme file can name
+    // (FontNameFault). None when it can.
+    std::optional<std::string> Fault() const;
 
     bool autoSize = true;
     int vertLineWidth = 1;

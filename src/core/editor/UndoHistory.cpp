@@ -58,18 +58,11 @@ std::unordered_map<const TSchemeObject *, int> Indices(const Items &items)
 }
 
 // A primitive's property block: its parameter lines and mark lines with absolute positions,
-// without the pin or segment line that follows them. The block is not one line per parameter
-// and mark: a parameter not given is not written, and lines kept for another library are.
+// without the pin or segment line that follows them. Their number is not the kind's: kept
+// lines add to it and parameters of the standards methods that are not given are left out.
 void WriteProperties(const TPrimitive &prim, std::vector<std::string> &data)
 {
-    std::vector<std::string> block;
-    prim.WriteText(block, false);
-    // Every wire and every element with a pin list closes its text with that one line.
-    const TElem *elem = prim.AsElem();
-    if (!block.empty() && (elem == nullptr || elem->HasPinList())) {
-        block.pop_back();
-    }
-    data.insert(data.end(), block.begin(), block.end());
+    prim.WritePropertyText(data);
 }
 
 // The positions of the selected objects among the objects, in the selection's order.
@@ -198,24 +191,40 @@ bool UndoHistory::Push(std::optional<UndoRecord> step)
         // The file's scheme lay among the undone records, which go now.
         clean_.reset();
     }
-    const size_t capacity = settings_.historyCount;
-    const bool kept = step.has_value() && capacity != 0;
+    const bool kept = step.has_value() && (settings_.historyCount != 0 || holds_ > 0);
     if (kept) {
         records_.push_back(std::move(*step));
         ++pushedSteps_;
     }
-    if (records_.size() > capacity) {
-        const size_t dropped = records_.size() - capacity;
-        records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(dropped));
-        if (clean_) {
-            *clean_ -= static_cast<int>(dropped);
-            if (*clean_ < 0) {
-                clean_.reset();
-            }
-        }
+    if (holds_ == 0) {
+        Trim();
     }
     CommandsChanged();
     return kept;
+}
+
+void UndoHistory::Trim()
+{
+    const size_t capacity = settings_.historyCount;
+    if (records_.size() <= capacity) {
+        return;
+    }
+    const size_t dropped = records_.size() - capacity;
+    records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    if (clean_) {
+        *clean_ -= static_cast<int>(dropped);
+        if (*clean_ < 0) {
+            clean_.reset();
+        }
+    }
+}
+
+void UndoHistory::Release()
+{
+    if (holds_ > 0 && --holds_ == 0) {
+        Trim();
+        CommandsChanged();
+    }
 }
 
 std::string UndoHistory::ObjectName(const TSchemeObject &object)

@@ -163,8 +163,14 @@ public:
     // How many steps were ever pushed: tells whether an action pushed one, even when a full
     // history dropped its oldest record for it.
     int PushedSteps() const { return pushedSteps_; }
-    // The scheme changed in a way no step records (a label or a segment dragged, a pin moved,
-    // a decoration resized): no position gives the file's scheme back any more.
+    // While held, every step pushed is kept whatever the capacity, so that a dialog can withdraw
+    // the steps its nested dialogs pushed (an assembly built from the parameter dialog) at a
+    // history depth of 0 or 1 too. The last release trims the history to its capacity.
+    void Hold() { ++holds_; }
+    void Release();
+    // The scheme changed in a way no step records (a decoration resized, a pin added, a pin
+    // handed to an assembly, a short-circuit point placed): no position gives the file's scheme
+    // back any more.
     void ChangedOutside() { clean_.reset(); }
     // Where the scheme matched its file, if any position still does.
     std::optional<int> CleanPoint() const { return clean_; }
@@ -214,6 +220,8 @@ private:
     void CommandsChanged();
     // Takes the clean point from the document's saved flag (see the class comment).
     void SyncCleanPoint();
+    // Drops the oldest records beyond the capacity.
+    void Trim();
 
     TSchemeDocument &document_;
     const EditingOptions &settings_;
@@ -222,6 +230,7 @@ private:
     int undoneCount_ = 0;
     std::optional<int> clean_ = 0;
     int pushedSteps_ = 0;
+    int holds_ = 0;
     // The undone records the latest push discarded, with the clean point among them, so that
     // withdrawing the steps pushed since gives them back.
     struct Discarded
@@ -231,6 +240,27 @@ private:
         std::optional<int> clean;
     };
     Discarded discarded_;
+};
+
+// Holds the history (UndoHistory::Hold) from its construction to its release or its end.
+class HistoryHold
+{
+public:
+    explicit HistoryHold(UndoHistory &history) : history_(&history) { history.Hold(); }
+    ~HistoryHold() { Release(); }
+    HistoryHold(const HistoryHold &) = delete;
+    HistoryHold &operator=(const HistoryHold &) = delete;
+
+    void Release()
+    {
+        if (history_ != nullptr) {
+            history_->Release();
+            history_ = nullptr;
+        }
+    }
+
+private:
+    UndoHistory *history_;
 };
 
 } // namespace velmora

@@ -37,6 +37,21 @@ TComplex ReadPart(std::string_view part)
     return {0.0, ParseTypedReal(number).value_or(0.0)};
 }
 
+std::optional<TComplex> ParsePart(std::string_view part)
+{
+    if (part.empty())
+        return std::nullopt;
+    if (!IsJ(part.front()) && !IsJ(part.back())) {
+        const auto real = ParseTypedReal(part);
+        return real ? std::optional<TComplex>(TComplex {*real, 0.0}) : std::nullopt;
+    }
+    if (part.size() == 1)
+        return TComplex {0.0, 1.0};
+    const auto imag
+        = ParseTypedReal(IsJ(part.front()) ? part.substr(1) : part.substr(0, part.size() - 1));
+    return imag ? std::optional<TComplex>(TComplex {0.0, *imag}) : std::nullopt;
+}
+
 } // namespace
 
 TComplex CMake(double re, double im)
@@ -90,6 +105,16 @@ TComplex StrToC(const std::string &text)
         return ReadPart(text);
     const std::string_view all(text);
     return CAdd(ReadPart(all.substr(0, plus)), ReadPart(all.substr(plus + 1)));
+}
+
+std::optional<TComplex> ParseComplex(std::string_view text)
+{
+    const size_t plus = text.find('+');
+    const auto first = ParsePart(text.substr(0, plus));
+    if (!first || plus == std::string_view::npos)
+        return first;
+    const auto second = ParsePart(text.substr(plus + 1));
+    return second ? std::optional<TComplex>(CAdd(*first, *second)) : std::nullopt;
 }
 
 } // namespace velmora

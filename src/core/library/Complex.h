@@ -1,7 +1,9 @@
 #pragma once
 
 #include <complex>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -27,5 +29,7 @@ std::string CToStr(TComplex z, int decimals);
 // with the "j" before or after the number ("3+j4", "4J+3", "j-4", "j"). A part that is not a
 // number counts as 0; nothing is reported.
 TComplex StrToC(const std::string &text);
+// The same notation, none where the text is empty or a part is not a number.
+std::optional<TComplex> ParseComplex(std::string_view text);
 
 } // namespace velmora

@@ -38,6 +38,12 @@ std::optional<std::string> NameFormatFault(std::string_view name)
     return std::nullopt;
 }
 
+std::string ShortenedName(std::string_view name)
+{
+    constexpr size_t kShownChars = 40;
+    return CharCount(name) > kShownChars ? LeftChars(name, kShownChars) + "…" : std::string(name);
+}
+
 std::optional<std::string> NewNameFault(std::string_view name)
 {
     if (auto fault = NameFormatFault(name))

@@ -23,4 +23,7 @@ std::optional<std::string> NameFormatFault(std::string_view name);
 // NameFormatFault, and the length of a new name.
 std::optional<std::string> NewNameFault(std::string_view name);
 
+// The name as a message shows it: a name too long to read is shown by its start and "…".
+std::string ShortenedName(std::string_view name);
+
 } // namespace velmora

@@ -216,8 +216,24 @@ void TPrimitive::SetParam(int slot, const std::string &text)
         int fault = 0;
         value = ReadScaled(text, kind_->Catalogue().Named(kind_->Param(slot)), fault, Host());
     } else {
-        value = StrToC(text);
+        const std::optional<TComplex> z = ParseComplex(text);
+        value = z.value_or(TComplex {});
+        SetUnreadText(slot, z ? nullptr : &text);
     }
+}
+
+const std::string *TPrimitive::UnreadText(int slot) const
+{
+    const auto found = std::find_if(
+        unread_.begin(), unread_.end(), [&](const UnreadValue &u) { return u.slot == slot; });
+    return found != unread_.end() ? &found->text : nullptr;
+}
+
+void TPrimitive::SetUnreadText(int slot, const std::string *text)
+{
+    std::erase_if(unread_, [&](const UnreadValue &u) { return u.slot == slot; });
+    if (text != nullptr)
+        unread_.push_back({slot, *text});
 }
 
 std::optional<std::string> TPrimitive::TypedFault(int slot, const std::string &text) const
@@ -226,10 +242,7 @@ std::optional<std::string> TPrimitive::TypedFault(int slot, const std::string &t
         if (text.empty()) {
             return std::string("Имя не может быть пустым: по нему файл схемы связывает примитивы");
         }
-        // A name too long to be one is shown by its start.
-        constexpr size_t kShownChars = 40;
-        const std::string shown
-            = CharCount(text) > kShownChars ? LeftChars(text, kShownChars) + "…" : text;
+        const std::string shown = ShortenedName(text);
         if (auto fault = NewNameFault(text)) {
             return "Имя «" + shown + "»: " + *fault;
         }
@@ -241,7 +254,13 @@ std::optional<std::string> TPrimitive::TypedFault(int slot, const std::string &t
     if (Holder(slot) == nullptr) {
         return std::nullopt;
     }
-    return kind_->Catalogue().TypedValueFault(kind_->Param(slot), text);
+    const ParamCatalogue &catalogue = kind_->Catalogue();
+    const int index = kind_->Param(slot);
+    if (catalogue.ParamType(index) == kParamComplex && !ParseComplex(text)) {
+        return catalogue.ParamId(index) + " (" + catalogue.ParamField(index, 4)
+            + "): ожидается комплексное число, например 0,5+j0,3";
+    }
+    return catalogue.TypedValueFault(index, text);
 }
 
 std::string TPrimitive::GetText(int slot) const
@@ -263,6 +282,9 @@ std::string TPrimitive::GetText(int slot) const
     if (holder == nullptr) {
         Host().Error("Чтение не созданного параметра " + std::to_string(slot), MsgButtons::OkHelp);
         return {};
+    }
+    if (const std::string *unread = UnreadText(slot)) {
+        return *unread;
     }
     const TParamValue &value = **holder;
     if (const auto *text = std::get_if<std::string>(&value)) {

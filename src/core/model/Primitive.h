@@ -110,6 +110,11 @@ public:
     // name of a parameter, identifier for its value.
     std::string ExpandMask(const std::string &mask) const;
 
+    // The parameter lines (kept ones among them) and the mark lines as a file holds them, with
+    // absolute positions and without the pin or segment line: what a change of properties
+    // records and reads back.
+    void WritePropertyText(std::vector<std::string> &lines) const { WriteCommonText(lines, false); }
+
     // The kind's identifier and the name. The block of an element or a wire starts with the
     // parameter lines and the mark lines; relative, mark positions are taken from the
     // primitive's position.
@@ -132,6 +137,15 @@ public:
         std::string states;
     };
     const std::vector<KeptMark> &KeptMarks() const { return keptMarks_; }
+    // A value whose text does not read as its parameter's type (a COMPLEX one): the text is
+    // what the slot shows and writes back, so that nothing of the file is lost, while the
+    // calculations take 0. Setting a readable value forgets it.
+    struct UnreadValue
+    {
+        int slot;
+        std::string text;
+    };
+    const std::vector<UnreadValue> &UnreadValues() const { return unread_; }
 
 protected:
     // Named as stored, or with a generated name when none is given.
@@ -177,6 +191,9 @@ private:
     // The holder of an own parameter slot 1..n, or none.
     const std::optional<TParamValue> *Holder(int slot) const;
     const TParamValue *StoredAt(int position) const;
+    // The unread text of the slot, or none.
+    const std::string *UnreadText(int slot) const;
+    void SetUnreadText(int slot, const std::string *text);
 
     TPrimitives *owner_;
     const TKind *kind_;
@@ -191,6 +208,7 @@ private:
     std::vector<std::optional<TParamValue>> values_;
     std::vector<KeptParamLine> keptParams_;
     std::vector<KeptMark> keptMarks_;
+    std::vector<UnreadValue> unread_;
     mutable TPassNumber passNumber_;
 };
 

@@ -79,4 +79,11 @@ std::optional<std::string> TypedTextFault(std::string_view text)
     return message;
 }
 
+std::optional<std::string> FontNameFault(std::string_view fontName)
+{
+    if (auto fault = TypedTextFault(fontName))
+        return "Шрифт «" + std::string(fontName) + "»: " + *fault;
+    return std::nullopt;
+}
+
 } // namespace velmora

@@ -16,6 +16,11 @@ namespace velmora {
 // where one is known ("мм²" → "мм2").
 std::optional<std::string> TypedTextFault(std::string_view text);
 
+// Why a font the user chose cannot be stored by its name: the name is written into the same
+// code page 1251 files (the face the fonts dialog lists may be named in any script). None when
+// it can.
+std::optional<std::string> FontNameFault(std::string_view fontName);
+
 // The text with the characters outside the code page that have a usual plain form replaced by
 // it ("²" by "2", "Ω" by "Ом", "≥" by ">="); others stay as they are.
 std::string NearestCp1251Form(std::string_view text);

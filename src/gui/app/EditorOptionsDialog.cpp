@@ -1,5 +1,7 @@
 #include "gui/app/EditorOptionsDialog.h"
 
+#include "core/host/UiHost.h"
+#include "core/text/TypedText.h"
 #include "gui/widgets/ColourChoice.h"
 #include "gui/widgets/DialogButtons.h"
 #include "gui/widgets/FontChoice.h"
@@ -57,8 +59,8 @@ QPushButton *ColorSwatch(const char *name, QWidget *parent)
 
 } // namespace
 
-EditorOptionsDialog::EditorOptionsDialog(const TEditorOptions &options, QWidget *parent)
-    : QDialog(parent), options_(options)
+EditorOptionsDialog::EditorOptionsDialog(const TEditorOptions &options, UiHost &ui, QWidget *parent)
+    : QDialog(parent), options_(options), ui_(&ui)
 {
     setObjectName("EditorDlg");
     setWindowTitle(QStringLiteral("Редактор"));
@@ -171,6 +173,19 @@ void EditorOptionsDialog::ShowSamples()
     markFontLabel_->setText(QString::fromStdString(options_.markFont.name));
     inscrFontLabel_->setFont(ToQFont(options_.inscriptionFont));
     inscrFontLabel_->setText(QString::fromStdString(options_.inscriptionFont.name));
+}
+
+void EditorOptionsDialog::accept()
+{
+    // Both fonts are stored by name in the settings file, and new inscriptions take theirs
+    // into the scheme files.
+    for (const FontSpec *font : {&options_.markFont, &options_.inscriptionFont}) {
+        if (const auto fault = FontNameFault(font->name)) {
+            ui_->Warning(*fault);
+            return;
+        }
+    }
+    QDialog::accept();
 }
 
 void EditorOptionsDialog::FontButtonClick(FontSpec &font)

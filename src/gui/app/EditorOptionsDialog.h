@@ -12,6 +12,8 @@ class QSpinBox;
 
 namespace velmora {
 
+class UiHost;
+
 // The editor options dialog: wire and element line widths, the grid, moving and deleting with
 // wires, the fonts of marks and inscriptions, the page lines, the undo depth, the colours of
 // short-circuit points and of the background, and the colour depth of saved pictures.
@@ -20,10 +22,12 @@ class EditorOptionsDialog : public QDialog
     Q_OBJECT
 
 public:
-    EditorOptionsDialog(const TEditorOptions &options, QWidget *parent = nullptr);
+    EditorOptionsDialog(const TEditorOptions &options, UiHost &ui, QWidget *parent = nullptr);
 
     // What the controls show now.
     TEditorOptions Options() const;
+    // OK: refused, with the reason, while a font is one the files cannot name.
+    void accept() override;
 
 private:
     // Both font buttons: the mark font or the inscription font becomes the one chosen in the
@@ -34,6 +38,7 @@ private:
     void ShowSamples();
 
     TEditorOptions options_;
+    UiHost *ui_;
     QSpinBox *wireWidth_;
     QSpinBox *oxScale_;
     QSpinBox *oyScale_;

@@ -141,7 +141,7 @@ void MainWindow::RememberFolder(const QFileDialog &dialog)
 void MainWindow::EditEditorOptions()
 {
     TSettings &settings = program_->Settings();
-    EditorOptionsDialog dialog(TEditorOptions::From(settings), this);
+    EditorOptionsDialog dialog(TEditorOptions::From(settings), *host_, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     host_->ShowStatus("Применение настроек редактора...");

@@ -175,7 +175,12 @@ TTableEdit TableDialog::Edit() const
 
 void TableDialog::accept()
 {
-    Edit().Apply(*editor_, *table_);
+    const TTableEdit edit = Edit();
+    if (const auto fault = edit.Fault()) {
+        editor_->Ui().Warning(*fault);
+        return;
+    }
+    edit.Apply(*editor_, *table_);
     QDialog::accept();
 }
 

@@ -115,7 +115,9 @@ TEST_F(ControlHandlers, AMarkLabelIsDraggedAloneAndNeverChangesTheSelection)
     EXPECT_EQ(source->Pos(), (Point {100, 100})) << "the selection stays in place";
     EXPECT_TRUE(source->IsSelected());
     EXPECT_FALSE(breaker->IsSelected());
-    EXPECT_EQ(editor->History().Count(), records) << "not a move of the selection";
+    // A step of its own, not a move of the selection.
+    ASSERT_EQ(editor->History().Count(), records + 1);
+    EXPECT_EQ(editor->History().Descriptions().back(), "Перемещение метки");
     EXPECT_FALSE(editor->IsSaved());
     LeftClick({150, 330}, {.ctrl = true});
     EXPECT_EQ(Selected().Count(), 1);

@@ -454,5 +454,57 @@ TEST_F(TypedTexts, AnInscriptionGivesItsTextBackOrRefusesIt)
     EXPECT_FALSE(LabelTextFault(mark).has_value());
 }
 
+// Every dialog that chooses a font refuses, at OK, a face whose name the file's code page cannot
+// spell (the fonts dialog lists faces of any script); a name it can spell comes back from the
+// file as chosen.
+TEST_F(TypedTexts, AFontTheFileCannotNameIsRefusedByEveryDialogThatChoosesOne)
+{
+    const struct
+    {
+        std::string name;
+        const char *refusal;
+    } fonts[] = {
+        {"Arial Cyr", nullptr},
+        {"Times New Roman", nullptr},
+        {"Шрифт № 1", nullptr},
+        {"文泉驛正黑", "«文», «泉», «驛», «正», «黑» нельзя записать"},
+        {"Noto Sans Ω", "«Ω»"},
+    };
+    auto &inscription = PlaceDecoration<TInscription>("надпись");
+    auto &paragraph = PlaceDecoration<TParagraph>("абзац", {100, 200});
+    auto &table = PlaceDecoration<TTablePrim>("таблица", {100, 300});
+    PlaceDecoration<TFramePrim>("рамка", {300, 400});
+    for (const auto &font : fonts) {
+        SCOPED_TRACE(font.name);
+        TLabelDialogState label = InscriptionDialogState(inscription);
+        label.font.name = font.name;
+        TParagraphEdit lines = TParagraphEdit::Of(paragraph);
+        lines.font.name = font.name;
+        TTableEdit cells = TTableEdit::Of(table, library);
+        cells.font.name = font.name;
+        const std::optional<std::string> faults[]
+            = {LabelTextFault(label), lines.Fault(), cells.Fault()};
+        for (const auto &fault : faults) {
+            if (font.refusal == nullptr) {
+                EXPECT_FALSE(fault.has_value()) << *fault;
+                continue;
+            }
+            ASSERT_TRUE(fault.has_value());
+            EXPECT_TRUE(fault->starts_with("Шрифт «" + font.name + "»: символ")) << *fault;
+            EXPECT_NE(fault->find(font.refusal), std::string::npos) << *fault;
+            EXPECT_NE(fault->find("(кодировка 1251)"), std::string::npos) << *fault;
+        }
+        if (font.refusal != nullptr)
+            continue;
+        AcceptInscription(*editor, inscription, label);
+        lines.Apply(*editor, paragraph);
+        cells.Apply(*editor, table);
+        const std::vector<std::string> saved = SavedLines();
+        EXPECT_EQ(Reread(saved), saved);
+        EXPECT_EQ(inscription.Font().name, font.name);
+        EXPECT_EQ(paragraph.Font().name, font.name);
+    }
+}
+
 } // namespace
 } // namespace velmora::test

@@ -4,8 +4,11 @@
 // parameter and mark lines a primitive holds for another library.
 #include "EditSessionFixture.h"
 
+#include "core/document/FieldRefresh.h"
 #include "core/document/SchemeFile.h"
 #include "core/editor/Edit.h"
+
+#include <algorithm>
 
 namespace velmora::test {
 namespace {
@@ -63,6 +66,27 @@ TEST_F(KeptLinksEdit, AnUndonePropertyChangeKeepsTheLinesKeptForAnotherLibrary)
     }
     const std::string after = SavedText();
     ASSERT_NE(after, before);
+    UndoStep(*editor);
+    EXPECT_EQ(SavedText(), before);
+    RedoStep(*editor);
+    EXPECT_EQ(SavedText(), after);
+}
+
+// The label's step holds the whole property block, the kept parameter line among the mark
+// lines: undone, the label is back where it was and nothing else has changed.
+TEST_F(KeptLinksEdit, ALabelDraggedOnAPrimitiveWithAKeptParameterLineIsUndoneExactly)
+{
+    std::vector<std::string> lines = Lines();
+    lines.insert(std::find(lines.begin(), lines.end(), "Z=0"), "МАТ=Al");
+    ReadSchemeLines(*document, lines);
+    // The captions, which the labels are grabbed by, as opening shows them.
+    RefreshFields(Scheme());
+    ASSERT_EQ(SavedLines(), lines);
+    const std::string before = SavedText();
+    Drag({127, 107}, {147, 127});
+    const std::string after = SavedText();
+    ASSERT_NE(after, before);
+    ASSERT_EQ(editor->History().Descriptions().back(), "Перемещение метки");
     UndoStep(*editor);
     EXPECT_EQ(SavedText(), before);
     RedoStep(*editor);

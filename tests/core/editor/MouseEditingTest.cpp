@@ -363,6 +363,114 @@ TEST_F(MouseEditing, AGestureOutsideTheHistoryKeepsTheSchemeChangedThroughUndoAn
     }
 }
 
+// Every drag that changes the scheme is one named step: undo gives back the text before it
+// and, from a saved scheme, the saved state; redo gives back the text after it. The scene is
+// the session's below: a source, an element, a consumer, two cables, the second bent.
+TEST_F(MouseEditing, EveryDragIsOneNamedStepUndoneAndRedoneExactly)
+{
+    Place("Г", {100, 100});
+    Place("Q", {100, 300});
+    Place("М", {300, 500});
+    DrawWire("К", {120, 150}, {110, 290});
+    Choose("К");
+    MoveMouse({110, 350});
+    RightClick({110, 350});
+    MoveMouse({110, 420});
+    RightClick({110, 420});
+    MoveMouse({315, 420});
+    MoveMouse({315, 490});
+    LeftClick({315, 490});
+    ASSERT_EQ(Scheme().Wires().Count(), 2);
+
+    // The element shows its pin markers while it is selected.
+    const auto selectTheElement = [&] { Drag({50, 250}, {200, 360}); };
+    struct Case
+    {
+        const char *step;
+        std::function<void()> gesture;
+    };
+    const Case cases[] = {
+        {"Перемещение метки",
+            [&] {
+                Drag({130, 310}, {140, 300});
+            }},
+        {"Перемещение сегмента",
+            [&] {
+                Drag({200, 420}, {200, 440});
+            }},
+        {"Перемещение вывода",
+            [&] {
+                selectTheElement();
+                Drag({110, 300}, {105, 300});
+            }},
+        {"Перемещение вывода",
+            [&] {
+                selectTheElement();
+                Drag({108, 340}, {123, 340});
+            }},
+        {"Перемещение сегмента",
+            [&] {
+                Drag({200, 440}, {200, 400});
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.step);
+        editor->SetSaved(true);
+        const std::string before = SavedText();
+        const int steps = editor->History().Count();
+        c.gesture();
+        const std::string after = SavedText();
+        ASSERT_NE(after, before) << "the gesture changed nothing";
+        ASSERT_EQ(editor->History().Count(), steps + 1);
+        EXPECT_EQ(editor->History().Descriptions().back(), c.step);
+        EXPECT_FALSE(editor->IsSaved());
+        EXPECT_MODEL_SOUND(Scheme());
+
+        editor->History().Replay(-1);
+        EXPECT_EQ(SavedText(), before);
+        EXPECT_TRUE(editor->IsSaved()) << "back at the saved scheme";
+        EXPECT_EQ(editorHost.savedPanel, "");
+        EXPECT_MODEL_SOUND(Scheme());
+        editor->History().Replay(1);
+        EXPECT_EQ(SavedText(), after);
+        EXPECT_FALSE(editor->IsSaved());
+        EXPECT_MODEL_SOUND(Scheme());
+    }
+}
+
+// A label drag whose release never came (the window lost the mouse) is still one step once the
+// next press begins something else, and the next drag is a step of its own.
+TEST_F(MouseEditing, ADragWithoutItsReleaseEndsAsItsStepAtTheNextPress)
+{
+    Place("Q", {100, 300});
+    const std::string before = SavedText();
+    editor->MouseDown(MouseButton::Left, {}, {130, 310});
+    editor->MouseMove({}, {140, 300});
+    const std::string dragged = SavedText();
+    ASSERT_NE(dragged, before);
+    Place("Q", {300, 300});
+    const std::vector<std::string> steps = editor->History().Descriptions();
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps[steps.size() - 2], "Перемещение метки");
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), dragged);
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
+}
+
+// A move of the selection from a saved scheme, undone, is the saved scheme again.
+TEST_F(MouseEditing, UndoingAMoveFromASavedSchemeComesBackToTheCleanPoint)
+{
+    Place("Q", {100, 300});
+    editor->SetSaved(true);
+    const std::string before = SavedText();
+    Drag({105, 305}, {145, 305});
+    ASSERT_NE(SavedText(), before);
+    editor->History().Replay(-1);
+    EXPECT_EQ(SavedText(), before);
+    EXPECT_TRUE(editor->IsSaved());
+}
+
 TEST_F(MouseEditing, ASessionOfGesturesEndsInTheExpectedSchemeText)
 {
     const auto step = [&](const char *name, const std::function<void()> &gesture) {

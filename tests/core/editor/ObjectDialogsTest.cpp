@@ -583,6 +583,57 @@ TEST_F(AssemblyFromDialog, BuildingAndConfirmingTheDialogAreTwoUndoSteps)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
+// Cancel in the parameter dialog takes back the assemblies built from it, and the marks
+// changed in it, at every history depth: a depth of 0 keeps no step at all, a depth of 1 not
+// both assemblies. The history afterwards is as deep as it may be.
+TEST_F(AssemblyFromDialog, CancelTakesTheBuildsBackWhateverTheHistoryDepth)
+{
+    int x = 100;
+    for (const std::uint8_t depth : {std::uint8_t {0}, std::uint8_t {1}, std::uint8_t {255}}) {
+        SCOPED_TRACE("depth " + std::to_string(depth));
+        settings.historyCount = depth;
+        // A feeder of its own for each depth, beside the last.
+        q = PlaceFeeder({x, 100}, {x + 10, 250}).breaker;
+        x += 400;
+        const std::string name = q->Name();
+        editor->SetSaved(true);
+        const std::string before = SavedText();
+        const int elems = Scheme().Elems().Count();
+        {
+            ParamDialogModel model(*editor, *q);
+            std::vector<TMarkRow> rows = MarksDialogRows(*q);
+            ToggleMarkCell(rows.front(), 2);
+            model.AcceptMarks(rows);
+            const auto cells = [](int count) {
+                return std::optional<TAssemblyRequest> {
+                    TAssemblyRequest {count + 1, TAssemblyDirection::Right, -1}};
+            };
+            ASSERT_TRUE(model.BuildAssembly(cells));
+            ASSERT_TRUE(model.BuildAssembly(cells));
+            ASSERT_GT(Scheme().Elems().Count(), elems + 2);
+            model.Cancel();
+        }
+        EXPECT_EQ(Scheme().Elems().Count(), elems);
+        EXPECT_EQ(SavedText(), before);
+        EXPECT_TRUE(editor->IsSaved());
+        EXPECT_LE(editor->History().Count(), static_cast<int>(depth));
+        EXPECT_MODEL_SOUND(Scheme());
+        // OK after a build keeps the history to its depth too. Taking the builds back brought
+        // the element back from its text.
+        q = Scheme().Elems().PrimOfName(name)->AsElem();
+        {
+            ParamDialogModel model(*editor, *q);
+            ASSERT_TRUE(model.BuildAssembly([](int count) {
+                return std::optional<TAssemblyRequest> {
+                    TAssemblyRequest {count, TAssemblyDirection::Right, -1}};
+            }));
+            ASSERT_TRUE(model.Accept());
+        }
+        EXPECT_LE(editor->History().Count(), static_cast<int>(depth));
+        EXPECT_MODEL_SOUND(Scheme());
+    }
+}
+
 TEST_F(AssemblyFromDialog, ACancelledCountBuildsNothing)
 {
     Build();
