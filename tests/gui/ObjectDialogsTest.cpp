@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -601,6 +602,57 @@ TEST_F(ObjectDialogWindows, AnInscriptionTheFileCouldNotHoldKeepsTheDialogOpen)
     EXPECT_EQ(inscription->Text(), "R = 5 Ом");
     Undo();
     EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(ObjectDialogWindows, AnEmptyInscriptionIsRefusedAndTheDialogStaysOpen)
+{
+    auto *inscription = static_cast<TInscription *>(Scheme().AddDecoration(
+        CreateDecoration("надпись", Scheme(), {300, 40}, child->Document().Services())));
+    before = Saved();
+    DialogScript()
+        .Then<LabelDialog>([](LabelDialog &dialog) {
+            Find<QLineEdit>(dialog, "Edit")->setText(QString());
+            Click(dialog, "OKBtn");
+        })
+        .Then<QMessageBox>([](QMessageBox &box) {
+            EXPECT_EQ(box.text(), kEmptyInscriptionFault);
+            box.button(QMessageBox::Ok)->click();
+        })
+        .Then<LabelDialog>([](LabelDialog &dialog) {
+            EXPECT_TRUE(dialog.isVisible());
+            Click(dialog, "CancelBtn");
+        })
+        .Run([&] {
+            const Point at = inscription->Pos();
+            RightClick({at.x + 3, at.y + 3});
+        });
+    EXPECT_EQ(inscription->Text(), "Надпись");
+    EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(ObjectDialogWindows, ALongInscriptionScrollsInADialogNoWiderThanTheScreen)
+{
+    TLabelDialogState state;
+    state.caption = "Надпись";
+    state.text = std::string(530, 'W');
+    state.textEnabled = true;
+    state.fontEnabled = true;
+    LabelDialog dialog(state, Editor().Ui(), child);
+    dialog.show();
+    const int screenWidth = dialog.screen()->availableGeometry().width();
+    EXPECT_LE(dialog.frameGeometry().width(), screenWidth);
+    auto *ok = Find<QPushButton>(dialog, "OKBtn");
+    EXPECT_LE(ok->mapTo(&dialog, QPoint(ok->width(), 0)).x(), dialog.width())
+        << "OK stays inside the dialog";
+    auto *edit = Find<QLineEdit>(dialog, "Edit");
+    EXPECT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width())
+        << "the text scrolls in the edit";
+    EXPECT_GT(ok->geometry().top(), edit->geometry().bottom())
+        << "the buttons have a row of their own below the text";
+
+    state.text = "Ввод 1";
+    LabelDialog small(state, Editor().Ui(), child);
+    EXPECT_LT(small.sizeHint().width(), screenWidth / 2) << "a short text keeps a small dialog";
 }
 
 TEST_F(ObjectDialogWindows, AKindWithoutMarksShowsOneEmptyRowThatCannotBeTurnedOn)

@@ -31,8 +31,12 @@ TLabelDialogState MarkLabelDialogState(
     const TPrimitive &primitive, int label, const FontSpec &markFont);
 TLabelDialogState InscriptionDialogState(const TInscription &inscription);
 
-// Why OK cannot take the state: an inscription's text must come back from the file exactly
-// as typed (TypedTextFault). None when it can, and always for a mark label, whose text the
+inline constexpr const char *kEmptyInscriptionFault
+    = "Надпись: введите текст; пустую надпись не видно на схеме, и её нельзя выбрать";
+
+// Why OK cannot take the state: an inscription's text must not be empty or only spaces
+// (kEmptyInscriptionFault) and must come back from the file exactly as typed
+// (TypedTextFault). None when it can, and always for a mark label, whose text the
 // dialog does not edit.
 std::optional<std::string> LabelTextFault(const TLabelDialogState &state);
 

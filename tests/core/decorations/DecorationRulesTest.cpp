@@ -397,6 +397,7 @@ TEST_F(DecorationTest, UnselectedFrameTakesOnlyPressesInItsBands)
     EXPECT_TRUE(frame->TakesPress({50, 4}));
     EXPECT_TRUE(frame->TakesPress({96, 50}));
     EXPECT_TRUE(frame->TakesPress({50, 96}));
+    EXPECT_TRUE(frame->TakesPress({4, 50}));
     frame->SetSelected(true);
     EXPECT_TRUE(frame->TakesPress({50, 50}));
 }
