@@ -4,6 +4,7 @@
 #include "gui/help/Help.h"
 #include "gui/reports/ColumnChoiceDialog.h"
 #include "gui/reports/KindDialog.h"
+#include "gui/widgets/DialogButtons.h"
 #include "support/ModelFixtures.h"
 #include "support/RecordingHost.h"
 
@@ -48,13 +49,26 @@ TEST_F(Choosers, ChooseParamsGivesTheMarkedSlotsOnOkAndNothingOnCancel)
     std::string mask;
     DialogScript()
         .Then<ColumnChoiceDialog>([&](ColumnChoiceDialog &dialog) {
-            EXPECT_EQ(dialog.windowTitle(), "Параметры [Генератор]");
+            EXPECT_EQ(dialog.windowTitle(), "Столбцы сводки [Генератор]");
             auto *grid = dialog.findChild<QTableView *>("StringGrid");
             ASSERT_EQ(grid->model()->rowCount(), 27);
             EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "П");
             EXPECT_EQ(grid->model()->headerData(2, Qt::Horizontal).toString(), "Параметр");
-            EXPECT_EQ(grid->model()->index(26, 2).data().toString(),
-                QString::fromStdString(source.SlotCaption(26)));
+            EXPECT_EQ(grid->model()->headerData(3, Qt::Horizontal).toString(), "Обозначение");
+            // Names as the user reads them, the identifier in a column of its own.
+            const auto cell = [&](int row, int column) {
+                return grid->model()->index(row, column).data().toString();
+            };
+            EXPECT_EQ(cell(0, 2), "Уникальное имя");
+            EXPECT_EQ(cell(0, 3), "SN");
+            EXPECT_EQ(cell(26, 2), QString::fromStdString(source.SlotName(26)));
+            EXPECT_EQ(cell(26, 3), QString::fromStdString(source.SlotId(26)));
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                EXPECT_FALSE(cell(row, 2).contains('|')) << row;
+                EXPECT_FALSE(cell(row, 2).endsWith(',')) << row;
+                EXPECT_FALSE(cell(row, 2).endsWith(", ")) << row;
+            }
+            EXPECT_EQ(dialog.findChild<QPushButton *>("OKBtn")->text(), kCyrillicOk);
             PressCell(*grid, 0, 1); // the name off by its mark
             PressCell(*grid, 3, 2); // computed parameter 1 on by its caption
             PressCell(*grid, 1, 0); // the number column does not mark
@@ -75,6 +89,17 @@ TEST_F(Choosers, ChooseParamsGivesTheMarkedSlotsOnOkAndNothingOnCancel)
         .Then<ColumnChoiceDialog>([](ColumnChoiceDialog &dialog) { Click(dialog, "CancelBtn"); })
         .Run([&] { mask = ChooseParams(source); });
     EXPECT_EQ(mask, "");
+}
+
+TEST_F(Choosers, ChooseParamsOpensWithTheColumnsAlreadyChosen)
+{
+    const TKind &source = *Kind("Г"); // U, S
+    const std::string chosen = "0010" + std::string(22, '0') + "1";
+    std::string mask;
+    DialogScript()
+        .Then<ColumnChoiceDialog>([](ColumnChoiceDialog &dialog) { Click(dialog, "OKBtn"); })
+        .Run([&] { mask = ChooseParams(source, nullptr, chosen); });
+    EXPECT_EQ(mask, chosen);
 }
 
 TEST_F(Choosers, ParamsHelpAsksForTheParametersTopic)

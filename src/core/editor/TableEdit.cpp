@@ -3,6 +3,7 @@
 #include "core/decorations/TablePrim.h"
 #include "core/editor/PropertyChange.h"
 #include "core/library/Library.h"
+#include "core/reports/Summary.h"
 
 namespace velmora {
 
@@ -28,6 +29,51 @@ std::string TTableEdit::KindId() const
 std::string TTableEdit::KindText() const
 {
     return kind_ != nullptr ? kind_->Name() : kNoKindText;
+}
+
+std::string TTableEdit::ColumnNames() const
+{
+    if (kind_ == nullptr) {
+        return {};
+    }
+    std::string names;
+    for (const int slot : MaskSlots(mask_)) {
+        if (slot > kind_->LastSlot()) {
+            break;
+        }
+        names += (names.empty() ? "" : "; ") + kind_->SlotName(slot);
+    }
+    return names.empty() ? kNoColumnsText : names;
+}
+
+std::string TTableEdit::ColumnList() const
+{
+    std::string list;
+    if (kind_ == nullptr) {
+        return list;
+    }
+    for (const int slot : MaskSlots(mask_)) {
+        if (slot > kind_->LastSlot()) {
+            break;
+        }
+        list += (list.empty() ? "" : "\n") + kind_->SlotId(slot) + ": " + kind_->SlotName(slot);
+    }
+    return list;
+}
+
+std::optional<std::string> TTableEdit::Fault() const
+{
+    const auto outside = [](int width) { return width < 0 || width > kMaxLineWidth; };
+    const char *which = outside(vertLineWidth) ? "вертикальных"
+        : outside(horzLineWidth)               ? "горизонтальных"
+                                               : nullptr;
+    if (which == nullptr) {
+        return std::nullopt;
+    }
+    const int width = outside(vertLineWidth) ? vertLineWidth : horzLineWidth;
+    return std::string("Толщина ") + which + " линий " + std::to_string(width)
+        + " пикселей недопустима: допускается от 0 до " + std::to_string(kMaxLineWidth)
+        + " пикселей";
 }
 
 void TTableEdit::TakeChosenMask(const std::string &chosen)

@@ -1,15 +1,29 @@
 #include "core/reports/ColumnChoice.h"
 
 #include "core/library/ParamCatalogue.h"
+#include "core/reports/Summary.h"
 
 namespace velmora {
 
-TColumnChoice::TColumnChoice(const TKind &kind) : kind_(&kind)
+TColumnChoice::TColumnChoice(const TKind &kind, std::string_view mask) : kind_(&kind)
 {
     const int ownSlots = kind.ParamCount() + 1;
     marked_.assign(static_cast<size_t>(ownSlots) + ComputedParamCount + 1, false);
-    for (int slot = 0; slot < ownSlots; ++slot)
-        marked_[static_cast<size_t>(slot)] = true;
+    const std::vector<int> chosen = MaskSlots(mask);
+    if (chosen.empty()) {
+        for (int slot = 0; slot < ownSlots; ++slot)
+            marked_[static_cast<size_t>(slot)] = true;
+        return;
+    }
+    for (const int slot : chosen)
+        if (static_cast<size_t>(slot) < marked_.size())
+            marked_[static_cast<size_t>(slot)] = true;
+}
+
+std::string TColumnChoice::SlotTitle(int row) const
+{
+    const std::string unit = kind_->SlotUnit(row);
+    return unit.empty() ? kind_->SlotName(row) : kind_->SlotName(row) + ", " + unit;
 }
 
 void TColumnChoice::Toggle(int row)

@@ -3,6 +3,7 @@
 #include "core/library/Library.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -14,11 +15,16 @@ namespace velmora {
 class TColumnChoice
 {
 public:
-    explicit TColumnChoice(const TKind &kind);
+    // With a mask that selects slots, the chooser opens with those marked instead: the columns
+    // a table or summary already shows.
+    explicit TColumnChoice(const TKind &kind, std::string_view mask = {});
 
     int RowCount() const { return static_cast<int>(marked_.size()); }
     // Row r shows slot r.
     std::string SlotCaption(int row) const { return kind_->SlotCaption(row); }
+    // What the user reads for the slot: its name, with its unit after a comma where it has one.
+    std::string SlotTitle(int row) const;
+    std::string SlotId(int row) const { return kind_->SlotId(row); }
     bool Marked(int row) const { return marked_.at(static_cast<size_t>(row)); }
     void Toggle(int row);
 
