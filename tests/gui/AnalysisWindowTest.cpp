@@ -168,6 +168,30 @@ TEST_F(AnalysisWindowTest, ARunListsAndCountsExactlyAsTheCommandLine)
     }
 }
 
+TEST_F(AnalysisWindowTest, ALongFindingScrollsIntoViewAndShowsWholeInItsHint)
+{
+    Open("analysis-weak-breaker.vlm");
+    RunAll();
+    ASSERT_GT(List()->count(), 0);
+    int longest = 0;
+    for (int row = 1; row < List()->count(); ++row)
+        if (List()->item(row)->text().size() > List()->item(longest)->text().size())
+            longest = row;
+    QListWidgetItem *item = List()->item(longest);
+    // Longer than the list is wide, as on a small screen: a larger font does it here.
+    QFont larger = List()->font();
+    larger.setPointSizeF(larger.pointSizeF() * 3);
+    List()->setFont(larger);
+    const int textWidth = List()->fontMetrics().horizontalAdvance(item->text());
+    QApplication::processEvents();
+    ASSERT_LT(List()->viewport()->width(), textWidth);
+    EXPECT_EQ(item->toolTip(), item->text());
+    EXPECT_EQ(List()->textElideMode(), Qt::ElideNone);
+    const QScrollBar *across = List()->horizontalScrollBar();
+    EXPECT_GE(across->maximum() + List()->viewport()->width(), textWidth)
+        << "the scroll bar reaches the end of the longest line";
+}
+
 TEST_F(AnalysisWindowTest, ACommandForAnotherSchemeWindowTakesItAndKeepsTheListUntilARun)
 {
     Open("analysis-weak-breaker.vlm");

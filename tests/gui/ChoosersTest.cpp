@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -162,6 +163,14 @@ TEST_F(Choosers, KindDialogShowsTheGroupAndKindItOpensOn)
     EXPECT_EQ(groups->currentText(), "Аппараты");
     EXPECT_EQ(kinds->currentText(), "Шина");
     EXPECT_EQ(groups->count(), static_cast<int>(library.Groups().size()));
+    // Each list is named by a label whose access key reaches it.
+    for (const auto &[box, text] : {std::pair {groups, "&Группа:"}, std::pair {kinds, "&Вид:"}}) {
+        const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+        const auto named = std::find_if(labels.begin(), labels.end(),
+            [box = box](const QLabel *label) { return label->buddy() == box; });
+        ASSERT_NE(named, labels.end()) << text;
+        EXPECT_EQ((*named)->text(), QString::fromUtf8(text));
+    }
 }
 
 } // namespace

@@ -171,7 +171,14 @@ void AnalysisWindow::CreateControls()
     title->setObjectName("TestingLabel");
     list_ = new QListWidget(this);
     list_->setObjectName("TestingListBox");
-    list_->setUniformItemSizes(true);
+    // A finding is one line, however long: cut by nothing, reached by the horizontal scroll
+    // bar, and shown whole in its hint. Each line is measured for its own width (so the list is
+    // as wide as its longest line), a batch at a time while a run adds lines.
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setWordWrap(false);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list_->setLayoutMode(QListView::Batched);
+    list_->setBatchSize(200);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     title->setBuddy(list_);
@@ -265,7 +272,8 @@ void AnalysisWindow::ShowListEnd()
 
 void AnalysisWindow::LineAdded(const std::string &line)
 {
-    list_->addItem(QString::fromStdString(line));
+    auto *item = new QListWidgetItem(QString::fromStdString(line), list_);
+    item->setToolTip(item->text());
     Serve();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -50,8 +51,10 @@ KindDialog::KindDialog(const TLibrary &library, const TKind *kind, QWidget *pare
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(groupBox_);
-    layout->addWidget(elemBox_);
+    auto *lists = new QFormLayout;
+    lists->addRow(QStringLiteral("&Группа:"), groupBox_);
+    lists->addRow(QStringLiteral("&Вид:"), elemBox_);
+    layout->addLayout(lists);
     layout->addWidget(buttons);
 }
 
