@@ -144,7 +144,19 @@ TEST_F(ObjectDialogWindows, ATemplateRowAMarkAndAValueFromOneDialogAreOneUndo)
         .Then<TemplateDialog>([&](TemplateDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Шаблон [Трансформатор]");
             auto *grid = Find<QTableView>(dialog, "StringGrid1");
-            EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "Марка");
+            // Headed by identifiers, the names and units in the hints.
+            const auto header = [&](int column, int role) {
+                return grid->model()->headerData(column, Qt::Horizontal, role).toString();
+            };
+            EXPECT_EQ(header(1, Qt::DisplayRole), "МАРКА");
+            EXPECT_EQ(header(1, Qt::ToolTipRole), "Марка");
+            EXPECT_EQ(header(2, Qt::DisplayRole), "Sном");
+            EXPECT_EQ(header(2, Qt::ToolTipRole), "Номинальная мощность, кВА");
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const int needed = grid->fontMetrics().horizontalAdvance(header(column, 0));
+                EXPECT_GE(grid->columnWidth(column), needed) << "not clipped: " << column;
+            }
+            EXPECT_LE(dialog.width(), 1280 * 3 / 4);
             grid->setCurrentIndex(grid->model()->index(1, 0));
             Click(dialog, "OKBtn");
         })
