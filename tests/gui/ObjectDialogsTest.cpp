@@ -25,9 +25,11 @@
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -614,6 +616,43 @@ TEST_F(ObjectDialogWindows, AnInscriptionTheFileCouldNotHoldKeepsTheDialogOpen)
     EXPECT_EQ(inscription->Text(), "R = 5 Ом");
     Undo();
     EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(ObjectDialogWindows, ComputedRowsAreGreyAndShownOnlyForTheKindsTheyMeanSomethingFor)
+{
+    struct Case
+    {
+        TPrimitive *prim;
+        const char *id;
+        bool shown;
+    };
+    const Case cases[] = {
+        {feeding, "Lпр", true},
+        {feeding, "Кпр", true},
+        {transformer, "Lпр", false},
+        {transformer, "Кпр", false},
+        {source, "U1", false},
+        {transformer, "U1", true},
+        {transformer, "Iкз3", true},
+        {source, "Iкз3", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.prim->Kind().Name() + " " + c.id);
+        ParamDialog dialog(Editor(), *c.prim, child);
+        auto *grid = Find<QTableView>(dialog, "StringGrid");
+        const int slot = Slot(*c.prim, c.id);
+        ASSERT_GT(slot, c.prim->Kind().ParamCount()) << "a computed row";
+        EXPECT_EQ(!grid->isRowHidden(slot), c.shown);
+        // Greyed as read-only, unlike the rows the user types into (row 1 is an own parameter).
+        const auto colour = [&](int row) {
+            return ValueCell(dialog, row).siblingAtColumn(1).data(Qt::ForegroundRole);
+        };
+        EXPECT_TRUE(colour(slot).isValid());
+        EXPECT_EQ(colour(slot).value<QColor>(),
+            QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
+        EXPECT_FALSE(colour(1).isValid());
+        EXPECT_FALSE(ValueCell(dialog, slot).flags() & Qt::ItemIsEditable);
+    }
 }
 
 TEST_F(ObjectDialogWindows, AnEmptyInscriptionIsRefusedAndTheDialogStaysOpen)
