@@ -172,7 +172,8 @@ TEST_F(Decorations, TheParagraphDialogSetsTextAlignmentIntervalAndFont)
         EXPECT_EQ(dialog.windowTitle(), "Параграф");
         auto &memo = Find<QTextEdit>(dialog, "TextMemo");
         EXPECT_EQ(memo.toPlainText(), "Абзац\nСтрока 1\nСтрока 2");
-        EXPECT_FALSE(Find<QCheckBox>(dialog, "AutoSizeBox").isChecked());
+        EXPECT_EQ(dialog.findChild<QCheckBox *>("AutoSizeBox"), nullptr)
+            << "no switch that could never be used";
         memo.setPlainText("Щит 0,4 кВ\nввод 1\n");
         for (QRadioButton *button : dialog.findChildren<QRadioButton *>())
             if (button->text() == "По &центру")
