@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace velmora::test {
 namespace {
@@ -278,6 +279,54 @@ TEST_F(ObjectDialogWindows, ButtonsAndColumnsFollowTheObject)
 // The assembly appears behind the parameter dialog as soon as "Сборка" is confirmed; whether it
 // stays is the parameter dialog's choice: its OK keeps it (the build and the dialog are two
 // steps), its Cancel takes it back with nothing left to undo.
+TEST_F(ObjectDialogWindows, AssemblyCellsCopyTheFirstCellsSettingAndKeepTheirMarksApart)
+{
+    TElem *breaker = Add("QF", {100, 260});
+    Connect(*transformer, *breaker);
+    const int setting = Slot(*breaker, "Iуст");
+    const std::string templateSetting = breaker->GetText(setting);
+    breaker->SetParam(setting, "250");
+    ASSERT_NE(templateSetting, "250");
+    breaker->RefreshMarks();
+    DialogScript()
+        .Then<ParamDialog>([&](ParamDialog &dialog) { Click(dialog, "TwinBtn"); })
+        .Then<AssemblyDialog>([&](AssemblyDialog &dialog) {
+            Find<QSpinBox>(dialog, "CountSpinEdit")->setValue(4);
+            Click(dialog, "OKBtn"); // at the default gap, to the right
+        })
+        .Then<ParamDialog>([&](ParamDialog &dialog) { Click(dialog, "OKBtn"); })
+        .Run([&] {
+            const Rect picture = breaker->PictureRect();
+            RightClick({(picture.left + picture.right) / 2, (picture.top + picture.bottom) / 2});
+        });
+    const TPrimitive *assembly = breaker->PinLink(1);
+    ASSERT_NE(assembly, nullptr);
+    ASSERT_EQ(assembly->TypeCode(), kTypeAssembly);
+    std::vector<const TElem *> cells;
+    for (int pin = 2; pin <= assembly->AsElem()->PinCount(); ++pin)
+        cells.push_back(assembly->AsElem()->PinLink(pin)->AsElem());
+    ASSERT_EQ(cells.size(), 4u);
+    for (const TElem *cell : cells)
+        EXPECT_EQ(cell->GetText(setting), "250") << cell->Name();
+
+    // What each cell shows on the scheme: its picture and its shown marks, as the window lays
+    // them out; no cell's marks reach into another cell's.
+    std::map<const TPrimitive *, std::vector<Rect>> shown;
+    for (const TControl &control : Editor().Controls())
+        if ((control.type == ControlType::ElemImage
+                || (control.type == ControlType::MarkLabel && control.visible))
+            && control.rect.right > control.rect.left)
+            shown[control.prim].push_back(control.rect);
+    const auto meet = [](const Rect &a, const Rect &b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (size_t i = 0; i < cells.size(); ++i)
+        for (size_t j = i + 1; j < cells.size(); ++j)
+            for (const Rect &a : shown[cells[i]])
+                for (const Rect &b : shown[cells[j]])
+                    EXPECT_FALSE(meet(a, b)) << cells[i]->Name() << " and " << cells[j]->Name();
+}
+
 TEST_F(ObjectDialogWindows, AnAssemblyOfFourCellsAppearsAtOnceAndStaysOnlyWithTheDialogsOk)
 {
     const int feeder = transformer->Kind().ParamCount() + 1;

@@ -514,6 +514,19 @@ void TPrimitive::SetMarkStates(int i, bool enabled, bool visible, bool vertical)
     label.vertical = vertical;
 }
 
+void TPrimitive::CopyValuesFrom(const TPrimitive &other)
+{
+    if (&other == this || other.kind_ != kind_) {
+        return;
+    }
+    values_ = other.values_;
+    for (int i = 1; i <= LabelCount() && i <= other.LabelCount(); ++i) {
+        const MarkLabel &from = other.Label(i);
+        SetMarkStates(i, from.enabled, from.visible, from.vertical);
+    }
+    Changed();
+}
+
 std::string TPrimitive::HeaderText() const
 {
     return kind_->Id() + ":" + name_;
