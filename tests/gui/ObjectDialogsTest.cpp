@@ -306,8 +306,11 @@ TEST_F(ObjectDialogWindows, AssemblyCellsCopyTheFirstCellsSettingAndKeepTheirMar
     for (int pin = 2; pin <= assembly->AsElem()->PinCount(); ++pin)
         cells.push_back(assembly->AsElem()->PinLink(pin)->AsElem());
     ASSERT_EQ(cells.size(), 4u);
-    for (const TElem *cell : cells)
+    const int designation = Slot(*breaker, "Обозн");
+    for (const TElem *cell : cells) {
         EXPECT_EQ(cell->GetText(setting), "250") << cell->Name();
+        EXPECT_EQ(cell->GetText(designation), cell->Name()) << "each cell keeps its own name";
+    }
 
     // What each cell shows on the scheme: its picture and its shown marks, as the window lays
     // them out; no cell's marks reach into another cell's.

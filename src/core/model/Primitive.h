@@ -106,7 +106,8 @@ public:
     void SetMarkStates(int i, bool enabled, bool visible, bool vertical);
     // Takes the own parameter values and the mark states of another primitive of the same kind
     // exactly as it holds them (no round trip through texts, which would round a real to the
-    // digits it is shown with); nothing for a primitive of another kind.
+    // digits it is shown with); nothing for a primitive of another kind. A value that starts as
+    // the primitive's name (the catalogue's "SN" preset, a designation) is kept.
     void CopyValuesFrom(const TPrimitive &other);
     // Each label's caption becomes its mark's mask expanded.
     void RefreshMarks();

@@ -22,6 +22,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -38,6 +40,9 @@ QSpinBox *SpinEdit(const char *name, int minimum, int maximum, int value, QWidge
 // The line-width boxes take any number the user types, so that a width out of range is told
 // at OK rather than silently cut to the nearest one allowed.
 constexpr int kTypedLineWidthLimit = 99999;
+// The limits of the column-name box's width.
+constexpr int kNarrowestMaskEdit = 320;
+constexpr int kWidestMaskEdit = 640;
 
 QLineEdit *ReadOnlyEdit(const char *name, QWidget *parent)
 {
@@ -127,7 +132,6 @@ TableDialog::TableDialog(TSchemeEditor &editor, TTablePrim &table, QWidget *pare
     summaryGrid->addWidget(maskEdit_, 1, 1);
     summaryGrid->addWidget(maskBtn, 1, 2);
     summaryGrid->setColumnStretch(1, 1);
-    maskEdit_->setMinimumWidth(320);
     layout->addWidget(summary);
 
     AddAcceptingButtonRow(*this, *layout, HelpTopic::Schemes, kLatinOk);
@@ -145,6 +149,12 @@ void TableDialog::ShowSummary()
     maskEdit_->setText(QString::fromStdString(edit_.ColumnNames()));
     maskEdit_->setToolTip(QString::fromStdString(edit_.ColumnList()));
     maskEdit_->setCursorPosition(0);
+    // Wide enough to read the names, up to a width that keeps the dialog on a small screen;
+    // beyond it the box scrolls and the hint has them all.
+    const int wanted = maskEdit_->fontMetrics().horizontalAdvance(maskEdit_->text()) + 16;
+    maskEdit_->setMinimumWidth(std::clamp(wanted, kNarrowestMaskEdit, kWidestMaskEdit));
+    if (isVisible())
+        resize(sizeHint().expandedTo(size()));
 }
 
 void TableDialog::ShowFont()
