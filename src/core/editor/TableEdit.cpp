@@ -71,9 +71,8 @@ std::optional<std::string> TTableEdit::Fault() const
         return std::nullopt;
     }
     const int width = outside(vertLineWidth) ? vertLineWidth : horzLineWidth;
-    return std::string("Толщина ") + which + " линий " + std::to_string(width)
-        + " пикселей недопустима: допускается от 0 до " + std::to_string(kMaxLineWidth)
-        + " пикселей";
+    return std::string("Толщина ") + which + " линий должна быть от 0 до "
+        + std::to_string(kMaxLineWidth) + " пикселей (введено " + std::to_string(width) + ")";
 }
 
 void TTableEdit::TakeChosenMask(const std::string &chosen)
