@@ -189,6 +189,35 @@ TEST_F(AnalysisWindowTest, ARunListsAndCountsExactlyAsTheCommandLine)
     }
 }
 
+TEST_F(AnalysisWindowTest, ALongFindingScrollsIntoViewAndShowsWholeInItsHint)
+{
+    Open("analysis-weak-breaker.vlm");
+    MenuItem(Form(), "FullItem")->trigger();
+    // Lines longer than the list is wide, as on a small screen: a larger font does it here.
+    QFont larger = List()->font();
+    larger.setPointSizeF(larger.pointSizeF() * 3);
+    List()->setFont(larger);
+    for (const char *box : {"LinksBox", "SafeCurBox", "VoltLossBox"})
+        Box(box)->click();
+    Button("TestBtn")->click();
+    ASSERT_GT(List()->count(), 1);
+    int longest = 0;
+    for (int row = 1; row < List()->count(); ++row)
+        if (List()->item(row)->text().size() > List()->item(longest)->text().size())
+            longest = row;
+    ASSERT_NE(longest, 0) << "a longer line than the first";
+    QListWidgetItem *item = List()->item(longest);
+    const int textWidth = List()->fontMetrics().horizontalAdvance(item->text());
+    QApplication::processEvents();
+    ASSERT_LT(List()->viewport()->width(), textWidth);
+    EXPECT_EQ(item->toolTip(), item->text());
+    EXPECT_EQ(List()->textElideMode(), Qt::ElideNone);
+    const QScrollBar *across = List()->horizontalScrollBar();
+    EXPECT_GE(across->maximum() + List()->viewport()->width(), textWidth)
+        << "the scroll bar reaches the end of the longest line";
+    EXPECT_GE(List()->visualItemRect(item).width(), textWidth) << "the line is not cut";
+}
+
 TEST_F(AnalysisWindowTest, ACommandForAnotherSchemeWindowTakesItAndKeepsTheListUntilARun)
 {
     Open("analysis-weak-breaker.vlm");

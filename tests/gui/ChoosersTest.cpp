@@ -4,11 +4,13 @@
 #include "gui/help/Help.h"
 #include "gui/reports/ColumnChoiceDialog.h"
 #include "gui/reports/KindDialog.h"
+#include "gui/widgets/DialogButtons.h"
 #include "support/ModelFixtures.h"
 #include "support/RecordingHost.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -48,13 +50,26 @@ TEST_F(Choosers, ChooseParamsGivesTheMarkedSlotsOnOkAndNothingOnCancel)
     std::string mask;
     DialogScript()
         .Then<ColumnChoiceDialog>([&](ColumnChoiceDialog &dialog) {
-            EXPECT_EQ(dialog.windowTitle(), "Параметры [Генератор]");
+            EXPECT_EQ(dialog.windowTitle(), "Столбцы сводки [Генератор]");
             auto *grid = dialog.findChild<QTableView *>("StringGrid");
             ASSERT_EQ(grid->model()->rowCount(), 27);
             EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "П");
             EXPECT_EQ(grid->model()->headerData(2, Qt::Horizontal).toString(), "Параметр");
-            EXPECT_EQ(grid->model()->index(26, 2).data().toString(),
-                QString::fromStdString(source.SlotCaption(26)));
+            EXPECT_EQ(grid->model()->headerData(3, Qt::Horizontal).toString(), "Обозначение");
+            // Names as the user reads them, the identifier in a column of its own.
+            const auto cell = [&](int row, int column) {
+                return grid->model()->index(row, column).data().toString();
+            };
+            EXPECT_EQ(cell(0, 2), "Уникальное имя");
+            EXPECT_EQ(cell(0, 3), "SN");
+            EXPECT_EQ(cell(26, 2), QString::fromStdString(source.SlotName(26)));
+            EXPECT_EQ(cell(26, 3), QString::fromStdString(source.SlotId(26)));
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                EXPECT_FALSE(cell(row, 2).contains('|')) << row;
+                EXPECT_FALSE(cell(row, 2).endsWith(',')) << row;
+                EXPECT_FALSE(cell(row, 2).endsWith(", ")) << row;
+            }
+            EXPECT_EQ(dialog.findChild<QPushButton *>("OKBtn")->text(), kOkCaption);
             PressCell(*grid, 0, 1); // the name off by its mark
             PressCell(*grid, 3, 2); // computed parameter 1 on by its caption
             PressCell(*grid, 1, 0); // the number column does not mark
@@ -75,6 +90,17 @@ TEST_F(Choosers, ChooseParamsGivesTheMarkedSlotsOnOkAndNothingOnCancel)
         .Then<ColumnChoiceDialog>([](ColumnChoiceDialog &dialog) { Click(dialog, "CancelBtn"); })
         .Run([&] { mask = ChooseParams(source); });
     EXPECT_EQ(mask, "");
+}
+
+TEST_F(Choosers, ChooseParamsOpensWithTheColumnsAlreadyChosen)
+{
+    const TKind &source = *Kind("Г"); // U, S
+    const std::string chosen = "0010" + std::string(22, '0') + "1";
+    std::string mask;
+    DialogScript()
+        .Then<ColumnChoiceDialog>([](ColumnChoiceDialog &dialog) { Click(dialog, "OKBtn"); })
+        .Run([&] { mask = ChooseParams(source, nullptr, chosen); });
+    EXPECT_EQ(mask, chosen);
 }
 
 TEST_F(Choosers, ParamsHelpAsksForTheSummariesTopic)
@@ -137,6 +163,14 @@ TEST_F(Choosers, KindDialogShowsTheGroupAndKindItOpensOn)
     EXPECT_EQ(groups->currentText(), "Аппараты");
     EXPECT_EQ(kinds->currentText(), "Шина");
     EXPECT_EQ(groups->count(), static_cast<int>(library.Groups().size()));
+    // Each list is named by a label whose access key reaches it.
+    for (const auto &[box, text] : {std::pair {groups, "&Группа:"}, std::pair {kinds, "&Вид:"}}) {
+        const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+        const auto named = std::find_if(labels.begin(), labels.end(),
+            [box = box](const QLabel *label) { return label->buddy() == box; });
+        ASSERT_NE(named, labels.end()) << text;
+        EXPECT_EQ((*named)->text(), QString::fromUtf8(text));
+    }
 }
 
 } // namespace

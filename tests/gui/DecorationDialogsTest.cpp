@@ -14,6 +14,7 @@
 #include "gui/reports/ColumnChoiceDialog.h"
 #include "gui/reports/KindDialog.h"
 #include "gui/widgets/FontChoice.h"
+#include "render/QtFonts.h"
 #include "render/QtImageProbe.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,7 +180,8 @@ TEST_F(Decorations, TheParagraphDialogSetsTextAlignmentIntervalAndFont)
         EXPECT_EQ(dialog.windowTitle(), "Абзац"); // as the tool panel names it
         auto &memo = Find<QTextEdit>(dialog, "TextMemo");
         EXPECT_EQ(memo.toPlainText(), "Абзац\nСтрока 1\nСтрока 2");
-        EXPECT_FALSE(Find<QCheckBox>(dialog, "AutoSizeBox").isChecked());
+        EXPECT_EQ(dialog.findChild<QCheckBox *>("AutoSizeBox"), nullptr)
+            << "no switch that could never be used";
         memo.setPlainText("Щит 0,4 кВ\nввод 1\n");
         for (QRadioButton *button : dialog.findChildren<QRadioButton *>())
             if (button->text() == "По &центру")
@@ -430,8 +433,11 @@ protected:
                     Click(columns, "OKBtn");
                 })
                 .Then<QDialog>([](QDialog &dialog) {
-                    EXPECT_EQ(Find<QLineEdit>(dialog, "MaskEdit").text(),
-                        "1111" + QString(25, QLatin1Char('0')));
+                    // The chosen columns by name, with their identifiers in the hint.
+                    auto &mask = Find<QLineEdit>(dialog, "MaskEdit");
+                    EXPECT_EQ(mask.text(), "Уникальное имя; Марка; Сечение жилы; Длина линии");
+                    EXPECT_EQ(mask.toolTip(),
+                        "SN: Уникальное имя\nМАРКА: Марка\nF: Сечение жилы\nL: Длина линии");
                     Click(dialog, "OKBtn");
                 }));
         return table;
@@ -473,6 +479,75 @@ TEST_F(TableDialogTest, OkRebuildsTheTableFromTheScheme)
         (std::vector<std::string> {"20", "0", "2", "0", "1"}));
     Undo();
     EXPECT_EQ(SavedText(), before);
+}
+
+TEST_F(TableDialogTest, AutoSizeFitsEachColumnToItsWidestText)
+{
+    TTablePrim &table = CableTable();
+    ASSERT_TRUE(table.AutoSize());
+    const QFontMetrics metrics(ToQFont(table.Font()));
+    for (int c = 0; c < table.ColCount(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < table.RowCount(); ++r)
+            widest = std::max(
+                widest, metrics.horizontalAdvance(QString::fromStdString(table.Cell(c, r))));
+        EXPECT_EQ(table.ColWidth(c), widest + TextGrid::kCellPadding) << "column " << c;
+    }
+    // The header "SN |Уникальное имя" and a cable's mark do not fit the 45 pixels of a new
+    // column.
+    EXPECT_GT(table.ColWidth(1), TextGrid::kNewColWidth);
+    EXPECT_GT(table.ColWidth(2), TextGrid::kNewColWidth);
+    EXPECT_EQ(table.Width(), table.GridWidth());
+}
+
+TEST_F(TableDialogTest, LineWidthsOutsideZeroToTwentyPixelsAreRefusedWithAMessage)
+{
+    TTablePrim &table = CableTable();
+    struct Case
+    {
+        const char *vertical;
+        const char *horizontal;
+        const char *refusal; // none: accepted
+    };
+    const Case cases[] = {
+        {"99999", "1",
+            "Толщина вертикальных линий должна быть от 0 до 20 пикселей (введено 99999)"},
+        {"1", "21", "Толщина горизонтальных линий должна быть от 0 до 20 пикселей (введено 21)"},
+        {"20", "0", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.vertical + std::string(" / ") + c.horizontal);
+        const std::string before = SavedText();
+        DialogScript script;
+        script.Then<QDialog>([&](QDialog &dialog) {
+            // Typed as the user would, not set: the box must not cut the number silently.
+            for (const auto &[name, text] : {std::pair {"VertLineWidthSpinEdit", c.vertical},
+                     std::pair {"HorzLineWidthSpinEdit", c.horizontal}}) {
+                auto &spin = Find<QSpinBox>(dialog, name);
+                spin.selectAll();
+                QTest::keyClicks(&spin, QString::fromLatin1(text));
+                EXPECT_EQ(spin.text(), QString::fromLatin1(text));
+            }
+            Click(dialog, "OKBtn");
+        });
+        if (c.refusal != nullptr) {
+            script.Then<QMessageBox>([&](QMessageBox &box) {
+                EXPECT_EQ(box.text().toStdString(), c.refusal);
+                box.button(QMessageBox::Ok)->click();
+            });
+            script.Then<QDialog>([](QDialog &dialog) {
+                EXPECT_TRUE(dialog.isVisible()) << "the dialog stays to correct the width";
+                Click(dialog, "CancelBtn");
+            });
+        }
+        EditWith(table, script);
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(SavedText(), before);
+        } else {
+            EXPECT_EQ(table.VertLineWidth(), 20);
+            EXPECT_EQ(table.HorzLineWidth(), 0);
+        }
+    }
 }
 
 TEST_F(TableDialogTest, AKindMissingFromTheLibraryShowsAsUndefinedAndKeepsTheCells)

@@ -25,11 +25,14 @@
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -38,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace velmora::test {
 namespace {
@@ -143,7 +147,19 @@ TEST_F(ObjectDialogWindows, ATemplateRowAMarkAndAValueFromOneDialogAreOneUndo)
         .Then<TemplateDialog>([&](TemplateDialog &dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Шаблон [Трансформатор]");
             auto *grid = Find<QTableView>(dialog, "StringGrid1");
-            EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "Марка");
+            // Headed by identifiers, the names and units in the hints.
+            const auto header = [&](int column, int role) {
+                return grid->model()->headerData(column, Qt::Horizontal, role).toString();
+            };
+            EXPECT_EQ(header(1, Qt::DisplayRole), "МАРКА");
+            EXPECT_EQ(header(1, Qt::ToolTipRole), "Марка");
+            EXPECT_EQ(header(2, Qt::DisplayRole), "Sном");
+            EXPECT_EQ(header(2, Qt::ToolTipRole), "Номинальная мощность, кВА");
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const int needed = grid->fontMetrics().horizontalAdvance(header(column, 0));
+                EXPECT_GE(grid->columnWidth(column), needed) << "not clipped: " << column;
+            }
+            EXPECT_LE(dialog.width(), 1280 * 3 / 4);
             grid->setCurrentIndex(grid->model()->index(1, 0));
             Click(dialog, "OKBtn");
         })
@@ -263,6 +279,57 @@ TEST_F(ObjectDialogWindows, ButtonsAndColumnsFollowTheObject)
 // The assembly appears behind the parameter dialog as soon as "Сборка" is confirmed; whether it
 // stays is the parameter dialog's choice: its OK keeps it (the build and the dialog are two
 // steps), its Cancel takes it back with nothing left to undo.
+TEST_F(ObjectDialogWindows, AssemblyCellsCopyTheFirstCellsSettingAndKeepTheirMarksApart)
+{
+    TElem *breaker = Add("QF", {100, 260});
+    Connect(*transformer, *breaker);
+    const int setting = Slot(*breaker, "Iуст");
+    const std::string templateSetting = breaker->GetText(setting);
+    breaker->SetParam(setting, "250");
+    ASSERT_NE(templateSetting, "250");
+    breaker->RefreshMarks();
+    DialogScript()
+        .Then<ParamDialog>([&](ParamDialog &dialog) { Click(dialog, "TwinBtn"); })
+        .Then<AssemblyDialog>([&](AssemblyDialog &dialog) {
+            Find<QSpinBox>(dialog, "CountSpinEdit")->setValue(4);
+            Click(dialog, "OKBtn"); // at the default gap, to the right
+        })
+        .Then<ParamDialog>([&](ParamDialog &dialog) { Click(dialog, "OKBtn"); })
+        .Run([&] {
+            const Rect picture = breaker->PictureRect();
+            RightClick({(picture.left + picture.right) / 2, (picture.top + picture.bottom) / 2});
+        });
+    const TPrimitive *assembly = breaker->PinLink(1);
+    ASSERT_NE(assembly, nullptr);
+    ASSERT_EQ(assembly->TypeCode(), kTypeAssembly);
+    std::vector<const TElem *> cells;
+    for (int pin = 2; pin <= assembly->AsElem()->PinCount(); ++pin)
+        cells.push_back(assembly->AsElem()->PinLink(pin)->AsElem());
+    ASSERT_EQ(cells.size(), 4u);
+    const int designation = Slot(*breaker, "Обозн");
+    for (const TElem *cell : cells) {
+        EXPECT_EQ(cell->GetText(setting), "250") << cell->Name();
+        EXPECT_EQ(cell->GetText(designation), cell->Name()) << "each cell keeps its own name";
+    }
+
+    // What each cell shows on the scheme: its picture and its shown marks, as the window lays
+    // them out; no cell's marks reach into another cell's.
+    std::map<const TPrimitive *, std::vector<Rect>> shown;
+    for (const TControl &control : Editor().Controls())
+        if ((control.type == ControlType::ElemImage
+                || (control.type == ControlType::MarkLabel && control.visible))
+            && control.rect.right > control.rect.left)
+            shown[control.prim].push_back(control.rect);
+    const auto meet = [](const Rect &a, const Rect &b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (size_t i = 0; i < cells.size(); ++i)
+        for (size_t j = i + 1; j < cells.size(); ++j)
+            for (const Rect &a : shown[cells[i]])
+                for (const Rect &b : shown[cells[j]])
+                    EXPECT_FALSE(meet(a, b)) << cells[i]->Name() << " and " << cells[j]->Name();
+}
+
 TEST_F(ObjectDialogWindows, AnAssemblyOfFourCellsAppearsAtOnceAndStaysOnlyWithTheDialogsOk)
 {
     const int feeder = transformer->Kind().ParamCount() + 1;
@@ -653,6 +720,94 @@ TEST_F(ObjectDialogWindows, AnInscriptionTheFileCouldNotHoldKeepsTheDialogOpen)
     EXPECT_EQ(inscription->Text(), "R = 5 Ом");
     Undo();
     EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(ObjectDialogWindows, ComputedRowsAreGreyAndShownOnlyForTheKindsTheyMeanSomethingFor)
+{
+    struct Case
+    {
+        TPrimitive *prim;
+        const char *id;
+        bool shown;
+    };
+    const Case cases[] = {
+        {feeding, "Lпр", true},
+        {feeding, "Кпр", true},
+        {transformer, "Lпр", false},
+        {transformer, "Кпр", false},
+        {source, "U1", false},
+        {transformer, "U1", true},
+        {transformer, "Iкз3", true},
+        {source, "Iкз3", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.prim->Kind().Name() + " " + c.id);
+        ParamDialog dialog(Editor(), *c.prim, child);
+        auto *grid = Find<QTableView>(dialog, "StringGrid");
+        const int slot = Slot(*c.prim, c.id);
+        ASSERT_GT(slot, c.prim->Kind().ParamCount()) << "a computed row";
+        EXPECT_EQ(!grid->isRowHidden(slot), c.shown);
+        // Greyed as read-only, unlike the rows the user types into (row 1 is an own parameter).
+        const auto colour = [&](int row) {
+            return ValueCell(dialog, row).siblingAtColumn(1).data(Qt::ForegroundRole);
+        };
+        EXPECT_TRUE(colour(slot).isValid());
+        EXPECT_EQ(colour(slot).value<QColor>(),
+            QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
+        EXPECT_FALSE(colour(1).isValid());
+        EXPECT_FALSE(ValueCell(dialog, slot).flags() & Qt::ItemIsEditable);
+    }
+}
+
+TEST_F(ObjectDialogWindows, AnEmptyInscriptionIsRefusedAndTheDialogStaysOpen)
+{
+    auto *inscription = static_cast<TInscription *>(Scheme().AddDecoration(
+        CreateDecoration("надпись", Scheme(), {300, 40}, child->Document().Services())));
+    before = Saved();
+    DialogScript()
+        .Then<LabelDialog>([](LabelDialog &dialog) {
+            Find<QLineEdit>(dialog, "Edit")->setText(QString());
+            Click(dialog, "OKBtn");
+        })
+        .Then<QMessageBox>([](QMessageBox &box) {
+            EXPECT_EQ(box.text(), kEmptyInscriptionFault);
+            box.button(QMessageBox::Ok)->click();
+        })
+        .Then<LabelDialog>([](LabelDialog &dialog) {
+            EXPECT_TRUE(dialog.isVisible());
+            Click(dialog, "CancelBtn");
+        })
+        .Run([&] {
+            const Point at = inscription->Pos();
+            RightClick({at.x + 3, at.y + 3});
+        });
+    EXPECT_EQ(inscription->Text(), "Надпись");
+    EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(ObjectDialogWindows, ALongInscriptionScrollsInADialogNoWiderThanTheScreen)
+{
+    TLabelDialogState state;
+    state.caption = "Надпись";
+    state.text = std::string(530, 'W');
+    state.textEnabled = true;
+    state.fontEnabled = true;
+    LabelDialog dialog(state, Editor().Ui(), child);
+    dialog.show();
+    const int screenWidth = dialog.screen()->availableGeometry().width();
+    EXPECT_LE(dialog.frameGeometry().width(), screenWidth);
+    auto *ok = Find<QPushButton>(dialog, "OKBtn");
+    EXPECT_LE(ok->mapTo(&dialog, QPoint(ok->width(), 0)).x(), dialog.width())
+        << "OK stays inside the dialog";
+    auto *edit = Find<QLineEdit>(dialog, "Edit");
+    EXPECT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width())
+        << "the text scrolls in the edit";
+    EXPECT_GT(ok->geometry().top(), edit->geometry().bottom())
+        << "the buttons have a row of their own below the text";
+
+    state.text = "Ввод 1";
+    LabelDialog small(state, Editor().Ui(), child);
+    EXPECT_LT(small.sizeHint().width(), screenWidth / 2) << "a short text keeps a small dialog";
 }
 
 TEST_F(ObjectDialogWindows, AKindWithoutMarksShowsOneEmptyRowThatCannotBeTurnedOn)

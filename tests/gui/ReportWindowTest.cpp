@@ -114,7 +114,7 @@ TEST_F(ReportWindowTest, CurrentSummaryAsksForTheColumnsOfTheChosenKind)
     Form().ElemComboBox()->setCurrentText("Двигатель");
     DialogScript()
         .Then<ColumnChoiceDialog>([&](ColumnChoiceDialog &dialog) {
-            EXPECT_EQ(dialog.windowTitle(), "Параметры [Двигатель]");
+            EXPECT_EQ(dialog.windowTitle(), "Столбцы сводки [Двигатель]");
             auto *grid = dialog.findChild<QTableView *>("StringGrid");
             for (int row : {1, 3, 4, 5, 6}) { // unmark all own parameters but ТИП
                 const QRect cell = grid->visualRect(grid->model()->index(row, 1));

@@ -419,7 +419,9 @@ TEST_F(SchemePainterTest, TableDrawsItsLinesAndClipsEachCellText)
     table.SetVertLineWidth(1);
     table.SetCell(0, 0, "ШШШШШШШШШШШШ");
     table.SetCell(1, 1, "ж");
-    table.SetAutoSize(true);
+    // Sized to its columns by hand: auto-size would widen the first column to its text.
+    table.SetAutoSize(false);
+    table.SetSize(table.GridWidth(), table.GridHeight());
     const int rowHeight = table.RowHeight();
     ASSERT_EQ(table.BoundsRect(), (Rect {0, 0, 72, 2 * (rowHeight + 1)}));
     const QImage image = PaintOne(DecorationControl(table));

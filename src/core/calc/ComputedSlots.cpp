@@ -1,4 +1,4 @@
-#include "core/model/ComputedSlots.h"
+#include "core/calc/ComputedSlotKinds.h"
 
 #include "core/calc/Impedances.h"
 #include "core/calc/Loads.h"
@@ -123,5 +123,18 @@ std::string NetworkComputedSlots::Text(const TPrimitive &prim, ComputedSlot slot
 }
 
 } // namespace
+
+bool ComputedSlotDefinedFor(ComputedSlot slot, int typeCode)
+{
+    switch (slot) {
+    case ComputedSlot::ReducedLength:
+    case ComputedSlot::CableFactor:
+        return typeCode == kTypeCable;
+    case ComputedSlot::InputVoltage:
+        return typeCode != kTypeSource;
+    default:
+        return true;
+    }
+}
 
 } // namespace velmora

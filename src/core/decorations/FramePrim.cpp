@@ -20,7 +20,8 @@ bool TFramePrim::TakesPress(Point schemePoint) const
     }
     const int x = schemePoint.x - Pos().x;
     const int y = schemePoint.y - Pos().y;
-    const bool inside = x <= Width() - kEdgeBand && kEdgeBand <= y && y <= Height() - kEdgeBand;
+    const bool inside
+        = kEdgeBand <= x && x <= Width() - kEdgeBand && kEdgeBand <= y && y <= Height() - kEdgeBand;
     return !inside;
 }
 

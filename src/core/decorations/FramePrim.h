@@ -31,8 +31,8 @@ public:
     void SetColour(unsigned colour) { colour_ = colour; }
 
     // An unselected frame lets presses inside it through to what lies beneath, so that the
-    // elements it encloses stay reachable: it takes only those in its top, right and bottom
-    // bands. A selected frame takes every press.
+    // elements it encloses stay reachable: it takes only those in the bands along its four
+    // edges. A selected frame takes every press.
     bool TakesPress(Point schemePoint) const override;
 
     // Width, height, the style code as one digit, the colour.

@@ -60,6 +60,7 @@ void TTablePrim::SetAutoSize(bool on)
 {
     autoSize_ = on;
     if (on) {
+        FitColumnsToText();
         SetSize(GridWidth(), GridHeight());
     }
 }

@@ -30,7 +30,8 @@ public:
     void ShowReport(const TReportTable &report);
 
     bool AutoSize() const { return autoSize_; }
-    // While on, the table takes the size of its columns and rows with their lines.
+    // While on, each column fits its widest text (TextGrid::FitColumnsToText) and the table
+    // takes the size of its columns and rows with their lines.
     void SetAutoSize(bool on);
     bool SizesItself() const override { return autoSize_; }
     // Rebuilds the cells with the mask; an auto-sized table takes the size of its new rows.

@@ -62,6 +62,21 @@ void TextGrid::SetColWidth(int col, int width)
     }
 }
 
+void TextGrid::FitColumnsToText()
+{
+    for (size_t c = 0; c < widths_.size(); ++c) {
+        int widest = -1;
+        for (const auto &row : rows_) {
+            if (!row[c].empty()) {
+                widest = std::max(widest, metrics_->Measure(font_, row[c]).width);
+            }
+        }
+        if (widest >= 0) {
+            widths_[c] = std::min(widest + kCellPadding, kMaxFittedWidth);
+        }
+    }
+}
+
 int TextGrid::RowHeight() const
 {
     return LineHeight(*metrics_, font_, interval_);

@@ -37,6 +37,10 @@ class TextGrid
 {
 public:
     static constexpr int kNewColWidth = 45;
+    // Room a fitted column leaves beside its widest text, so that the text clears the lines.
+    static constexpr int kCellPadding = 6;
+    // A fitted column is never wider than this, whatever a cell holds.
+    static constexpr int kMaxFittedWidth = 2000;
 
     TextGrid(const TextMetrics &metrics, FontSpec font) : metrics_(&metrics), font_(std::move(font))
     { }
@@ -55,6 +59,10 @@ public:
     // A width of 0 or less is not stored: a column never disappears by resizing.
     void SetColWidth(int col, int width);
     int ColWidth(int col) const { return widths_.at(static_cast<size_t>(col)); }
+    // Each column with text takes the width of its widest text in the grid's font and the
+    // padding; a column with no text at all keeps its width, so that an empty grid stays
+    // large enough to be seen and clicked.
+    void FitColumnsToText();
 
     void SetInterval(int percent) { interval_ = percent; }
     int Interval() const { return interval_; }

@@ -1,9 +1,12 @@
 #include "core/editor/AssemblyBuild.h"
 
 #include "core/editor/Edit.h"
+#include "core/editor/ObjectControls.h"
 #include "core/editor/SchemeEditor.h"
 #include "core/model/Elem.h"
 #include "core/model/Wire.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -23,6 +26,27 @@ std::vector<TSchemeObject *> TouchedByBuild(TElem &element)
         touched.push_back(feeder);
     }
     return touched;
+}
+
+// The area a cell shows on the scheme: its picture and its shown marks as the window lays
+// them out in the mark font, relative to the cell's position.
+Rect ShownCellArea(const TElem &cell, const TControlsLook &look)
+{
+    const Point size = cell.PictureSize();
+    Rect area {0, 0, size.x, size.y};
+    LabelColumn column;
+    for (int i = 1; i <= cell.LabelCount(); ++i) {
+        const MarkLabel &label = cell.Label(i);
+        const Rect shown = column.Place(label, look.metrics->Measure(look.markFont, label.caption));
+        if (!label.visible || label.caption.empty()) {
+            continue;
+        }
+        area.left = std::min(area.left, shown.left - cell.Pos().x);
+        area.top = std::min(area.top, shown.top - cell.Pos().y);
+        area.right = std::max(area.right, shown.right - cell.Pos().x);
+        area.bottom = std::max(area.bottom, shown.bottom - cell.Pos().y);
+    }
+    return area;
 }
 
 } // namespace
@@ -47,7 +71,9 @@ TElem *BuildAssemblyFromDialog(TSchemeEditor &editor, TElem &element, const AskA
     if (assembly == nullptr) {
         return nullptr;
     }
-    AddAssemblyCells(*assembly, element, request->count, request->direction, request->offset);
+    const TControlsLook look = editor.Look();
+    AddAssemblyCells(*assembly, element, request->count, request->direction, request->offset,
+        [&look](const TElem &cell) { return ShownCellArea(cell, look); });
 
     // Everything built is new at the end of the elements: the assembly, then the cells.
     std::vector<TSchemeObject *> after = touched;

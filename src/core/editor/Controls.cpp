@@ -67,6 +67,26 @@ Rect LabelArea(const MarkLabel &label, TextSize size)
     return {label.pos.x, label.pos.y, label.pos.x + size.width, label.pos.y + size.height};
 }
 
+Rect LabelColumn::Place(const MarkLabel &label, TextSize size)
+{
+    Rect area = LabelArea(label, size);
+    if (label.vertical) {
+        return area;
+    }
+    if (hasAbove_ && label.pos.x == abovePos_.x && label.pos.y > abovePos_.y
+        && area.top < above_.bottom) {
+        const int down = above_.bottom - area.top;
+        area.top += down;
+        area.bottom += down;
+    }
+    if (label.visible) {
+        hasAbove_ = true;
+        abovePos_ = label.pos;
+        above_ = area;
+    }
+    return area;
+}
+
 Rect LabelRect(const MarkLabel &label, const FontSpec &font, const TextMetrics &metrics)
 {
     return LabelArea(label, metrics.Measure(font, label.caption));

@@ -37,6 +37,11 @@ TLabelDialogState InscriptionDialogState(const TInscription &inscription)
 std::optional<std::string> LabelTextFault(const TLabelDialogState &state)
 {
     if (state.textEnabled) {
+        // Nothing would be drawn, and an inscription is hit only where its text is: such an
+        // inscription could never be clicked again to be edited or deleted.
+        if (state.text.find_first_not_of(" \t") == std::string::npos) {
+            return std::string(kEmptyInscriptionFault);
+        }
         if (auto fault = TypedTextFault(state.text)) {
             return "Надпись: " + *fault;
         }

@@ -31,9 +31,13 @@ TLabelDialogState MarkLabelDialogState(
     const TPrimitive &primitive, int label, const FontSpec &markFont);
 TLabelDialogState InscriptionDialogState(const TInscription &inscription);
 
-// Why OK cannot take the state: an inscription's text must come back from the file exactly
-// as typed (TypedTextFault), and so must the name of its font (FontNameFault). None when it
-// can, and always for a mark label, whose text and font the dialog does not edit.
+inline constexpr const char *kEmptyInscriptionFault
+    = "Надпись: введите текст; пустую надпись не видно на схеме, и её нельзя выбрать";
+
+// Why OK cannot take the state: an inscription's text must not be empty or only spaces
+// (kEmptyInscriptionFault) and must come back from the file exactly as typed
+// (TypedTextFault), and so must the name of its font (FontNameFault). None when it can, and
+// always for a mark label, whose text and font the dialog does not edit.
 std::optional<std::string> LabelTextFault(const TLabelDialogState &state);
 
 // OK: the primitive's state is recorded for undo, then the label takes the visible and

@@ -65,15 +65,32 @@ private:
 // A label's area for its measured size (not yet turned for a vertical label).
 Rect LabelArea(const MarkLabel &label, TextSize size);
 
+// The areas of one primitive's labels, taken in order. A kind places its marks one under
+// another at a fixed step that suits the usual mark font; with a larger font those lines would
+// be drawn over each other. So a horizontal label that stands in the same column as the shown
+// horizontal label above it, and would reach into it, starts right below that label's area:
+// the lines follow the font, and where they already clear each other nothing moves.
+class LabelColumn
+{
+public:
+    Rect Place(const MarkLabel &label, TextSize size);
+
+private:
+    bool hasAbove_ = false;
+    Point abovePos_;
+    Rect above_;
+};
+
 // Hands `take` every control of one object with the layer it stacks in; `sizeOf` gives the
 // measured size of label i of a primitive.
 template<typename SizeOf, typename Take>
 void LabelControls(TPrimitive &prim, TControlLayer layer, const SizeOf &sizeOf, const Take &take)
 {
     const TPrimitive &shown = prim;
+    LabelColumn column;
     for (int i = 1; i <= shown.LabelCount(); ++i) {
         const MarkLabel &label = shown.Label(i);
-        TControl control {ControlType::MarkLabel, LabelArea(label, sizeOf(prim, i, label)),
+        TControl control {ControlType::MarkLabel, column.Place(label, sizeOf(prim, i, label)),
             label.visible, label.enabled};
         control.prim = &prim;
         control.index = i;

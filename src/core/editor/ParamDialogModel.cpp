@@ -1,5 +1,6 @@
 #include "core/editor/ParamDialogModel.h"
 
+#include "core/calc/ComputedSlotKinds.h"
 #include "core/document/FieldRefresh.h"
 #include "core/editor/SchemeEditor.h"
 #include "core/model/Assembly.h"
@@ -22,9 +23,12 @@ ParamDialogModel::ParamDialogModel(TSchemeEditor &editor, TPrimitive &primitive)
     const bool standards = primitive.Scheme().Calc().method != FaultMethod::Classic;
     const int last = standards ? kind.LastSlot() : own + ComputedParamCount + 1;
     for (int slot = 0; slot <= last; ++slot) {
+        const bool computed = slot > own && slot <= own + ComputedParamCount;
+        const bool shown = !computed
+            || ComputedSlotDefinedFor(static_cast<ComputedSlot>(slot - own), primitive.TypeCode());
         // Names and units in the screen's form ("мм²"); the values as they are stored.
         rows_.push_back({std::to_string(slot), kind.SlotId(slot), ScreenForm(kind.SlotName(slot)),
-            ScreenForm(kind.SlotUnit(slot)), primitive.GetText(slot), slot <= own});
+            ScreenForm(kind.SlotUnit(slot)), primitive.GetText(slot), slot <= own, shown});
         opened_.push_back(rows_.back().value);
     }
 }

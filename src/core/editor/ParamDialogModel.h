@@ -25,6 +25,8 @@ struct TParamRow
     std::string unit;
     std::string value;
     bool editable = false;
+    // A computed value the calculations do not define for the primitive's kind is not shown.
+    bool shown = true;
 };
 
 // What the parameter dialog of one primitive holds and does, without its window: a row per

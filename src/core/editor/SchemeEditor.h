@@ -117,6 +117,8 @@ public:
     std::vector<TControl> Controls(const Rect &viewport = kWholePlane) const;
     // The controls that a press at the point can reach, in the same order.
     std::vector<TControl> ControlsAt(Point schemePoint) const;
+    // What the controls are laid out with: the wire width, the mark font and its metrics.
+    TControlsLook Look() const;
 
     // Mouse events of the window: each finds the control under the point (or the one that
     // holds the mouse since its press) and hands the event to its handler or to the surface.
@@ -145,7 +147,6 @@ private:
     bool Captures() const;
     void ShowCursor(EditorCursor cursor);
     EditorCursor SurfaceCursor() const;
-    TControlsLook Look() const;
 
     // Surface rules.
     void PlaceEntry(const TKindEntry &entry, Point p);

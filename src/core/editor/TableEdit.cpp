@@ -3,6 +3,7 @@
 #include "core/decorations/TablePrim.h"
 #include "core/editor/PropertyChange.h"
 #include "core/library/Library.h"
+#include "core/reports/Summary.h"
 #include "core/text/TypedText.h"
 
 namespace velmora {
@@ -31,6 +32,44 @@ std::string TTableEdit::KindText() const
     return kind_ != nullptr ? kind_->Name() : kNoKindText;
 }
 
+std::string TTableEdit::ColumnNames() const
+{
+    if (kind_ == nullptr) {
+        return {};
+    }
+    std::string names;
+    for (const int slot : MaskSlots(mask_, *kind_)) {
+        names += (names.empty() ? "" : "; ") + kind_->SlotName(slot);
+    }
+    return names.empty() ? kNoColumnsText : names;
+}
+
+std::string TTableEdit::ColumnList() const
+{
+    std::string list;
+    if (kind_ == nullptr) {
+        return list;
+    }
+    for (const int slot : MaskSlots(mask_, *kind_)) {
+        list += (list.empty() ? "" : "\n") + kind_->SlotId(slot) + ": " + kind_->SlotName(slot);
+    }
+    return list;
+}
+
+std::optional<std::string> TTableEdit::LineWidthFault() const
+{
+    const auto outside = [](int width) { return width < 0 || width > kMaxLineWidth; };
+    const char *which = outside(vertLineWidth) ? "вертикальных"
+        : outside(horzLineWidth)               ? "горизонтальных"
+                                               : nullptr;
+    if (which == nullptr) {
+        return std::nullopt;
+    }
+    const int width = outside(vertLineWidth) ? vertLineWidth : horzLineWidth;
+    return std::string("Толщина ") + which + " линий должна быть от 0 до "
+        + std::to_string(kMaxLineWidth) + " пикселей (введено " + std::to_string(width) + ")";
+}
+
 void TTableEdit::TakeChosenMask(const std::string &chosen)
 {
     if (kind_ == nullptr) {
@@ -42,6 +81,9 @@ void TTableEdit::TakeChosenMask(const std::string &chosen)
 
 std::optional<std::string> TTableEdit::Fault() const
 {
+    if (auto fault = LineWidthFault()) {
+        return fault;
+    }
     return FontNameFault(font.name);
 }
 

@@ -4,7 +4,6 @@
 #include "core/model/LineSource.h"
 #include "core/model/Primitives.h"
 #include "core/model/Scheme.h"
-#include "core/model/Templates.h"
 #include "core/model/Wire.h"
 
 #include <algorithm>
@@ -82,6 +81,51 @@ Point NextCellPosition(Point from, Point cellSize, TAssemblyDirection direction,
     return from;
 }
 
+// The cell at the assembly's last pin, if an element hangs there.
+const TElem *LastCell(const TElem &assembly)
+{
+    const TPrimitive *linked = assembly.PinLink(assembly.PinCount());
+    return linked != nullptr ? linked->AsElem() : nullptr;
+}
+
+// Where a new cell, placed at `at` one step on from the last cell, must stand for its marks to
+// keep clear of the last cell's; the areas are relative to each cell's position, their right
+// and bottom edges just outside. `at` stays where the pictures alone decide, because neither
+// area reaches past its picture along the row.
+Point ClearOfMarks(Point last, const Rect &lastArea, const Rect &cellArea, Point picture, Point at,
+    TAssemblyDirection direction)
+{
+    const auto clamp = [](std::int64_t v) { return Along(0, v); };
+    constexpr std::int64_t gap = kMarkClearance;
+    switch (direction) {
+    case TAssemblyDirection::Right:
+        if (lastArea.right > picture.x || cellArea.left < 0) {
+            at.x = std::max(
+                at.x, clamp(std::int64_t {last.x} + lastArea.right + gap - cellArea.left));
+        }
+        break;
+    case TAssemblyDirection::Left:
+        if (lastArea.left < 0 || cellArea.right > picture.x) {
+            at.x = std::min(
+                at.x, clamp(std::int64_t {last.x} + lastArea.left - gap - cellArea.right));
+        }
+        break;
+    case TAssemblyDirection::Down:
+        if (lastArea.bottom > picture.y || cellArea.top < 0) {
+            at.y = std::max(
+                at.y, clamp(std::int64_t {last.y} + lastArea.bottom + gap - cellArea.top));
+        }
+        break;
+    case TAssemblyDirection::Up:
+        if (lastArea.top < 0 || cellArea.bottom > picture.y) {
+            at.y = std::min(
+                at.y, clamp(std::int64_t {last.y} + lastArea.top - gap - cellArea.bottom));
+        }
+        break;
+    }
+    return at;
+}
+
 } // namespace
 
 bool CanBuildAssembly(const TPrimitive &primitive)
@@ -148,8 +192,8 @@ int ProposedCellCountFor(const TElem &element)
     return IsAssembly(feeder) ? ProposedCellCount(*feeder->AsElem()) : 2;
 }
 
-void AddAssemblyCells(
-    TElem &assembly, const TElem &element, int cellCount, TAssemblyDirection direction, int offset)
+void AddAssemblyCells(TElem &assembly, const TElem &element, int cellCount,
+    TAssemblyDirection direction, int offset, const CellArea &areaOf)
 {
     const int existing = ProposedCellCount(assembly);
     if (cellCount < existing)
@@ -157,24 +201,37 @@ void AddAssemblyCells(
     TElems &elems = assembly.Scheme().Elems();
     offset = std::clamp(offset, -kMaxAssemblyOffset, kMaxAssemblyOffset);
     Point at = LastCellPosition(assembly);
+    const TElem *last = LastCell(assembly);
     for (int i = existing; i <= cellCount; ++i) {
         at = NextCellPosition(at, element.PictureSize(), direction, offset);
         TElem *cell = elems.AddElem(&element.Kind(), at);
         if (cell == nullptr)
             return;
         cell->AddPin({1, 1});
-        AttachCell(assembly, *cell);
-        ApplyDefaultTemplateRow(*cell);
+        cell->CopyValuesFrom(element);
         cell->RefreshMarks();
+        // Its marks read as they will, so their area can be measured before the cell is hung
+        // from the assembly at its place.
+        if (areaOf && last != nullptr) {
+            const Point clear = ClearOfMarks(
+                last->Pos(), areaOf(*last), areaOf(*cell), element.PictureSize(), at, direction);
+            if (clear != at) {
+                cell->MoveTo(clear);
+                at = clear;
+            }
+        }
+        AttachCell(assembly, *cell);
+        cell->RefreshMarks();
+        last = cell;
     }
 }
 
-TElem *BuildAssembly(
-    TElem *element, int cellCount, TAssemblyDirection direction, int offset, UiHost &host)
+TElem *BuildAssembly(TElem *element, int cellCount, TAssemblyDirection direction, int offset,
+    UiHost &host, const CellArea &areaOf)
 {
     TElem *assembly = PrepareAssembly(element, host);
     if (assembly != nullptr)
-        AddAssemblyCells(*assembly, *element, cellCount, direction, offset);
+        AddAssemblyCells(*assembly, *element, cellCount, direction, offset, areaOf);
     return assembly;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/host/UiHost.h"
+#include "core/library/Geometry.h"
+
+#include <functional>
 
 namespace velmora {
 
@@ -57,16 +60,26 @@ int ProposedCellCount(const TElem &assembly);
 // the one at its input, or a new one with its input and the element as its only cell.
 int ProposedCellCountFor(const TElem &element);
 
+// The area a cell takes on the scheme with its shown marks, relative to its position; the
+// model cannot measure texts, so whoever can (the editor, with the mark font) gives it.
+using CellArea = std::function<Rect(const TElem &cell)>;
+
+// Pixels kept between one cell's marks and the next cell.
+inline constexpr int kMarkClearance = 3;
+
 // Adds cells of the element's kind until the assembly has cellCount cells, each the element's
 // picture size plus offset pixels on from the last (a negative offset overlaps them; -1 makes
 // neighbours share their border line); an offset beyond kMaxAssemblyOffset is taken as that
-// bound, and no cell goes beyond the plane the scheme text holds. Nothing happens for a count
-// below the proposed one.
-void AddAssemblyCells(
-    TElem &assembly, const TElem &element, int cellCount, TAssemblyDirection direction, int offset);
+// bound, and no cell goes beyond the plane the scheme text holds. Each new cell takes the
+// element's own values and mark states (a cell of a switchboard is set like the one it is
+// copied from). Where `areaOf` shows that the marks reach past the pictures in the direction
+// of the row, a cell goes on far enough for its marks to stay kMarkClearance clear of the
+// last cell's. Nothing happens for a count below the proposed one.
+void AddAssemblyCells(TElem &assembly, const TElem &element, int cellCount,
+    TAssemblyDirection direction, int offset, const CellArea &areaOf = {});
 
 // Both steps, as the parameter dialog's "&Сборка..." with the count dialog confirmed.
-TElem *BuildAssembly(
-    TElem *element, int cellCount, TAssemblyDirection direction, int offset, UiHost &host);
+TElem *BuildAssembly(TElem *element, int cellCount, TAssemblyDirection direction, int offset,
+    UiHost &host, const CellArea &areaOf = {});
 
 } // namespace velmora

@@ -530,6 +530,26 @@ void TPrimitive::SetMarkStates(int i, bool enabled, bool visible, bool vertical)
     label.vertical = vertical;
 }
 
+void TPrimitive::CopyValuesFrom(const TPrimitive &other)
+{
+    if (&other == this || other.kind_ != kind_) {
+        return;
+    }
+    const ParamCatalogue &catalogue = kind_->Catalogue();
+    for (int slot = 1; slot <= OwnParamCount(); ++slot) {
+        // A value that starts as the primitive's own name (a designation) stays its own.
+        if (catalogue.ParamField(kind_->Param(slot), 5) == kUniqueNameId) {
+            continue;
+        }
+        values_[static_cast<size_t>(slot - 1)] = other.values_[static_cast<size_t>(slot - 1)];
+    }
+    for (int i = 1; i <= LabelCount() && i <= other.LabelCount(); ++i) {
+        const MarkLabel &from = other.Label(i);
+        SetMarkStates(i, from.enabled, from.visible, from.vertical);
+    }
+    Changed();
+}
+
 std::string TPrimitive::HeaderText() const
 {
     return kind_->Id() + ":" + name_;

@@ -104,6 +104,11 @@ public:
     const MarkLabel &Label(int i) const { return labels_.at(static_cast<size_t>(i - 1)); }
     // Sets the states the marks dialog changes; an index outside the labels is ignored.
     void SetMarkStates(int i, bool enabled, bool visible, bool vertical);
+    // Takes the own parameter values and the mark states of another primitive of the same kind
+    // exactly as it holds them (no round trip through texts, which would round a real to the
+    // digits it is shown with); nothing for a primitive of another kind. A value that starts as
+    // the primitive's name (the catalogue's "SN" preset, a designation) is kept.
+    void CopyValuesFrom(const TPrimitive &other);
     // Each label's caption becomes its mark's mask expanded.
     void RefreshMarks();
     // The text of a mask: parts joined by "+": 'literal' or "literal", [identifier] for the

@@ -1,19 +1,34 @@
 #include "core/reports/ColumnChoice.h"
 
 #include "core/library/ParamCatalogue.h"
+#include "core/reports/Summary.h"
 
 #include <algorithm>
 
 namespace velmora {
 
-TColumnChoice::TColumnChoice(const TKind &kind) : kind_(&kind), slots_(kind.SlotsByAddress())
+TColumnChoice::TColumnChoice(const TKind &kind, std::string_view mask)
+    : kind_(&kind), slots_(kind.SlotsByAddress())
 {
     const auto rows = static_cast<size_t>(kind.ClassicAddressCount());
     slots_.resize(rows);
-    // The name and the own parameters come before the computed ones and the type name.
-    const size_t marked = rows - ComputedParamCount - 1;
     marked_.assign(rows, false);
-    std::fill_n(marked_.begin(), marked, true);
+    const std::vector<int> chosen = MaskAddresses(mask);
+    if (chosen.empty()) {
+        // The name and the own parameters come before the computed ones and the type name.
+        std::fill_n(marked_.begin(), rows - ComputedParamCount - 1, true);
+        return;
+    }
+    for (const int address : chosen)
+        if (static_cast<size_t>(address) < rows)
+            marked_[static_cast<size_t>(address)] = true;
+}
+
+std::string TColumnChoice::SlotTitle(int row) const
+{
+    const int slot = SlotOf(row);
+    const std::string unit = kind_->SlotUnit(slot);
+    return unit.empty() ? kind_->SlotName(slot) : kind_->SlotName(slot) + ", " + unit;
 }
 
 void TColumnChoice::Toggle(int row)

@@ -3,6 +3,7 @@
 #include "core/library/Library.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -15,14 +16,16 @@ namespace velmora {
 class TColumnChoice
 {
 public:
-    explicit TColumnChoice(const TKind &kind);
+    // With a mask that selects addresses, the chooser opens with those marked instead: the
+    // columns a table or summary already shows.
+    explicit TColumnChoice(const TKind &kind, std::string_view mask = {});
 
     int RowCount() const { return static_cast<int>(marked_.size()); }
     // Row r shows address r.
-    std::string SlotCaption(int row) const
-    {
-        return kind_->SlotCaption(slots_.at(static_cast<size_t>(row)));
-    }
+    std::string SlotCaption(int row) const { return kind_->SlotCaption(SlotOf(row)); }
+    // What the user reads for the slot: its name, with its unit after a comma where it has one.
+    std::string SlotTitle(int row) const;
+    std::string SlotId(int row) const { return kind_->SlotId(SlotOf(row)); }
     bool Marked(int row) const { return marked_.at(static_cast<size_t>(row)); }
     void Toggle(int row);
 
@@ -30,6 +33,8 @@ public:
     std::string Mask() const;
 
 private:
+    int SlotOf(int row) const { return slots_.at(static_cast<size_t>(row)); }
+
     const TKind *kind_;
     std::vector<int> slots_;
     std::vector<bool> marked_;

@@ -170,7 +170,14 @@ void AnalysisWindow::CreateControls()
     title->setObjectName("TestingLabel");
     list_ = new QListWidget(this);
     list_->setObjectName("TestingListBox");
+    // A finding is one line, however long: cut by nothing, reached by the horizontal scroll
+    // bar, and shown whole in its hint. Every line has one size, which keeps a long run fast;
+    // the list takes it from its last line, so each line added carries the size of the widest
+    // line so far (see LineAdded).
     list_->setUniformItemSizes(true);
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setWordWrap(false);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     title->setBuddy(list_);
@@ -270,13 +277,31 @@ void AnalysisWindow::ShowListEnd()
 
 void AnalysisWindow::LineAdded(const std::string &line)
 {
-    list_->addItem(QString::fromStdString(line));
+    const QString text = QString::fromStdString(line);
+    const int advance = list_->fontMetrics().horizontalAdvance(text);
+    auto *item = new QListWidgetItem(text);
+    item->setToolTip(text);
+    if (!lineMargin_.isValid()) {
+        // The room the list's items take around their text, learnt from the first line.
+        list_->addItem(item);
+        const QSize first = list_->sizeHintForIndex(list_->indexFromItem(item));
+        lineMargin_ = QSize(first.width() - advance, first.height());
+        widestLine_ = first;
+        item->setSizeHint(widestLine_);
+    } else {
+        widestLine_
+            = widestLine_.expandedTo(QSize(advance + lineMargin_.width(), lineMargin_.height()));
+        item->setSizeHint(widestLine_);
+        list_->addItem(item);
+    }
     Serve();
 }
 
 void AnalysisWindow::ListCleared()
 {
     list_->clear();
+    widestLine_ = QSize();
+    lineMargin_ = QSize();
 }
 
 void AnalysisWindow::CountersChanged(const TCheckCounters &counters)

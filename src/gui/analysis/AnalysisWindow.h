@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSize>
 
 #include <array>
 #include <initializer_list>
@@ -103,6 +104,10 @@ private:
     QLabel *errorPanel_ = nullptr;
     QLabel *correctPanel_ = nullptr;
     QListWidget *list_ = nullptr;
+    // The size of the widest line listed, which the list's uniform line size takes, and the
+    // width a line takes beside its text with its height.
+    QSize widestLine_;
+    QSize lineMargin_;
 };
 
 } // namespace velmora

@@ -9,7 +9,6 @@
 #include "render/QtFonts.h"
 #include "render/SchemePainter.h"
 
-#include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -58,13 +57,8 @@ ParagraphDialog::ParagraphDialog(TSchemeEditor &editor, TParagraph &paragraph, Q
     intervalLabel->setBuddy(intervalSpinEdit_);
     row->addWidget(intervalLabel);
     row->addWidget(intervalSpinEdit_);
-    row->addSpacing(12);
-    // Paragraphs never size themselves to their text: the box is shown, unticked, and does
-    // nothing.
-    auto *autoSizeBox = new QCheckBox(QStringLiteral("&Авторазмер"), this);
-    autoSizeBox->setObjectName("AutoSizeBox");
-    autoSizeBox->setEnabled(false);
-    row->addWidget(autoSizeBox);
+    // Paragraphs never size themselves to their text (the user sizes them by their edges), so
+    // the dialog offers no auto-size switch.
     row->addStretch();
     auto *fontBtn = new QPushButton(QStringLiteral("&Шрифт..."), this);
     fontBtn->setObjectName("FontBtn");

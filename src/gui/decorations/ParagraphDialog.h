@@ -16,7 +16,7 @@ class TSchemeEditor;
 
 // The paragraph dialog "Абзац": the text in the paragraph's font and alignment, the
 // alignment, the line interval and the font. OK applies them as one undoable change. Object
-// names: "ParagraphDlg", "TextMemo", "AligmentGroup", "IntervalSpinEdit", "AutoSizeBox",
+// names: "ParagraphDlg", "TextMemo", "AligmentGroup", "IntervalSpinEdit",
 // "FontBtn", "OKBtn", "CancelBtn", "HelpBtn".
 class ParagraphDialog : public QDialog
 {

@@ -22,6 +22,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -34,6 +36,13 @@ QSpinBox *SpinEdit(const char *name, int minimum, int maximum, int value, QWidge
     spin->setValue(value);
     return spin;
 }
+
+// The line-width boxes take any number the user types, so that a width out of range is told
+// at OK rather than silently cut to the nearest one allowed.
+constexpr int kTypedLineWidthLimit = 99999;
+// The limits of the column-name box's width.
+constexpr int kNarrowestMaskEdit = 320;
+constexpr int kWidestMaskEdit = 640;
 
 QLineEdit *ReadOnlyEdit(const char *name, QWidget *parent)
 {
@@ -52,31 +61,22 @@ TableDialog::TableDialog(TSchemeEditor &editor, TTablePrim &table, QWidget *pare
     setObjectName("TableDlg");
     setWindowTitle(QStringLiteral("Таблица"));
     auto *layout = new QVBoxLayout(this);
-    auto *columns = new QHBoxLayout;
-    auto *left = new QVBoxLayout;
-    auto *right = new QVBoxLayout;
+    // Two columns whose rows line up: the lines beside the font, the interval and auto-size
+    // beside the alignment; the summary takes the whole width below, for its column names.
+    auto *grid = new QGridLayout;
 
-    autoSizeBox_ = new QCheckBox(QStringLiteral("&Авторазмер"), this);
-    autoSizeBox_->setObjectName("AutoSizeBox");
-    autoSizeBox_->setChecked(edit_.autoSize);
-    left->addWidget(autoSizeBox_);
-
-    auto *lines = new QGroupBox(QStringLiteral("Толщина линий"), this);
+    auto *lines = new QGroupBox(QStringLiteral("Толщина линий, пикселей"), this);
     auto *linesForm = new QFormLayout(lines);
-    vertLineWidthSpinEdit_ = SpinEdit(
-        "VertLineWidthSpinEdit", 0, TTableEdit::kMaxLineWidth, edit_.vertLineWidth, lines);
-    horzLineWidthSpinEdit_ = SpinEdit(
-        "HorzLineWidthSpinEdit", 0, TTableEdit::kMaxLineWidth, edit_.horzLineWidth, lines);
+    vertLineWidthSpinEdit_
+        = SpinEdit("VertLineWidthSpinEdit", 0, kTypedLineWidthLimit, edit_.vertLineWidth, lines);
+    horzLineWidthSpinEdit_
+        = SpinEdit("HorzLineWidthSpinEdit", 0, kTypedLineWidthLimit, edit_.horzLineWidth, lines);
+    const QString widths = QStringLiteral("от 0 до %1 пикселей").arg(TTableEdit::kMaxLineWidth);
+    vertLineWidthSpinEdit_->setToolTip(widths);
+    horzLineWidthSpinEdit_->setToolTip(widths);
     linesForm->addRow(QStringLiteral("&вертикальных"), vertLineWidthSpinEdit_);
     linesForm->addRow(QStringLiteral("&горизонтальных"), horzLineWidthSpinEdit_);
-    left->addWidget(lines);
-
-    auto *intervalForm = new QFormLayout;
-    intervalSpinEdit_
-        = SpinEdit("IntervalSpinEdit", kMinInterval, kMaxInterval, edit_.interval, this);
-    intervalForm->addRow(QStringLiteral("&Интервал, %"), intervalSpinEdit_);
-    left->addLayout(intervalForm);
-    left->addStretch();
+    grid->addWidget(lines, 0, 0);
 
     // A sample in the letters the table shows.
     fontPanel_ = new QLabel(QStringLiteral("АБВ абв 123"), this);
@@ -90,7 +90,21 @@ TableDialog::TableDialog(TSchemeEditor &editor, TTablePrim &table, QWidget *pare
     fontBtn->setObjectName("FontBtn");
     connect(fontBtn, &QPushButton::clicked, this, &TableDialog::FontBtnClick);
     fontRow->addWidget(fontBtn, 0, Qt::AlignTop);
-    right->addLayout(fontRow);
+    grid->addLayout(fontRow, 0, 1);
+
+    auto *sizing = new QVBoxLayout;
+    autoSizeBox_ = new QCheckBox(QStringLiteral("&Авторазмер"), this);
+    autoSizeBox_->setObjectName("AutoSizeBox");
+    autoSizeBox_->setChecked(edit_.autoSize);
+    autoSizeBox_->setToolTip(QStringLiteral("Столбцы по самому широкому тексту, таблица по ним"));
+    sizing->addWidget(autoSizeBox_);
+    auto *intervalForm = new QFormLayout;
+    intervalSpinEdit_
+        = SpinEdit("IntervalSpinEdit", kMinInterval, kMaxInterval, edit_.interval, this);
+    intervalForm->addRow(QStringLiteral("&Интервал, %"), intervalSpinEdit_);
+    sizing->addLayout(intervalForm);
+    sizing->addStretch();
+    grid->addLayout(sizing, 1, 0);
 
     alignmentGroup_ = new AlignmentGroup(this);
     alignmentGroup_->SetAlignment(edit_.alignment);
@@ -98,7 +112,9 @@ TableDialog::TableDialog(TSchemeEditor &editor, TTablePrim &table, QWidget *pare
         edit_.alignment = code;
         ShowFont();
     });
-    right->addWidget(alignmentGroup_);
+    grid->addWidget(alignmentGroup_, 1, 1);
+    grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
 
     auto *summary = new QGroupBox(QStringLiteral("Сводка"), this);
     auto *summaryGrid = new QGridLayout(summary);
@@ -110,16 +126,15 @@ TableDialog::TableDialog(TSchemeEditor &editor, TTablePrim &table, QWidget *pare
     maskBtn->setObjectName("MaskBtn");
     connect(kindBtn, &QPushButton::clicked, this, &TableDialog::KindBtnClick);
     connect(maskBtn, &QPushButton::clicked, this, &TableDialog::MaskBtnClick);
-    summaryGrid->addWidget(kindEdit_, 0, 0);
-    summaryGrid->addWidget(kindBtn, 0, 1);
-    summaryGrid->addWidget(maskEdit_, 1, 0);
-    summaryGrid->addWidget(maskBtn, 1, 1);
-    summaryGrid->setColumnStretch(0, 1);
-    right->addWidget(summary);
+    summaryGrid->addWidget(new QLabel(QStringLiteral("Вид:"), summary), 0, 0);
+    summaryGrid->addWidget(kindEdit_, 0, 1);
+    summaryGrid->addWidget(kindBtn, 0, 2);
+    summaryGrid->addWidget(new QLabel(QStringLiteral("Столбцы:"), summary), 1, 0);
+    summaryGrid->addWidget(maskEdit_, 1, 1);
+    summaryGrid->addWidget(maskBtn, 1, 2);
+    summaryGrid->setColumnStretch(1, 1);
+    layout->addWidget(summary);
 
-    columns->addLayout(left);
-    columns->addLayout(right, 1);
-    layout->addLayout(columns);
     AddAcceptingButtonRow(*this, *layout);
     ShowFont();
     ShowSummary();
@@ -130,8 +145,17 @@ void TableDialog::ShowSummary()
     kindEdit_->setText(QString::fromStdString(edit_.KindText()));
     // The box keeps the kind's identifier as its hint.
     kindEdit_->setToolTip(QString::fromStdString(edit_.KindId()));
-    maskEdit_->setText(QString::fromStdString(edit_.Mask()));
+    // The columns by name; the hint lists them with their identifiers, as the table's
+    // headers show them.
+    maskEdit_->setText(QString::fromStdString(edit_.ColumnNames()));
+    maskEdit_->setToolTip(QString::fromStdString(edit_.ColumnList()));
     maskEdit_->setCursorPosition(0);
+    // Wide enough to read the names, up to a width that keeps the dialog on a small screen;
+    // beyond it the box scrolls and the hint has them all.
+    const int wanted = maskEdit_->fontMetrics().horizontalAdvance(maskEdit_->text()) + 16;
+    maskEdit_->setMinimumWidth(std::clamp(wanted, kNarrowestMaskEdit, kWidestMaskEdit));
+    if (isVisible())
+        resize(sizeHint().expandedTo(size()));
 }
 
 void TableDialog::ShowFont()
@@ -159,7 +183,7 @@ void TableDialog::KindBtnClick()
 void TableDialog::MaskBtnClick()
 {
     const TKind *kind = edit_.Kind();
-    edit_.TakeChosenMask(kind != nullptr ? ChooseParams(*kind, this) : std::string());
+    edit_.TakeChosenMask(kind != nullptr ? ChooseParams(*kind, this, edit_.Mask()) : std::string());
     ShowSummary();
 }
 
@@ -178,6 +202,13 @@ void TableDialog::accept()
     const TTableEdit edit = Edit();
     if (const auto fault = edit.Fault()) {
         editor_->Ui().Warning(*fault);
+        if (edit.LineWidthFault()) {
+            QSpinBox *wrong = edit.vertLineWidth > TTableEdit::kMaxLineWidth
+                ? vertLineWidthSpinEdit_
+                : horzLineWidthSpinEdit_;
+            wrong->setFocus();
+            wrong->selectAll();
+        }
         return;
     }
     edit.Apply(*editor_, *table_);

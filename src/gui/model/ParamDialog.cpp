@@ -11,8 +11,10 @@
 #include "gui/widgets/GridColumns.h"
 
 #include <QAbstractTableModel>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -58,9 +60,16 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
+        const TParamRow &row = model_.Row(index.row());
+        // The rows the user cannot type into, the computed values and the type name, are
+        // greyed as read-only.
+        if (!row.editable && (role == Qt::ForegroundRole || role == Qt::BackgroundRole)) {
+            const QPalette palette = QGuiApplication::palette();
+            return role == Qt::ForegroundRole ? palette.color(QPalette::Disabled, QPalette::Text)
+                                              : palette.color(QPalette::Window);
+        }
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
-        const TParamRow &row = model_.Row(index.row());
         const std::string *texts[] = {&row.id, &row.name, &row.unit, &row.value};
         return QString::fromStdString(*texts[index.column()]);
     }
@@ -137,6 +146,8 @@ ParamDialog::ParamDialog(TSchemeEditor &editor, TPrimitive &primitive, QWidget *
     connect(pattern, &QPushButton::clicked, this, &ParamDialog::PatternClick);
     connect(marks, &QPushButton::clicked, this, &ParamDialog::MarksClick);
     connect(twin, &QPushButton::clicked, this, &ParamDialog::TwinClick);
+    for (int row = 0; row < model_.RowCount(); ++row)
+        grid_->setRowHidden(row, !model_.Row(row).shown);
     SizeColumns();
     // The dialog opens on Cancel, so that a stray Enter writes nothing.
     buttons.cancel->setFocus();

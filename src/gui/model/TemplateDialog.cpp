@@ -6,9 +6,11 @@
 #include "gui/widgets/GridColumns.h"
 
 #include <QAbstractTableModel>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -72,15 +74,22 @@ public:
         return result;
     }
 
+    // A column is headed by its parameter's identifier, short as the file's own header; the
+    // name, which can be a whole sentence, and the unit are its hint.
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (role != Qt::DisplayRole)
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return {};
         if (orientation == Qt::Vertical)
-            return section + 1;
+            return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
         if (section >= table_.ColumnCount())
             return QString();
-        return QString::fromStdString(kind_.SlotName(section + 1));
+        const int slot = section + 1;
+        if (role == Qt::DisplayRole)
+            return QString::fromStdString(kind_.SlotId(slot));
+        const std::string unit = kind_.SlotUnit(slot);
+        return QString::fromStdString(
+            unit.empty() ? kind_.SlotName(slot) : kind_.SlotName(slot) + ", " + unit);
     }
 
     void Reset(const std::function<void()> &change)
@@ -144,7 +153,10 @@ TemplateDialog::TemplateDialog(const TKind &kind, TTemplateTable &table, QWidget
         grid_->setColumnWidth(column, FittingColumnWidth(*grid_, column, kMinColumnWidth));
         total += grid_->columnWidth(column);
     }
-    resize(std::clamp(total + 24, 420, 1000), 360);
+    // Never wider than most of the screen: a kind with many parameters scrolls across.
+    const QScreen *shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const int widest = shown != nullptr ? shown->availableGeometry().width() * 3 / 4 : 800;
+    resize(std::clamp(total + 24, 420, std::max(420, widest)), 360);
     ShowTable();
 }
 

@@ -19,6 +19,7 @@ enum Column
     SlotColumn,
     MarkColumn,
     CaptionColumn,
+    IdColumn,
     ColumnCount,
 };
 
@@ -40,6 +41,9 @@ QVariant ColumnChoiceModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole && index.column() != CaptionColumn)
         return QVariant::fromValue(Qt::AlignCenter);
+    // A long name is cut at the column's edge; its hint shows the whole of it.
+    if (role == Qt::ToolTipRole && index.column() == CaptionColumn)
+        return QString::fromStdString(choice_->SlotTitle(index.row()));
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -47,8 +51,10 @@ QVariant ColumnChoiceModel::data(const QModelIndex &index, int role) const
         return index.row();
     case MarkColumn:
         return choice_->Marked(index.row()) ? QStringLiteral("*") : QString();
+    case IdColumn:
+        return QString::fromStdString(choice_->SlotId(index.row()));
     default:
-        return QString::fromStdString(choice_->SlotCaption(index.row()));
+        return QString::fromStdString(choice_->SlotTitle(index.row()));
     }
 }
 
@@ -61,6 +67,8 @@ QVariant ColumnChoiceModel::headerData(int section, Qt::Orientation orientation,
         return QStringLiteral("П");
     case CaptionColumn:
         return QStringLiteral("Параметр");
+    case IdColumn:
+        return QStringLiteral("Обозначение");
     default:
         return QString();
     }
@@ -74,11 +82,11 @@ void ColumnChoiceModel::Toggle(int row)
     emit dataChanged(index(row, MarkColumn), index(row, MarkColumn));
 }
 
-ColumnChoiceDialog::ColumnChoiceDialog(const TKind &kind, QWidget *parent)
-    : QDialog(parent), choice_(kind)
+ColumnChoiceDialog::ColumnChoiceDialog(const TKind &kind, QWidget *parent, std::string_view mask)
+    : QDialog(parent), choice_(kind, mask)
 {
     setObjectName("ColumnChoiceDialog");
-    setWindowTitle(QStringLiteral("Параметры [%1]").arg(QString::fromStdString(kind.Name())));
+    setWindowTitle(QStringLiteral("Столбцы сводки [%1]").arg(QString::fromStdString(kind.Name())));
     setSizeGripEnabled(true);
 
     model_ = new ColumnChoiceModel(choice_, this);
@@ -95,10 +103,11 @@ ColumnChoiceDialog::ColumnChoiceDialog(const TKind &kind, QWidget *parent)
     const int digits = grid_->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 10;
     grid_->setColumnWidth(SlotColumn, std::max(20, digits));
     grid_->setColumnWidth(MarkColumn, std::max(17, digits));
-    grid_->setColumnWidth(CaptionColumn, 340);
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->setColumnWidth(CaptionColumn, 400);
+    grid_->resizeColumnToContents(IdColumn);
+    grid_->horizontalHeader()->setSectionResizeMode(CaptionColumn, QHeaderView::Stretch);
     connect(grid_, &QTableView::pressed, this, [this](const QModelIndex &index) {
-        if (index.column() == MarkColumn || index.column() == CaptionColumn)
+        if (index.column() != SlotColumn)
             model_->Toggle(index.row());
     });
     grid_->installEventFilter(this);
@@ -106,7 +115,7 @@ ColumnChoiceDialog::ColumnChoiceDialog(const TKind &kind, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
     AddAcceptingButtonRow(*this, *layout);
-    resize(600, 520);
+    resize(680, 560);
 }
 
 bool ColumnChoiceDialog::eventFilter(QObject *watched, QEvent *event)
@@ -120,9 +129,9 @@ bool ColumnChoiceDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-std::string ChooseParams(const TKind &kind, QWidget *parent)
+std::string ChooseParams(const TKind &kind, QWidget *parent, std::string_view mask)
 {
-    ColumnChoiceDialog dialog(kind, parent);
+    ColumnChoiceDialog dialog(kind, parent, mask);
     return dialog.exec() == QDialog::Accepted ? dialog.Mask() : std::string();
 }
 

@@ -6,12 +6,14 @@
 #include <QDialog>
 
 #include <string>
+#include <string_view>
 
 class QTableView;
 
 namespace velmora {
 
-// The column chooser's grid: the slot number, the mark "*" and the slot caption of every slot.
+// The column chooser's grid: the slot number, the mark "*", the slot's name with its unit and
+// its identifier, for every slot.
 class ColumnChoiceModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -32,15 +34,17 @@ private:
     TColumnChoice *choice_;
 };
 
-// The column chooser "Параметры [kind]": a press on a row's mark or caption marks or unmarks
-// that slot, as does Space on the current row. Object names: "ColumnChoiceDialog", "StringGrid",
-// "OKBtn", "CancelBtn", "HelpBtn".
+// The column chooser "Столбцы сводки [kind]": a press on a row's mark, name or identifier marks
+// or unmarks that slot, as does Space on the current row. Object names: "ColumnChoiceDialog",
+// "StringGrid", "OKBtn", "CancelBtn", "HelpBtn".
 class ColumnChoiceDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit ColumnChoiceDialog(const TKind &kind, QWidget *parent = nullptr);
+    // Opens with the slots of `mask` marked, or with the usual ones when it marks none.
+    explicit ColumnChoiceDialog(
+        const TKind &kind, QWidget *parent = nullptr, std::string_view mask = {});
 
     std::string Mask() const { return choice_.Mask(); }
 
@@ -53,9 +57,9 @@ private:
     QTableView *grid_;
 };
 
-// Lets the user choose the columns of a summary of the kind. Gives the column mask, one
-// character per slot ("1" chosen, "0" not), when the user presses "&Сводка"; an empty text when
-// the user cancels. Modal over `parent`.
-std::string ChooseParams(const TKind &kind, QWidget *parent = nullptr);
+// Lets the user choose the columns of a summary of the kind, starting from `mask` (see the
+// dialog). Gives the column mask, one character per slot ("1" chosen, "0" not), on OK; an empty
+// text when the user cancels. Modal over `parent`.
+std::string ChooseParams(const TKind &kind, QWidget *parent = nullptr, std::string_view mask = {});
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "gui/widgets/DialogButtons.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -40,8 +41,10 @@ KindDialog::KindDialog(const TLibrary &library, const TKind *kind, QWidget *pare
         [this](int entry) { choice_.SelectEntry(entry); });
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(groupBox_);
-    layout->addWidget(elemBox_);
+    auto *lists = new QFormLayout;
+    lists->addRow(QStringLiteral("&Группа:"), groupBox_);
+    lists->addRow(QStringLiteral("&Вид:"), elemBox_);
+    layout->addLayout(lists);
     AddAcceptingButtonRow(*this, *layout);
 }
 

@@ -6,9 +6,11 @@
 #include "render/QtFonts.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -17,6 +19,8 @@ namespace {
 
 // Room below the edit.
 constexpr int kBelowEdit = 20;
+// The edit is at least this wide, for a short text to be typed on.
+constexpr int kNarrowestEdit = 320;
 
 } // namespace
 
@@ -43,9 +47,6 @@ LabelDialog::LabelDialog(const TLabelDialogState &state, UiHost &ui, QWidget *pa
     top->addWidget(vertical_);
     top->addWidget(font);
     top->addStretch();
-    const DialogButtons buttons = AddDialogButtons(*this, *top,
-        ButtonRowOptions::OfWindow(state.textEnabled ? "InscriptionDialog" : "MarkLabelDialog"));
-    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addLayout(top);
 
     edit_ = new QLineEdit(QString::fromStdString(state.text), this);
@@ -53,6 +54,8 @@ LabelDialog::LabelDialog(const TLabelDialogState &state, UiHost &ui, QWidget *pa
     edit_->setEnabled(state.textEnabled);
     layout->addWidget(edit_);
     layout->addSpacing(kBelowEdit);
+    AddAcceptingButtonRow(*this, *layout,
+        ButtonRowOptions::OfWindow(state.textEnabled ? "InscriptionDialog" : "MarkLabelDialog"));
     QPalette colours = edit_->palette();
     colours.setColor(QPalette::Text, ToQColor(state.font.colour));
     edit_->setPalette(colours);
@@ -62,12 +65,22 @@ LabelDialog::LabelDialog(const TLabelDialogState &state, UiHost &ui, QWidget *pa
 void LabelDialog::SetEditFont(const QFont &font)
 {
     edit_->setFont(font);
-    // Wide enough for the text in its font, as high as the font needs.
+    // Wide enough for the text in its font, as high as the font needs; but never wider than
+    // the screen leaves room for: a longer text scrolls in the edit.
     const QFontMetrics metrics(font);
-    edit_->setMinimumWidth(std::max(320, metrics.horizontalAdvance(edit_->text()) + 24));
+    const int wanted = std::max(kNarrowestEdit, metrics.horizontalAdvance(edit_->text()) + 24);
+    edit_->setMinimumWidth(std::min(wanted, WidestEdit()));
     edit_->setMinimumHeight(metrics.height() + 8);
     layout()->activate();
     resize(sizeHint());
+}
+
+int LabelDialog::WidestEdit() const
+{
+    const QScreen *shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const int room = shown != nullptr ? shown->availableGeometry().width() : 1024;
+    // The dialog's own margins and frame take the rest.
+    return std::max(kNarrowestEdit, room * 3 / 4);
 }
 
 void LabelDialog::FontClick()

@@ -18,7 +18,8 @@ class UiHost;
 
 // The label dialog, for a mark label ("Метка": only whether it is shown and vertical) and for
 // an inscription ("Надпись": its text, font and direction). The text is shown in the label's
-// font, and the dialog grows or shrinks with it.
+// font, and the dialog grows or shrinks with it up to three quarters of the screen's width; a
+// longer text scrolls in its edit.
 class LabelDialog : public QDialog
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ private:
     void FontClick();
     // The edit takes the font, and the dialog fits it.
     void SetEditFont(const QFont &font);
+    // The widest the edit may be made for its text, from the screen the dialog is on.
+    int WidestEdit() const;
 
     TLabelDialogState state_;
     UiHost *ui_;

@@ -222,12 +222,37 @@ TEST_F(TableRebuild, KeepsItsCellsWithoutAKindOrWhenTheSummaryIsRefused)
 TEST_F(TableRebuild, ReadingABlockRebuildsBeforeTheWidthsAreApplied)
 {
     auto table = Make<TTablePrim>("таблица");
-    TLineSource source({"Q", "11", "20|30|40|50|", "0", "0", "0", "1", "1", "1", "0", "Arial"});
+    // Without auto-size, so that the widths read stay as they are.
+    TLineSource source({"Q", "11", "20|30|40|50|", "93", "0", "0", "1", "1", "0", "0", "Arial"});
     table->ReadText(source, false);
     ASSERT_EQ(table->ColCount(), 3);
     EXPECT_EQ(table->ColWidth(2), 40);
     EXPECT_EQ(table->Cell(1, 1), "Q1");
     EXPECT_EQ(table->Width(), 20 + 30 + 40 + 3);
+}
+
+TEST_F(TableRebuild, AutoSizeFitsEachColumnToItsWidestText)
+{
+    auto table = Make<TTablePrim>("таблица");
+    EXPECT_EQ(table->Width(), 4 * (45 + 1)) << "columns without text keep their width";
+    // The widths read give way to the texts: 7 pixels a character and the padding.
+    TLineSource source({"Q", "11", "20|30|40|50|", "0", "0", "0", "1", "1", "1", "0", "Arial"});
+    table->ReadText(source, false);
+    ASSERT_EQ(table->ColCount(), 3);
+    const int pad = TextGrid::kCellPadding;
+    EXPECT_EQ(table->ColWidth(0), 7 * 1 + pad) << "the row numbers";
+    EXPECT_EQ(table->ColWidth(1), 7 * 7 + pad) << "the header «SN |Имя» is the widest";
+    EXPECT_EQ(table->ColWidth(2), 7 * 17 + pad) << "«U |Напряжение, кВ»";
+    EXPECT_EQ(table->Width(), table->GridWidth());
+
+    // A longer value widens its column at the next refresh; switched off, the widths stay.
+    answer->rows[2][1] = "Q2 ввод от ТП-1";
+    table->RefreshValues();
+    EXPECT_EQ(table->ColWidth(1), 7 * 15 + pad);
+    table->SetAutoSize(false);
+    answer->rows[2][1] = "Q2";
+    table->RefreshValues();
+    EXPECT_EQ(table->ColWidth(1), 7 * 15 + pad);
 }
 
 // Without a replacement the table shows the scheme's own summary of its kind.
@@ -397,6 +422,7 @@ TEST_F(DecorationTest, UnselectedFrameTakesOnlyPressesInItsBands)
     EXPECT_TRUE(frame->TakesPress({50, 4}));
     EXPECT_TRUE(frame->TakesPress({96, 50}));
     EXPECT_TRUE(frame->TakesPress({50, 96}));
+    EXPECT_TRUE(frame->TakesPress({4, 50}));
     frame->SetSelected(true);
     EXPECT_TRUE(frame->TakesPress({50, 50}));
 }

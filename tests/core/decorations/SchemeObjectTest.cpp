@@ -103,10 +103,12 @@ TEST_F(SchemeObjectTest, AnUnselectedFrameTakesOnlyThePressesOnItsBands)
         Point at;
         bool taken;
     };
-    // Bands of 5 pixels along the top, the right and the bottom edges; the left edge has none.
+    // Bands of 5 pixels along each of the four edges.
     const Case cases[] = {
         {{130, 220}, false}, // inside
-        {{100, 220}, false}, // on the left edge
+        {{100, 220}, true}, // on the left edge
+        {{104, 220}, true}, // left band
+        {{105, 220}, false},
         {{130, 204}, true}, // top band
         {{130, 205}, false},
         {{156, 220}, true}, // right band

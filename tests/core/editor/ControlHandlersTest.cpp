@@ -477,6 +477,20 @@ TEST_F(DecorationEdges, AFramesOwnDialogOpensOnItsBandWithoutShiftDeletion)
     EXPECT_EQ(editorHost.dialogs, (std::vector<std::string> {"EditDecoration рамка"}));
 }
 
+TEST_F(DecorationEdges, ARightPressOnAnyOfAFramesFourEdgesOpensItsDialog)
+{
+    PlaceDecoration("рамка", {400, 400});
+    // Left, top, right and bottom edge of the 100 x 100 frame.
+    const Point edges[] = {{400, 450}, {450, 400}, {499, 450}, {450, 499}};
+    for (const Point at : edges) {
+        editorHost.dialogs.clear();
+        RightClick(at);
+        EXPECT_EQ(editorHost.dialogs, (std::vector<std::string> {"EditDecoration рамка"}))
+            << at.x << "," << at.y;
+        EXPECT_EQ(Scheme().Decorations().size(), 1u) << "nothing new is placed on the edge";
+    }
+}
+
 TEST_F(DecorationEdges, ShiftRightOnAnEdgeDeletesTheParagraphAndTheHeldPressLeavesItBe)
 {
     PlaceDecoration("абзац", {400, 100});

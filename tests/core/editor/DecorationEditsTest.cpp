@@ -436,6 +436,10 @@ TEST_F(TypedTexts, AnInscriptionGivesItsTextBackOrRefusesIt)
         TLabelDialogState state = InscriptionDialogState(inscription);
         state.text = c.text;
         const auto fault = LabelTextFault(state);
+        if (c.text.empty()) {
+            EXPECT_EQ(fault, kEmptyInscriptionFault) << "an empty inscription could not be seen";
+            continue;
+        }
         if (c.refusal != nullptr) {
             ASSERT_TRUE(fault.has_value());
             EXPECT_TRUE(fault->starts_with("Надпись: ")) << *fault;
@@ -447,6 +451,11 @@ TEST_F(TypedTexts, AnInscriptionGivesItsTextBackOrRefusesIt)
         const std::vector<std::string> saved = SavedLines();
         EXPECT_EQ(Reread(saved), saved);
         EXPECT_EQ(inscription.Text(), c.text);
+    }
+    for (const char *blank : {" ", "  \t "}) {
+        TLabelDialogState state = InscriptionDialogState(inscription);
+        state.text = blank;
+        EXPECT_EQ(LabelTextFault(state), kEmptyInscriptionFault) << "«" << blank << "»";
     }
     // A mark label's text is its mask's, which the dialog does not edit.
     TLabelDialogState mark;

@@ -4,6 +4,7 @@
 // The model rules are checked after every operation.
 
 #include "core/model/Assembly.h"
+#include "core/model/Templates.h"
 
 #include "core/text/TextFile.h"
 #include "support/ModelFixtures.h"
@@ -318,7 +319,8 @@ TEST_F(Assembly, NewCellsStartFromTheLastPinWhenNoCellHangsThere)
     EXPECT_MODEL_SOUND(*scheme);
 }
 
-// New cells take the kind's default template row, not the values of the element they copy.
+// New cells take the values of the element they copy, not the kind's default template row: a
+// breaker set to 250 A gives cells of 250 A, not the template's 100 A.
 class AssemblyWithTemplate : public Assembly
 {
 protected:
@@ -340,19 +342,71 @@ protected:
     std::filesystem::path folder;
 };
 
-TEST_F(AssemblyWithTemplate, NewCellsTakeTheDefaultRowAndShowIt)
+TEST_F(AssemblyWithTemplate, NewCellsTakeTheValuesAndMarkStatesOfTheElementTheyCopy)
 {
     TElem *q = AddElem("Q", {100, 200});
+    ApplyDefaultTemplateRow(*q);
     q->SetParam(1, "0.69");
-    TElem *assembly = BuildAssembly(q, 2, TAssemblyDirection::Right, -1, host);
+    q->SetParam(2, "ВВ-6");
+    q->SetMarkStates(1, true, true, true);
+    TElem *assembly = BuildAssembly(q, 3, TAssemblyDirection::Right, -1, host);
     ASSERT_NE(assembly, nullptr);
-    TElem *cell = Cells(*assembly).back();
-    EXPECT_EQ(cell->GetText(1), "10.5");
-    EXPECT_EQ(cell->GetText(2), "ВВ-10");
-    EXPECT_EQ(cell->Label(1).caption, cell->Name() + " 10.5") << "marks are refreshed";
-    EXPECT_EQ(q->GetText(1), "0.69");
+    const std::vector<TElem *> cells = Cells(*assembly);
+    ASSERT_EQ(cells.size(), 3u);
+    for (TElem *cell : {cells[1], cells[2]}) {
+        SCOPED_TRACE(cell->Name());
+        EXPECT_NE(cell->Name(), q->Name());
+        EXPECT_EQ(cell->GetText(1), "0.69");
+        EXPECT_EQ(cell->GetText(2), "ВВ-6");
+        EXPECT_TRUE(cell->Label(1).vertical);
+        EXPECT_EQ(cell->Label(1).caption, cell->Name() + " 0.69") << "marks are refreshed";
+    }
     EXPECT_TRUE(host.Messages().empty()) << host.Dump();
     EXPECT_MODEL_SOUND(*scheme);
+}
+
+TEST_F(Assembly, CellsGoFarEnoughForTheirMarksToClearTheNextCell)
+{
+    // Marks reaching 30 pixels past the 20-pixel picture on the right and 10 below its
+    // 40-pixel height, whatever the cell.
+    const CellArea area = [](const TElem &) { return Rect {0, -2, 50, 50}; };
+    struct Case
+    {
+        TAssemblyDirection direction;
+        int offset;
+        Point second;
+    } cases[] = {
+        {TAssemblyDirection::Right, -1, {500 + 50 + kMarkClearance, 500}},
+        {TAssemblyDirection::Left, -1, {500 - 50 - kMarkClearance, 500}},
+        {TAssemblyDirection::Down, -1, {500, 500 + 52 + kMarkClearance}},
+        {TAssemblyDirection::Up, 0, {500, 500 - 52 - kMarkClearance}},
+        // A gap wider than the marks need is kept.
+        {TAssemblyDirection::Right, 100, {500 + 20 + 100, 500}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.direction));
+        scheme->Elems().Clear();
+        TElem *q = AddElem("Q", {500, 500});
+        TElem *assembly = BuildAssembly(q, 3, c.direction, c.offset, host, area);
+        ASSERT_NE(assembly, nullptr) << host.Dump();
+        const std::vector<TElem *> cells = Cells(*assembly);
+        ASSERT_EQ(cells.size(), 3u);
+        EXPECT_EQ(cells[1]->Pos(), c.second);
+        const Point step = Difference(cells[1]->Pos(), cells[0]->Pos());
+        EXPECT_EQ(Difference(cells[2]->Pos(), cells[1]->Pos()), step) << "an even row";
+        // Each cell hangs from the assembly at its input where it finally stands.
+        for (int pin = 2; pin <= 4; ++pin)
+            EXPECT_EQ(assembly->PinAbsPos(pin), cells[static_cast<size_t>(pin - 2)]->PinAbsPos(1));
+        EXPECT_MODEL_SOUND(*scheme);
+    }
+    // Marks within the pictures leave the gap as it was asked: borders shared.
+    scheme->Elems().Clear();
+    TElem *q = AddElem("Q", {500, 500});
+    TElem *assembly = BuildAssembly(q, 2, TAssemblyDirection::Right, -1, host, [](const TElem &) {
+        return Rect {0, 0, 20, 40};
+    });
+    ASSERT_NE(assembly, nullptr);
+    EXPECT_EQ(Cells(*assembly)[1]->Pos(), (Point {519, 500}));
 }
 
 } // namespace
