@@ -73,9 +73,10 @@ int Selection::AddControl(TSchemeObject *object)
             MsgButtons::Ok, "Выделение");
         return 0;
     }
-    if (!members_.insert(object).second) {
+    if (object->inSelection_) {
         return static_cast<int>(Find(object) - items_.begin()) + 1;
     }
+    object->inSelection_ = true;
     items_.push_back(object);
     if (items_.size() == 1) {
         SelectionCommands(true);
@@ -88,10 +89,11 @@ int Selection::AddControl(TSchemeObject *object)
 
 int Selection::RemoveControl(const TSchemeObject *object)
 {
-    if (members_.erase(object) == 0) {
+    if (object == nullptr || !object->inSelection_) {
         return 0;
     }
     const auto found = Find(object);
+    (*found)->inSelection_ = false;
     const int index = static_cast<int>(found - items_.begin()) + 1;
     items_.erase(found);
     if (items_.empty()) {
@@ -106,7 +108,9 @@ void Selection::ClearSelection()
         TSchemeObject *last = items_.back();
         const auto drop = [this, last] {
             items_.pop_back();
-            members_.erase(last);
+            if (last != nullptr) {
+                last->inSelection_ = false;
+            }
         };
         if (last == nullptr) {
             drop();
@@ -157,12 +161,11 @@ void Selection::MoveBy(Point offset)
 void Selection::Reserve(size_t count)
 {
     items_.reserve(count);
-    members_.reserve(count);
 }
 
 bool Selection::Contains(const TSchemeObject *object) const
 {
-    return members_.count(object) != 0;
+    return object != nullptr && object->inSelection_;
 }
 
 std::vector<TSchemeObject *>::iterator Selection::Find(const TSchemeObject *object)

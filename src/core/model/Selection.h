@@ -5,7 +5,6 @@
 #include "core/model/SchemeObject.h"
 
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace velmora {
@@ -67,9 +66,9 @@ private:
 
     UiHost *host_;
     SelectionEvents *events_ = nullptr;
+    // Each object marks its own membership, so that it costs no walk over a selection of
+    // everything.
     std::vector<TSchemeObject *> items_;
-    // The same objects, so that membership costs no walk over a selection of everything.
-    std::unordered_set<const TSchemeObject *> members_;
 };
 
 // Selects every element, wire and decoration of the scheme, keeping what was selected, and
