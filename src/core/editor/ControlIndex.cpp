@@ -98,7 +98,7 @@ void TControlIndex::Add(TSchemeObject &object, int sort)
     record.object = &object;
     record.sort = sort;
     record.order = nextOrder_++;
-    ids_[&object] = id;
+    ids_.Insert(&object, id);
     dirty_.push_back(id);
 }
 
@@ -120,7 +120,7 @@ void TControlIndex::ObjectChanged(const TSchemeObject &object)
         return;
     }
     changed_.push_back(&object);
-    if (changed_.size() > ids_.size()) {
+    if (changed_.size() > ids_.Size()) {
         // More reports than objects: measuring them all costs no more than finding each.
         allChanged_ = true;
         changed_.clear();
@@ -129,12 +129,12 @@ void TControlIndex::ObjectChanged(const TSchemeObject &object)
 
 void TControlIndex::ObjectRemoved(const TSchemeObject &object)
 {
-    const auto found = ids_.find(&object);
-    if (found == ids_.end()) {
+    const Id *found = ids_.Find(&object);
+    if (found == nullptr) {
         return;
     }
-    const Id id = found->second;
-    ids_.erase(found);
+    const Id id = *found;
+    ids_.Erase(&object);
     Unfile(id);
     Record &record = records_[id];
     if (record.hasArea) {
@@ -153,8 +153,8 @@ void TControlIndex::OrderChanged()
 void TControlIndex::Renumber()
 {
     const auto renumber = [&](const TSchemeObject &object) {
-        if (const auto found = ids_.find(&object); found != ids_.end()) {
-            records_[found->second].order = nextOrder_++;
+        if (const Id *found = ids_.Find(&object)) {
+            records_[*found].order = nextOrder_++;
         }
     };
     for (const auto &prim : scheme_.Elems().Items()) {
@@ -182,11 +182,11 @@ TextSize TControlIndex::KeptSize(Record &record, int i, const MarkLabel &label)
 
 TextSize TControlIndex::SizeOf(const TPrimitive &prim, int i, const MarkLabel &label)
 {
-    const auto found = ids_.find(&prim);
-    if (found == ids_.end()) {
+    const Id *found = ids_.Find(&prim);
+    if (found == nullptr) {
         return metrics_->Measure(markFont_, label.caption);
     }
-    return KeptSize(records_[found->second], i, label);
+    return KeptSize(records_[*found], i, label);
 }
 
 template<typename Take>
@@ -238,10 +238,10 @@ void TControlIndex::Refresh(const TControlsLook &look)
         return;
     }
     for (const TSchemeObject *object : changed_) {
-        const auto found = ids_.find(object);
-        if (found != ids_.end() && !records_[found->second].dirty) {
-            records_[found->second].dirty = true;
-            dirty_.push_back(found->second);
+        const Id *found = ids_.Find(object);
+        if (found != nullptr && !records_[*found].dirty) {
+            records_[*found].dirty = true;
+            dirty_.push_back(*found);
         }
     }
     changed_.clear();

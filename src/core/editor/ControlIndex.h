@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor/Controls.h"
+#include "core/model/PointerMap.h"
 #include "core/model/Scheme.h"
 
 #include <array>
@@ -95,7 +96,7 @@ private:
     TScheme &scheme_;
     std::vector<Record> records_;
     std::vector<Id> free_;
-    std::unordered_map<const TSchemeObject *, Id> ids_;
+    PointerMap<TSchemeObject, Id> ids_;
     std::vector<Id> dirty_;
     // The objects reported changed since the last refresh, each as often as reported; once
     // they outnumber the objects, every object counts as changed instead.

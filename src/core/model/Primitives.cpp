@@ -19,7 +19,7 @@ TPrimitive *TPrimitives::AddPrimitive(const TKind *kind, Point point, std::strin
     }
     TPrimitive *prim = created.get();
     items_.push_back(std::move(created));
-    members_.insert(prim);
+    members_.Insert(prim);
     Enlist(*prim);
     prim->StorePos(point);
     prim->PlaceLabels(point);
@@ -127,9 +127,10 @@ void TPrimitives::MoveToIndices(const std::vector<std::pair<TPrimitive *, int>> 
     // The moved ones by index, merged into the ones that stay: each lands at its index, the
     // others keep their order around them, and where the others run out the rest follow.
     std::vector<std::pair<TPrimitive *, int>> moved;
-    std::unordered_set<const TPrimitive *> moving;
+    PointerSet<TPrimitive> moving;
+    moving.Reserve(placed.size());
     for (const auto &entry : placed) {
-        if (Holds(entry.first) && moving.insert(entry.first).second) {
+        if (Holds(entry.first) && moving.Insert(entry.first)) {
             moved.push_back(entry);
         }
     }
@@ -146,10 +147,11 @@ void TPrimitives::MoveToIndices(const std::vector<std::pair<TPrimitive *, int>> 
         run = end;
     }
     std::vector<std::unique_ptr<TPrimitive>> staying;
-    std::unordered_map<const TPrimitive *, std::unique_ptr<TPrimitive>> taken;
+    PointerMap<TPrimitive, std::unique_ptr<TPrimitive>> taken;
+    taken.Reserve(moved.size());
     for (auto &item : items_) {
-        if (moving.count(item.get()) != 0) {
-            taken.emplace(item.get(), std::move(item));
+        if (const TPrimitive *prim = item.get(); moving.Contains(prim)) {
+            taken.Insert(prim, std::move(item));
         } else {
             staying.push_back(std::move(item));
         }
@@ -158,13 +160,13 @@ void TPrimitives::MoveToIndices(const std::vector<std::pair<TPrimitive *, int>> 
     auto next = moved.begin();
     for (auto &item : staying) {
         while (next != moved.end() && next->second <= static_cast<int>(items_.size())) {
-            items_.push_back(std::move(taken[next->first]));
+            items_.push_back(std::move(*taken.Find(next->first)));
             ++next;
         }
         items_.push_back(std::move(item));
     }
     for (; next != moved.end(); ++next) {
-        items_.push_back(std::move(taken[next->first]));
+        items_.push_back(std::move(*taken.Find(next->first)));
     }
     Scheme().OrderChanged();
 }
@@ -179,7 +181,7 @@ void TPrimitives::Delete(TPrimitive *prim)
     Scheme().ObjectRemoved(*prim);
     // Unlinking may destroy other primitives (a wire takes its short-circuit point along),
     // so the primitive is looked up again.
-    members_.erase(prim);
+    members_.Erase(prim);
     auto found = Find(prim);
     if (found != items_.end()) {
         items_.erase(found);
@@ -193,7 +195,7 @@ void TPrimitives::DestroyAll()
         Scheme().ObjectRemoved(*item);
     }
     items_.clear();
-    members_.clear();
+    members_.Clear();
     nameCounts_.Clear();
     byName_.clear();
     firstCandidate_.clear();
