@@ -510,11 +510,14 @@ void UndoHistory::RestoreIdentities(
     if (work.size() != record.written.size()) {
         return;
     }
-    // The first object written under a name is the one that name means.
+    // The first object written under a name is the one that name means; only the pins of the
+    // elements that stayed need it.
     std::unordered_map<std::string, TPrimitive *> restored;
     for (size_t i = 0; i < work.size(); ++i) {
         if (TPrimitive *prim = work[i]->AsPrimitive()) {
-            restored.emplace(record.written[i].name, prim);
+            if (!record.outerPins.empty()) {
+                restored.emplace(record.written[i].name, prim);
+            }
         } else if (TDecoration *decoration = work[i]->AsDecoration()) {
             const int serial = record.written[i].serial;
             const auto &all = document_.Scheme().Decorations();

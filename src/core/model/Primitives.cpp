@@ -31,16 +31,12 @@ TPrimitive *TPrimitives::AddPrimitive(const TKind *kind, Point point, std::strin
 
 TPrimitive *TPrimitives::PrimOfName(std::string_view name) const
 {
-    const auto found = byName_.find(name);
-    if (found == byName_.end() || found->second.empty()) {
-        return nullptr;
-    }
-    const std::vector<TPrimitive *> &named = found->second;
-    if (named.size() == 1) {
-        return named.front();
+    const TNameCounts::Bearers named = nameCounts_.BearersOf(name);
+    if (named.first == nullptr || named.Single()) {
+        return named.first;
     }
     for (const auto &item : items_) {
-        if (std::find(named.begin(), named.end(), item.get()) != named.end()) {
+        if (named.Contains(item.get())) {
             return item.get();
         }
     }
@@ -60,8 +56,7 @@ void TPrimitives::Enlist(TPrimitive &prim)
 {
     if (!prim.enlisted_) {
         prim.enlisted_ = true;
-        nameCounts_.Add(prim.Name());
-        byName_[prim.Name()].push_back(&prim);
+        nameCounts_.Add(prim.Name(), &prim);
     }
 }
 
@@ -72,14 +67,7 @@ void TPrimitives::Withdraw(TPrimitive &prim)
     }
     prim.enlisted_ = false;
     const std::string &name = prim.Name();
-    nameCounts_.Remove(name);
-    if (const auto named = byName_.find(name); named != byName_.end()) {
-        std::vector<TPrimitive *> &list = named->second;
-        list.erase(std::remove(list.begin(), list.end(), &prim), list.end());
-        if (list.empty()) {
-            byName_.erase(named);
-        }
-    }
+    nameCounts_.Remove(name, &prim);
     // A released generated name "identifier + number" may now be the lowest free one.
     for (size_t digits = 1; digits < name.size() && digits <= 9; ++digits) {
         const size_t split = name.size() - digits;
@@ -146,6 +134,17 @@ void TPrimitives::MoveToIndices(const std::vector<std::pair<TPrimitive *, int>> 
         std::reverse(run, end);
         run = end;
     }
+    // Re-created primitives stand after the others in the order they go back in, and when
+    // each one's index lies past the others (everything came back) nothing moves.
+    const size_t others = items_.size() - moved.size();
+    bool inPlace = true;
+    for (size_t k = 0; k < moved.size() && inPlace; ++k) {
+        inPlace = items_[others + k].get() == moved[k].first
+            && moved[k].second >= static_cast<int>(others + k);
+    }
+    if (inPlace) {
+        return;
+    }
     std::vector<std::unique_ptr<TPrimitive>> staying;
     PointerMap<TPrimitive, std::unique_ptr<TPrimitive>> taken;
     taken.Reserve(moved.size());
@@ -197,7 +196,6 @@ void TPrimitives::DestroyAll()
     items_.clear();
     members_.Clear();
     nameCounts_.Clear();
-    byName_.clear();
     firstCandidate_.clear();
     CountChanged();
 }

@@ -89,10 +89,9 @@ private:
     TScheme *scheme_;
     std::vector<std::unique_ptr<TPrimitive>> items_;
     PointerSet<TSchemeObject> members_;
+    // The enlisted primitives by name: names from a file may repeat, and then the first in
+    // creation order is looked for among the few.
     TNameCounts nameCounts_;
-    // The enlisted primitives by name, each list in no particular order: names from a file
-    // may repeat, and then the first in creation order is looked for among the few.
-    TextMap<std::vector<TPrimitive *>> byName_;
     TextMap<int> firstCandidate_;
 };
 
