@@ -78,6 +78,7 @@ int Selection::AddControl(TSchemeObject *object)
     }
     object->inSelection_ = true;
     items_.push_back(object);
+    primitives_ += object->AsPrimitive() != nullptr ? 1 : 0;
     if (items_.size() == 1) {
         SelectionCommands(true);
     }
@@ -94,6 +95,7 @@ int Selection::RemoveControl(const TSchemeObject *object)
     }
     const auto found = Find(object);
     (*found)->inSelection_ = false;
+    primitives_ -= (*found)->AsPrimitive() != nullptr ? 1 : 0;
     const int index = static_cast<int>(found - items_.begin()) + 1;
     items_.erase(found);
     if (items_.empty()) {
@@ -110,6 +112,7 @@ void Selection::ClearSelection()
             items_.pop_back();
             if (last != nullptr) {
                 last->inSelection_ = false;
+                primitives_ -= last->AsPrimitive() != nullptr ? 1 : 0;
             }
         };
         if (last == nullptr) {
@@ -143,9 +146,26 @@ TPrimitive *Selection::FindByName(std::string_view name) const
     return nullptr;
 }
 
+bool Selection::HoldsEveryPrimitive() const
+{
+    return primitives_ == scheme_->Elems().Count() + scheme_->Wires().Count();
+}
+
 void Selection::MoveBy(Point offset)
 {
     // Moving a wire or an element never changes the selection, so the list can be walked.
+    if (HoldsEveryPrimitive()) {
+        // Everything moves as one, so no object has to look at its neighbours to learn
+        // whether they move too: each just moves.
+        for (TSchemeObject *object : items_) {
+            if (TElem *elem = object->AsElem()) {
+                elem->MoveWithEverything(offset);
+            } else {
+                object->MoveBy(offset);
+            }
+        }
+        return;
+    }
     for (TSchemeObject *object : items_) {
         if (TWire *wire = object->AsWire()) {
             MoveWire(*wire, offset);
