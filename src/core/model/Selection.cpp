@@ -60,6 +60,21 @@ void MoveElem(TElem &elem, Point offset)
     }
 }
 
+// Calls visit with each object of the list in turn. The objects lie all over the heap, and in
+// a large scheme waiting for each one to come from memory is most of the work of a command
+// over all of them, so the ones a few steps ahead are asked for early.
+template<typename Items, typename Visit>
+void ForEachAhead(const Items &items, const Visit &visit)
+{
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i + kAhead < items.size()) {
+            __builtin_prefetch(&*items[i + kAhead]);
+        }
+        visit(*items[i]);
+    }
+}
+
 } // namespace
 
 int Selection::AddControl(TSchemeObject *object)
@@ -157,13 +172,13 @@ void Selection::MoveBy(Point offset)
     if (HoldsEveryPrimitive()) {
         // Everything moves as one, so no object has to look at its neighbours to learn
         // whether they move too: each just moves.
-        for (TSchemeObject *object : items_) {
-            if (TElem *elem = object->AsElem()) {
+        ForEachAhead(items_, [offset](TSchemeObject &object) {
+            if (TElem *elem = object.AsElem()) {
                 elem->MoveWithEverything(offset);
             } else {
-                object->MoveBy(offset);
+                object.MoveBy(offset);
             }
-        }
+        });
         return;
     }
     for (TSchemeObject *object : items_) {
@@ -217,12 +232,9 @@ void SelectAll(TScheme &scheme)
         BusyCursor busy(host);
         scheme.Selection().Reserve(static_cast<size_t>(scheme.Elems().Count())
             + static_cast<size_t>(scheme.Wires().Count()) + scheme.Decorations().size());
-        for (const auto &elem : scheme.Elems().Items()) {
-            elem->SetSelected(true);
-        }
-        for (const auto &wire : scheme.Wires().Items()) {
-            wire->SetSelected(true);
-        }
+        const auto select = [](TPrimitive &prim) { prim.SetSelected(true); };
+        ForEachAhead(scheme.Elems().Items(), select);
+        ForEachAhead(scheme.Wires().Items(), select);
         for (const auto &decoration : scheme.Decorations()) {
             decoration->SetSelected(true);
         }
