@@ -98,7 +98,7 @@ void TControlIndex::Add(TSchemeObject &object, int sort)
     record.object = &object;
     record.sort = sort;
     record.order = nextOrder_++;
-    ids_[&object] = id;
+    ids_.Insert(&object, id);
     dirty_.push_back(id);
 }
 
@@ -112,25 +112,29 @@ void TControlIndex::ObjectAdded(TSchemeObject &object)
 
 void TControlIndex::ObjectChanged(const TSchemeObject &object)
 {
-    const auto found = ids_.find(&object);
-    if (found == ids_.end()) {
+    // Only noted: a command that changes everything (select all, a move of everything) reports
+    // every object, often more than once, and finding each record now would cost more than the
+    // command itself. The object is only compared when it is looked up, so it may be gone by
+    // then.
+    if (allChanged_) {
         return;
     }
-    Record &record = records_[found->second];
-    if (!record.dirty) {
-        record.dirty = true;
-        dirty_.push_back(found->second);
+    changed_.push_back(&object);
+    if (changed_.size() > ids_.Size()) {
+        // More reports than objects: measuring them all costs no more than finding each.
+        allChanged_ = true;
+        changed_.clear();
     }
 }
 
 void TControlIndex::ObjectRemoved(const TSchemeObject &object)
 {
-    const auto found = ids_.find(&object);
-    if (found == ids_.end()) {
+    const Id *found = ids_.Find(&object);
+    if (found == nullptr) {
         return;
     }
-    const Id id = found->second;
-    ids_.erase(found);
+    const Id id = *found;
+    ids_.Erase(&object);
     Unfile(id);
     Record &record = records_[id];
     if (record.hasArea) {
@@ -149,8 +153,8 @@ void TControlIndex::OrderChanged()
 void TControlIndex::Renumber()
 {
     const auto renumber = [&](const TSchemeObject &object) {
-        if (const auto found = ids_.find(&object); found != ids_.end()) {
-            records_[found->second].order = nextOrder_++;
+        if (const Id *found = ids_.Find(&object)) {
+            records_[*found].order = nextOrder_++;
         }
     };
     for (const auto &prim : scheme_.Elems().Items()) {
@@ -178,11 +182,11 @@ TextSize TControlIndex::KeptSize(Record &record, int i, const MarkLabel &label)
 
 TextSize TControlIndex::SizeOf(const TPrimitive &prim, int i, const MarkLabel &label)
 {
-    const auto found = ids_.find(&prim);
-    if (found == ids_.end()) {
+    const Id *found = ids_.Find(&prim);
+    if (found == nullptr) {
         return metrics_->Measure(markFont_, label.caption);
     }
-    return KeptSize(records_[found->second], i, label);
+    return KeptSize(records_[*found], i, label);
 }
 
 template<typename Take>
@@ -214,16 +218,33 @@ void TControlIndex::Refresh(const TControlsLook &look)
         wireWidth_ = look.wireWidth;
         markFont_ = look.markFont;
         metrics_ = look.metrics;
+        for (Record &record : records_) {
+            record.labels.clear();
+        }
+        allChanged_ = true;
+    }
+    if (allChanged_) {
+        for (Record &record : records_) {
+            record.dirty = record.object != nullptr;
+        }
         dirty_.clear();
         for (Id id = 0; id < records_.size(); ++id) {
-            Record &record = records_[id];
-            if (record.object != nullptr) {
-                record.labels.clear();
-                record.dirty = true;
-                dirty_.push_back(id);
+            if (records_[id].dirty) {
+                Measure(id);
             }
         }
+        allChanged_ = false;
+        changed_.clear();
+        return;
     }
+    for (const TSchemeObject *object : changed_) {
+        const Id *found = ids_.Find(object);
+        if (found != nullptr && !records_[*found].dirty) {
+            records_[*found].dirty = true;
+            dirty_.push_back(*found);
+        }
+    }
+    changed_.clear();
     for (const Id id : dirty_) {
         if (records_[id].object != nullptr && records_[id].dirty) {
             Measure(id);
@@ -247,7 +268,11 @@ void TControlIndex::Measure(Id id)
                         : Point {r.right, r.bottom};
         hasArea = true;
     });
-    Unfile(id);
+    // Most changes (a move by a few pixels, a selection) leave an object in the same cells.
+    const bool refile = !(hasArea && record.filed && InSameCells(record, area));
+    if (refile) {
+        Unfile(id);
+    }
     record.area = area;
     record.reach = reach;
     record.hasArea = hasArea;
@@ -262,8 +287,22 @@ void TControlIndex::Measure(Id id)
     if (hasArea) {
         ++withArea_;
         extent_ = {std::max(extent_.x, reach.x), std::max(extent_.y, reach.y)};
-        File(id);
+        if (refile) {
+            File(id);
+        }
     }
+}
+
+bool TControlIndex::InSameCells(const Record &record, const Rect &area)
+{
+    const CellRange cells(area);
+    const bool large = cells.Count() > kMaxCellsPerArea;
+    if (large != record.large) {
+        return false;
+    }
+    return large
+        || (cells.left == record.cellLeft && cells.top == record.cellTop
+            && cells.right == record.cellRight && cells.bottom == record.cellBottom);
 }
 
 void TControlIndex::File(Id id)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor/Controls.h"
+#include "core/model/PointerMap.h"
 #include "core/model/Scheme.h"
 
 #include <array>
@@ -85,6 +86,8 @@ private:
     void Refresh(const TControlsLook &look);
     void Measure(Id id);
     void File(Id id);
+    // Whether the area lies in the cells the record is filed in.
+    static bool InSameCells(const Record &record, const Rect &area);
     void Unfile(Id id);
     TextSize KeptSize(Record &record, int i, const MarkLabel &label);
     template<typename Take>
@@ -93,8 +96,12 @@ private:
     TScheme &scheme_;
     std::vector<Record> records_;
     std::vector<Id> free_;
-    std::unordered_map<const TSchemeObject *, Id> ids_;
+    PointerMap<TSchemeObject, Id> ids_;
     std::vector<Id> dirty_;
+    // The objects reported changed since the last refresh, each as often as reported; once
+    // they outnumber the objects, every object counts as changed instead.
+    std::vector<const TSchemeObject *> changed_;
+    bool allChanged_ = false;
     std::unordered_map<std::uint64_t, std::vector<Id>> cells_;
     std::vector<Id> large_;
     std::uint64_t nextOrder_ = 0;

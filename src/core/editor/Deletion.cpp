@@ -2,9 +2,9 @@
 
 #include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
+#include "core/model/PointerMap.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace velmora {
 
@@ -36,9 +36,10 @@ bool Holds(const TScheme &scheme, const TSchemeObject *object)
 std::vector<TSchemeObject *> DeletionList(const TSchemeEditor &editor)
 {
     std::vector<TSchemeObject *> list;
-    std::unordered_set<const TSchemeObject *> listed;
+    PointerSet<TSchemeObject> listed;
+    listed.Reserve(editor.Selection().Items().size());
     auto add = [&list, &listed](TSchemeObject *object) {
-        if (listed.insert(object).second) {
+        if (listed.Insert(object)) {
             list.push_back(object);
         }
     };

@@ -7,13 +7,13 @@
 #include "core/editor/Deletion.h"
 #include "core/model/Elem.h"
 #include "core/model/PointMath.h"
+#include "core/model/PointerMap.h"
 #include "core/text/Strings.h"
 
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace velmora {
 
@@ -47,12 +47,12 @@ std::string TaggedName(const TPrimitive &prim)
 // Each object of the list (elements, wires or decorations) by its index there, so that a
 // record of many objects does not search the list once per object.
 template<class Items>
-std::unordered_map<const TSchemeObject *, int> Indices(const Items &items)
+PointerMap<TSchemeObject, int> Indices(const Items &items)
 {
-    std::unordered_map<const TSchemeObject *, int> indices;
-    indices.reserve(items.size());
+    PointerMap<TSchemeObject, int> indices;
+    indices.Reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
-        indices.emplace(items[i].get(), static_cast<int>(i));
+        indices.Insert(items[i].get(), static_cast<int>(i));
     }
     return indices;
 }
@@ -70,16 +70,16 @@ std::vector<int> PositionsOf(
     const std::vector<TSchemeObject *> &selected, const std::vector<TSchemeObject *> &objects)
 {
     // The first place of each object counts.
-    std::unordered_map<const TSchemeObject *, int> places;
-    places.reserve(objects.size());
+    PointerMap<TSchemeObject, int> places;
+    places.Reserve(objects.size());
     for (size_t i = 0; i < objects.size(); ++i) {
-        places.emplace(objects[i], static_cast<int>(i));
+        places.Insert(objects[i], static_cast<int>(i));
     }
     std::vector<int> positions;
+    positions.reserve(selected.size());
     for (const TSchemeObject *object : selected) {
-        const auto found = places.find(object);
-        if (found != places.end()) {
-            positions.push_back(found->second);
+        if (const int *found = places.Find(object)) {
+            positions.push_back(*found);
         }
     }
     return positions;
@@ -324,11 +324,15 @@ bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, Record
         // A wire takes its short-circuit point with it when it goes, so the point is written
         // too: otherwise bringing the wire back would lose it.
         std::vector<TSchemeObject *> list = objects;
-        std::unordered_set<const TSchemeObject *> listed(list.begin(), list.end());
+        PointerSet<TSchemeObject> listed;
+        listed.Reserve(list.size());
+        for (const TSchemeObject *object : list) {
+            listed.Insert(object);
+        }
         for (const TSchemeObject *object : objects) {
             const TWire *wire = object->AsWire();
             if (wire != nullptr && wire->ShortPoint() != nullptr
-                && listed.insert(wire->ShortPoint()).second) {
+                && listed.Insert(wire->ShortPoint())) {
                 list.push_back(wire->ShortPoint());
             }
         }
@@ -339,15 +343,16 @@ bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, Record
         const auto decorationIndices = Indices(scheme.Decorations());
         // An object outside its list (which a record never holds) gets the list's length.
         const auto indexIn = [](const auto &indices, const TSchemeObject *object) {
-            const auto found = indices.find(object);
-            return found != indices.end() ? found->second : static_cast<int>(indices.size());
+            const int *found = indices.Find(object);
+            return found != nullptr ? *found : static_cast<int>(indices.Size());
         };
-        std::unordered_set<const TPrimitive *> prims;
+        PointerSet<TPrimitive> prims;
+        prims.Reserve(list.size());
         for (const TSchemeObject *object : list) {
             if (const TPrimitive *prim = object->AsPrimitive()) {
                 record.written.push_back({TaggedName(*prim), 0,
                     indexIn(prim->AsWire() != nullptr ? wireIndices : elemIndices, prim)});
-                prims.insert(prim);
+                prims.Insert(prim);
             } else if (const TDecoration *decoration = object->AsDecoration()) {
                 record.written.push_back(
                     {"", decoration->Serial(), indexIn(decorationIndices, decoration)});
@@ -356,14 +361,14 @@ bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, Record
         const TElems &elems = scheme.Elems();
         for (int i = 0; i < elems.Count(); ++i) {
             const TElem &elem = elems.Elem(i);
-            if (prims.count(&elem) != 0) {
+            if (prims.Contains(&elem)) {
                 continue;
             }
             UndoRecord::OuterPins outer {TaggedName(elem), {}};
             bool touched = false;
             for (int n = 1; n <= elem.PinCount(); ++n) {
                 const TPrimitive *link = elem.PinLink(n);
-                touched = touched || (link != nullptr && prims.count(link) != 0);
+                touched = touched || (link != nullptr && prims.Contains(link));
                 outer.pins.emplace_back(elem.PinPos(n), link != nullptr ? TaggedName(*link) : "");
             }
             if (touched) {
@@ -519,11 +524,14 @@ void UndoHistory::RestoreIdentities(
     if (work.size() != record.written.size()) {
         return;
     }
-    // The first object written under a name is the one that name means.
+    // The first object written under a name is the one that name means; only the pins of the
+    // elements that stayed need it.
     std::unordered_map<std::string, TPrimitive *> restored;
     for (size_t i = 0; i < work.size(); ++i) {
         if (TPrimitive *prim = work[i]->AsPrimitive()) {
-            restored.emplace(record.written[i].name, prim);
+            if (!record.outerPins.empty()) {
+                restored.emplace(record.written[i].name, prim);
+            }
         } else if (TDecoration *decoration = work[i]->AsDecoration()) {
             const int serial = record.written[i].serial;
             const auto &all = document_.Scheme().Decorations();

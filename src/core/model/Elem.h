@@ -62,6 +62,9 @@ public:
 
     // Moves the picture and the labels; while selected, the pins' wire ends follow.
     void MoveTo(Point point) override;
+    // Moves the picture and the labels when every wire moves too, so that no wire end has to
+    // follow a pin: the whole scheme moving as one.
+    void MoveWithEverything(Point offset) { TPrimitive::MoveTo(Shifted(Pos(), offset)); }
 
     void WriteText(std::vector<std::string> &lines, bool relative) const override;
     std::string ReadText(TLineSource &source, bool relative) override;

@@ -1,5 +1,6 @@
 #include "core/model/NameCounts.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 #include <utility>
@@ -29,12 +30,28 @@ size_t TNameCounts::SlotOf(std::string_view name, std::uint32_t hash) const
     return i;
 }
 
+bool TNameCounts::Bearers::Contains(const TPrimitive *prim) const
+{
+    return prim != nullptr
+        && (prim == first
+            || (more != nullptr && std::find(more->begin(), more->end(), prim) != more->end()));
+}
+
 int TNameCounts::Count(std::string_view name) const
 {
     return slots_.empty() ? 0 : slots_[SlotOf(name, Hash(name))].count;
 }
 
-void TNameCounts::Add(std::string_view name)
+TNameCounts::Bearers TNameCounts::BearersOf(std::string_view name) const
+{
+    if (slots_.empty()) {
+        return {};
+    }
+    const Slot &slot = slots_[SlotOf(name, Hash(name))];
+    return slot.count == 0 ? Bearers {} : Bearers {slot.first, &slot.more};
+}
+
+void TNameCounts::Add(std::string_view name, TPrimitive *bearer)
 {
     if (SlotsFor(names_ + 1) > slots_.size())
         Rebuild(SlotsFor(names_ + 1));
@@ -46,14 +63,34 @@ void TNameCounts::Add(std::string_view name)
         ++names_;
     }
     ++slot.count;
+    if (bearer == nullptr) {
+        return;
+    }
+    if (slot.first == nullptr) {
+        slot.first = bearer;
+    } else {
+        slot.more.push_back(bearer);
+    }
 }
 
-void TNameCounts::Remove(std::string_view name)
+void TNameCounts::Remove(std::string_view name, const TPrimitive *bearer)
 {
     if (slots_.empty())
         return;
     size_t hole = SlotOf(name, Hash(name));
-    if (slots_[hole].count == 0 || --slots_[hole].count > 0)
+    Slot &slot = slots_[hole];
+    if (slot.count == 0)
+        return;
+    if (bearer != nullptr && bearer == slot.first) {
+        slot.first = nullptr;
+        if (!slot.more.empty()) {
+            slot.first = slot.more.back();
+            slot.more.pop_back();
+        }
+    } else if (bearer != nullptr) {
+        slot.more.erase(std::remove(slot.more.begin(), slot.more.end(), bearer), slot.more.end());
+    }
+    if (--slot.count > 0)
         return;
     --names_;
     // Moves back every later name of the run that would no longer be found past the hole, so

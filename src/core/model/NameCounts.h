@@ -8,17 +8,32 @@
 
 namespace velmora {
 
+class TPrimitive;
+
 // How many primitives of a collection bear each name. A large scheme has hundreds of
 // thousands of names and reading it adds them one after the other, so they are kept in one
 // flat table (open addressing, linear probing, at most four fifths full): adding or looking up
-// a name mostly reads one slot, and a short name needs no heap block of its own.
+// a name mostly reads one slot, and a short name needs no heap block of its own. A bearer
+// given with its name is kept in the name's slot, so that the same look-up finds it.
 class TNameCounts
 {
 public:
+    // The bearers of a name that were added with it, in no particular order; a name from a
+    // file may repeat.
+    struct Bearers
+    {
+        TPrimitive *first = nullptr;
+        const std::vector<TPrimitive *> *more = nullptr;
+
+        bool Single() const { return first != nullptr && (more == nullptr || more->empty()); }
+        bool Contains(const TPrimitive *prim) const;
+    };
+
     int Count(std::string_view name) const;
-    void Add(std::string_view name);
-    // Takes one bearer of the name away; a name none bears is ignored.
-    void Remove(std::string_view name);
+    void Add(std::string_view name, TPrimitive *bearer = nullptr);
+    // Takes one bearer of the name away (that one, when given); a name none bears is ignored.
+    void Remove(std::string_view name, const TPrimitive *bearer = nullptr);
+    Bearers BearersOf(std::string_view name) const;
     // Room for that many names without growing.
     void Reserve(size_t names);
     void Clear();
@@ -30,6 +45,8 @@ private:
         std::uint32_t hash = 0;
         int count = 0;
         std::string name;
+        TPrimitive *first = nullptr;
+        std::vector<TPrimitive *> more;
     };
 
     static std::uint32_t Hash(std::string_view name);

@@ -19,7 +19,7 @@ TPrimitive *TPrimitives::AddPrimitive(const TKind *kind, Point point, std::strin
     }
     TPrimitive *prim = created.get();
     items_.push_back(std::move(created));
-    members_.insert(prim);
+    members_.Insert(prim);
     Enlist(*prim);
     prim->StorePos(point);
     prim->PlaceLabels(point);
@@ -31,16 +31,12 @@ TPrimitive *TPrimitives::AddPrimitive(const TKind *kind, Point point, std::strin
 
 TPrimitive *TPrimitives::PrimOfName(std::string_view name) const
 {
-    const auto found = byName_.find(name);
-    if (found == byName_.end() || found->second.empty()) {
-        return nullptr;
-    }
-    const std::vector<TPrimitive *> &named = found->second;
-    if (named.size() == 1) {
-        return named.front();
+    const TNameCounts::Bearers named = nameCounts_.BearersOf(name);
+    if (named.first == nullptr || named.Single()) {
+        return named.first;
     }
     for (const auto &item : items_) {
-        if (std::find(named.begin(), named.end(), item.get()) != named.end()) {
+        if (named.Contains(item.get())) {
             return item.get();
         }
     }
@@ -60,8 +56,7 @@ void TPrimitives::Enlist(TPrimitive &prim)
 {
     if (!prim.enlisted_) {
         prim.enlisted_ = true;
-        nameCounts_.Add(prim.Name());
-        byName_[prim.Name()].push_back(&prim);
+        nameCounts_.Add(prim.Name(), &prim);
     }
 }
 
@@ -72,14 +67,7 @@ void TPrimitives::Withdraw(TPrimitive &prim)
     }
     prim.enlisted_ = false;
     const std::string &name = prim.Name();
-    nameCounts_.Remove(name);
-    if (const auto named = byName_.find(name); named != byName_.end()) {
-        std::vector<TPrimitive *> &list = named->second;
-        list.erase(std::remove(list.begin(), list.end(), &prim), list.end());
-        if (list.empty()) {
-            byName_.erase(named);
-        }
-    }
+    nameCounts_.Remove(name, &prim);
     // A released generated name "identifier + number" may now be the lowest free one.
     for (size_t digits = 1; digits < name.size() && digits <= 9; ++digits) {
         const size_t split = name.size() - digits;
@@ -127,9 +115,10 @@ void TPrimitives::MoveToIndices(const std::vector<std::pair<TPrimitive *, int>> 
     // The moved ones by index, merged into the ones that stay: each lands at its index, the
     // others keep their order around them, and where the others run out the rest follow.
     std::vector<std::pair<TPrimitive *, int>> moved;
-    std::unordered_set<const TPrimitive *> moving;
+    PointerSet<TPrimitive> moving;
+    moving.Reserve(placed.size());
     for (const auto &entry : placed) {
-        if (Holds(entry.first) && moving.insert(entry.first).second) {
+        if (Holds(entry.first) && moving.Insert(entry.first)) {
             moved.push_back(entry);
         }
     }
@@ -145,11 +134,23 @@ void TPrimitives::MoveToIndices(const std::vector<std::pair<TPrimitive *, int>> 
         std::reverse(run, end);
         run = end;
     }
+    // Re-created primitives stand after the others in the order they go back in, and when
+    // each one's index lies past the others (everything came back) nothing moves.
+    const size_t others = items_.size() - moved.size();
+    bool inPlace = true;
+    for (size_t k = 0; k < moved.size() && inPlace; ++k) {
+        inPlace = items_[others + k].get() == moved[k].first
+            && moved[k].second >= static_cast<int>(others + k);
+    }
+    if (inPlace) {
+        return;
+    }
     std::vector<std::unique_ptr<TPrimitive>> staying;
-    std::unordered_map<const TPrimitive *, std::unique_ptr<TPrimitive>> taken;
+    PointerMap<TPrimitive, std::unique_ptr<TPrimitive>> taken;
+    taken.Reserve(moved.size());
     for (auto &item : items_) {
-        if (moving.count(item.get()) != 0) {
-            taken.emplace(item.get(), std::move(item));
+        if (const TPrimitive *prim = item.get(); moving.Contains(prim)) {
+            taken.Insert(prim, std::move(item));
         } else {
             staying.push_back(std::move(item));
         }
@@ -158,13 +159,13 @@ void TPrimitives::MoveToIndices(const std::vector<std::pair<TPrimitive *, int>> 
     auto next = moved.begin();
     for (auto &item : staying) {
         while (next != moved.end() && next->second <= static_cast<int>(items_.size())) {
-            items_.push_back(std::move(taken[next->first]));
+            items_.push_back(std::move(*taken.Find(next->first)));
             ++next;
         }
         items_.push_back(std::move(item));
     }
     for (; next != moved.end(); ++next) {
-        items_.push_back(std::move(taken[next->first]));
+        items_.push_back(std::move(*taken.Find(next->first)));
     }
     Scheme().OrderChanged();
 }
@@ -179,7 +180,7 @@ void TPrimitives::Delete(TPrimitive *prim)
     Scheme().ObjectRemoved(*prim);
     // Unlinking may destroy other primitives (a wire takes its short-circuit point along),
     // so the primitive is looked up again.
-    members_.erase(prim);
+    members_.Erase(prim);
     auto found = Find(prim);
     if (found != items_.end()) {
         items_.erase(found);
@@ -193,9 +194,8 @@ void TPrimitives::DestroyAll()
         Scheme().ObjectRemoved(*item);
     }
     items_.clear();
-    members_.clear();
+    members_.Clear();
     nameCounts_.Clear();
-    byName_.clear();
     firstCandidate_.clear();
     CountChanged();
 }

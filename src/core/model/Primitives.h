@@ -3,12 +3,11 @@
 #include "core/library/Library.h"
 #include "core/model/Elem.h"
 #include "core/model/NameCounts.h"
+#include "core/model/PointerMap.h"
 #include "core/model/Wire.h"
 
 #include <memory>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -65,7 +64,7 @@ public:
     bool Contains(const TPrimitive *prim) const { return Holds(prim); }
     // Whether the object is one of this collection's primitives; it is only compared, so it
     // may be gone already.
-    bool Holds(const TSchemeObject *object) const { return members_.count(object) != 0; }
+    bool Holds(const TSchemeObject *object) const { return members_.Contains(object); }
     const std::vector<std::unique_ptr<TPrimitive>> &Items() const { return items_; }
 
 protected:
@@ -89,11 +88,10 @@ private:
 
     TScheme *scheme_;
     std::vector<std::unique_ptr<TPrimitive>> items_;
-    std::unordered_set<const TSchemeObject *> members_;
+    PointerSet<TSchemeObject> members_;
+    // The enlisted primitives by name: names from a file may repeat, and then the first in
+    // creation order is looked for among the few.
     TNameCounts nameCounts_;
-    // The enlisted primitives by name, each list in no particular order: names from a file
-    // may repeat, and then the first in creation order is looked for among the few.
-    TextMap<std::vector<TPrimitive *>> byName_;
     TextMap<int> firstCandidate_;
 };
 

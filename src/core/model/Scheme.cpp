@@ -5,7 +5,7 @@
 namespace velmora {
 
 TScheme::TScheme(UiHost &host, const TLibrary &library)
-    : host_(&host), library_(&library), selection_(host), elems_(*this), wires_(*this)
+    : host_(&host), library_(&library), selection_(host, *this), elems_(*this), wires_(*this)
 { }
 
 TScheme::~TScheme()

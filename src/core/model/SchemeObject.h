@@ -75,7 +75,12 @@ protected:
     void StoreSelected(bool selected) { selected_ = selected; }
 
 private:
+    // The selection keeps its membership here, so that selecting a whole scheme looks
+    // nothing up.
+    friend class Selection;
+
     bool selected_ = false;
+    bool inSelection_ = false;
 };
 
 } // namespace velmora

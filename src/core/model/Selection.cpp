@@ -60,6 +60,21 @@ void MoveElem(TElem &elem, Point offset)
     }
 }
 
+// Calls visit with each object of the list in turn. The objects lie all over the heap, and in
+// a large scheme waiting for each one to come from memory is most of the work of a command
+// over all of them, so the ones a few steps ahead are asked for early.
+template<typename Items, typename Visit>
+void ForEachAhead(const Items &items, const Visit &visit)
+{
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i + kAhead < items.size()) {
+            __builtin_prefetch(&*items[i + kAhead]);
+        }
+        visit(*items[i]);
+    }
+}
+
 } // namespace
 
 int Selection::AddControl(TSchemeObject *object)
@@ -73,10 +88,12 @@ int Selection::AddControl(TSchemeObject *object)
             MsgButtons::Ok, "Выделение");
         return 0;
     }
-    if (!members_.insert(object).second) {
+    if (object->inSelection_) {
         return static_cast<int>(Find(object) - items_.begin()) + 1;
     }
+    object->inSelection_ = true;
     items_.push_back(object);
+    primitives_ += object->AsPrimitive() != nullptr ? 1 : 0;
     if (items_.size() == 1) {
         SelectionCommands(true);
     }
@@ -88,10 +105,12 @@ int Selection::AddControl(TSchemeObject *object)
 
 int Selection::RemoveControl(const TSchemeObject *object)
 {
-    if (members_.erase(object) == 0) {
+    if (object == nullptr || !object->inSelection_) {
         return 0;
     }
     const auto found = Find(object);
+    (*found)->inSelection_ = false;
+    primitives_ -= (*found)->AsPrimitive() != nullptr ? 1 : 0;
     const int index = static_cast<int>(found - items_.begin()) + 1;
     items_.erase(found);
     if (items_.empty()) {
@@ -106,7 +125,10 @@ void Selection::ClearSelection()
         TSchemeObject *last = items_.back();
         const auto drop = [this, last] {
             items_.pop_back();
-            members_.erase(last);
+            if (last != nullptr) {
+                last->inSelection_ = false;
+                primitives_ -= last->AsPrimitive() != nullptr ? 1 : 0;
+            }
         };
         if (last == nullptr) {
             drop();
@@ -139,9 +161,26 @@ TPrimitive *Selection::FindByName(std::string_view name) const
     return nullptr;
 }
 
+bool Selection::HoldsEveryPrimitive() const
+{
+    return primitives_ == scheme_->Elems().Count() + scheme_->Wires().Count();
+}
+
 void Selection::MoveBy(Point offset)
 {
     // Moving a wire or an element never changes the selection, so the list can be walked.
+    if (HoldsEveryPrimitive()) {
+        // Everything moves as one, so no object has to look at its neighbours to learn
+        // whether they move too: each just moves.
+        ForEachAhead(items_, [offset](TSchemeObject &object) {
+            if (TElem *elem = object.AsElem()) {
+                elem->MoveWithEverything(offset);
+            } else {
+                object.MoveBy(offset);
+            }
+        });
+        return;
+    }
     for (TSchemeObject *object : items_) {
         if (TWire *wire = object->AsWire()) {
             MoveWire(*wire, offset);
@@ -157,12 +196,11 @@ void Selection::MoveBy(Point offset)
 void Selection::Reserve(size_t count)
 {
     items_.reserve(count);
-    members_.reserve(count);
 }
 
 bool Selection::Contains(const TSchemeObject *object) const
 {
-    return members_.count(object) != 0;
+    return object != nullptr && object->inSelection_;
 }
 
 std::vector<TSchemeObject *>::iterator Selection::Find(const TSchemeObject *object)
@@ -194,12 +232,9 @@ void SelectAll(TScheme &scheme)
         BusyCursor busy(host);
         scheme.Selection().Reserve(static_cast<size_t>(scheme.Elems().Count())
             + static_cast<size_t>(scheme.Wires().Count()) + scheme.Decorations().size());
-        for (const auto &elem : scheme.Elems().Items()) {
-            elem->SetSelected(true);
-        }
-        for (const auto &wire : scheme.Wires().Items()) {
-            wire->SetSelected(true);
-        }
+        const auto select = [](TPrimitive &prim) { prim.SetSelected(true); };
+        ForEachAhead(scheme.Elems().Items(), select);
+        ForEachAhead(scheme.Wires().Items(), select);
         for (const auto &decoration : scheme.Decorations()) {
             decoration->SetSelected(true);
         }

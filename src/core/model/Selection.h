@@ -5,7 +5,6 @@
 #include "core/model/SchemeObject.h"
 
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace velmora {
@@ -30,7 +29,7 @@ public:
 class Selection
 {
 public:
-    explicit Selection(UiHost &host) : host_(&host) { }
+    Selection(UiHost &host, const TScheme &scheme) : host_(&host), scheme_(&scheme) { }
     Selection(const Selection &) = delete;
     Selection &operator=(const Selection &) = delete;
 
@@ -65,11 +64,17 @@ private:
     // The entry's position, searched from the newest: objects mostly leave last first.
     std::vector<TSchemeObject *>::iterator Find(const TSchemeObject *object);
 
+    // Whether every element and wire of the scheme is selected: then nothing stays behind
+    // when the selection moves.
+    bool HoldsEveryPrimitive() const;
+
     UiHost *host_;
+    const TScheme *scheme_;
     SelectionEvents *events_ = nullptr;
+    int primitives_ = 0;
+    // Each object marks its own membership, so that it costs no walk over a selection of
+    // everything.
     std::vector<TSchemeObject *> items_;
-    // The same objects, so that membership costs no walk over a selection of everything.
-    std::unordered_set<const TSchemeObject *> members_;
 };
 
 // Selects every element, wire and decoration of the scheme, keeping what was selected, and

@@ -198,6 +198,50 @@ TEST_F(SelectionTest, ShortCircuitPointsFollowTheirElementAndTheirWire)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
+// With every element and wire selected nothing stays behind, and the move takes a shorter way
+// than asking each object about its neighbours: every object, its labels, pins, segments and
+// short-circuit points must land where the general walk puts them.
+TEST_F(SelectionTest, MovingEverythingPutsEachObjectWhereMovingThemAllButOneDoes)
+{
+    BuildFeeder();
+    TElem *onElement = Scheme().Elems().AddElem(Kind("КЗ"), {130, 330});
+    breaker->SetPinLink(breaker->AddPin({30, 30}), onElement);
+    onElement->SetPinLink(onElement->AddPin({1, 1}), breaker);
+    TElem *onWire = Scheme().Elems().AddElem(Kind("КЗ"), {125, 200});
+    onWire->SetPinLink(onWire->AddPin({1, 1}), wire);
+    wire->SetShortPoint(onWire);
+    TElem *stray = Scheme().Elems().AddElem(Kind("Q"), {2000, 2000});
+    const auto places = [&] {
+        std::string text;
+        const auto add
+            = [&text](Point p) { text += std::to_string(p.x) + "," + std::to_string(p.y) + " "; };
+        for (const TElem *elem : {source, breaker, onElement, onWire}) {
+            add(elem->Pos());
+            for (int i = 1; i <= elem->LabelCount(); ++i) {
+                add(elem->Label(i).pos);
+            }
+            for (int n = 1; n <= elem->PinCount(); ++n) {
+                add(elem->PinAbsPos(n));
+            }
+        }
+        for (int n = 0; n <= wire->SegmentCount(); ++n) {
+            add(wire->PointAt(n));
+        }
+        return text;
+    };
+    SelectAll(Scheme());
+    stray->SetSelected(false);
+    Selected().MoveBy({10, 5});
+    const std::string walked = places();
+    Selected().MoveBy({-10, -5});
+
+    stray->SetSelected(true);
+    Selected().MoveBy({10, 5});
+    EXPECT_EQ(places(), walked);
+    EXPECT_EQ(stray->Pos(), (Point {2010, 2005}));
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
 TEST_F(SelectionTest, FindByNameSkipsDecorations)
 {
     ChooseDecoration("надпись");

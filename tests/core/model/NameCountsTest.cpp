@@ -4,6 +4,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 namespace velmora {
@@ -61,6 +62,49 @@ TEST(NameCounts, AgreesWithAMapThroughGrowthAndRemovals)
     counts.Reserve(100000);
     for (const auto &[name, count] : expected)
         ASSERT_EQ(counts.Count(name), count) << name << " after reserving";
+}
+
+// The bearers given with their names stay with their names through growth and through the
+// removals that move names back in the table; a name may have several, and each leaves alone.
+TEST(NameCounts, KeepsEachNamesBearers)
+{
+    // Stand-ins for primitives: only their addresses are kept and compared.
+    std::vector<char> storage(3000);
+    const auto bearer
+        = [&storage](size_t i) { return reinterpret_cast<TPrimitive *>(&storage[i]); };
+    std::mt19937 random(24);
+    TNameCounts counts;
+    std::map<std::string, std::multiset<const TPrimitive *>> expected;
+    for (int step = 0; step < 40000; ++step) {
+        // Few names for many bearers, so that names repeat.
+        const size_t who = random() % storage.size();
+        const std::string name = "Q" + std::to_string(who % 1000);
+        auto &bearers = expected[name];
+        if (bearers.count(bearer(who)) == 0) {
+            counts.Add(name, bearer(who));
+            bearers.insert(bearer(who));
+        } else {
+            counts.Remove(name, bearer(who));
+            bearers.erase(bearer(who));
+        }
+        if (step % 991 != 0) {
+            continue;
+        }
+        for (const auto &[probe, held] : expected) {
+            const TNameCounts::Bearers found = counts.BearersOf(probe);
+            ASSERT_EQ(counts.Count(probe), static_cast<int>(held.size())) << probe;
+            std::multiset<const TPrimitive *> seen;
+            if (found.first != nullptr) {
+                seen.insert(found.first);
+                seen.insert(found.more->begin(), found.more->end());
+            }
+            ASSERT_EQ(seen, held) << probe << " at step " << step;
+            ASSERT_EQ(found.Single(), held.size() == 1) << probe;
+            for (const TPrimitive *prim : held) {
+                ASSERT_TRUE(found.Contains(prim)) << probe;
+            }
+        }
+    }
 }
 
 } // namespace

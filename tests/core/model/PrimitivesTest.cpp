@@ -353,6 +353,8 @@ TEST_F(Primitives, MovingSeveralToTheirIndicesAtOnceIsMovingEachInTurn)
         {"past the end", {9, 3}},
         {"equal indices, the later one in front", {1, 1, 4}},
         {"all beyond the others", {4, 5, 6}},
+        {"all beyond the others, given out of order", {6, 4, 5}},
+        {"beyond the others, equal indices", {4, 4}},
     };
     const auto names = [this] {
         std::string text;
