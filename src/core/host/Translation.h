@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+// The texts a user reads pass through the translation the program installed: the window
+// program installs one for the language chosen in its options. Without one — the command line,
+// whose output scripts read, and the tests — every text stays as written, in Russian.
+//
+// A text is marked where it is written, Tr("Context", "Текст"), with a literal context and
+// text, so that the translation tools find it; the context names the part of the program the
+// text belongs to. Texts a file or the library holds (kind, group and parameter names, file
+// keys) are never marked.
+using TranslateFunction = std::string (*)(const char *context, const char *text);
+
+// Installs the translation; nullptr removes it.
+void InstallTranslation(TranslateFunction translate);
+
+std::string Tr(const char *context, const char *text);
+
+} // namespace velmora
