@@ -19,4 +19,11 @@ void InstallTranslation(TranslateFunction translate);
 
 std::string Tr(const char *context, const char *text);
 
+// Marks a text in a table of texts (a menu's captions) for the translation tools without
+// translating it there: the code that shows it passes it through Tr with the same context.
+constexpr const char *TrNoop(const char * /*context*/, const char *text)
+{
+    return text;
+}
+
 } // namespace velmora
