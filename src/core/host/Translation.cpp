@@ -21,4 +21,23 @@ std::string Tr(const char *context, const char *text)
     return translate != nullptr ? translate(context, text) : std::string(text);
 }
 
+std::string TrFormat(
+    const char *context, const char *text, std::initializer_list<std::string> values)
+{
+    const std::string format = Tr(context, text);
+    std::string result;
+    result.reserve(format.size());
+    for (size_t i = 0; i < format.size(); ++i) {
+        const char next = i + 1 < format.size() ? format[i + 1] : '\0';
+        const auto index = static_cast<size_t>(next - '1');
+        if (format[i] == '%' && next >= '1' && next <= '9' && index < values.size()) {
+            result += *(values.begin() + index);
+            ++i;
+        } else {
+            result += format[i];
+        }
+    }
+    return result;
+}
+
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace velmora {
@@ -18,6 +19,12 @@ using TranslateFunction = std::string (*)(const char *context, const char *text)
 void InstallTranslation(TranslateFunction translate);
 
 std::string Tr(const char *context, const char *text);
+
+// A message with values: the translated text with %1 to %9 replaced by the values in order,
+// so that a translation may put them where its language wants them. A % not followed by a
+// digit of a value stays as it is.
+std::string TrFormat(
+    const char *context, const char *text, std::initializer_list<std::string> values);
 
 // Marks a text in a table of texts (a menu's captions) for the translation tools without
 // translating it there: the code that shows it passes it through Tr with the same context.
