@@ -146,11 +146,10 @@ struct EntityWriter
         dxf.Point(10, circle.centre);
         dxf.Real(40, circle.radius);
     }
+    // An arc is a circle with its two angles.
     void operator()(const DxfArc &arc) const
     {
-        dxf.Code(100, "AcDbCircle");
-        dxf.Point(10, arc.centre);
-        dxf.Real(40, arc.radius);
+        (*this)(DxfCircle {arc.centre, arc.radius});
         dxf.Code(100, "AcDbArc");
         dxf.Real(50, arc.startDegrees);
         dxf.Real(51, arc.endDegrees);
@@ -219,6 +218,17 @@ void EntryHead(DxfStream &dxf, const char *type, const std::string &table, const
     dxf.Code(handleCode, dxf.NewHandle());
     dxf.Code(330, table);
     dxf.Code(100, "AcDbSymbolTableRecord");
+    dxf.Code(100, subclass);
+}
+
+// The start or the end of a block's drawing, owned by its block record, on layer 0.
+void BlockMarker(DxfStream &dxf, const char *type, const std::string &owner, const char *subclass)
+{
+    dxf.Code(0, type);
+    dxf.Code(5, dxf.NewHandle());
+    dxf.Code(330, owner);
+    dxf.Code(100, "AcDbEntity");
+    dxf.Code(8, "0");
     dxf.Code(100, subclass);
 }
 
@@ -399,12 +409,7 @@ std::string DxfDocument::Write() const
     for (size_t i = 0; i < blockNames.size(); ++i) {
         const std::string &owner = recordHandles[i];
         const std::string name = Utf8ToCp1251(blockNames[i]);
-        body.Code(0, "BLOCK");
-        body.Code(5, body.NewHandle());
-        body.Code(330, owner);
-        body.Code(100, "AcDbEntity");
-        body.Code(8, "0");
-        body.Code(100, "AcDbBlockBegin");
+        BlockMarker(body, "BLOCK", owner, "AcDbBlockBegin");
         body.Code(2, name);
         body.Code(70, 0);
         body.Point(10, {0, 0});
@@ -412,12 +417,7 @@ std::string DxfDocument::Write() const
         body.Code(1, "");
         if (i >= 2)
             WriteEntities(body, blocks_.at(blockNames[i]), owner);
-        body.Code(0, "ENDBLK");
-        body.Code(5, body.NewHandle());
-        body.Code(330, owner);
-        body.Code(100, "AcDbEntity");
-        body.Code(8, "0");
-        body.Code(100, "AcDbBlockEnd");
+        BlockMarker(body, "ENDBLK", owner, "AcDbBlockEnd");
     }
     body.Code(0, "ENDSEC");
 

@@ -23,6 +23,19 @@ protected:
         host.Clear();
     }
 
+    // The feeder's two short-circuit points: one linked to Q at 130,330, one on the cable at
+    // 125,200.
+    std::pair<TElem *, TElem *> AddShortCircuitPoints()
+    {
+        TElem *onElement = Scheme().Elems().AddElem(Kind("КЗ"), {130, 330});
+        breaker->SetPinLink(breaker->AddPin({30, 30}), onElement);
+        onElement->SetPinLink(onElement->AddPin({1, 1}), breaker);
+        TElem *onWire = Scheme().Elems().AddElem(Kind("КЗ"), {125, 200});
+        onWire->SetPinLink(onWire->AddPin({1, 1}), wire);
+        wire->SetShortPoint(onWire);
+        return {onElement, onWire};
+    }
+
     TElem *source = nullptr;
     TElem *breaker = nullptr;
     TWire *wire = nullptr;
@@ -177,12 +190,7 @@ TEST_F(SelectionTest, MovingOneEndReshapesTheWireAndKeepsTheOtherEnd)
 TEST_F(SelectionTest, ShortCircuitPointsFollowTheirElementAndTheirWire)
 {
     BuildFeeder();
-    TElem *onElement = Scheme().Elems().AddElem(Kind("КЗ"), {130, 330});
-    breaker->SetPinLink(breaker->AddPin({30, 30}), onElement);
-    onElement->SetPinLink(onElement->AddPin({1, 1}), breaker);
-    TElem *onWire = Scheme().Elems().AddElem(Kind("КЗ"), {125, 200});
-    onWire->SetPinLink(onWire->AddPin({1, 1}), wire);
-    wire->SetShortPoint(onWire);
+    const auto [onElement, onWire] = AddShortCircuitPoints();
     ASSERT_EQ(::velmora::test::ModelViolations(Scheme()), "");
 
     breaker->SetSelected(true);
@@ -204,12 +212,9 @@ TEST_F(SelectionTest, ShortCircuitPointsFollowTheirElementAndTheirWire)
 TEST_F(SelectionTest, MovingEverythingPutsEachObjectWhereMovingThemAllButOneDoes)
 {
     BuildFeeder();
-    TElem *onElement = Scheme().Elems().AddElem(Kind("КЗ"), {130, 330});
-    breaker->SetPinLink(breaker->AddPin({30, 30}), onElement);
-    onElement->SetPinLink(onElement->AddPin({1, 1}), breaker);
-    TElem *onWire = Scheme().Elems().AddElem(Kind("КЗ"), {125, 200});
-    onWire->SetPinLink(onWire->AddPin({1, 1}), wire);
-    wire->SetShortPoint(onWire);
+    const std::pair<TElem *, TElem *> points = AddShortCircuitPoints();
+    TElem *onElement = points.first;
+    TElem *onWire = points.second;
     TElem *stray = Scheme().Elems().AddElem(Kind("Q"), {2000, 2000});
     const auto places = [&] {
         std::string text;
