@@ -8,9 +8,12 @@
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchResult>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -135,6 +138,27 @@ TEST_F(EnglishGuide, TheContentsAndTheIndexAreInEnglish)
     EXPECT_GT(entries, 20);
     for (const QString &keyword : index->stringList())
         EXPECT_FALSE(HasCyrillic(keyword)) << keyword.toStdString();
+}
+
+// The full-text search runs over the English pages: an English word finds them, with the
+// asterisk the contents page teaches for the other forms of a word.
+TEST_F(EnglishGuide, TheSearchFindsEnglishWords)
+{
+    if (!English().IsIndexed()) {
+        QSignalSpy indexed(&English(), &HelpWindow::indexed);
+        ASSERT_TRUE(indexed.wait(30000));
+    }
+    QHelpSearchEngine *search = English().Engine().searchEngine();
+    for (const char *query : {"cable", "cabl*", "breaker"}) {
+        SCOPED_TRACE(query);
+        QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
+        search->search(QString::fromLatin1(query));
+        ASSERT_TRUE(finished.wait(30000));
+        EXPECT_GE(search->searchResultCount(), 2);
+        for (const QHelpSearchResult &result :
+            search->searchResults(0, search->searchResultCount()))
+            EXPECT_EQ(result.url().host(), English().ContentsPage().host());
+    }
 }
 
 } // namespace

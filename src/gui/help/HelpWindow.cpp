@@ -35,8 +35,8 @@ struct Guide
 };
 const Guide kRussianGuide
     = {":/velmora/help/velmora.qch", "velmora.qch", "qthelp://org.velmora.velmora/guide/"};
-const Guide kEnglishGuide = {":/velmora/help/velmora_en.qch", "velmora_en.qch",
-    "qthelp://org.velmora.velmora.en/guide/"};
+const Guide kEnglishGuide
+    = {":/velmora/help/velmora_en.qch", "velmora_en.qch", "qthelp://org.velmora.velmora.en/guide/"};
 // The page the contents start with.
 const char *const kContentsPage = "index.html";
 
@@ -168,8 +168,9 @@ HelpWindow::HelpWindow(QWidget *owner)
     resize(900, 640);
 
     if (!ready) {
-        browser_->setHtml(QStringLiteral("<p>%1</p>").arg(
-            tr("Справка недоступна: %1").arg(engine_->error()).toHtmlEscaped()));
+        browser_->setHtml(
+            QStringLiteral("<p>%1</p>")
+                .arg(tr("Справка недоступна: %1").arg(engine_->error()).toHtmlEscaped()));
         return;
     }
     engine_->contentModel()->createContents(QString());

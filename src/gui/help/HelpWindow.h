@@ -29,7 +29,8 @@ private:
 
 // The program's help: the user guide compiled into the program, in the interface's language,
 // with its contents, its keyword index and a full-text search beside the page being read. The
-// guide is unpacked into a folder of this window's own, where the help engine keeps its collection and search index.
+// guide is unpacked into a folder of this window's own, where the help engine keeps its collection
+// and search index.
 class HelpWindow : public QWidget
 {
     Q_OBJECT
