@@ -100,6 +100,10 @@ TEST_F(EnglishGuide, EveryPageOfTheRussianGuideHasAnEnglishOneWhoseLinksLead)
     const QList<QUrl> pages = Russian().Engine().files(russianSpace, QString(), "html");
     ASSERT_GT(pages.size(), 20);
     const QUrl englishContents = English().ContentsPage();
+    // Both guides look the same: the English one has its own copy of the style sheet.
+    const QByteArray style = English().Engine().fileData(englishContents.resolved("style.css"));
+    EXPECT_FALSE(style.isEmpty());
+    EXPECT_EQ(style, Russian().Engine().fileData(Russian().ContentsPage().resolved("style.css")));
     static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
     for (const QUrl &russian : pages) {
         SCOPED_TRACE(russian.fileName().toStdString());
