@@ -101,9 +101,12 @@ TEST_F(EnglishGuide, EveryPageOfTheRussianGuideHasAnEnglishOneWhoseLinksLead)
     ASSERT_GT(pages.size(), 20);
     const QUrl englishContents = English().ContentsPage();
     // Both guides look the same: the English one has its own copy of the style sheet.
-    const QByteArray style = English().Engine().fileData(englishContents.resolved("style.css"));
+    const QByteArray style
+        = English().Engine().fileData(englishContents.resolved(QUrl(QStringLiteral("style.css"))));
     EXPECT_FALSE(style.isEmpty());
-    EXPECT_EQ(style, Russian().Engine().fileData(Russian().ContentsPage().resolved("style.css")));
+    EXPECT_EQ(style,
+        Russian().Engine().fileData(
+            Russian().ContentsPage().resolved(QUrl(QStringLiteral("style.css")))));
     static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
     for (const QUrl &russian : pages) {
         SCOPED_TRACE(russian.fileName().toStdString());
