@@ -25,16 +25,38 @@ namespace velmora {
 
 namespace {
 
-// The guide as the build compiled it, and the page its contents start with.
-const char *const kCompiledGuide = ":/velmora/help/velmora.qch";
-const char *const kGuideRoot = "qthelp://org.velmora.velmora/guide/";
+// The guide as the build compiled it, one for each language of the interface. Both hold the
+// same page files under the same topic numbers, so the topic table serves either.
+struct Guide
+{
+    const char *compiled;
+    const char *unpacked;
+    const char *root;
+};
+const Guide kRussianGuide
+    = {":/velmora/help/velmora.qch", "velmora.qch", "qthelp://org.velmora.velmora/guide/"};
+const Guide kEnglishGuide
+    = {":/velmora/help/velmora_en.qch", "velmora_en.qch", "qthelp://org.velmora.velmora.en/guide/"};
+// The page the contents start with.
 const char *const kContentsPage = "index.html";
 
-// The help engine's own widgets (search fields, buttons) speak Russian with the rest.
+// The program sets the default locale to English at start when English is its language.
+bool InEnglish()
+{
+    return QLocale().language() == QLocale::English;
+}
+
+const Guide &GuideOfInterface()
+{
+    return InEnglish() ? kEnglishGuide : kRussianGuide;
+}
+
+// The help engine's own widgets (search fields, buttons) speak the interface's language: their
+// source texts are English, so only the Russian interface needs their translation.
 void InstallHelpTranslation()
 {
     static bool installed = false;
-    if (installed)
+    if (installed || InEnglish())
         return;
     installed = true;
     auto *translator = new QTranslator(qApp);
@@ -47,10 +69,10 @@ void InstallHelpTranslation()
 
 // The help engine keeps its collection and search index in a database beside the guide, so
 // both go into a folder the program may write.
-QString UnpackGuide(const QTemporaryDir &folder)
+QString UnpackGuide(const Guide &source, const QTemporaryDir &folder)
 {
-    QString guide = folder.filePath(QStringLiteral("velmora.qch"));
-    if (!folder.isValid() || !QFile::copy(QString::fromLatin1(kCompiledGuide), guide))
+    QString guide = folder.filePath(QString::fromLatin1(source.unpacked));
+    if (!folder.isValid() || !QFile::copy(QString::fromLatin1(source.compiled), guide))
         return {};
     QFile::setPermissions(guide, QFile::ReadOwner | QFile::WriteOwner);
     return guide;
@@ -82,23 +104,23 @@ QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 HelpWindow::HelpWindow(QWidget *owner)
     : QWidget(owner, Qt::Window),
       engine_(new QHelpEngine(folder_.filePath(QStringLiteral("velmora.qhc")), this)),
-      mainOwner_(owner)
+      guideRoot_(QString::fromLatin1(GuideOfInterface().root)), mainOwner_(owner)
 {
     setObjectName("HelpWindow");
-    setWindowTitle(QStringLiteral("Справка Velmora"));
+    setWindowTitle(tr("Справка Velmora"));
     InstallHelpTranslation();
 
     engine_->setReadOnly(false);
-    const QString guide = UnpackGuide(folder_);
+    const QString guide = UnpackGuide(GuideOfInterface(), folder_);
     const bool ready
         = !guide.isEmpty() && engine_->setupData() && engine_->registerDocumentation(guide);
 
     browser_ = new HelpBrowser(*engine_, this);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("HelpTabs");
-    tabs_->addTab(engine_->contentWidget(), QStringLiteral("Содержание"));
-    tabs_->addTab(CreateIndexTab(), QStringLiteral("Указатель"));
-    tabs_->addTab(CreateSearchTab(), QStringLiteral("Поиск"));
+    tabs_->addTab(engine_->contentWidget(), tr("Содержание"));
+    tabs_->addTab(CreateIndexTab(), tr("Указатель"));
+    tabs_->addTab(CreateSearchTab(), tr("Поиск"));
     connect(
         engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, &HelpWindow::ShowPage);
     // The tree activates an entry only on a double click under most styles; a reader expects
@@ -114,9 +136,9 @@ HelpWindow::HelpWindow(QWidget *owner)
         ShowPage(browser_->source());
     });
 
-    auto *back = NavigationButton(QStringLiteral("< Назад"), this);
-    auto *forward = NavigationButton(QStringLiteral("Вперед >"), this);
-    auto *home = NavigationButton(QStringLiteral("Содержание"), this);
+    auto *back = NavigationButton(tr("< Назад"), this);
+    auto *forward = NavigationButton(tr("Вперед >"), this);
+    auto *home = NavigationButton(tr("Содержание"), this);
     connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
     connect(home, &QToolButton::clicked, this, [this] { ShowPage(ContentsPage()); });
@@ -146,8 +168,9 @@ HelpWindow::HelpWindow(QWidget *owner)
     resize(900, 640);
 
     if (!ready) {
-        browser_->setHtml(QStringLiteral("<p>Справка недоступна: ")
-            + engine_->error().toHtmlEscaped() + QStringLiteral("</p>"));
+        browser_->setHtml(
+            QStringLiteral("<p>%1</p>")
+                .arg(tr("Справка недоступна: %1").arg(engine_->error()).toHtmlEscaped()));
         return;
     }
     engine_->contentModel()->createContents(QString());
@@ -170,7 +193,7 @@ QWidget *HelpWindow::CreateIndexTab()
 {
     auto *tab = new QWidget(this);
     auto *layout = new QVBoxLayout(tab);
-    auto *label = new QLabel(QStringLiteral("&Ключевое слово:"), tab);
+    auto *label = new QLabel(tr("&Ключевое слово:"), tab);
     keywordEdit_ = new QLineEdit(tab);
     keywordEdit_->setObjectName("KeywordEdit");
     label->setBuddy(keywordEdit_);
@@ -229,7 +252,7 @@ QUrl HelpWindow::TopicPage(HelpTopic topic) const
 
 QUrl HelpWindow::ContentsPage() const
 {
-    return QUrl(QString::fromLatin1(kGuideRoot) + QString::fromLatin1(kContentsPage));
+    return QUrl(guideRoot_ + QString::fromLatin1(kContentsPage));
 }
 
 void HelpWindow::ShowPage(const QUrl &page)

@@ -27,9 +27,10 @@ private:
     QHelpEngine *engine_;
 };
 
-// The program's help: the user guide compiled into the program, with its contents, its keyword
-// index and a full-text search beside the page being read. The guide is unpacked into a
-// folder of this window's own, where the help engine keeps its collection and search index.
+// The program's help: the user guide compiled into the program, in the interface's language,
+// with its contents, its keyword index and a full-text search beside the page being read. The
+// guide is unpacked into a folder of this window's own, where the help engine keeps its collection
+// and search index.
 class HelpWindow : public QWidget
 {
     Q_OBJECT
@@ -75,6 +76,8 @@ private:
     QLineEdit *keywordEdit_ = nullptr;
     QWidget *searchTab_ = nullptr;
     HelpBrowser *browser_;
+    // Where the pages of the guide in the interface's language are.
+    QString guideRoot_;
     QPointer<QWidget> mainOwner_;
     bool indexed_ = false;
 };
