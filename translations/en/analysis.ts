@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Анализ [%1]</source>
-        <extracomment>The analysis window's caption; %1 the caption of the scheme window it checks.</extracomment>
+        <extracomment>The analysis window&apos;s caption; %1 the caption of the scheme window it checks.</extracomment>
         <translation>Analysis [%1]</translation>
     </message>
     <message>
@@ -308,12 +308,12 @@
     <name>LinkCheck</name>
     <message>
         <source>Игнорировать|Обнулить|Удалить|Исправить</source>
-        <extracomment>The choices of the question about an element's one-sided link, in this order, separated by |.</extracomment>
+        <extracomment>The choices of the question about an element&apos;s one-sided link, in this order, separated by |.</extracomment>
         <translation>Ignore|Clear|Delete the pin|Repair</translation>
     </message>
     <message>
         <source>Игнорировать|Обнулить|Исправить</source>
-        <extracomment>The choices of the question about a wire's one-sided link, in this order, separated by |.</extracomment>
+        <extracomment>The choices of the question about a wire&apos;s one-sided link, in this order, separated by |.</extracomment>
         <translation>Ignore|Clear|Repair</translation>
     </message>
     <message>
@@ -371,11 +371,11 @@
     </message>
     <message>
         <source>ТКЗ соединителя занята!</source>
-        <translation>the wire's fault point is taken!</translation>
+        <translation>the wire&apos;s fault point is taken!</translation>
     </message>
     <message>
         <source>ТКЗ соединителя</source>
-        <translation>as the wire's fault point</translation>
+        <translation>as the wire&apos;s fault point</translation>
     </message>
     <message>
         <source>соединитель занят!</source>
