@@ -105,24 +105,25 @@ std::string StepTitle(TAnalysisStep step)
 {
     switch (step) {
     case TAnalysisStep::Links:
-        return "Проверка взаимосвязей...";
+        return Tr("Analysis", "Проверка взаимосвязей...");
     case TAnalysisStep::Protection:
-        return "Проверка уставок защит...";
+        return Tr("Analysis", "Проверка уставок защит...");
     case TAnalysisStep::VoltageLoss:
-        return "Проверка потерь напряжения...";
+        return Tr("Analysis", "Проверка потерь напряжения...");
     case TAnalysisStep::Disconnection:
-        return "Проверка условий отключения...";
+        return Tr("Analysis", "Проверка условий отключения...");
     case TAnalysisStep::BreakingCapacity:
-        return "Проверка отключающей способности...";
+        return Tr("Analysis", "Проверка отключающей способности...");
     case TAnalysisStep::Cables:
         break;
     }
-    return "Проверка кабелей...";
+    return Tr("Analysis", "Проверка кабелей...");
 }
 
 std::string AnalysisCaption(const std::string &schemeCaption)
 {
-    return "Анализ [" + schemeCaption + "]";
+    //: The analysis window's caption; %1 the caption of the scheme window it checks.
+    return FillPlaces(Tr("Analysis", "Анализ [%1]"), {schemeCaption});
 }
 
 bool TAnalysisReport::FoundFaults() const
@@ -155,7 +156,7 @@ TAnalysisReport RunAnalysis(TSchemeDocument &document, const TStepSelection &sel
             document.SetSaved(false);
         }
     }
-    log.SetStepText(kAnalysisDone);
+    log.SetStepText(Tr("Analysis", kAnalysisDone));
     return report;
 }
 
@@ -174,7 +175,7 @@ TAnalysisReport RunAnalysisRecorded(UndoHistory &history, TSchemeDocument &docum
     if (report.Changed()) {
         edit.Created(AllPrimitives(document.Scheme()));
         edit.WholeScheme();
-        edit.Named(kAnalysisFixesStep);
+        edit.Named(Tr("Analysis", kAnalysisFixesStep));
         // The step leaves the point the scheme was saved at, as an editing command's does.
         document.SetSaved(wasSaved);
         edit.Commit();

@@ -6,6 +6,7 @@
 #include "core/document/LinkCheck.h"
 #include "core/document/SchemeDocument.h"
 #include "core/editor/UndoHistory.h"
+#include "core/host/Translation.h"
 
 #include <array>
 #include <string>
@@ -50,8 +51,8 @@ TStepSelection SelectionOfText(std::string_view text);
 
 // "Проверка взаимосвязей..." and the like: the process panel while the step runs.
 std::string StepTitle(TAnalysisStep step);
-// The process panel after a run.
-inline constexpr const char *kAnalysisDone = "Анализ завершен";
+// The process panel after a run, shown through Tr("Analysis", ...).
+inline constexpr const char *kAnalysisDone = TrNoop("Analysis", "Анализ завершен");
 // The window's caption for a scheme window of that caption.
 std::string AnalysisCaption(const std::string &schemeCaption);
 
@@ -85,8 +86,9 @@ struct TAnalysisReport
 TAnalysisReport RunAnalysis(TSchemeDocument &document, const TStepSelection &selection,
     const AnalysisOptions &settings, const TLinkCheckOptions &links, TAnalysisLog &log);
 
-// The step a run that changed the scheme leaves in the history.
-inline constexpr const char *kAnalysisFixesStep = "Анализ: исправления";
+// The step a run that changed the scheme leaves in the history, named through
+// Tr("Analysis", ...).
+inline constexpr const char *kAnalysisFixesStep = TrNoop("Analysis", "Анализ: исправления");
 // The same run over a scheme window's history: when it changed the scheme (links repaired,
 // protection settings corrected), the change is one step, kAnalysisFixesStep, undone and
 // redone as a whole; a run that changed nothing records nothing.

@@ -1,6 +1,7 @@
 #include "core/analysis/AnalysisSettingsForms.h"
 
 #include "core/host/ScaledInput.h"
+#include "core/host/Translation.h"
 #include "core/text/NumberText.h"
 
 #include <algorithm>
@@ -10,34 +11,39 @@ namespace velmora {
 
 const std::vector<std::string> &ElemLinkReactions()
 {
-    static const std::vector<std::string> items {
-        "Игнорировать", "Обнулять", "Удалять", "Исправлять", "Спрашивать"};
+    static const std::vector<std::string> items {TrNoop("Analysis", "Игнорировать"),
+        TrNoop("Analysis", "Обнулять"), TrNoop("Analysis", "Удалять"),
+        TrNoop("Analysis", "Исправлять"), TrNoop("Analysis", "Спрашивать")};
     return items;
 }
 
 const std::vector<std::string> &WireWireReactions()
 {
-    static const std::vector<std::string> items {"Игнорировать", "Обнулять"};
+    static const std::vector<std::string> items {
+        TrNoop("Analysis", "Игнорировать"), TrNoop("Analysis", "Обнулять")};
     return items;
 }
 
 const std::vector<std::string> &WireElemReactions()
 {
-    static const std::vector<std::string> items {
-        "Игнорировать", "Обнулять", "Исправлять", "Спрашивать"};
+    static const std::vector<std::string> items {TrNoop("Analysis", "Игнорировать"),
+        TrNoop("Analysis", "Обнулять"), TrNoop("Analysis", "Исправлять"),
+        TrNoop("Analysis", "Спрашивать")};
     return items;
 }
 
 const std::vector<std::string> &SafeCorrections()
 {
-    static const std::vector<std::string> items {
-        "Нет", "По надежности", "По чувствительности", "По чувствительности в резерве", "Спросить"};
+    static const std::vector<std::string> items {TrNoop("Analysis", "Нет"),
+        TrNoop("Analysis", "По надежности"), TrNoop("Analysis", "По чувствительности"),
+        TrNoop("Analysis", "По чувствительности в резерве"), TrNoop("Analysis", "Спросить")};
     return items;
 }
 
 const std::vector<std::string> &VoltLossElements()
 {
-    static const std::vector<std::string> items {"Потребители", "Конечные", "Все"};
+    static const std::vector<std::string> items {TrNoop("Analysis", "Потребители"),
+        TrNoop("Analysis", "Конечные"), TrNoop("Analysis", "Все")};
     return items;
 }
 
@@ -51,7 +57,7 @@ std::uint8_t ChoiceOf(int value, const std::vector<std::string> &items)
 }
 
 // The value read from the text, or the setting as it was when the text is not a number.
-double ReadCoefficient(const std::string &text, const char *named, double old, UiHost &host)
+double ReadCoefficient(const std::string &text, const std::string &named, double old, UiHost &host)
 {
     int error = 0;
     const double value = ReadScaled(text, named, error, host);
@@ -97,11 +103,12 @@ void TSafeCurAnalysisForm::ApplyTo(AnalysisOptions &settings, UiHost &host) cons
             bits |= 1 << bit;
     settings.protectionCheck = static_cast<std::uint8_t>(bits);
     settings.sensitivityFactor = ReadCoefficient(coefficients[Sensitivity],
-        "Kч (Коэффициент чувствительности)", settings.sensitivityFactor, host);
+        Tr("Analysis", "Kч (Коэффициент чувствительности)"), settings.sensitivityFactor, host);
     settings.reserveSensitivityFactor = ReadCoefficient(coefficients[BackupSensitivity],
-        "Kч.рез (Коэффициент чувствительности в резерве)", settings.reserveSensitivityFactor, host);
-    settings.overLoadKoef = ReadCoefficient(
-        coefficients[Reliability], "Kнад (Коэффициент надежности)", settings.overLoadKoef, host);
+        Tr("Analysis", "Kч.рез (Коэффициент чувствительности в резерве)"),
+        settings.reserveSensitivityFactor, host);
+    settings.overLoadKoef = ReadCoefficient(coefficients[Reliability],
+        Tr("Analysis", "Kнад (Коэффициент надежности)"), settings.overLoadKoef, host);
     settings.safeCorr = ChoiceOf(correction, SafeCorrections());
 }
 
@@ -113,7 +120,7 @@ TVoltLossAnalysisForm TVoltLossAnalysisForm::Of(const AnalysisOptions &settings)
 void TVoltLossAnalysisForm::ApplyTo(AnalysisOptions &settings, UiHost &host) const
 {
     settings.voltLoss = ReadCoefficient(
-        voltLoss, "dU (Относительная потеря напряжения)", settings.voltLoss, host);
+        voltLoss, Tr("Analysis", "dU (Относительная потеря напряжения)"), settings.voltLoss, host);
     settings.voltLossTest = ChoiceOf(elements, VoltLossElements());
 }
 

@@ -10,7 +10,8 @@
 namespace velmora {
 
 // The settings dialogs of the analysis as values: filled from the settings, edited by the
-// dialog's controls, stored back on OK. The list choices are the settings' values by index.
+// dialog's controls, stored back on OK. The list choices are the settings' values by index;
+// a dialog shows each through the translation of the "Analysis" texts.
 
 // Element links: 0 ignore, 1 clear, 2 delete the pin, 3 repair, 4 ask.
 const std::vector<std::string> &ElemLinkReactions();

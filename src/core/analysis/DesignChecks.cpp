@@ -7,6 +7,7 @@
 #include "core/calc/Impedances.h"
 #include "core/calc/Loads.h"
 #include "core/calc/StandardFaults.h"
+#include "core/host/Translation.h"
 #include "core/model/Wire.h"
 #include "core/text/NumberText.h"
 
@@ -16,11 +17,6 @@
 namespace velmora {
 
 namespace {
-
-std::string Amperes(double x)
-{
-    return FormatScaled(0, x) + " А";
-}
 
 bool IsProtective(const TPrimitive &prim)
 {
@@ -90,12 +86,12 @@ double DisconnectionFactor(const TPrimitive &device, std::string &text)
 {
     const std::optional<double> instantaneous = GivenReal(device, "Кмгн");
     if (!instantaneous) {
-        text = "3·Iуст";
+        text = Tr("Analysis", "3·Iуст");
         return 3;
     }
     const double frame = InputReal(device, pos::kRatedCurrent).value_or(0);
     const double factor = frame > 100 ? 1.25 : 1.4;
-    text = DecimalText(factor, 2) + "·Iмгн";
+    text = FillPlaces(Tr("Analysis", "%1·Iмгн"), {DecimalText(factor, 2)});
     return factor * *instantaneous;
 }
 
@@ -141,19 +137,21 @@ void ForEachProtectiveDevice(const TScheme &scheme, TAnalysisLog &log, Visit vis
 void DisconnectionCheck(const TScheme &scheme, const AnalysisOptions &, TAnalysisLog &log)
 {
     log.ResetCounters();
-    log.AddLine("===Проверка условий отключения===");
+    log.AddLine(Tr("Analysis", "===Проверка условий отключения==="));
     const FaultMethod method = scheme.Calc().method;
     if (method == FaultMethod::Classic) {
-        log.AddLine("Условия отключения проверяются по однофазным токам КЗ: выберите метод "
-                    "расчета токов КЗ ГОСТ 28249-93 или IEC 60909-0 в настройках анализатора");
+        log.AddLine(Tr("Analysis",
+            "Условия отключения проверяются по однофазным токам КЗ: выберите метод "
+            "расчета токов КЗ ГОСТ 28249-93 или IEC 60909-0 в настройках анализатора"));
         return;
     }
     int unchecked = 0;
     ForEachProtectiveDevice(scheme, log, [&](const TElem &elem) {
         const ZoneMinimum zone = SinglePhaseZoneMinimum(elem);
         if (zone.missing || zone.at == nullptr) {
-            log.AddFinding(
-                elem, elem.DisplayLabel() + " - нет Z0: условие отключения не проверено");
+            log.AddFinding(elem,
+                FillPlaces(Tr("Analysis", "%1 - нет Z0: условие отключения не проверено"),
+                    {elem.DisplayLabel()}));
             ++unchecked;
             return;
         }
@@ -161,49 +159,55 @@ void DisconnectionCheck(const TScheme &scheme, const AnalysisOptions &, TAnalysi
         const double factor = DisconnectionFactor(elem, factorText);
         const double required = factor * InputReal(elem, pos::kProtectionSetting).value_or(0);
         if (zone.current < required) {
+            //: %1 the device, %2 the least single-phase fault current of its zone, %3 where
+            //: it is, %4 the multiple of the setting it must reach, %5 that current.
             log.AddFinding(elem,
-                elem.DisplayLabel()
-                    + " - не обеспечено отключение: Iкз1мин=" + Amperes(zone.current) + " ("
-                    + zone.at->DisplayLabel() + ") < " + factorText + "=" + Amperes(required));
+                FillPlaces(Tr("Analysis", "%1 - не обеспечено отключение: Iкз1мин=%2 (%3) < %4=%5"),
+                    {elem.DisplayLabel(), AmperesText(zone.current), zone.at->DisplayLabel(),
+                        factorText, AmperesText(required)}));
             log.CountError();
         }
     });
     const TCheckCounters &c = log.Counters();
-    log.AddLine("Проверено аппаратов: " + std::to_string(c.total));
-    log.AddLine("Не обеспечено отключение: " + std::to_string(c.errors));
-    log.AddLine("Не проверено (нет Z0): " + std::to_string(unchecked));
+    log.AddLine(FillPlaces(Tr("Analysis", "Проверено аппаратов: %1"), {std::to_string(c.total)}));
+    log.AddLine(
+        FillPlaces(Tr("Analysis", "Не обеспечено отключение: %1"), {std::to_string(c.errors)}));
+    log.AddLine(
+        FillPlaces(Tr("Analysis", "Не проверено (нет Z0): %1"), {std::to_string(unchecked)}));
 }
 
 void BreakingCapacityCheck(const TScheme &scheme, TAnalysisLog &log)
 {
     log.ResetCounters();
-    log.AddLine("===Проверка отключающей способности===");
+    log.AddLine(Tr("Analysis", "===Проверка отключающей способности==="));
     int unknown = 0;
     ForEachProtectiveDevice(scheme, log, [&](const TElem &elem) {
         const double capacity = InputReal(elem, pos::kBreakingCapacity).value_or(0);
         if (capacity <= 0) {
-            log.AddFinding(elem, elem.DisplayLabel() + " - Iотк не задан");
+            log.AddFinding(
+                elem, FillPlaces(Tr("Analysis", "%1 - Iотк не задан"), {elem.DisplayLabel()}));
             ++unknown;
             return;
         }
         const double current = FaultCurrent(elem, kFaultThreePhase);
         if (current > capacity * 1000) {
             log.AddFinding(elem,
-                elem.DisplayLabel() + " - отключающая способность: Iкз3=" + Amperes(current)
-                    + " > Iотк=" + Amperes(capacity * 1000));
+                FillPlaces(Tr("Analysis", "%1 - отключающая способность: Iкз3=%2 > Iотк=%3"),
+                    {elem.DisplayLabel(), AmperesText(current), AmperesText(capacity * 1000)}));
             log.CountError();
         }
     });
     const TCheckCounters &c = log.Counters();
-    log.AddLine("Проверено аппаратов: " + std::to_string(c.total));
-    log.AddLine("Недостаточна отключающая способность: " + std::to_string(c.errors));
-    log.AddLine("Iотк не задан: " + std::to_string(unknown));
+    log.AddLine(FillPlaces(Tr("Analysis", "Проверено аппаратов: %1"), {std::to_string(c.total)}));
+    log.AddLine(FillPlaces(
+        Tr("Analysis", "Недостаточна отключающая способность: %1"), {std::to_string(c.errors)}));
+    log.AddLine(FillPlaces(Tr("Analysis", "Iотк не задан: %1"), {std::to_string(unknown)}));
 }
 
 void CableCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysisLog &log)
 {
     log.ResetCounters();
-    log.AddLine("===Проверка кабелей===");
+    log.AddLine(Tr("Analysis", "===Проверка кабелей==="));
     const TWires &wires = scheme.Wires();
     TCheckGauge gauge(log.Host(), wires.Count());
     TCheckCalculation calculation(scheme);
@@ -224,8 +228,9 @@ void CableCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysi
             calculation.SetVariant(false);
             if (design > *permissible) {
                 log.AddFinding(cable,
-                    label + " - перегрузка: Iрасч=" + DecimalText(design, 1)
-                        + " А > Iдоп=" + Amperes(*permissible));
+                    FillPlaces(Tr("Analysis", "%1 - перегрузка: Iрасч=%2 > Iдоп=%3"),
+                        {label, FillPlaces(Tr("Analysis", "%1 А"), {DecimalText(design, 1)}),
+                            AmperesText(*permissible)}));
                 faulty = true;
             }
             const TPrimitive *device = FeedingDevice(cable);
@@ -233,8 +238,9 @@ void CableCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysi
                 = device ? InputReal(*device, pos::kProtectionSetting).value_or(0) : 0;
             if (setting > *permissible) {
                 log.AddFinding(cable,
-                    label + " - защита от перегрузки: Iуст(" + device->DisplayLabel()
-                        + ")=" + Amperes(setting) + " > Iдоп=" + Amperes(*permissible));
+                    FillPlaces(Tr("Analysis", "%1 - защита от перегрузки: Iуст(%2)=%3 > Iдоп=%4"),
+                        {label, device->DisplayLabel(), AmperesText(setting),
+                            AmperesText(*permissible)}));
                 faulty = true;
             }
         } else {
@@ -250,8 +256,8 @@ void CableCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysi
             const double admissible = current > 0 ? std::pow(k * section / current, 2) : 0;
             if (current > 0 && admissible < time) {
                 log.AddFinding(cable,
-                    label + " - термическая стойкость: tдоп=" + DecimalText(admissible, 3)
-                        + " с < t=" + DecimalText(time, 3) + " с");
+                    FillPlaces(Tr("Analysis", "%1 - термическая стойкость: tдоп=%2 с < t=%3 с"),
+                        {label, DecimalText(admissible, 3), DecimalText(time, 3)}));
                 faulty = true;
             }
         }
@@ -260,9 +266,11 @@ void CableCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysi
         }
     }
     const TCheckCounters &c = log.Counters();
-    log.AddLine("Проверено кабелей: " + std::to_string(c.total));
-    log.AddLine("Кабелей с нарушениями: " + std::to_string(c.errors));
-    log.AddLine("Без Iдоп (нагрузка и защита не проверены): " + std::to_string(withoutPermissible));
+    log.AddLine(FillPlaces(Tr("Analysis", "Проверено кабелей: %1"), {std::to_string(c.total)}));
+    log.AddLine(
+        FillPlaces(Tr("Analysis", "Кабелей с нарушениями: %1"), {std::to_string(c.errors)}));
+    log.AddLine(FillPlaces(Tr("Analysis", "Без Iдоп (нагрузка и защита не проверены): %1"),
+        {std::to_string(withoutPermissible)}));
 }
 
 } // namespace velmora

@@ -1,18 +1,29 @@
 #include "core/analysis/FindingText.h"
 
+#include "core/host/Translation.h"
 #include "core/text/NumberText.h"
 
 namespace velmora {
 
 std::string DecimalText(double x, int digits)
 {
-    std::string text = FormatScaled(digits, x);
-    for (char &c : text) {
+    //: The decimal mark of the numbers in the findings of the checks.
+    const std::string mark = Tr("Analysis", ",");
+    const std::string number = FormatScaled(digits, x);
+    std::string text;
+    for (const char c : number) {
         if (c == '.') {
-            c = ',';
+            text += mark;
+        } else {
+            text += c;
         }
     }
     return text;
+}
+
+std::string AmperesText(double x)
+{
+    return FillPlaces(Tr("Analysis", "%1 А"), {FormatScaled(0, x)});
 }
 
 } // namespace velmora

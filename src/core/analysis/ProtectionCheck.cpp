@@ -5,6 +5,7 @@
 #include "core/calc/Impedances.h"
 #include "core/calc/Loads.h"
 #include "core/host/ScaledInput.h"
+#include "core/host/Translation.h"
 #include "core/text/NumberText.h"
 
 #include <cmath>
@@ -54,15 +55,18 @@ std::string Findings(const TDeviceCurrents &i, const AnalysisOptions &settings)
     std::string text;
     if ((settings.protectionCheck & kTestSensitivity) != 0
         && settings.sensitivityFactor * i.setting > i.fault) {
-        AppendPart(text, "завышена: Kч=" + Ratio(i.fault, i.setting));
+        AppendPart(
+            text, FillPlaces(Tr("Analysis", "завышена: Kч=%1"), {Ratio(i.fault, i.setting)}));
     }
     if ((settings.protectionCheck & kTestBackupSensitivity) != 0
         && settings.reserveSensitivityFactor * i.setting > i.backupFault) {
-        AppendPart(text, "завышена: Kч.рез=" + Ratio(i.backupFault, i.setting));
+        AppendPart(text,
+            FillPlaces(Tr("Analysis", "завышена: Kч.рез=%1"), {Ratio(i.backupFault, i.setting)}));
     }
     if ((settings.protectionCheck & kTestReliability) != 0
         && settings.overLoadKoef * i.load > i.setting) {
-        AppendPart(text, "перегружена: Kнад=" + Ratio(i.setting, i.load));
+        AppendPart(
+            text, FillPlaces(Tr("Analysis", "перегружена: Kнад=%1"), {Ratio(i.setting, i.load)}));
     }
     return text;
 }
@@ -103,15 +107,15 @@ std::optional<double> Corrected(
     return std::nullopt;
 }
 
-const char *CorrectionRemark(TCorrection rule)
+std::string CorrectionRemark(TCorrection rule)
 {
     switch (rule) {
     case TCorrection::ByReliability:
-        return "установлено по надежности";
+        return Tr("Analysis", "установлено по надежности");
     case TCorrection::BySensitivity:
-        return "установлено по Iав";
+        return Tr("Analysis", "установлено по Iав");
     default:
-        return "установлено по Iав.рез";
+        return Tr("Analysis", "установлено по Iав.рез");
     }
 }
 
@@ -134,14 +138,15 @@ TCorrectionOutcome AskCorrection(
         return {{}, std::nullopt, true};
     case TSettingAnswer::Action::Accept: {
         int errorCode = 0;
-        const double value = ReadScaled(answer.setting, "Iуст (Уставка защиты)", errorCode, host);
+        const double value
+            = ReadScaled(answer.setting, Tr("Analysis", "Iуст (Уставка защиты)"), errorCode, host);
         if (errorCode != 0) {
-            return {"игнорировано", std::nullopt};
+            return {Tr("Analysis", "игнорировано"), std::nullopt};
         }
-        return {"переопределено", value};
+        return {Tr("Analysis", "переопределено"), value};
     }
     default:
-        return {"пропущено", std::nullopt};
+        return {Tr("Analysis", "пропущено"), std::nullopt};
     }
 }
 
@@ -155,12 +160,12 @@ TCorrectionOutcome Correct(TCorrection rule, TElem &device, const TDeviceCurrent
         if (const std::optional<double> setting = Corrected(rule, i, settings)) {
             return {CorrectionRemark(rule), setting};
         }
-        return {"пропущено", std::nullopt};
+        return {Tr("Analysis", "пропущено"), std::nullopt};
     case TCorrection::Ask:
         return AskCorrection(device, i, window, host);
     default:
         // No correction, also for a value the settings dialog never offers.
-        return {"игнорировано", std::nullopt};
+        return {Tr("Analysis", "игнорировано"), std::nullopt};
     }
 }
 
@@ -184,7 +189,7 @@ int DeviceCount(const TElems &elems)
 TCheckEnd ProtectionCheck(TScheme &scheme, const AnalysisOptions &settings, TAnalysisLog &log)
 {
     log.ResetCounters();
-    log.AddLine("===Проверка уставок защиты===");
+    log.AddLine(Tr("Analysis", "===Проверка уставок защиты==="));
     const TElems &elems = scheme.Elems();
     TCheckGauge gauge(log.Host(), elems.Count());
     // New settings are stored while the pass runs: no value the pass keeps depends on a
@@ -207,17 +212,18 @@ TCheckEnd ProtectionCheck(TScheme &scheme, const AnalysisOptions &settings, TAna
                 log.CountError();
                 text += "... ";
                 if (i.fault <= i.load) {
-                    text += "защита невозможна... ";
+                    text += Tr("Analysis", "защита невозможна") + "... ";
                 }
                 if (i.backupFault <= i.load) {
-                    text += "резервная защита невозможна... ";
+                    text += Tr("Analysis", "резервная защита невозможна") + "... ";
                 }
                 const TCorrectionOutcome outcome
                     = Correct(rule, device, i, settings, log.Host(), scheme.Host());
                 if (outcome.aborted) {
-                    log.AddLine("Проверка прервана на " + device.DisplayLabel()
-                        + ": проверено защит " + std::to_string(log.Counters().total) + " из "
-                        + std::to_string(devices));
+                    log.AddLine(FillPlaces(
+                        Tr("Analysis", "Проверка прервана на %1: проверено защит %2 из %3"),
+                        {device.DisplayLabel(), std::to_string(log.Counters().total),
+                            std::to_string(devices)}));
                     return TCheckEnd::Aborted;
                 }
                 // Only a setting that differs is a correction: one the user accepted as it
@@ -227,7 +233,7 @@ TCheckEnd ProtectionCheck(TScheme &scheme, const AnalysisOptions &settings, TAna
                     device.SetStoredReal(pos::kProtectionSetting, *outcome.setting);
                     log.CountFixed();
                 } else if (outcome.setting) {
-                    text += "оставлено без изменений";
+                    text += Tr("Analysis", "оставлено без изменений");
                 } else {
                     text += outcome.remark;
                 }
@@ -239,9 +245,9 @@ TCheckEnd ProtectionCheck(TScheme &scheme, const AnalysisOptions &settings, TAna
     }
 
     const TCheckCounters &c = log.Counters();
-    log.AddLine("Всего защит: " + std::to_string(c.total));
-    log.AddLine("Слабых защит: " + std::to_string(c.errors));
-    log.AddLine("Исправлено защит: " + std::to_string(c.fixed));
+    log.AddLine(FillPlaces(Tr("Analysis", "Всего защит: %1"), {std::to_string(c.total)}));
+    log.AddLine(FillPlaces(Tr("Analysis", "Слабых защит: %1"), {std::to_string(c.errors)}));
+    log.AddLine(FillPlaces(Tr("Analysis", "Исправлено защит: %1"), {std::to_string(c.fixed)}));
     return TCheckEnd::Completed;
 }
 

@@ -5,6 +5,7 @@
 #include "core/calc/CalcInputs.h"
 #include "core/calc/Impedances.h"
 #include "core/calc/Loads.h"
+#include "core/host/Translation.h"
 
 #include <cmath>
 #include <optional>
@@ -45,8 +46,8 @@ std::string LossOverLimit(double loss, double limit)
     while (digits < kMostDigits && Rounded(loss, digits) <= Rounded(limit, kMostDigits)) {
         ++digits;
     }
-    return "потеря напряжения " + DecimalText(loss * 100, digits) + " % > "
-        + DecimalText(limit * 100, kMostDigits) + " %";
+    return FillPlaces(Tr("Analysis", "потеря напряжения %1 % > %2 %"),
+        {DecimalText(loss * 100, digits), DecimalText(limit * 100, kMostDigits)});
 }
 
 // The loss at an element as the list shows it, or none when it is admissible. A value that
@@ -57,11 +58,12 @@ std::optional<std::string> Overload(double voltage, double drop, double admissib
         return std::nullopt;
     }
     if (std::isnan(voltage) || std::isnan(drop)) {
-        return "потеря напряжения не определена";
+        return Tr("Analysis", "потеря напряжения не определена");
     }
     // A drop where there is no voltage to lose it from.
     if (voltage == 0) {
-        return "потеря напряжения oo > " + DecimalText(admissible * 100, 4) + " %";
+        return FillPlaces(
+            Tr("Analysis", "потеря напряжения oo > %1 %"), {DecimalText(admissible * 100, 4)});
     }
     return LossOverLimit(drop / voltage, admissible);
 }
@@ -87,7 +89,7 @@ bool IsEndElem(const TElem &elem)
 void VoltageLossCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysisLog &log)
 {
     log.ResetCounters();
-    log.AddLine("===Проверка потерь напряжения===");
+    log.AddLine(Tr("Analysis", "===Проверка потерь напряжения==="));
     const TElems &elems = scheme.Elems();
     TCheckGauge gauge(log.Host(), elems.Count());
     TCheckCalculation calculation(scheme);
@@ -99,11 +101,13 @@ void VoltageLossCheck(const TScheme &scheme, const AnalysisOptions &settings, TA
             std::string text;
             calculation.SetSide(1);
             if (const auto loss = InputOverload(elem, admissible)) {
-                text = "ввод 1: " + *loss;
+                //: The loss at one input of a two-input element: %1 the input, %2 the loss.
+                text = FillPlaces(Tr("Analysis", "ввод %1: %2"), {"1", *loss});
             }
             calculation.SetSide(2);
             if (const auto loss = InputOverload(elem, admissible)) {
-                text += (text.empty() ? "" : "; ") + ("ввод 2: " + *loss);
+                text += (text.empty() ? "" : "; ")
+                    + FillPlaces(Tr("Analysis", "ввод %1: %2"), {"2", *loss});
             }
             calculation.SetSide(1);
             if (!text.empty()) {
@@ -125,8 +129,9 @@ void VoltageLossCheck(const TScheme &scheme, const AnalysisOptions &settings, TA
     }
 
     const TCheckCounters &c = log.Counters();
-    log.AddLine("Проверено элементов: " + std::to_string(c.total));
-    log.AddLine("Неустойчивых элементов: " + std::to_string(c.errors));
+    log.AddLine(FillPlaces(Tr("Analysis", "Проверено элементов: %1"), {std::to_string(c.total)}));
+    log.AddLine(
+        FillPlaces(Tr("Analysis", "Неустойчивых элементов: %1"), {std::to_string(c.errors)}));
 }
 
 } // namespace velmora

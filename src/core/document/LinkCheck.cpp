@@ -1,6 +1,7 @@
 #include "core/document/LinkCheck.h"
 
 #include "core/document/Coordinates.h"
+#include "core/host/Translation.h"
 #include "core/model/PointMath.h"
 
 namespace velmora {
@@ -31,8 +32,11 @@ WireLinkReaction WireLinkReactionOf(int code)
 namespace {
 
 // The question dialog's choices, numbered like the reactions; asking again is not among them.
-constexpr const char *kElemChoices = "Игнорировать|Обнулить|Удалить|Исправить";
-constexpr const char *kWireChoices = "Игнорировать|Обнулить|Исправить";
+// Shown through Tr("LinkCheck", ...).
+//: The choices of the question about an element's one-sided link, in this order, separated by |.
+constexpr const char *kElemChoices = TrNoop("LinkCheck", "Игнорировать|Обнулить|Удалить|Исправить");
+//: The choices of the question about a wire's one-sided link, in this order, separated by |.
+constexpr const char *kWireChoices = TrNoop("LinkCheck", "Игнорировать|Обнулить|Исправить");
 
 // The smallest input of the element that is missing or links to nothing; 0 when every input
 // is taken (a source has none).
@@ -99,7 +103,7 @@ public:
         if (result_ != nullptr) {
             result_->total = result_->errors = result_->fixed = 0;
             result_->aborted = result_->changed = false;
-            AddLine("===Проверка взаимосвязей===");
+            AddLine(Tr("LinkCheck", "===Проверка взаимосвязей==="));
         }
         const int elemCount = options_.testElems ? scheme.Elems().Count() : 0;
         const int wireCount = options_.testWires ? scheme.Wires().Count() : 0;
@@ -123,9 +127,12 @@ public:
             gauge.Step(++visited);
         }
         if (result_ != nullptr) {
-            AddLine("Проверено примитивов: " + std::to_string(result_->total));
-            AddLine("Примитивов с ошибками: " + std::to_string(result_->errors));
-            AddLine("Исправлено примитивов: " + std::to_string(result_->fixed));
+            AddLine(FillPlaces(
+                Tr("LinkCheck", "Проверено примитивов: %1"), {std::to_string(result_->total)}));
+            AddLine(FillPlaces(
+                Tr("LinkCheck", "Примитивов с ошибками: %1"), {std::to_string(result_->errors)}));
+            AddLine(FillPlaces(
+                Tr("LinkCheck", "Исправлено примитивов: %1"), {std::to_string(result_->fixed)}));
         }
     }
 
@@ -138,8 +145,9 @@ private:
             return;
         }
         result_->aborted = true;
-        AddLine("Проверка прервана на " + at.DisplayLabel() + ": проверено примитивов "
-            + std::to_string(visited) + " из " + std::to_string(count));
+        AddLine(
+            FillPlaces(Tr("LinkCheck", "Проверка прервана на %1: проверено примитивов %2 из %3"),
+                {at.DisplayLabel(), std::to_string(visited), std::to_string(count)}));
     }
 
     // The heading and the totals name no primitive; a finding names the one it is about.
@@ -165,22 +173,24 @@ private:
     // the caller to end the check once the finding is written. The question names the link as
     // its finding does, and the primitive that lacks the link back.
     template<class Reaction>
-    Reaction Decide(Reaction option, const char *title, const std::string &head,
+    Reaction Decide(Reaction option, const std::string &title, const std::string &head,
         TPrimitive &checked, TPrimitive &linked, const char *choices, Reaction byDefault,
         bool &aborted)
     {
         if (option != Reaction::Ask) {
             return option;
         }
-        const TLinkQuestion question {std::string(title) + "\n" + head + " ссылается на "
-                + linked.DisplayLabel() + ", а " + linked.DisplayLabel() + " на "
-                + checked.DisplayLabel() + " не ссылается",
-            choices, static_cast<int>(byDefault), &checked, &linked};
+        //: %1 the pin or end that links, %2 the primitive it names, %3 the primitive of %1.
+        const std::string asked
+            = FillPlaces(Tr("LinkCheck", "%1 ссылается на %2, а %2 на %3 не ссылается"),
+                {head, linked.DisplayLabel(), checked.DisplayLabel()});
+        const TLinkQuestion question {title + "\n" + asked, Tr("LinkCheck", choices),
+            static_cast<int>(byDefault), &checked, &linked};
         const int answer
             = choices_ != nullptr ? choices_->AskChoice(question) : static_cast<int>(byDefault);
         aborted = answer == kAbortChoice;
-        const int asked = static_cast<int>(Reaction::Ask);
-        return static_cast<Reaction>(answer >= 0 && answer < asked ? answer : 0);
+        const int ask = static_cast<int>(Reaction::Ask);
+        return static_cast<Reaction>(answer >= 0 && answer < ask ? answer : 0);
     }
 
     void Count(int findings, int repairs)
@@ -228,7 +238,8 @@ private:
         const int deleted = elem.ReplaceLink(nullptr, nullptr);
         if (deleted > 0) {
             AddFinding(elem,
-                elem.DisplayLabel() + ": удалено пустых выводов... " + std::to_string(deleted));
+                FillPlaces(Tr("LinkCheck", "%1: удалено пустых выводов... %2"),
+                    {elem.DisplayLabel(), std::to_string(deleted)}));
             ++findings;
             ++repairs;
             document_.SetSaved(false);
@@ -256,23 +267,21 @@ private:
                     continue;
                 }
                 ++findings;
-                const ElemLinkReaction reaction
-                    = Decide(options_.elemWire, "Односторонняя ссылка элемента на провод", head,
-                        elem, *wire, kElemChoices, ElemLinkReaction::Repair, aborted);
-                AddFinding(elem,
-                    head + ": односторонняя ссылка на " + wire->DisplayLabel() + "... "
-                        + ReactToWire(elem, n, *wire, reaction, repairs));
+                const ElemLinkReaction reaction = Decide(options_.elemWire,
+                    Tr("LinkCheck", "Односторонняя ссылка элемента на провод"), head, elem, *wire,
+                    kElemChoices, ElemLinkReaction::Repair, aborted);
+                const std::string outcome = ReactToWire(elem, n, *wire, reaction, repairs);
+                AddFinding(elem, OneSidedLink(head, *wire, outcome));
             } else if (TElem *other = linked->AsElem()) {
                 if (other->LinkCount(&elem) != 0) {
                     continue;
                 }
                 ++findings;
-                const ElemLinkReaction reaction
-                    = Decide(options_.elemElem, "Односторонняя ссылка элемента на элемент", head,
-                        elem, *other, kElemChoices, ElemLinkReaction::Repair, aborted);
-                AddFinding(elem,
-                    head + ": односторонняя ссылка на " + other->DisplayLabel() + "... "
-                        + ReactToElem(elem, n, *other, reaction, repairs));
+                const ElemLinkReaction reaction = Decide(options_.elemElem,
+                    Tr("LinkCheck", "Односторонняя ссылка элемента на элемент"), head, elem, *other,
+                    kElemChoices, ElemLinkReaction::Repair, aborted);
+                const std::string outcome = ReactToElem(elem, n, *other, reaction, repairs);
+                AddFinding(elem, OneSidedLink(head, *other, outcome));
             }
             if (aborted) {
                 CountBrokenOff(repairs);
@@ -283,19 +292,28 @@ private:
         return true;
     }
 
+    // The finding of an element's pin that names a primitive which does not name it back, with
+    // what was done about it.
+    static std::string OneSidedLink(
+        const std::string &head, const TPrimitive &linked, const std::string &outcome)
+    {
+        return FillPlaces(Tr("LinkCheck", "%1: односторонняя ссылка на %2... %3"),
+            {head, linked.DisplayLabel(), outcome});
+    }
+
     // Clearing and deleting are common to both kinds of element link.
     static std::string Clear(TElem &elem, int n, int &repairs)
     {
         elem.SetPinLink(n, nullptr);
         ++repairs;
-        return "обнулена";
+        return Tr("LinkCheck", "обнулена");
     }
 
     static std::string DeletePin(TElem &elem, int n, int &repairs)
     {
         elem.DeletePin(n);
         ++repairs;
-        return "вывод удален";
+        return Tr("LinkCheck", "вывод удален");
     }
 
     static std::string ReactToWire(
@@ -309,7 +327,7 @@ private:
         case ElemLinkReaction::Repair:
             return RepairWire(elem, n, wire, repairs);
         default:
-            return "игнорирована";
+            return Tr("LinkCheck", "игнорирована");
         }
     }
 
@@ -318,34 +336,34 @@ private:
     {
         if (elem.TypeCode() == kTypeShortCircuit) {
             if (wire.ShortPoint() != nullptr) {
-                return "ТКЗ соединителя занята!";
+                return Tr("LinkCheck", "ТКЗ соединителя занята!");
             }
             wire.SetShortPoint(&elem);
             ++repairs;
-            return "ТКЗ соединителя";
+            return Tr("LinkCheck", "ТКЗ соединителя");
         }
         const bool startFree = wire.StartElem() == nullptr;
         const bool endFree = wire.EndElem() == nullptr;
         if (!startFree && !endFree) {
-            return "соединитель занят!";
+            return Tr("LinkCheck", "соединитель занят!");
         }
         ++repairs;
         if (startFree && !endFree) {
             wire.SetStartElem(&elem);
-            return "свободное начало";
+            return Tr("LinkCheck", "свободное начало");
         }
         if (!startFree) {
             wire.SetEndElem(&elem);
-            return "свободный конец";
+            return Tr("LinkCheck", "свободный конец");
         }
         const Point pin = elem.PinAbsPos(n);
         if (SquaredDistance(pin, wire.PointAt(0))
             < SquaredDistance(pin, wire.PointAt(wire.SegmentCount()))) {
             wire.SetStartElem(&elem);
-            return "на ближайший: начало";
+            return Tr("LinkCheck", "на ближайший: начало");
         }
         wire.SetEndElem(&elem);
-        return "на ближайший: конец";
+        return Tr("LinkCheck", "на ближайший: конец");
     }
 
     // Links the first free input of the element to the primitive, adding the input at the
@@ -354,12 +372,12 @@ private:
     {
         const int q = FirstFreeInput(elem);
         if (q == 0) {
-            return "все входы заняты";
+            return Tr("LinkCheck", "все входы заняты");
         }
-        std::string outcome = "сослан на вход элемента";
+        std::string outcome = Tr("LinkCheck", "сослан на вход элемента");
         if (q > elem.PinCount()) {
             elem.AddPin(relative);
-            outcome = "добавлен вход элемента";
+            outcome = Tr("LinkCheck", "добавлен вход элемента");
         }
         elem.SetPinLink(q, &link);
         ++repairs;
@@ -370,7 +388,7 @@ private:
     {
         elem.SetPinLink(elem.AddPin(Difference(absolute, elem.Pos())), &link);
         ++repairs;
-        return "добавлен выход элемента";
+        return Tr("LinkCheck", "добавлен выход элемента");
     }
 
     static std::string ReactToElem(
@@ -384,7 +402,7 @@ private:
         case ElemLinkReaction::Repair:
             break;
         default:
-            return "игнорирована";
+            return Tr("LinkCheck", "игнорирована");
         }
         // The other element gets the pin that names this one back: an input for a link at an
         // output, an output for a link at an input.
@@ -407,23 +425,23 @@ private:
             ++findings;
             bool aborted = false;
             const std::string head = wire.DisplayLabel() + "(" + std::to_string(number) + ")";
-            const WireLinkReaction reaction
-                = Decide(options_.wireElem, "Односторонняя ссылка провода на элемент", head, wire,
-                    *elem, kWireChoices, WireLinkReaction::Repair, aborted);
-            std::string outcome = "игнорирована";
+            const WireLinkReaction reaction = Decide(options_.wireElem,
+                Tr("LinkCheck", "Односторонняя ссылка провода на элемент"), head, wire, *elem,
+                kWireChoices, WireLinkReaction::Repair, aborted);
+            std::string outcome = Tr("LinkCheck", "игнорирована");
             if (reaction == WireLinkReaction::Clear) {
                 ClearLink(wire, number);
                 ++repairs;
-                outcome = "обнулена";
+                outcome = Tr("LinkCheck", "обнулена");
             } else if (reaction == WireLinkReaction::Repair && number == 1) {
                 outcome = AddOutput(*elem, wire, wire.PointAt(0), repairs);
             } else if (reaction == WireLinkReaction::Repair) {
                 outcome = LinkFreeInput(*elem, wire,
                     Difference(wire.PointAt(wire.SegmentCount()), elem->Pos()), repairs);
             }
-            std::string line = head + ": односторонняя ссылка на элемент ";
-            line += elem->DisplayLabel() + "... " + outcome;
-            AddFinding(wire, std::move(line));
+            AddFinding(wire,
+                FillPlaces(Tr("LinkCheck", "%1: односторонняя ссылка на элемент %2... %3"),
+                    {head, elem->DisplayLabel(), outcome}));
             if (aborted) {
                 CountBrokenOff(repairs);
                 return false;

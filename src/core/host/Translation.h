@@ -26,6 +26,11 @@ std::string Tr(const char *context, const char *text);
 std::string TrFormat(
     const char *context, const char *text, std::initializer_list<std::string> values);
 
+// The same for a format already translated: FillPlaces(Tr("Context", "… %1 …"), {values}).
+// The translation tools read a call only while its arguments after the text are literals, so
+// a message whose text they must collect is written this way rather than through TrFormat.
+std::string FillPlaces(const std::string &format, std::initializer_list<std::string> values);
+
 // Marks a text in a table of texts (a menu's captions) for the translation tools without
 // translating it there: the code that shows it passes it through Tr with the same context.
 constexpr const char *TrNoop(const char * /*context*/, const char *text)

@@ -37,21 +37,21 @@ AnalyserOptionsDialog::AnalyserOptionsDialog(const TAnalyzerForm &form, QWidget 
     : QDialog(parent)
 {
     setObjectName("AnalyserOptionsDialog");
-    setWindowTitle(QStringLiteral("Анализатор"));
+    setWindowTitle(tr("Анализатор"));
 
-    auto *group = new QGroupBox(QStringLiteral("Общее"), this);
+    auto *group = new QGroupBox(tr("Общее"), this);
     group->setObjectName("GeneralGroup");
-    beginOnShow_ = new QCheckBox(QStringLiteral("&Начать при показе диалога"), group);
+    beginOnShow_ = new QCheckBox(tr("&Начать при показе диалога"), group);
     beginOnShow_->setObjectName("BeginOnShowBox");
     beginOnShow_->setChecked(form.beginOnShow);
-    cableByTable_ = new QCheckBox(QStringLiteral("Кпр кабеля по та&блице"), group);
+    cableByTable_ = new QCheckBox(tr("Кпр кабеля по та&блице"), group);
     cableByTable_->setObjectName("CabTabCheckBox");
     cableByTable_->setChecked(form.cableByTable);
     auto *general = new QVBoxLayout(group);
     general->addWidget(beginOnShow_);
     general->addWidget(cableByTable_);
 
-    auto *faults = new QGroupBox(QStringLiteral("Токи КЗ"), this);
+    auto *faults = new QGroupBox(tr("Токи КЗ"), this);
     faults->setObjectName("FaultsGroup");
     faultMethod_ = new QComboBox(faults);
     faultMethod_->setObjectName("FaultMethodBox");
@@ -62,9 +62,9 @@ AnalyserOptionsDialog::AnalyserOptionsDialog(const TAnalyzerForm &form, QWidget 
         = NumberBox(form.hotConductorTemperature, 20, 250, 0, "HotTemperatureBox", faults);
     clearingTime_ = NumberBox(form.faultClearingTime, 0.01, 10, 2, "ClearingTimeBox", faults);
     auto *faultRows = new QFormLayout(faults);
-    faultRows->addRow(QStringLiteral("&Метод расчета токов КЗ"), faultMethod_);
-    faultRows->addRow(QStringLiteral("&Температура жил для Iкз мин, °C"), hotTemperature_);
-    faultRows->addRow(QStringLiteral("&Время отключения КЗ, с"), clearingTime_);
+    faultRows->addRow(tr("&Метод расчета токов КЗ"), faultMethod_);
+    faultRows->addRow(tr("&Температура жил для Iкз мин, °C"), hotTemperature_);
+    faultRows->addRow(tr("&Время отключения КЗ, с"), clearingTime_);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);

@@ -67,7 +67,8 @@ void AnalysisCommands::ShowCurrentSummary()
         return;
     const TGroupEntry *entry = frame_->CurrentEntry();
     if (!entry || !entry->kind) {
-        frame_->Host().Error("Нельзя создать сводку по данному виду", MsgButtons::Ok, "Сводка");
+        frame_->Host().Error(tr("Нельзя создать сводку по данному виду").toStdString(),
+            MsgButtons::Ok, tr("Сводка").toStdString());
         return;
     }
     const TKind &kind = *entry->kind;

@@ -46,6 +46,7 @@ namespace {
 // nothing next to the checks.
 constexpr int kServeIntervalMs = 40;
 
+// The captions are shown through the window's tr().
 struct StepControls
 {
     const char *box;
@@ -55,19 +56,25 @@ struct StepControls
 };
 
 constexpr StepControls kSteps[kAnalysisStepCount] = {
-    {"LinksBox", "&Взаимосвязи", "LinksSetBtn", "Н&астройка"},
-    {"SafeCurBox", "&Уставки защиты", "SafeCurSetBtn", "На&стройка"},
-    {"VoltLossBox", "П&отери напряжения", "VoltLossSetBtn", "Нас&тройка"},
-    {"DisconnectionBox", "Условия отклю&чения", "DisconnectionSetBtn", "Настройка"},
-    {"BreakingBox", "Отключающая с&пособность", "BreakingSetBtn", "Настройка"},
-    {"CablesBox", "&Кабели", "CablesSetBtn", "Настройка"},
+    {"LinksBox", QT_TRANSLATE_NOOP("velmora::AnalysisWindow", "&Взаимосвязи"), "LinksSetBtn",
+        QT_TRANSLATE_NOOP("velmora::AnalysisWindow", "Н&астройка")},
+    {"SafeCurBox", QT_TRANSLATE_NOOP("velmora::AnalysisWindow", "&Уставки защиты"), "SafeCurSetBtn",
+        QT_TRANSLATE_NOOP("velmora::AnalysisWindow", "На&стройка")},
+    {"VoltLossBox", QT_TRANSLATE_NOOP("velmora::AnalysisWindow", "П&отери напряжения"),
+        "VoltLossSetBtn", QT_TRANSLATE_NOOP("velmora::AnalysisWindow", "Нас&тройка")},
+    {"DisconnectionBox", QT_TRANSLATE_NOOP("velmora::AnalysisWindow", "Условия отклю&чения"),
+        "DisconnectionSetBtn", QT_TRANSLATE_NOOP("velmora::AnalysisWindow", "Настройка")},
+    {"BreakingBox", QT_TRANSLATE_NOOP("velmora::AnalysisWindow", "Отключающая с&пособность"),
+        "BreakingSetBtn", QT_TRANSLATE_NOOP("velmora::AnalysisWindow", "Настройка")},
+    {"CablesBox", QT_TRANSLATE_NOOP("velmora::AnalysisWindow", "&Кабели"), "CablesSetBtn",
+        QT_TRANSLATE_NOOP("velmora::AnalysisWindow", "Настройка")},
 };
 
-QLabel *CounterPanel(const char *name, const char *hint, const QColor &color, QWidget *parent)
+QLabel *CounterPanel(const char *name, const QString &hint, const QColor &color, QWidget *parent)
 {
     auto *panel = new QLabel(QStringLiteral("0"), parent);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setToolTip(QString::fromUtf8(hint));
+    panel->setToolTip(hint);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment(Qt::AlignCenter);
     panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 8);
@@ -94,17 +101,17 @@ AnalysisWindow::AnalysisWindow(GuiProgram &program, SchemeFrame &frame)
 
 void AnalysisWindow::CreateControls()
 {
-    auto *group = new QGroupBox(QStringLiteral("Анализировать"), this);
+    auto *group = new QGroupBox(tr("Анализировать"), this);
     group->setObjectName("AnalysSetBox");
     auto *grid = new QGridLayout(group);
     for (int step = 0; step < kAnalysisStepCount; ++step) {
         const StepControls &controls = kSteps[step];
-        auto *box = new QCheckBox(QString::fromUtf8(controls.boxCaption), group);
+        auto *box = new QCheckBox(tr(controls.boxCaption), group);
         box->setObjectName(QString::fromLatin1(controls.box));
         connect(box, &QCheckBox::clicked, this, &AnalysisWindow::UpdateTestBtn);
         connect(box, &QCheckBox::clicked, this, &AnalysisWindow::RememberChoice);
         boxes_[static_cast<size_t>(step)] = box;
-        auto *button = new QPushButton(QString::fromUtf8(controls.buttonCaption), group);
+        auto *button = new QPushButton(tr(controls.buttonCaption), group);
         button->setObjectName(QString::fromLatin1(controls.button));
         button->setAutoDefault(false);
         grid->addWidget(box, step, 0);
@@ -125,8 +132,8 @@ void AnalysisWindow::CreateControls()
             [this, &settings] { AnalyserOptionsDialog::Edit(settings, *main_); });
 
     auto *buttons = new QVBoxLayout;
-    const DialogButtons row = AddDialogButtons(*this, *buttons,
-        ButtonRowOptions::Captions(QStringLiteral("&Начать"), QStringLiteral("&Закрыть")));
+    const DialogButtons row = AddDialogButtons(
+        *this, *buttons, ButtonRowOptions::Captions(tr("&Начать"), tr("&Закрыть")));
     buttons->addStretch();
     testBtn_ = row.ok;
     testBtn_->setObjectName("TestBtn");
@@ -143,8 +150,9 @@ void AnalysisWindow::CreateControls()
     processPanel_ = new QLabel(this);
     processPanel_->setObjectName("ProcessPanel");
     processPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    processPanel_->setMinimumWidth(processPanel_->fontMetrics().horizontalAdvance(
-                                       QStringLiteral("Проверка потерь напряжения..."))
+    processPanel_->setMinimumWidth(
+        processPanel_->fontMetrics().horizontalAdvance(
+            QString::fromStdString(StepTitle(TAnalysisStep::VoltageLoss)))
         + 8);
     auto *progressPanel = new QFrame(this);
     progressPanel->setObjectName("ProgressPanel");
@@ -156,9 +164,9 @@ void AnalysisWindow::CreateControls()
     gaugeLayout->setContentsMargins(1, 1, 1, 1);
     gaugeLayout->addWidget(gauge_);
     gauge_->hide();
-    totalPanel_ = CounterPanel("TotalPanel", "Всего", QColor(0, 0, 128), this);
-    errorPanel_ = CounterPanel("ErrorPanel", "Ошибочных", QColor(128, 0, 0), this);
-    correctPanel_ = CounterPanel("CorrectPanel", "Исправленных", QColor(0, 128, 0), this);
+    totalPanel_ = CounterPanel("TotalPanel", tr("Всего"), QColor(0, 0, 128), this);
+    errorPanel_ = CounterPanel("ErrorPanel", tr("Ошибочных"), QColor(128, 0, 0), this);
+    correctPanel_ = CounterPanel("CorrectPanel", tr("Исправленных"), QColor(0, 128, 0), this);
     auto *panels = new QHBoxLayout;
     panels->addWidget(processPanel_, 2);
     panels->addWidget(progressPanel, 1);
@@ -166,7 +174,7 @@ void AnalysisWindow::CreateControls()
     panels->addWidget(errorPanel_);
     panels->addWidget(correctPanel_);
 
-    auto *title = new QLabel(QStringLiteral("Окно тестирования"), this);
+    auto *title = new QLabel(tr("Окно тестирования"), this);
     title->setObjectName("TestingLabel");
     list_ = new QListWidget(this);
     list_->setObjectName("TestingListBox");
@@ -417,10 +425,10 @@ void AnalysisWindow::SaveList()
 void AnalysisWindow::ShowContextMenu(const QPoint &at)
 {
     QMenu menu(this);
-    QAction *copy = menu.addAction(QStringLiteral("&Копировать"), QKeySequence::Copy, this,
-        &AnalysisWindow::CopySelectedLines);
+    QAction *copy = menu.addAction(
+        tr("&Копировать"), QKeySequence::Copy, this, &AnalysisWindow::CopySelectedLines);
     copy->setEnabled(!list_->selectedItems().isEmpty());
-    menu.addAction(QStringLiteral("&Сохранить..."), this, &AnalysisWindow::SaveList);
+    menu.addAction(tr("&Сохранить..."), this, &AnalysisWindow::SaveList);
     menu.exec(list_->viewport()->mapToGlobal(at));
 }
 

@@ -17,7 +17,7 @@ AnswerDialog::AnswerDialog(
     : QDialog(parent), choices_(new QButtonGroup(this))
 {
     setObjectName("AnswerDlg");
-    setWindowTitle(QStringLiteral("Вопрос"));
+    setWindowTitle(tr("Вопрос"));
 
     auto *memo = new QPlainTextEdit(QString::fromStdString(question), this);
     memo->setObjectName("QuestionMemo");
@@ -25,7 +25,7 @@ AnswerDialog::AnswerDialog(
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 12);
 
-    auto *group = new QGroupBox(QStringLiteral("Примите решение"), this);
+    auto *group = new QGroupBox(tr("Примите решение"), this);
     group->setObjectName("RadioGroup");
     auto *groupLayout = new QVBoxLayout(group);
     const QStringList items = QString::fromStdString(choices).split(QLatin1Char('|'));
@@ -40,8 +40,7 @@ AnswerDialog::AnswerDialog(
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(memo);
     layout->addWidget(group);
-    AddAcceptingButtonRow(
-        *this, *layout, ButtonRowOptions::Captions(kOkCaption, QStringLiteral("&Прервать")));
+    AddAcceptingButtonRow(*this, *layout, ButtonRowOptions::Captions(kOkCaption, tr("&Прервать")));
     setMinimumWidth(360);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,21 +15,21 @@ namespace velmora {
 
 namespace {
 
-// A drop-down list that takes only its items.
+// A drop-down list that takes only its items, shown in the user's language.
 QComboBox *ChoiceList(
     const char *name, const std::vector<std::string> &items, int current, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     for (const std::string &item : items)
-        box->addItem(QString::fromStdString(item));
+        box->addItem(QCoreApplication::translate("Analysis", item.c_str()));
     box->setCurrentIndex(current);
     return box;
 }
 
-QLabel *ListLabel(const char *name, const char *caption, QWidget *buddy, QWidget *parent)
+QLabel *ListLabel(const char *name, const QString &caption, QWidget *buddy, QWidget *parent)
 {
-    auto *label = new QLabel(QString::fromUtf8(caption), parent);
+    auto *label = new QLabel(caption, parent);
     if (*name)
         label->setObjectName(QString::fromLatin1(name));
     label->setBuddy(buddy);
@@ -36,9 +37,9 @@ QLabel *ListLabel(const char *name, const char *caption, QWidget *buddy, QWidget
 }
 
 QCheckBox *KindCheck(
-    const char *name, const char *caption, bool checked, QGroupBox *group, QWidget *parent)
+    const char *name, const QString &caption, bool checked, QGroupBox *group, QWidget *parent)
 {
-    auto *box = new QCheckBox(QString::fromUtf8(caption), parent);
+    auto *box = new QCheckBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setChecked(checked);
     group->setEnabled(checked);
@@ -52,35 +53,35 @@ LinkCheckOptionsDialog::LinkCheckOptionsDialog(const TLinkAnalysisForm &form, QW
     : QDialog(parent)
 {
     setObjectName("LinkCheckOptionsDialog");
-    setWindowTitle(QStringLiteral("Анализ взаимосвязей"));
+    setWindowTitle(tr("Анализ взаимосвязей"));
 
-    elemsBox_ = new QGroupBox(QStringLiteral("Элементы"), this);
+    elemsBox_ = new QGroupBox(tr("Элементы"), this);
     elemsBox_->setObjectName("ElemsBox");
-    freePins_ = new QCheckBox(QStringLiteral("Удалять пустые выводы"), elemsBox_);
+    freePins_ = new QCheckBox(tr("Удалять пустые выводы"), elemsBox_);
     freePins_->setObjectName("FreeElemPinsBox");
     freePins_->setChecked(form.freeElemPins);
     elemWire_ = ChoiceList("SDElemWireBox", ElemLinkReactions(), form.elemWire, elemsBox_);
     elemElem_ = ChoiceList("SDElemElemBox", ElemLinkReactions(), form.elemElem, elemsBox_);
     auto *elems = new QFormLayout(elemsBox_);
     elems->addRow(freePins_);
-    elems->addRow(
-        ListLabel("SDElemWireLabel", "Односторонняя ссылка на соединитель", elemWire_, elemsBox_),
+    elems->addRow(ListLabel("SDElemWireLabel", tr("Односторонняя ссылка на соединитель"), elemWire_,
+                      elemsBox_),
         elemWire_);
     elems->addRow(
-        ListLabel("SDElemElemLabel", "Односторонняя ссылка на элемент", elemElem_, elemsBox_),
+        ListLabel("SDElemElemLabel", tr("Односторонняя ссылка на элемент"), elemElem_, elemsBox_),
         elemElem_);
-    elemsCheck_ = KindCheck("ElemsCheckBox", "Элементы", form.testElems, elemsBox_, this);
+    elemsCheck_ = KindCheck("ElemsCheckBox", tr("Элементы"), form.testElems, elemsBox_, this);
 
-    wiresBox_ = new QGroupBox(QStringLiteral("Соединители"), this);
+    wiresBox_ = new QGroupBox(tr("Соединители"), this);
     wiresBox_->setObjectName("WiresBox");
     wireWire_ = ChoiceList("SDWireWireBox", WireWireReactions(), form.wireWire, wiresBox_);
     wireElem_ = ChoiceList("SDWireElemBox", WireElemReactions(), form.wireElem, wiresBox_);
     auto *wires = new QFormLayout(wiresBox_);
     wires->addRow(
-        ListLabel("", "Односторонняя ссылка на соединитель", wireWire_, wiresBox_), wireWire_);
+        ListLabel("", tr("Односторонняя ссылка на соединитель"), wireWire_, wiresBox_), wireWire_);
     wires->addRow(
-        ListLabel("", "Односторонняя ссылка на элемент", wireElem_, wiresBox_), wireElem_);
-    wiresCheck_ = KindCheck("WiresCheckBox", "Соединители", form.testWires, wiresBox_, this);
+        ListLabel("", tr("Односторонняя ссылка на элемент"), wireElem_, wiresBox_), wireElem_);
+    wiresCheck_ = KindCheck("WiresCheckBox", tr("Соединители"), form.testWires, wiresBox_, this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(elemsCheck_);

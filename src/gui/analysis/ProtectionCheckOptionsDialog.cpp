@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@ namespace velmora {
 
 namespace {
 
+// The captions are shown through the dialog's tr().
 struct TestRow
 {
     const char *box;
@@ -24,9 +26,12 @@ struct TestRow
 };
 
 constexpr TestRow kTestRows[] = {
-    {"SensKoefBox", "SensKoefEdit", "Чу&вствительность"},
-    {"SensKoef2Box", "SensKoef2Edit", "Чувствительность в &резерве"},
-    {"OverWorkKoefBox", "OverWorkKoefEdit", "&Надежность"},
+    {"SensKoefBox", "SensKoefEdit",
+        QT_TRANSLATE_NOOP("velmora::ProtectionCheckOptionsDialog", "Чу&вствительность")},
+    {"SensKoef2Box", "SensKoef2Edit",
+        QT_TRANSLATE_NOOP("velmora::ProtectionCheckOptionsDialog", "Чувствительность в &резерве")},
+    {"OverWorkKoefBox", "OverWorkKoefEdit",
+        QT_TRANSLATE_NOOP("velmora::ProtectionCheckOptionsDialog", "&Надежность")},
 };
 
 } // namespace
@@ -36,12 +41,12 @@ ProtectionCheckOptionsDialog::ProtectionCheckOptionsDialog(
     : QDialog(parent)
 {
     setObjectName("ProtectionCheckOptionsDialog");
-    setWindowTitle(QStringLiteral("Анализ уставок защиты"));
+    setWindowTitle(tr("Анализ уставок защиты"));
 
-    auto *group = new QGroupBox(QStringLiteral("Проверять"), this);
+    auto *group = new QGroupBox(tr("Проверять"), this);
     auto *grid = new QGridLayout(group);
     for (size_t i = 0; i < tests_.size(); ++i) {
-        tests_[i] = new QCheckBox(QString::fromUtf8(kTestRows[i].caption), group);
+        tests_[i] = new QCheckBox(tr(kTestRows[i].caption), group);
         tests_[i]->setObjectName(QString::fromLatin1(kTestRows[i].box));
         tests_[i]->setChecked(form.tests[i]);
         coefficients_[i] = new QLineEdit(QString::fromStdString(form.coefficients[i]), group);
@@ -55,9 +60,9 @@ ProtectionCheckOptionsDialog::ProtectionCheckOptionsDialog(
     correction_ = new QComboBox(this);
     correction_->setObjectName("SafeCorrBox");
     for (const std::string &item : SafeCorrections())
-        correction_->addItem(QString::fromStdString(item));
+        correction_->addItem(QCoreApplication::translate("Analysis", item.c_str()));
     correction_->setCurrentIndex(form.correction);
-    auto *correctionLabel = new QLabel(QStringLiteral("&Исправлять"), this);
+    auto *correctionLabel = new QLabel(tr("&Исправлять"), this);
     correctionLabel->setObjectName("SafeCorrLabel");
     correctionLabel->setBuddy(correction_);
     auto *correctionRow = new QHBoxLayout;

@@ -28,33 +28,30 @@ SettingQuestionDialog::SettingQuestionDialog(const TSettingQuestion &question, Q
     : QDialog(parent)
 {
     setObjectName("SafeCurDlg");
-    setWindowTitle(QStringLiteral("Уставка защиты"));
+    setWindowTitle(tr("Уставка защиты"));
 
-    auto *group = new QGroupBox(QStringLiteral("Элемент"), this);
+    auto *group = new QGroupBox(tr("Элемент"), this);
     group->setObjectName("ParamGroupBox");
     auto *values = new QFormLayout(group);
-    values->addRow(
-        QStringLiteral("Обозначение:"), ValueLabel("ElemNameLabel", question.elemName, group));
-    values->addRow(
-        QStringLiteral("Аварийный ток, А"), ValueLabel("IaLabel", question.faultCurrent, group));
-    values->addRow(QStringLiteral("Резервный аварийный ток, А"),
+    values->addRow(tr("Обозначение:"), ValueLabel("ElemNameLabel", question.elemName, group));
+    values->addRow(tr("Аварийный ток, А"), ValueLabel("IaLabel", question.faultCurrent, group));
+    values->addRow(tr("Резервный аварийный ток, А"),
         ValueLabel("Ia2Label", question.backupFaultCurrent, group));
-    values->addRow(
-        QStringLiteral("Ток нагрузки, А"), ValueLabel("InomLabel", question.loadCurrent, group));
+    values->addRow(tr("Ток нагрузки, А"), ValueLabel("InomLabel", question.loadCurrent, group));
 
     setting_ = new QLineEdit(QString::fromStdString(question.setting), this);
     setting_->setObjectName("IyEdit");
     auto *settingRow = new QFormLayout;
-    settingRow->addRow(QStringLiteral("Уставка защиты, A"), setting_);
+    settingRow->addRow(tr("Уставка защиты, A"), setting_);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    const DialogButtons row = AddDialogButtons(
-        *this, *buttons, ButtonRowOptions::Captions(QStringLiteral("&Принять"), QString()));
+    const DialogButtons row
+        = AddDialogButtons(*this, *buttons, ButtonRowOptions::Captions(tr("&Принять"), QString()));
     QPushButton *accept = row.ok;
-    auto *skip = new QPushButton(QStringLiteral("&Дальше"), this);
+    auto *skip = new QPushButton(tr("&Дальше"), this);
     skip->setObjectName("IgnoreBtn");
-    auto *abort = new QPushButton(QStringLiteral("П&рервать"), this);
+    auto *abort = new QPushButton(tr("П&рервать"), this);
     abort->setObjectName("AbortBtn");
     buttons->insertWidget(buttons->indexOf(row.help), skip);
     buttons->insertWidget(buttons->indexOf(row.help), abort);

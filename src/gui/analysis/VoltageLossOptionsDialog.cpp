@@ -4,6 +4,7 @@
 #include "gui/widgets/DialogButtons.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,20 +17,19 @@ VoltageLossOptionsDialog::VoltageLossOptionsDialog(
     : QDialog(parent)
 {
     setObjectName("VoltageLossOptionsDialog");
-    setWindowTitle(QStringLiteral("Анализ потерь напряжения"));
+    setWindowTitle(tr("Анализ потерь напряжения"));
 
     loss_ = new QLineEdit(QString::fromStdString(form.voltLoss), this);
     loss_->setObjectName("VoltLossEdit");
-    auto *lossLabel
-        = new QLabel(QStringLiteral("Относительная потеря напряжения (доля от Uн)"), this);
+    auto *lossLabel = new QLabel(tr("Относительная потеря напряжения (доля от Uн)"), this);
     lossLabel->setBuddy(loss_);
 
     elements_ = new QComboBox(this);
     elements_->setObjectName("VoltLossTestBox");
     for (const std::string &item : VoltLossElements())
-        elements_->addItem(QString::fromStdString(item));
+        elements_->addItem(QCoreApplication::translate("Analysis", item.c_str()));
     elements_->setCurrentIndex(form.elements);
-    auto *testLabel = new QLabel(QStringLiteral("Проверять элементы"), this);
+    auto *testLabel = new QLabel(tr("Проверять элементы"), this);
     testLabel->setObjectName("TestLabel");
     testLabel->setBuddy(elements_);
     auto *testRow = new QHBoxLayout;
