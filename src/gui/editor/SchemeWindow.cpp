@@ -143,10 +143,9 @@ bool SchemeWindow::LoadFile(const QString &path)
     canvas_->RefreshView();
     if (error == 0 && !document_.ReadReport().Empty()) {
         const SchemeReadReport &report = document_.ReadReport();
+        // The heading names the file; the report's lines follow as the core wrote them.
         const std::string text
-            = tr("Схема %1\r\n\r\n%2")
-                  .arg(path, QString::fromStdString(report.Message(kReportLines)))
-                  .toStdString();
+            = tr("Схема %1").arg(path).toStdString() + "\r\n\r\n" + report.Message(kReportLines);
         const std::string title = tr("Открытие схемы").toStdString();
         if (report.HasFaults())
             frame_->Host().Error(text, MsgButtons::Ok, title);
