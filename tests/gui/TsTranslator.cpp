@@ -1,5 +1,6 @@
 #include "TsTranslator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -53,6 +54,17 @@ QString EnglishTranslationsFolder()
 {
     // The translations lie beside the examples at the top of the repository.
     return QStringLiteral(VELMORA_EXAMPLES_DIR "/../translations/en");
+}
+
+EnglishInstalled::EnglishInstalled()
+{
+    loaded_ = translator_.LoadFolder(EnglishTranslationsFolder()) && !translator_.isEmpty();
+    QCoreApplication::installTranslator(&translator_);
+}
+
+EnglishInstalled::~EnglishInstalled()
+{
+    QCoreApplication::removeTranslator(&translator_);
 }
 
 } // namespace velmora::test

@@ -31,4 +31,21 @@ private:
 // The folder of the repository's English translations.
 QString EnglishTranslationsFolder();
 
+// The repository's English translation installed for as long as it lives.
+class EnglishInstalled
+{
+public:
+    EnglishInstalled();
+    ~EnglishInstalled();
+    EnglishInstalled(const EnglishInstalled &) = delete;
+    EnglishInstalled &operator=(const EnglishInstalled &) = delete;
+
+    // False when the files could not be read or hold no translation.
+    bool Loaded() const { return loaded_; }
+
+private:
+    TsTranslator translator_;
+    bool loaded_ = false;
+};
+
 } // namespace velmora::test

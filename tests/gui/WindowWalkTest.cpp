@@ -413,26 +413,6 @@ TEST_F(WindowWalk, NoTwoControlsOfADialogShareAnAccessLetter)
     }
 }
 
-// The English translation installed for as long as it lives.
-class EnglishInstalled
-{
-public:
-    EnglishInstalled()
-    {
-        loaded_ = translator_.LoadFolder(EnglishTranslationsFolder()) && !translator_.isEmpty();
-        QCoreApplication::installTranslator(&translator_);
-    }
-    ~EnglishInstalled() { QCoreApplication::removeTranslator(&translator_); }
-    EnglishInstalled(const EnglishInstalled &) = delete;
-    EnglishInstalled &operator=(const EnglishInstalled &) = delete;
-
-    bool Loaded() const { return loaded_; }
-
-private:
-    TsTranslator translator_;
-    bool loaded_ = false;
-};
-
 bool HasCyrillic(const QString &text)
 {
     return std::any_of(
