@@ -168,14 +168,14 @@ TEST(SchemeOpening, InEnglishTheReportOfAFaultyFileAndTheQuestionBeforeSavingAre
     const auto opened
         = AnswerBoxes({QMessageBox::Ok}, [&] { fixture.Form().OpenHandedOver(path); });
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].title, "Opening the scheme");
+    EXPECT_EQ(opened[0].title, "Open Scheme");
     EXPECT_TRUE(opened[0].text.startsWith("Scheme " + path + "\n")) << opened[0].text.toStdString();
 
     fixture.Form().ActiveChild()->Editor().SetSaved(false);
     const auto refused
         = AnswerBoxes({QMessageBox::No}, [&] { MenuItem(fixture.Form(), "SaveItem")->trigger(); });
     ASSERT_EQ(refused.size(), 1u);
-    EXPECT_EQ(refused[0].title, "Saving the scheme");
+    EXPECT_EQ(refused[0].title, "Save Scheme");
     EXPECT_EQ(refused[0].text, "The scheme was read with errors. Save it?");
     EXPECT_EQ(Bytes(path), bytes);
 }

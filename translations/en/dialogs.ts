@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Параметры</source>
-        <translation>Display</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>&amp;Авторазмер</source>
@@ -448,7 +448,7 @@
     <name>velmora::PreviewDialog</name>
     <message>
         <source>Просмотр страниц</source>
-        <translation>Print Preview</translation>
+        <translation>Page Preview</translation>
     </message>
     <message>
         <source>Страница</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>Открытие схемы</source>
-        <translation>Opening the scheme</translation>
+        <translation>Open Scheme</translation>
     </message>
     <message>
         <source>Схема прочитана с ошибками. Сохранить?</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>Сохранение схемы</source>
-        <translation>Saving the scheme</translation>
+        <translation>Save Scheme</translation>
     </message>
 </context>
 <context>
