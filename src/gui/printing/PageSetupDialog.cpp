@@ -133,6 +133,7 @@ PageSetupDialog::PageSetupDialog(const TSettings &settings, Point extent, QWidge
 
     colorDepthBox_ = new QComboBox(this);
     colorDepthBox_->setObjectName("ColorDepthComboBox");
+    // The names are the core's table, marked for translation there under "PageSetup".
     for (const char *name : PrintColorDepthNames())
         colorDepthBox_->addItem(QString::fromStdString(Tr("PageSetup", name)));
     colorDepthBox_->setCurrentIndex(
