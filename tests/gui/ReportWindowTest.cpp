@@ -5,6 +5,7 @@
 // bundled library and the examples.
 #include "gui/reports/ReportWindow.h"
 #include "GuiTestSupport.h"
+#include "TsTranslator.h"
 #include "core/text/Cp1251.h"
 #include "gui/editor/SchemeWindow.h"
 #include "gui/help/Help.h"
@@ -307,6 +308,21 @@ TEST(ReportWindowEmpty, AKindWithoutPrimitivesIsSaidSo)
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].title, "Сводка [Кабель]");
     EXPECT_EQ(boxes[0].text, "Нет примитивов вида Кабель");
+}
+
+// In English the message is, and the kind keeps the library's name.
+TEST(ReportWindowEmpty, InEnglishTheMessageNamesTheKindAsTheLibraryDoes)
+{
+    const test::EnglishInstalled english;
+    ASSERT_TRUE(english.Loaded());
+    MainWindowFixture fixture;
+    MainWindow &form = fixture.Form();
+    MenuItem(form, "NewItem")->trigger();
+    ASSERT_TRUE(form.ActiveChild());
+    const auto boxes
+        = AnswerBoxes({QMessageBox::Ok}, [&] { MenuItem(form, "CablesItem")->trigger(); });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, "No primitives of kind Кабель");
 }
 
 TEST(ReportWindowEmpty, NothingToSaveIsSaidBeforeAFileIsAskedFor)

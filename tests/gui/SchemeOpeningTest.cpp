@@ -2,6 +2,7 @@
 // file read with faults or with records the library cannot read says so in one message, and a
 // scheme read with faults is not written over its file without a question.
 #include "GuiTestSupport.h"
+#include "TsTranslator.h"
 #include "gui/editor/SchemeWindow.h"
 
 #include <QCoreApplication>
@@ -152,6 +153,31 @@ TEST(SchemeOpening, AFileCutInHalfIsReportedAndNotSavedOverWithoutAQuestion)
     // Now the file is the scheme's own: the next save asks nothing.
     fixture.Form().ActiveChild()->Editor().SetSaved(false);
     EXPECT_TRUE(AnswerBoxes({}, save).empty());
+}
+
+TEST(SchemeOpening, InEnglishTheReportOfAFaultyFileAndTheQuestionBeforeSavingAreEnglish)
+{
+    const test::EnglishInstalled english;
+    ASSERT_TRUE(english.Loaded());
+    MainWindowFixture fixture;
+    const QString path = fixture.CopyOfExample("substation.vlm");
+    std::string bytes = Bytes(path);
+    bytes.resize(bytes.size() / 2);
+    WriteBytes(path, bytes);
+
+    const auto opened
+        = AnswerBoxes({QMessageBox::Ok}, [&] { fixture.Form().OpenHandedOver(path); });
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].title, "Open Scheme");
+    EXPECT_TRUE(opened[0].text.startsWith("Scheme " + path + "\n")) << opened[0].text.toStdString();
+
+    fixture.Form().ActiveChild()->Editor().SetSaved(false);
+    const auto refused
+        = AnswerBoxes({QMessageBox::No}, [&] { MenuItem(fixture.Form(), "SaveItem")->trigger(); });
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].title, "Save Scheme");
+    EXPECT_EQ(refused[0].text, "The scheme was read with errors. Save it?");
+    EXPECT_EQ(Bytes(path), bytes);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // and every menu command's help topic has a page. A new dialog joins the table below; the
 // table of window topics in the code must have a case here for each of its windows.
 #include "GuiTestSupport.h"
+#include "TsTranslator.h"
 
 #include "core/analysis/AnalysisSettingsForms.h"
 #include "core/app/Commands.h"
@@ -73,6 +74,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -407,6 +409,38 @@ TEST_F(WindowWalk, NoTwoControlsOfADialogShareAnAccessLetter)
         dialog->show();
         const QStringList clashes = Clashes(WindowCaptions(*dialog));
         EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
+        dialog->hide();
+    }
+}
+
+bool HasCyrillic(const QString &text)
+{
+    return std::any_of(
+        text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+// The windows beside the main one whose every caption the English translation carries; the
+// analysis and the options join as their translations come.
+const std::set<std::string> kTranslatedWindows {"ReportWindow", "ColumnChoiceDialog", "KindDialog",
+    "ParamDialog", "TemplateDialog", "MarksDialog", "AssemblyDialog", "PinDialog",
+    "MarkLabelDialog", "InscriptionDialog", "FrameDialog", "ParagraphDialog", "ImageDialog",
+    "TableDialog", "PageSetupDialog", "PreviewDialog", "HistoryDialog", "FindDialog"};
+
+TEST_F(WindowWalk, InEnglishEveryCaptionIsTranslatedAndNoTwoShareAnAccessLetter)
+{
+    const EnglishInstalled english;
+    ASSERT_TRUE(english.Loaded()) << EnglishTranslationsFolder().toStdString();
+    for (const DialogCase &c : DialogCases()) {
+        SCOPED_TRACE(c.window);
+        const std::unique_ptr<QDialog> dialog = c.open(*this);
+        dialog->show();
+        const QStringList captions = WindowCaptions(*dialog);
+        const QStringList clashes = Clashes(captions);
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
+        if (kTranslatedWindows.count(c.window) != 0) {
+            for (const QString &caption : captions)
+                EXPECT_FALSE(HasCyrillic(caption)) << caption.toStdString();
+        }
         dialog->hide();
     }
 }

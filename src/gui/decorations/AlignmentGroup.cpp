@@ -7,13 +7,13 @@
 
 namespace velmora {
 
-AlignmentGroup::AlignmentGroup(QWidget *parent) : QGroupBox(QStringLiteral("Выравнивание"), parent)
+AlignmentGroup::AlignmentGroup(QWidget *parent) : QGroupBox(tr("Выравнивание"), parent)
 {
     setObjectName("AligmentGroup");
     auto *row = new QHBoxLayout(this);
-    left_ = new QRadioButton(QStringLiteral("В&лево"), this);
-    center_ = new QRadioButton(QStringLiteral("По &центру"), this);
-    right_ = new QRadioButton(QStringLiteral("Вп&раво"), this);
+    left_ = new QRadioButton(tr("В&лево"), this);
+    center_ = new QRadioButton(tr("По &центру"), this);
+    right_ = new QRadioButton(tr("Вп&раво"), this);
     const std::pair<QRadioButton *, std::uint8_t> buttons[]
         = {{left_, kAlignLeft}, {center_, kAlignCenter}, {right_, kAlignRight}};
     for (const auto &[button, code] : buttons) {

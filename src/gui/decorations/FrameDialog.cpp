@@ -38,7 +38,7 @@ FrameDialog::FrameDialog(TSchemeEditor &editor, TFramePrim &frame, QWidget *pare
 {
     const TFrameEdit edit = TFrameEdit::Of(frame);
     setObjectName("FrameDlg");
-    setWindowTitle(QStringLiteral("Рамка"));
+    setWindowTitle(tr("Рамка"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
 
@@ -55,13 +55,13 @@ FrameDialog::FrameDialog(TSchemeEditor &editor, TFramePrim &frame, QWidget *pare
             penStyleBox_->count() - 1, QString::fromLatin1(name), Qt::AccessibleTextRole);
     }
     penStyleBox_->setCurrentIndex(edit.styleCode);
-    form->addRow(QStringLiteral("Тип линии"), penStyleBox_);
+    form->addRow(tr("Тип линии"), penStyleBox_);
 
     penColorPanel_ = new QPushButton(this);
     penColorPanel_->setObjectName("PenColorPanel");
     penColorPanel_->setFixedSize(kSampleSize + QSize(12, 8));
     connect(penColorPanel_, &QPushButton::clicked, this, &FrameDialog::PenColorPanelClick);
-    form->addRow(QStringLiteral("Цвет"), penColorPanel_);
+    form->addRow(tr("Цвет"), penColorPanel_);
     SetColour(edit.colour);
     layout->addLayout(form);
 

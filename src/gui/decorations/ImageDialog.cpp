@@ -29,7 +29,7 @@ QString ImageDialog::PictureFilter()
         if (readable.contains(QByteArray(extension)))
             patterns << QStringLiteral("*.") + QLatin1String(extension);
     }
-    return QStringLiteral("Рисунки (%1)").arg(patterns.join(QLatin1Char(' ')));
+    return tr("Рисунки (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 ImageDialog::ImageDialog(TSchemeEditor &editor, TImagePrim &image, QWidget *parent)
@@ -37,10 +37,10 @@ ImageDialog::ImageDialog(TSchemeEditor &editor, TImagePrim &image, QWidget *pare
 {
     const TImageEdit edit = TImageEdit::Of(image);
     setObjectName("ImageDlg");
-    setWindowTitle(QStringLiteral("Рисунок"));
+    setWindowTitle(tr("Рисунок"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *fileLabel = new QLabel(QStringLiteral("&Файл"), this);
+    auto *fileLabel = new QLabel(tr("&Файл"), this);
     layout->addWidget(fileLabel);
     auto *fileRow = new QHBoxLayout;
     fileEdit_ = new QLineEdit(QString::fromStdString(edit.fileName), this);
@@ -48,22 +48,22 @@ ImageDialog::ImageDialog(TSchemeEditor &editor, TImagePrim &image, QWidget *pare
     fileEdit_->setMinimumWidth(280);
     fileLabel->setBuddy(fileEdit_);
     fileRow->addWidget(fileEdit_, 1);
-    auto *browseBtn = new QPushButton(QStringLiteral("Про&листать"), this);
+    auto *browseBtn = new QPushButton(tr("Про&листать"), this);
     browseBtn->setObjectName("BrowseBtn");
     connect(browseBtn, &QPushButton::clicked, this, &ImageDialog::BrowseBtnClick);
     fileRow->addWidget(browseBtn);
     layout->addLayout(fileRow);
 
-    auto *viewBox = new QGroupBox(QStringLiteral("Параметры"), this);
+    auto *viewBox = new QGroupBox(tr("Параметры"), this);
     viewBox->setObjectName("ViewBox");
     auto *switches = new QHBoxLayout(viewBox);
-    autoBox_ = new QCheckBox(QStringLiteral("&Авторазмер"), viewBox);
+    autoBox_ = new QCheckBox(tr("&Авторазмер"), viewBox);
     autoBox_->setObjectName("AutoBox");
     autoBox_->setChecked(edit.autoSize);
-    centerBox_ = new QCheckBox(QStringLiteral("По &центру"), viewBox);
+    centerBox_ = new QCheckBox(tr("По &центру"), viewBox);
     centerBox_->setObjectName("CenterBox");
     centerBox_->setChecked(edit.center);
-    stretchBox_ = new QCheckBox(QStringLiteral("&Растянуть"), viewBox);
+    stretchBox_ = new QCheckBox(tr("&Растянуть"), viewBox);
     stretchBox_->setObjectName("StretchBox");
     stretchBox_->setChecked(edit.stretch);
     for (QCheckBox *box : {autoBox_, centerBox_, stretchBox_})

@@ -27,10 +27,10 @@ ParagraphDialog::ParagraphDialog(TSchemeEditor &editor, TParagraph &paragraph, Q
     alignment_ = edit.alignment;
     font_ = edit.font;
     setObjectName("ParagraphDlg");
-    setWindowTitle(QStringLiteral("Абзац"));
+    setWindowTitle(tr("Абзац"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *textLabel = new QLabel(QStringLiteral("&Текст"), this);
+    auto *textLabel = new QLabel(tr("&Текст"), this);
     textMemo_ = new QTextEdit(this);
     textMemo_->setObjectName("TextMemo");
     textMemo_->setAcceptRichText(false);
@@ -49,7 +49,7 @@ ParagraphDialog::ParagraphDialog(TSchemeEditor &editor, TParagraph &paragraph, Q
     layout->addWidget(alignmentGroup_);
 
     auto *row = new QHBoxLayout;
-    auto *intervalLabel = new QLabel(QStringLiteral("&Интервал, %"), this);
+    auto *intervalLabel = new QLabel(tr("&Интервал, %"), this);
     intervalSpinEdit_ = new QSpinBox(this);
     intervalSpinEdit_->setObjectName("IntervalSpinEdit");
     intervalSpinEdit_->setRange(kMinInterval, kMaxInterval);
@@ -60,7 +60,7 @@ ParagraphDialog::ParagraphDialog(TSchemeEditor &editor, TParagraph &paragraph, Q
     // Paragraphs never size themselves to their text (the user sizes them by their edges), so
     // the dialog offers no auto-size switch.
     row->addStretch();
-    auto *fontBtn = new QPushButton(QStringLiteral("&Шрифт..."), this);
+    auto *fontBtn = new QPushButton(tr("&Шрифт..."), this);
     fontBtn->setObjectName("FontBtn");
     connect(fontBtn, &QPushButton::clicked, this, &ParagraphDialog::FontBtnClick);
     row->addWidget(fontBtn);

@@ -59,49 +59,49 @@ TableDialog::TableDialog(TSchemeEditor &editor, TTablePrim &table, QWidget *pare
       edit_(TTableEdit::Of(table, editor.Scheme().Library()))
 {
     setObjectName("TableDlg");
-    setWindowTitle(QStringLiteral("Таблица"));
+    setWindowTitle(tr("Таблица"));
     auto *layout = new QVBoxLayout(this);
     // Two columns whose rows line up: the lines beside the font, the interval and auto-size
     // beside the alignment; the summary takes the whole width below, for its column names.
     auto *grid = new QGridLayout;
 
-    auto *lines = new QGroupBox(QStringLiteral("Толщина линий, пикселей"), this);
+    auto *lines = new QGroupBox(tr("Толщина линий, пикселей"), this);
     auto *linesForm = new QFormLayout(lines);
     vertLineWidthSpinEdit_
         = SpinEdit("VertLineWidthSpinEdit", 0, kTypedLineWidthLimit, edit_.vertLineWidth, lines);
     horzLineWidthSpinEdit_
         = SpinEdit("HorzLineWidthSpinEdit", 0, kTypedLineWidthLimit, edit_.horzLineWidth, lines);
-    const QString widths = QStringLiteral("от 0 до %1 пикселей").arg(TTableEdit::kMaxLineWidth);
+    const QString widths = tr("от 0 до %1 пикселей").arg(TTableEdit::kMaxLineWidth);
     vertLineWidthSpinEdit_->setToolTip(widths);
     horzLineWidthSpinEdit_->setToolTip(widths);
-    linesForm->addRow(QStringLiteral("&вертикальных"), vertLineWidthSpinEdit_);
-    linesForm->addRow(QStringLiteral("&горизонтальных"), horzLineWidthSpinEdit_);
+    linesForm->addRow(tr("&вертикальных"), vertLineWidthSpinEdit_);
+    linesForm->addRow(tr("&горизонтальных"), horzLineWidthSpinEdit_);
     grid->addWidget(lines, 0, 0);
 
     // A sample in the letters the table shows.
-    fontPanel_ = new QLabel(QStringLiteral("АБВ абв 123"), this);
+    fontPanel_ = new QLabel(tr("АБВ абв 123"), this);
     fontPanel_->setObjectName("FontPanel");
     fontPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     fontPanel_->setMinimumSize(160, 44);
     fontPanel_->setAutoFillBackground(true);
     auto *fontRow = new QHBoxLayout;
     fontRow->addWidget(fontPanel_, 1);
-    auto *fontBtn = new QPushButton(QStringLiteral("&Шрифт..."), this);
+    auto *fontBtn = new QPushButton(tr("&Шрифт..."), this);
     fontBtn->setObjectName("FontBtn");
     connect(fontBtn, &QPushButton::clicked, this, &TableDialog::FontBtnClick);
     fontRow->addWidget(fontBtn, 0, Qt::AlignTop);
     grid->addLayout(fontRow, 0, 1);
 
     auto *sizing = new QVBoxLayout;
-    autoSizeBox_ = new QCheckBox(QStringLiteral("&Авторазмер"), this);
+    autoSizeBox_ = new QCheckBox(tr("&Авторазмер"), this);
     autoSizeBox_->setObjectName("AutoSizeBox");
     autoSizeBox_->setChecked(edit_.autoSize);
-    autoSizeBox_->setToolTip(QStringLiteral("Столбцы по самому широкому тексту, таблица по ним"));
+    autoSizeBox_->setToolTip(tr("Столбцы по самому широкому тексту, таблица по ним"));
     sizing->addWidget(autoSizeBox_);
     auto *intervalForm = new QFormLayout;
     intervalSpinEdit_
         = SpinEdit("IntervalSpinEdit", kMinInterval, kMaxInterval, edit_.interval, this);
-    intervalForm->addRow(QStringLiteral("&Интервал, %"), intervalSpinEdit_);
+    intervalForm->addRow(tr("&Интервал, %"), intervalSpinEdit_);
     sizing->addLayout(intervalForm);
     sizing->addStretch();
     grid->addLayout(sizing, 1, 0);
@@ -116,20 +116,20 @@ TableDialog::TableDialog(TSchemeEditor &editor, TTablePrim &table, QWidget *pare
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
 
-    auto *summary = new QGroupBox(QStringLiteral("Сводка"), this);
+    auto *summary = new QGroupBox(tr("Сводка"), this);
     auto *summaryGrid = new QGridLayout(summary);
     kindEdit_ = ReadOnlyEdit("KindEdit", summary);
     maskEdit_ = ReadOnlyEdit("MaskEdit", summary);
-    auto *kindBtn = new QPushButton(QStringLiteral("Ви&д..."), summary);
+    auto *kindBtn = new QPushButton(tr("Ви&д..."), summary);
     kindBtn->setObjectName("KindBtn");
-    auto *maskBtn = new QPushButton(QStringLiteral("&Параметры..."), summary);
+    auto *maskBtn = new QPushButton(tr("&Параметры..."), summary);
     maskBtn->setObjectName("MaskBtn");
     connect(kindBtn, &QPushButton::clicked, this, &TableDialog::KindBtnClick);
     connect(maskBtn, &QPushButton::clicked, this, &TableDialog::MaskBtnClick);
-    summaryGrid->addWidget(new QLabel(QStringLiteral("Вид:"), summary), 0, 0);
+    summaryGrid->addWidget(new QLabel(tr("Вид:"), summary), 0, 0);
     summaryGrid->addWidget(kindEdit_, 0, 1);
     summaryGrid->addWidget(kindBtn, 0, 2);
-    summaryGrid->addWidget(new QLabel(QStringLiteral("Столбцы:"), summary), 1, 0);
+    summaryGrid->addWidget(new QLabel(tr("Столбцы:"), summary), 1, 0);
     summaryGrid->addWidget(maskEdit_, 1, 1);
     summaryGrid->addWidget(maskBtn, 1, 2);
     summaryGrid->setColumnStretch(1, 1);

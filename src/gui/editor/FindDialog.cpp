@@ -44,11 +44,11 @@ TPrimitive *PrimitiveNamed(const TScheme &scheme, const QString &name)
 FindDialog::FindDialog(SchemeFrame &frame) : QDialog(frame.DialogParent()), frame_(&frame)
 {
     setObjectName("FindDialog");
-    setWindowTitle(QStringLiteral("Найти"));
+    setWindowTitle(tr("Найти"));
     setModal(false);
     setSizeGripEnabled(true);
     auto *layout = new QVBoxLayout(this);
-    auto *prompt = new QLabel(QStringLiteral("&Наименование или обозначение:"), this);
+    auto *prompt = new QLabel(tr("&Наименование или обозначение:"), this);
     query_ = new QLineEdit(this);
     query_->setObjectName("FindEdit");
     query_->setClearButtonEnabled(true);
@@ -63,8 +63,8 @@ FindDialog::FindDialog(SchemeFrame &frame) : QDialog(frame.DialogParent()), fram
     layout->addWidget(count_);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    const DialogButtons row = AddDialogButtons(*this, *buttons,
-        ButtonRowOptions::Captions(QStringLiteral("&Перейти"), QStringLiteral("&Закрыть")));
+    const DialogButtons row = AddDialogButtons(
+        *this, *buttons, ButtonRowOptions::Captions(tr("&Перейти"), tr("&Закрыть")));
     // Enter is taken by the search box and the list themselves, each going to the chosen
     // match once; a default button would go a second time.
     row.ok->setDefault(false);
@@ -101,13 +101,12 @@ void FindDialog::Refresh()
             matches_->setCurrentItem(item);
     }
     if (found.empty())
-        count_->setText(QStringLiteral("Ничего не найдено"));
+        count_->setText(tr("Ничего не найдено"));
     else if (found.size() > kListedMatches)
-        count_->setText(QStringLiteral("Найдено: %1, показаны первые %2")
-                            .arg(found.size())
-                            .arg(kListedMatches));
+        count_->setText(
+            tr("Найдено: %1, показаны первые %2").arg(found.size()).arg(kListedMatches));
     else
-        count_->setText(QStringLiteral("Найдено: %1").arg(found.size()));
+        count_->setText(tr("Найдено: %1").arg(found.size()));
 }
 
 void FindDialog::GoToChosen()

@@ -24,7 +24,7 @@ HistoryDialog::HistoryDialog(
     : QDialog(parent), undoneCount_(undoneCount)
 {
     setObjectName("HistoryDlg");
-    setWindowTitle(QStringLiteral("История"));
+    setWindowTitle(tr("История"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(410, 290);
     auto *layout = new QVBoxLayout(this);
@@ -33,11 +33,11 @@ HistoryDialog::HistoryDialog(
     for (const std::string &description : descriptions)
         list_->addItem(QString::fromStdString(description));
     layout->addWidget(list_);
-    message_ = new QLabel(QStringLiteral("Выбрано действий: 0"), this);
+    message_ = new QLabel(tr("Выбрано действий: 0"), this);
     message_->setObjectName("MesPanel");
     layout->addWidget(message_);
-    ok_ = AddAcceptingButtonRow(*this, *layout,
-        ButtonRowOptions::Captions(QStringLiteral("&Отменить"), QStringLiteral("&Закрыть")));
+    ok_ = AddAcceptingButtonRow(
+        *this, *layout, ButtonRowOptions::Captions(tr("&Отменить"), tr("&Закрыть")));
     ok_->setEnabled(false);
     // The pick is the selected record, not the current one: the list makes its first record
     // current as soon as it gets the keyboard, and Enter would then undo the whole history.

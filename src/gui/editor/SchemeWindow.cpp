@@ -143,12 +143,14 @@ bool SchemeWindow::LoadFile(const QString &path)
     canvas_->RefreshView();
     if (error == 0 && !document_.ReadReport().Empty()) {
         const SchemeReadReport &report = document_.ReadReport();
+        // The heading names the file; the report's lines follow as the core wrote them.
         const std::string text
-            = "Схема " + path.toStdString() + "\r\n\r\n" + report.Message(kReportLines);
+            = tr("Схема %1").arg(path).toStdString() + "\r\n\r\n" + report.Message(kReportLines);
+        const std::string title = tr("Открытие схемы").toStdString();
         if (report.HasFaults())
-            frame_->Host().Error(text, MsgButtons::Ok, "Открытие схемы");
+            frame_->Host().Error(text, MsgButtons::Ok, title);
         else
-            frame_->Host().Warning(text, MsgButtons::Ok, "Открытие схемы");
+            frame_->Host().Warning(text, MsgButtons::Ok, title);
     }
     return error == 0;
 }
@@ -169,8 +171,8 @@ bool SchemeWindow::SaveFile(const QString &path)
     // A scheme read with faults differs from its file: writing it over the file makes the
     // loss final, so the user decides. Kept records alone are written back whole.
     if (document_.ReadReport().HasFaults() && SameFile(document_.FileName(), path.toStdString())
-        && frame_->Host().Confirm("Схема прочитана с ошибками. Сохранить?", MsgButtons::YesNoCancel,
-               "Сохранение схемы")
+        && frame_->Host().Confirm(tr("Схема прочитана с ошибками. Сохранить?").toStdString(),
+               MsgButtons::YesNoCancel, tr("Сохранение схемы").toStdString())
             != MsgAnswer::Yes)
         return false;
     const int error = SaveScheme(document_, path.toStdString());

@@ -21,7 +21,7 @@ namespace velmora {
 AssemblyDialog::AssemblyDialog(int proposed, QWidget *parent) : QDialog(parent)
 {
     setObjectName("AssemblyDialog");
-    setWindowTitle(QStringLiteral("Сборка"));
+    setWindowTitle(tr("Сборка"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
 
@@ -30,7 +30,7 @@ AssemblyDialog::AssemblyDialog(int proposed, QWidget *parent) : QDialog(parent)
     // An assembly that already has more pins than the dialog offers keeps its count.
     count_->setRange(proposed, std::max(proposed, kMaxAssemblyCells));
     count_->setValue(proposed);
-    auto *countLabel = new QLabel(QStringLiteral("&Число ячеек"), this);
+    auto *countLabel = new QLabel(tr("&Число ячеек"), this);
     countLabel->setObjectName("CountLabel");
     countLabel->setBuddy(count_);
     form->addRow(countLabel, count_);
@@ -38,24 +38,23 @@ AssemblyDialog::AssemblyDialog(int proposed, QWidget *parent) : QDialog(parent)
     offset_ = new QSpinBox(this);
     offset_->setObjectName("DistSpinEdit");
     offset_->setRange(-kMaxAssemblyOffset, kMaxAssemblyOffset);
-    offset_->setToolTip(QStringLiteral("Целое число от %1 до %2 пикселей")
-                            .arg(-kMaxAssemblyOffset)
-                            .arg(kMaxAssemblyOffset));
+    offset_->setToolTip(
+        tr("Целое число от %1 до %2 пикселей").arg(-kMaxAssemblyOffset).arg(kMaxAssemblyOffset));
     offset_->setValue(-1);
-    auto *offsetLabel = new QLabel(QStringLiteral("О&тступ (пикс)"), this);
+    auto *offsetLabel = new QLabel(tr("О&тступ (пикс)"), this);
     offsetLabel->setObjectName("Label1");
     offsetLabel->setBuddy(offset_);
     form->addRow(offsetLabel, offset_);
     layout->addLayout(form);
 
-    auto *group = new QGroupBox(QStringLiteral("Расположение"), this);
+    auto *group = new QGroupBox(tr("Расположение"), this);
     group->setObjectName("DirectRadioGroup");
     auto *items = new QGridLayout(group);
     direction_ = new QButtonGroup(this);
-    const char *captions[] = {"Вп&раво", "В&лево", "В&низ", "В&верх"};
+    const QString captions[] = {tr("Вп&раво"), tr("В&лево"), tr("В&низ"), tr("В&верх")};
     // Two columns, filled one column after the other.
     for (int i = 0; i < 4; ++i) {
-        auto *item = new QRadioButton(QString::fromUtf8(captions[i]), group);
+        auto *item = new QRadioButton(captions[i], group);
         direction_->addButton(item, i);
         items->addWidget(item, i % 2, i / 2);
     }

@@ -21,8 +21,11 @@ struct GridColumn
     int width;
 };
 // The mark number, the three states, the mask and the caption.
-constexpr GridColumn kColumns[]
-    = {{"", 20}, {"Д", 15}, {"П", 15}, {"В", 15}, {"Маска", 130}, {"Показ", 200}};
+constexpr GridColumn kColumns[] = {{"", 20}, {QT_TRANSLATE_NOOP("velmora::MarksDialog", "Д"), 15},
+    {QT_TRANSLATE_NOOP("velmora::MarksDialog", "П"), 15},
+    {QT_TRANSLATE_NOOP("velmora::MarksDialog", "В"), 15},
+    {QT_TRANSLATE_NOOP("velmora::MarksDialog", "Маска"), 130},
+    {QT_TRANSLATE_NOOP("velmora::MarksDialog", "Показ"), 200}};
 constexpr int kCellPadding = 12;
 
 std::vector<const std::string *> Cells(const TMarkRow &row)
@@ -48,7 +51,7 @@ MarksDialog::MarksDialog(TPrimitive &primitive, QWidget *parent)
     grid_->horizontalHeader()->setStretchLastSection(true);
     QStringList headers;
     for (const GridColumn &column : kColumns)
-        headers << QString::fromUtf8(column.header);
+        headers << (*column.header ? tr(column.header) : QString());
     grid_->setHorizontalHeaderLabels(headers);
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < grid_->columnCount(); ++column)

@@ -32,7 +32,10 @@ struct GridColumn
     const char *header;
     int width;
 };
-constexpr GridColumn kColumns[] = {{"Имя", 70}, {"Название", 270}, {"ЕИ", 30}, {"Значение", 170}};
+constexpr GridColumn kColumns[] = {{QT_TRANSLATE_NOOP("velmora::ParamDialog", "Имя"), 70},
+    {QT_TRANSLATE_NOOP("velmora::ParamDialog", "Название"), 270},
+    {QT_TRANSLATE_NOOP("velmora::ParamDialog", "ЕИ"), 30},
+    {QT_TRANSLATE_NOOP("velmora::ParamDialog", "Значение"), 170}};
 constexpr int kSlotColumnWidth = 18;
 constexpr int kValueColumn = 3;
 // Room a cell needs around its text.
@@ -97,7 +100,7 @@ public:
             return {};
         if (orientation == Qt::Vertical)
             return QString::fromStdString(model_.Row(section).slot);
-        return QString::fromUtf8(kColumns[section].header);
+        return ParamDialog::tr(kColumns[section].header);
     }
 
     // The model's rows changed behind the grid: after a template row, an assembly, a refusal.
@@ -126,13 +129,13 @@ ParamDialog::ParamDialog(TSchemeEditor &editor, TPrimitive &primitive, QWidget *
 
     auto *panel = new QHBoxLayout;
     panel->setObjectName("Panel");
-    auto *pattern = new QPushButton(QStringLiteral("&Шаблон..."), this);
+    auto *pattern = new QPushButton(tr("&Шаблон..."), this);
     pattern->setObjectName("PatternBtn");
     pattern->setEnabled(model_.PatternEnabled());
-    auto *marks = new QPushButton(QStringLiteral("&Метки..."), this);
+    auto *marks = new QPushButton(tr("&Метки..."), this);
     marks->setObjectName("MarksBtn");
     marks->setEnabled(model_.MarksEnabled());
-    auto *twin = new QPushButton(QStringLiteral("&Сборка..."), this);
+    auto *twin = new QPushButton(tr("&Сборка..."), this);
     twin->setObjectName("TwinBtn");
     twin->setEnabled(model_.TwinEnabled());
     for (QPushButton *button : {pattern, marks, twin})

@@ -108,7 +108,7 @@ TemplateDialog::TemplateDialog(const TKind &kind, TTemplateTable &table, QWidget
     : QDialog(parent), table_(table)
 {
     setObjectName("TemplateDialog");
-    setWindowTitle(QString::fromStdString("Шаблон [" + kind.Name() + "]"));
+    setWindowTitle(tr("Шаблон [%1]").arg(QString::fromStdString(kind.Name())));
     auto *layout = new QVBoxLayout(this);
     grid_ = new QTableView(this);
     grid_->setObjectName("StringGrid1");
@@ -123,9 +123,9 @@ TemplateDialog::TemplateDialog(const TKind &kind, TTemplateTable &table, QWidget
     layout->addWidget(grid_);
 
     auto *panel = new QHBoxLayout;
-    auto *add = new QPushButton(QStringLiteral("&Добавить"), this);
+    auto *add = new QPushButton(tr("&Добавить"), this);
     add->setObjectName("AddBtn");
-    del_ = new QPushButton(QStringLiteral("&Удалить"), this);
+    del_ = new QPushButton(tr("&Удалить"), this);
     del_->setObjectName("DelBtn");
     panel->addWidget(add);
     panel->addWidget(del_);

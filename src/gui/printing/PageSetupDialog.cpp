@@ -1,6 +1,7 @@
 #include "gui/printing/PageSetupDialog.h"
 
 #include "core/app/Settings.h"
+#include "core/host/Translation.h"
 #include "gui/widgets/DialogButtons.h"
 
 #include <QCheckBox>
@@ -49,11 +50,11 @@ QSpinBox *ScaleEdit(const char *name, int value, QWidget *parent)
     return edit;
 }
 
-QSpinBox *SheetsEdit(const char *name, const char *tip, int value, QWidget *parent)
+QSpinBox *SheetsEdit(const char *name, const QString &tip, int value, QWidget *parent)
 {
     auto *edit = new QSpinBox(parent);
     edit->setObjectName(name);
-    edit->setToolTip(QString::fromUtf8(tip));
+    edit->setToolTip(tip);
     edit->setRange(1, kMaxFitSheets);
     edit->setValue(std::clamp(value, 1, kMaxFitSheets));
     return edit;
@@ -113,40 +114,42 @@ PageSetupDialog::PageSetupDialog(const TSettings &settings, Point extent, QWidge
     : QDialog(parent), setup_(settings, extent)
 {
     setObjectName("PageSetupDlg");
-    setWindowTitle(QStringLiteral("Настройка печати"));
+    setWindowTitle(tr("Настройка печати"));
 
-    auto *marginBox = new QGroupBox(QStringLiteral("Поля (см)"), this);
+    auto *marginBox = new QGroupBox(tr("Поля (см)"), this);
     marginBox->setObjectName("MarginBox");
     auto *marginGrid = new QGridLayout(marginBox);
-    AddMargin(*marginGrid, 0, 0, MarginSide::Left, "С&лева", "LeftEdit", "LeftSpinButton");
-    AddMargin(*marginGrid, 0, 3, MarginSide::Right, "Сп&рава", "RightEdit", "RightSpinButton");
-    AddMargin(*marginGrid, 1, 0, MarginSide::Top, "С&верху", "TopEdit", "TopSpinButton");
-    AddMargin(*marginGrid, 1, 3, MarginSide::Bottom, "С&низу", "BottomEdit", "BottomSpinButton");
+    AddMargin(*marginGrid, 0, 0, MarginSide::Left, tr("С&лева"), "LeftEdit", "LeftSpinButton");
+    AddMargin(*marginGrid, 0, 3, MarginSide::Right, tr("Сп&рава"), "RightEdit", "RightSpinButton");
+    AddMargin(*marginGrid, 1, 0, MarginSide::Top, tr("С&верху"), "TopEdit", "TopSpinButton");
+    AddMargin(
+        *marginGrid, 1, 3, MarginSide::Bottom, tr("С&низу"), "BottomEdit", "BottomSpinButton");
     marginGrid->setColumnMinimumWidth(3, 70);
 
-    pageGridBox_ = new QCheckBox(QStringLiteral("Печ&атать линию отреза"), this);
+    pageGridBox_ = new QCheckBox(tr("Печ&атать линию отреза"), this);
     pageGridBox_->setObjectName("PageGridBox");
     pageGridBox_->setChecked(setup_.CutLine());
     connect(pageGridBox_, &QCheckBox::toggled, this, [this](bool on) { setup_.SetCutLine(on); });
 
     colorDepthBox_ = new QComboBox(this);
     colorDepthBox_->setObjectName("ColorDepthComboBox");
+    // The names are the core's table, marked for translation there under "PageSetup".
     for (const char *name : PrintColorDepthNames())
-        colorDepthBox_->addItem(QString::fromUtf8(name));
+        colorDepthBox_->addItem(QString::fromStdString(Tr("PageSetup", name)));
     colorDepthBox_->setCurrentIndex(
         setup_.ColorDepth() < colorDepthBox_->count() ? setup_.ColorDepth() : 0);
     connect(colorDepthBox_, &QComboBox::currentIndexChanged, this,
         [this](int index) { setup_.SetColorDepth(static_cast<std::uint8_t>(index)); });
-    auto *colorDepthLabel = new QLabel(QStringLiteral("&Глубина цвета печати"), this);
+    auto *colorDepthLabel = new QLabel(tr("&Глубина цвета печати"), this);
     colorDepthLabel->setObjectName("ColorDepthLabel");
     colorDepthLabel->setBuddy(colorDepthBox_);
 
-    auto *pageBox = new QGroupBox(QStringLiteral("Вид"), this);
+    auto *pageBox = new QGroupBox(tr("Вид"), this);
     pageBox->setObjectName("PageBox");
     auto *pageLayout = new QVBoxLayout(pageBox);
     pageImage_ = new PageImage(setup_, pageBox);
     pageLayout->addWidget(pageImage_);
-    pageSizeLabel_ = new QLabel(QStringLiteral("Область печати"), this);
+    pageSizeLabel_ = new QLabel(tr("Область печати"), this);
     pageSizeLabel_->setObjectName("PageSizeLabel");
     pageSizeLabel_->setAlignment(Qt::AlignCenter);
 
@@ -178,21 +181,21 @@ PageSetupDialog::PageSetupDialog(const TSettings &settings, Point extent, QWidge
 
 QWidget *PageSetupDialog::PaperBox()
 {
-    auto *box = new QGroupBox(QStringLiteral("Бумага"), this);
+    auto *box = new QGroupBox(tr("Бумага"), this);
     box->setObjectName("PaperBox");
     paperBox_ = new QComboBox(box);
     paperBox_->setObjectName("PaperComboBox");
     for (const PaperSpec &spec : Papers())
-        paperBox_->addItem(QStringLiteral("%1 (%2 × %3 мм)")
+        paperBox_->addItem(tr("%1 (%2 × %3 мм)")
                                .arg(QString::fromUtf8(spec.name))
                                .arg(spec.widthMm)
                                .arg(spec.heightMm));
     paperBox_->setCurrentIndex(static_cast<int>(setup_.PaperChosen()));
-    auto *paperLabel = new QLabel(QStringLiteral("&Формат"), box);
+    auto *paperLabel = new QLabel(tr("&Формат"), box);
     paperLabel->setBuddy(paperBox_);
-    portrait_ = new QRadioButton(QStringLiteral("Кни&жная"), box);
+    portrait_ = new QRadioButton(tr("Кни&жная"), box);
     portrait_->setObjectName("PortraitButton");
-    landscape_ = new QRadioButton(QStringLiteral("Аль&бомная"), box);
+    landscape_ = new QRadioButton(tr("Аль&бомная"), box);
     landscape_->setObjectName("LandscapeButton");
     (setup_.Landscape() ? landscape_ : portrait_)->setChecked(true);
     connect(paperBox_, &QComboBox::currentIndexChanged, this, &PageSetupDialog::ChoosePaper);
@@ -208,13 +211,13 @@ QWidget *PageSetupDialog::PaperBox()
 
 QWidget *PageSetupDialog::ScaleBox()
 {
-    auto *box = new QGroupBox(QStringLiteral("Масштаб (%)"), this);
+    auto *box = new QGroupBox(tr("Масштаб (%)"), this);
     box->setObjectName("ScaleBox");
     widthScale_ = ScaleEdit("WidthScaleEdit", setup_.ScaleX(), box);
     heightScale_ = ScaleEdit("HeightScaleEdit", setup_.ScaleY(), box);
-    auto *widthLabel = new QLabel(QStringLiteral("По &ширине"), box);
+    auto *widthLabel = new QLabel(tr("По &ширине"), box);
     widthLabel->setBuddy(widthScale_);
-    auto *heightLabel = new QLabel(QStringLiteral("По в&ысоте"), box);
+    auto *heightLabel = new QLabel(tr("По в&ысоте"), box);
     heightLabel->setBuddy(heightScale_);
     const auto scalesChanged = [this] {
         if (!setup_.Fit().On())
@@ -225,11 +228,11 @@ QWidget *PageSetupDialog::ScaleBox()
 
     // "Default 1 × 1 when chosen": a fit stored before comes back with its counts.
     const SheetFit stored = setup_.Fit();
-    fitBox_ = new QCheckBox(QStringLiteral("У&местить на"), box);
+    fitBox_ = new QCheckBox(tr("У&местить на"), box);
     fitBox_->setObjectName("FitBox");
     fitBox_->setChecked(stored.On());
-    fitAcross_ = SheetsEdit("FitAcrossEdit", "Листов по ширине", stored.across, box);
-    fitDown_ = SheetsEdit("FitDownEdit", "Листов по высоте", stored.down, box);
+    fitAcross_ = SheetsEdit("FitAcrossEdit", tr("Листов по ширине"), stored.across, box);
+    fitDown_ = SheetsEdit("FitDownEdit", tr("Листов по высоте"), stored.down, box);
     fittedScaleLabel_ = new QLabel(box);
     fittedScaleLabel_->setObjectName("FittedScaleLabel");
     connect(fitBox_, &QCheckBox::toggled, this, &PageSetupDialog::ChooseFit);
@@ -241,7 +244,7 @@ QWidget *PageSetupDialog::ScaleBox()
     fitRow->addWidget(fitAcross_);
     fitRow->addWidget(new QLabel(QStringLiteral("×"), box));
     fitRow->addWidget(fitDown_);
-    fitRow->addWidget(new QLabel(QStringLiteral("листов"), box));
+    fitRow->addWidget(new QLabel(tr("листов"), box));
     fitRow->addStretch();
     auto *grid = new QGridLayout(box);
     grid->addWidget(widthLabel, 0, 0);
@@ -296,7 +299,7 @@ void PageSetupDialog::ShowScales()
 }
 
 void PageSetupDialog::AddMargin(QGridLayout &grid, int row, int column, MarginSide side,
-    const char *caption, const char *editName, const char *spinName)
+    const QString &caption, const char *editName, const char *spinName)
 {
     MarginControls &controls = margins_[static_cast<size_t>(side)];
     controls.side = side;
@@ -306,7 +309,7 @@ void PageSetupDialog::AddMargin(QGridLayout &grid, int row, int column, MarginSi
     controls.edit->installEventFilter(this);
     controls.spin = new SpinButton(this);
     controls.spin->setObjectName(spinName);
-    auto *label = new QLabel(QString::fromUtf8(caption), this);
+    auto *label = new QLabel(caption, this);
     label->setBuddy(controls.edit);
     grid.addWidget(label, row, column);
     grid.addWidget(controls.edit, row, column + 1);

@@ -81,7 +81,7 @@ private:
         SpinButton *spin = nullptr;
     };
 
-    void AddMargin(QGridLayout &grid, int row, int column, MarginSide side, const char *caption,
+    void AddMargin(QGridLayout &grid, int row, int column, MarginSide side, const QString &caption,
         const char *editName, const char *spinName);
     QWidget *PaperBox();
     QWidget *ScaleBox();

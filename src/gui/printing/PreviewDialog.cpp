@@ -53,7 +53,7 @@ PreviewDialog::PreviewDialog(GuiProgram &program, TSchemeEditor &editor, QWidget
     : QDialog(parent), program_(&program), editor_(&editor)
 {
     setObjectName("PreviewDlg");
-    setWindowTitle(QStringLiteral("Просмотр страниц"));
+    setWindowTitle(tr("Просмотр страниц"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
         | Qt::WindowCloseButtonHint);
     resize(560, 720);
@@ -76,23 +76,23 @@ PreviewDialog::PreviewDialog(GuiProgram &program, TSchemeEditor &editor, QWidget
     buttonPanel->setObjectName("ButtonPanel");
     pageSpinEdit_ = new QSpinBox(buttonPanel);
     pageSpinEdit_->setObjectName("PageSpinEdit");
-    pageSpinEdit_->setToolTip(QStringLiteral("Страница"));
+    pageSpinEdit_->setToolTip(tr("Страница"));
     pageSpinEdit_->setRange(1, count);
     pageSpinEdit_->setMinimumWidth(70);
     pageCountPanel_ = new QLabel(QString::number(count), buttonPanel);
     pageCountPanel_->setObjectName("PageCountPanel");
-    pageCountPanel_->setToolTip(QStringLiteral("Всего страниц"));
+    pageCountPanel_->setToolTip(tr("Всего страниц"));
     pageCountPanel_->setFrameShape(QFrame::Panel);
     pageCountPanel_->setFrameShadow(QFrame::Sunken);
     pageCountPanel_->setMinimumWidth(50);
     pageCountPanel_->setAlignment(Qt::AlignCenter);
     zoomBox_ = new QComboBox(buttonPanel);
     zoomBox_->setObjectName("ZoomComboBox");
-    zoomBox_->addItem(QStringLiteral("По размеру окна"));
+    zoomBox_->addItem(tr("По размеру окна"));
     for (const double zoom : kZooms)
         if (zoom > 1)
             zoomBox_->addItem(QStringLiteral("%1 %").arg(zoom * 100));
-    auto *zoomLabel = new QLabel(QStringLiteral("Мас&штаб"), buttonPanel);
+    auto *zoomLabel = new QLabel(tr("Мас&штаб"), buttonPanel);
     zoomLabel->setBuddy(zoomBox_);
     connect(zoomBox_, &QComboBox::currentIndexChanged, this, &PreviewDialog::SizeImage);
     connect(pageSpinEdit_, &QSpinBox::valueChanged, image_, qOverload<>(&QWidget::update));
@@ -106,9 +106,8 @@ PreviewDialog::PreviewDialog(GuiProgram &program, TSchemeEditor &editor, QWidget
     buttons->addWidget(zoomBox_);
     buttons->addStretch();
     // The preview shows the pages: it is closed, not confirmed.
-    connect(AddDialogButtons(
-                *this, *buttons, ButtonRowOptions::Captions(QStringLiteral("&Закрыть"), QString()))
-                .ok,
+    connect(
+        AddDialogButtons(*this, *buttons, ButtonRowOptions::Captions(tr("&Закрыть"), QString())).ok,
         &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scroll_, 1);

@@ -64,11 +64,11 @@ QVariant ColumnChoiceModel::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case MarkColumn:
-        return QStringLiteral("П");
+        return tr("П");
     case CaptionColumn:
-        return QStringLiteral("Параметр");
+        return tr("Параметр");
     case IdColumn:
-        return QStringLiteral("Обозначение");
+        return tr("Обозначение");
     default:
         return QString();
     }
@@ -86,7 +86,7 @@ ColumnChoiceDialog::ColumnChoiceDialog(const TKind &kind, QWidget *parent, std::
     : QDialog(parent), choice_(kind, mask)
 {
     setObjectName("ColumnChoiceDialog");
-    setWindowTitle(QStringLiteral("Столбцы сводки [%1]").arg(QString::fromStdString(kind.Name())));
+    setWindowTitle(tr("Столбцы сводки [%1]").arg(QString::fromStdString(kind.Name())));
     setSizeGripEnabled(true);
 
     model_ = new ColumnChoiceModel(choice_, this);

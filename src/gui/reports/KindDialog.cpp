@@ -10,12 +10,12 @@ namespace velmora {
 
 namespace {
 
-QComboBox *NewList(const char *name, const char *hint, const char *status, QWidget *parent)
+QComboBox *NewList(const char *name, const QString &hint, const QString &status, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setToolTip(QString::fromUtf8(hint));
-    box->setStatusTip(QString::fromUtf8(status));
+    box->setToolTip(hint);
+    box->setStatusTip(status);
     box->setMinimumWidth(217);
     return box;
 }
@@ -26,9 +26,9 @@ KindDialog::KindDialog(const TLibrary &library, const TKind *kind, QWidget *pare
     : QDialog(parent), choice_(library.Groups(), kind)
 {
     setObjectName("KindDlg");
-    setWindowTitle(QStringLiteral("Вид"));
-    groupBox_ = NewList("GroupBox", "Группа примитивов", "Выбор группы примитивов", this);
-    elemBox_ = NewList("ElemBox", "Вид примитива", "Выбор вида примитива", this);
+    setWindowTitle(tr("Вид"));
+    groupBox_ = NewList("GroupBox", tr("Группа примитивов"), tr("Выбор группы примитивов"), this);
+    elemBox_ = NewList("ElemBox", tr("Вид примитива"), tr("Выбор вида примитива"), this);
     for (const TKindGroup &group : choice_.Groups())
         groupBox_->addItem(QString::fromStdString(group.name));
     groupBox_->setCurrentIndex(choice_.Group());
@@ -42,8 +42,8 @@ KindDialog::KindDialog(const TLibrary &library, const TKind *kind, QWidget *pare
 
     auto *layout = new QVBoxLayout(this);
     auto *lists = new QFormLayout;
-    lists->addRow(QStringLiteral("&Группа:"), groupBox_);
-    lists->addRow(QStringLiteral("&Вид:"), elemBox_);
+    lists->addRow(tr("&Группа:"), groupBox_);
+    lists->addRow(tr("&Вид:"), elemBox_);
     layout->addLayout(lists);
     AddAcceptingButtonRow(*this, *layout);
 }

@@ -6,6 +6,7 @@
 #include "core/text/Paths.h"
 #include "gui/editor/SchemeWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,12 +19,13 @@ bool SaveReportFile(const TReportTable &table, const ReportHeading &heading,
 {
     if (!HasSomethingToSave(table, host))
         return false;
-    QFileDialog dialog(parent, QStringLiteral("Сохранить как"));
+    QFileDialog dialog(parent, QCoreApplication::translate("ReportSave", "Сохранить как"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // Each type with the extension that chooses its format.
-    const QStringList filters {QStringLiteral("Табулированный текст (*.txt)"),
-        QStringLiteral("Книга Excel (*.xlsx)"),
-        QStringLiteral("CSV для электронных таблиц (*.csv)")};
+    const QStringList filters {
+        QCoreApplication::translate("ReportSave", "Табулированный текст (*.txt)"),
+        QCoreApplication::translate("ReportSave", "Книга Excel (*.xlsx)"),
+        QCoreApplication::translate("ReportSave", "CSV для электронных таблиц (*.csv)")};
     const QStringList suffixes {
         QStringLiteral("txt"), QStringLiteral("xlsx"), QStringLiteral("csv")};
     dialog.setNameFilters(filters);

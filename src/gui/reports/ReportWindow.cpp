@@ -143,10 +143,10 @@ ReportWindow::ReportWindow(const TSummary &summary, const ReportOrigin &origin,
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     // The window shows a summary: it is closed, not confirmed.
-    const DialogButtons row = AddDialogButtons(
-        *this, *buttons, ButtonRowOptions::Captions(QStringLiteral("&Закрыть"), QString()));
+    const DialogButtons row
+        = AddDialogButtons(*this, *buttons, ButtonRowOptions::Captions(tr("&Закрыть"), QString()));
     connect(row.ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *save = new QPushButton(QStringLiteral("&Сохранить..."), this);
+    auto *save = new QPushButton(tr("&Сохранить..."), this);
     save->setObjectName("SaveBitBtn");
     connect(save, &QPushButton::clicked, this, &ReportWindow::Save);
     buttons->insertWidget(buttons->indexOf(row.help), save);
@@ -277,8 +277,8 @@ void ShowReport(const TSummary &summary, const ReportOrigin &origin, const QStri
     UiHost &host, QWidget *parent)
 {
     if (HasNoPrimitives(summary)) {
-        host.Information(
-            "Нет примитивов вида " + origin.kind.toStdString(), MsgButtons::Ok, summary.title);
+        host.Information(ReportWindow::tr("Нет примитивов вида %1").arg(origin.kind).toStdString(),
+            MsgButtons::Ok, summary.title);
         return;
     }
     ReportWindow dialog(summary, origin, proposed, host, parent);

@@ -32,14 +32,14 @@ LabelDialog::LabelDialog(const TLabelDialogState &state, UiHost &ui, QWidget *pa
     auto *layout = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
-    visible_ = new QCheckBox(QStringLiteral("&Показывать"), this);
+    visible_ = new QCheckBox(tr("&Показывать"), this);
     visible_->setObjectName("VisibleBox");
     visible_->setChecked(state.visible);
     visible_->setEnabled(state.visibleEnabled);
-    vertical_ = new QCheckBox(QStringLiteral("&Вертикально"), this);
+    vertical_ = new QCheckBox(tr("&Вертикально"), this);
     vertical_->setObjectName("VertBox");
     vertical_->setChecked(state.vertical);
-    auto *font = new QPushButton(QStringLiteral("&Шрифт..."), this);
+    auto *font = new QPushButton(tr("&Шрифт..."), this);
     font->setObjectName("FontBtn");
     font->setEnabled(state.fontEnabled);
     connect(font, &QPushButton::clicked, this, &LabelDialog::FontClick);

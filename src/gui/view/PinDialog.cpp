@@ -21,7 +21,7 @@ PinDialog::PinDialog(const TPinDialogState &state, QWidget *parent) : QDialog(pa
     owner->setObjectName("OwnerLabel");
     layout->addWidget(owner);
 
-    auto *group = new QGroupBox(QStringLiteral("Тип вывода"), this);
+    auto *group = new QGroupBox(tr("Тип вывода"), this);
     group->setObjectName("RadioGroup");
     auto *items = new QVBoxLayout(group);
     kinds_ = new QButtonGroup(this);
@@ -32,11 +32,15 @@ PinDialog::PinDialog(const TPinDialogState &state, QWidget *parent) : QDialog(pa
         const char *caption;
         bool enabled;
     };
-    const Kind kinds[] = {{PinKind::Input, "InputRB", "&Вход", state.inputEnabled},
-        {PinKind::Output, "OutputRB", "В&ыход", state.outputEnabled},
-        {PinKind::Transit, "TransitRB", "&Транзит (выход сборки)", state.transitEnabled}};
+    const Kind kinds[] = {{PinKind::Input, "InputRB",
+                              QT_TRANSLATE_NOOP("velmora::PinDialog", "&Вход"), state.inputEnabled},
+        {PinKind::Output, "OutputRB", QT_TRANSLATE_NOOP("velmora::PinDialog", "В&ыход"),
+            state.outputEnabled},
+        {PinKind::Transit, "TransitRB",
+            QT_TRANSLATE_NOOP("velmora::PinDialog", "&Транзит (выход сборки)"),
+            state.transitEnabled}};
     for (const Kind &kind : kinds) {
-        auto *item = new QRadioButton(QString::fromUtf8(kind.caption), group);
+        auto *item = new QRadioButton(tr(kind.caption), group);
         item->setObjectName(kind.name);
         item->setEnabled(kind.enabled);
         // A button's id is its pin kind.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <string_view>
@@ -10,14 +11,24 @@ class QPushButton;
 
 namespace velmora {
 
+// A caption shared by every dialog, read in the interface's language each time it is used:
+// the constants below exist before the program installs its translation, so they hold the
+// source text and translate it when they become a QString.
+struct SharedCaption
+{
+    const char *source;
+
+    operator QString() const { return QCoreApplication::translate("DialogButtons", source); }
+};
+
 // The captions of the buttons the dialogs end with. OK is spelt in Cyrillic letters like
 // every other caption of the program, so that its access key is the one under the Russian
 // layout's "К".
 // Help is in every dialog, so its access letter is one no other caption of the program uses;
 // "П" stays free for the dialogs' own "Параметры", "Принять", "Показывать" and the like.
-inline const QString kOkCaption = QStringLiteral("О&К");
-inline const QString kCancelCaption = QStringLiteral("&Отмена");
-inline const QString kHelpCaption = QStringLiteral("Помо&щь");
+inline constexpr SharedCaption kOkCaption {QT_TRANSLATE_NOOP("DialogButtons", "О&К")};
+inline constexpr SharedCaption kCancelCaption {QT_TRANSLATE_NOOP("DialogButtons", "&Отмена")};
+inline constexpr SharedCaption kHelpCaption {QT_TRANSLATE_NOOP("DialogButtons", "Помо&щь")};
 
 // What a dialog's row differs in: the captions of its accepting and rejecting buttons (the
 // analysis window's "&Начать" and "&Закрыть"; no rejecting button for an empty caption), and the

@@ -1,0 +1,70 @@
+#include "TsTranslator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
+
+namespace velmora::test {
+
+bool TsTranslator::LoadFolder(const QString &folder)
+{
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.ts")}, QDir::Files))
+        if (!LoadFile(dir.filePath(name)))
+            return false;
+    return true;
+}
+
+bool TsTranslator::LoadFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const bool unfinished
+                = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString text = xml.readElementText();
+            if (!unfinished && !text.isEmpty())
+                texts_[{context, source}] = text;
+        }
+    }
+    return !xml.hasError();
+}
+
+QString TsTranslator::translate(
+    const char *context, const char *sourceText, const char * /*disambiguation*/, int /*n*/) const
+{
+    const auto found = texts_.find({QString::fromUtf8(context), QString::fromUtf8(sourceText)});
+    return found == texts_.end() ? QString() : found->second;
+}
+
+QString EnglishTranslationsFolder()
+{
+    // The translations lie beside the examples at the top of the repository.
+    return QStringLiteral(VELMORA_EXAMPLES_DIR "/../translations/en");
+}
+
+EnglishInstalled::EnglishInstalled()
+{
+    loaded_ = translator_.LoadFolder(EnglishTranslationsFolder()) && !translator_.isEmpty();
+    QCoreApplication::installTranslator(&translator_);
+}
+
+EnglishInstalled::~EnglishInstalled()
+{
+    QCoreApplication::removeTranslator(&translator_);
+}
+
+} // namespace velmora::test
