@@ -5,6 +5,7 @@
 // step and its caption in English. The texts of other parts of the program (the OK, cancel and
 // help buttons, the names of the fault methods) are theirs to translate and are left out.
 #include "GuiTestSupport.h"
+#include "TsTranslator.h"
 #include "core/app/Settings.h"
 #include "core/host/Translation.h"
 #include "gui/analysis/AnalyserOptionsDialog.h"
@@ -28,7 +29,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -37,78 +37,6 @@
 
 namespace velmora::test {
 namespace {
-
-// The translation file served as the compiled one would be.
-class TranslationFile : public QTranslator
-{
-public:
-    explicit TranslationFile(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        QXmlStreamReader xml(&file);
-        QString context;
-        QString source;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == u"name")
-                context = xml.readElementText();
-            else if (xml.name() == u"source")
-                source = xml.readElementText();
-            else if (xml.name() == u"translation")
-                texts_.insert(context + QChar(4) + source, xml.readElementText());
-        }
-    }
-
-    bool isEmpty() const override { return texts_.isEmpty(); }
-    QString translate(const char *context, const char *source, const char * /*disambiguation*/,
-        int /*n*/) const override
-    {
-        return texts_.value(QString::fromUtf8(context) + QChar(4) + QString::fromUtf8(source));
-    }
-
-private:
-    QHash<QString, QString> texts_;
-};
-
-std::string TranslateWithQt(const char *context, const char *text)
-{
-    return QCoreApplication::translate(context, text).toStdString();
-}
-
-// The English translation of the analysis, installed for the life of a test.
-class EnglishAnalysis
-{
-public:
-    EnglishAnalysis()
-        : file_(QStringLiteral(VELMORA_EXAMPLES_DIR "/../translations/en/analysis.ts"))
-    {
-        QCoreApplication::installTranslator(&file_);
-        InstallTranslation(TranslateWithQt);
-    }
-    ~EnglishAnalysis()
-    {
-        InstallTranslation(nullptr);
-        QCoreApplication::removeTranslator(&file_);
-    }
-    EnglishAnalysis(const EnglishAnalysis &) = delete;
-    EnglishAnalysis &operator=(const EnglishAnalysis &) = delete;
-
-    bool Loaded() const { return !file_.isEmpty(); }
-
-private:
-    TranslationFile file_;
-};
-
-bool HasCyrillic(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.script() == QChar::Script_Cyrillic)
-            return true;
-    return false;
-}
 
 // The texts of the window's own that the user reads: its title, the captions of its buttons,
 // boxes, groups and labels, the choices of its lists and the hints; the button row's OK,
@@ -175,7 +103,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(english.Loaded()); }
 
     MainWindowFixture fixture;
-    EnglishAnalysis english;
+    EnglishInstalled english;
 };
 
 TEST_F(AnalysisEnglishTest, EveryDialogOfTheAnalysisIsEnglish)

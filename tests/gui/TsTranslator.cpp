@@ -1,5 +1,7 @@
 #include "TsTranslator.h"
 
+#include "core/host/Translation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -56,15 +58,34 @@ QString EnglishTranslationsFolder()
     return QStringLiteral(VELMORA_EXAMPLES_DIR "/../translations/en");
 }
 
+namespace {
+
+std::string TranslateWithQt(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text).toStdString();
+}
+
+} // namespace
+
 EnglishInstalled::EnglishInstalled()
 {
     loaded_ = translator_.LoadFolder(EnglishTranslationsFolder()) && !translator_.isEmpty();
     QCoreApplication::installTranslator(&translator_);
+    InstallTranslation(TranslateWithQt);
 }
 
 EnglishInstalled::~EnglishInstalled()
 {
+    InstallTranslation(nullptr);
     QCoreApplication::removeTranslator(&translator_);
+}
+
+bool HasCyrillic(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Cyrillic)
+            return true;
+    return false;
 }
 
 } // namespace velmora::test

@@ -31,7 +31,11 @@ private:
 // The folder of the repository's English translations.
 QString EnglishTranslationsFolder();
 
-// The repository's English translation installed for as long as it lives.
+// Whether the text has a letter of the Cyrillic script: a text the translation missed.
+bool HasCyrillic(const QString &text);
+
+// The repository's English translation installed for as long as it lives, for the windows'
+// texts and the core's alike.
 class EnglishInstalled
 {
 public:

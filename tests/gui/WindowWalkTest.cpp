@@ -413,12 +413,6 @@ TEST_F(WindowWalk, NoTwoControlsOfADialogShareAnAccessLetter)
     }
 }
 
-bool HasCyrillic(const QString &text)
-{
-    return std::any_of(
-        text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
-}
-
 // The windows beside the main one whose every caption the English translation carries; the
 // analysis and the options join as their translations come.
 const std::set<std::string> kTranslatedWindows {"ReportWindow", "ColumnChoiceDialog", "KindDialog",
