@@ -1,6 +1,7 @@
 // The program entry: one running instance per user. A later start hands its scheme to the
 // running one and ends; the first starts the main window and opens its scheme exactly as a
 // hand-off would.
+#include "core/app/Settings.h"
 #include "gui/app/GuiHost.h"
 #include "gui/app/Localization.h"
 #include "gui/app/MainWindow.h"
@@ -47,7 +48,10 @@ int main(int argc, char **argv)
     // The entry's message boxes and the splash window come before the main window.
     QApplication::setWindowIcon(velmora::ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
-    velmora::InstallRussianInterface(app);
+    // The language is the settings file's, read ahead of the rest: the menus are built in it.
+    const velmora::ProgramFiles files = velmora::ProgramFiles::ForThisProgram();
+    const velmora::Localization language(
+        velmora::SettingsLanguage(files.SettingsFile().toStdString()));
 
     QString path;
     if (argc > 1) {
@@ -77,7 +81,7 @@ int main(int argc, char **argv)
     splash.show();
     QApplication::processEvents();
 
-    velmora::MainWindow form(velmora::ProgramFiles::ForThisProgram());
+    velmora::MainWindow form(files);
     QObject::connect(&instance, &velmora::SingleInstance::activationRequested, &form, [&form] {
         form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
         form.show();

@@ -28,6 +28,7 @@
 #include "gui/app/AboutBox.h"
 #include "gui/app/EditorOptionsDialog.h"
 #include "gui/app/KindPalette.h"
+#include "gui/app/LanguageDialog.h"
 #include "gui/app/LibraryOptionsDialog.h"
 #include "gui/decorations/FrameDialog.h"
 #include "gui/decorations/ImageDialog.h"
@@ -361,6 +362,8 @@ std::vector<DialogCase> DialogCases()
             [](WindowWalk &walk) { return std::make_unique<FindDialog>(walk.app.Form()); },
             "Масштаб, поиск и палитра", QStringLiteral("&Перейти")},
         {"AboutBox", [](WindowWalk &) { return std::make_unique<AboutBox>(); }, "Главное окно"},
+        {"LanguageDialog", [](WindowWalk &) { return std::make_unique<LanguageDialog>("ru"); },
+            "Главное окно"},
     };
 }
 

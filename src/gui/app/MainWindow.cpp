@@ -249,6 +249,7 @@ void MainWindow::ConnectCommands()
     });
     OnCommand(Command::EditorOptions, [this] { EditEditorOptions(); });
     OnCommand(Command::LibraryOptions, [this] { EditLibraryOptions(); });
+    OnCommand(Command::Language, [this] { ChooseLanguage(); });
     OnCommand(Command::HelpContents, [] { ShowHelpContents(); });
     OnCommand(Command::HelpSearch, [] { ShowHelpSearch(); });
     OnCommand(Command::About, [this] { ShowAbout(); });

@@ -1,6 +1,5 @@
 // The main window's shell commands: the recent-files list at the end of "&Файл", the window
-// list of "&Вид", the folders the file dialogs start in, and the two option dialogs of
-// "&Опции".
+// list of "&Вид", the folders the file dialogs start in, and the option dialogs of "&Опции".
 #include "gui/app/MainWindow.h"
 
 #include "core/app/DocumentSettings.h"
@@ -8,6 +7,7 @@
 #include "core/app/LibraryOptions.h"
 #include "core/app/Recovery.h"
 #include "gui/app/EditorOptionsDialog.h"
+#include "gui/app/LanguageDialog.h"
 #include "gui/app/LibraryOptionsDialog.h"
 #include "gui/app/StatusPanel.h"
 #include "gui/editor/SchemeWindow.h"
@@ -218,6 +218,13 @@ void MainWindow::EditLibraryOptions()
         return;
     if (dialog.Options().Apply(program_->Library(), program_->Settings(), *host_))
         FillGroups();
+}
+
+void MainWindow::ChooseLanguage()
+{
+    LanguageDialog dialog(program_->Settings().language, this);
+    if (dialog.exec() == QDialog::Accepted)
+        program_->Settings().language = dialog.Language();
 }
 
 } // namespace velmora
