@@ -34,7 +34,7 @@ QPixmap SplashPicture()
         QString::fromUtf8(velmora::kAppTitle));
     painter.setFont(QFont(QStringLiteral("Liberation Sans"), 10));
     painter.drawText(picture.rect().adjusted(0, 60, 0, -10), Qt::AlignCenter,
-        QStringLiteral("Расчет однолинейных схем электроснабжения"));
+        QCoreApplication::translate("Program", "Расчет однолинейных схем электроснабжения"));
     return picture;
 }
 
@@ -57,7 +57,7 @@ int main(int argc, char **argv)
     if (argc > 1) {
         path = QString::fromLocal8Bit(argv[1]);
         if (!QFileInfo::exists(path)) {
-            ShowEntryError(QStringLiteral("Схема ") + path + QStringLiteral(" не найдена"));
+            ShowEntryError(QCoreApplication::translate("Program", "Схема %1 не найдена").arg(path));
             return 0;
         }
         // The main window makes the program's folder current before the scheme opens.
@@ -72,8 +72,10 @@ int main(int argc, char **argv)
         return 0;
     case velmora::SingleInstance::Start::Failed:
         if (!path.isEmpty())
-            ShowEntryError(velmora::MessageBoxText("Главная форма не найдена.\r\nСхему "
-                + path.toStdString() + " не удалось загрузить"));
+            ShowEntryError(velmora::MessageBoxText(QCoreApplication::translate(
+                "Program", "Главная форма не найдена.\r\nСхему %1 не удалось загрузить")
+                                                       .arg(path)
+                                                       .toStdString()));
         return 0;
     }
 

@@ -1,6 +1,7 @@
 #include "core/app/Settings.h"
 
 #include "core/host/FontText.h"
+#include "core/host/Translation.h"
 
 #include "core/text/Cp1251.h"
 #include "core/text/NumberText.h"
@@ -165,8 +166,10 @@ bool StoreValue(TSettings &s, const SettingField &field, const std::string &valu
 std::string BadValueText(
     const std::string &path, size_t lineNumber, const std::string &line, const std::string &key)
 {
-    return "Ошибка чтения файла настроек " + path + "\r\nстрока " + std::to_string(lineNumber)
-        + ": " + line + "\r\nНеверное целое значение ключа " + key;
+    return TrFormat("Settings",
+        TrNoop("Settings",
+            "Ошибка чтения файла настроек %1\r\nстрока %2: %3\r\nНеверное целое значение ключа %4"),
+        {path, std::to_string(lineNumber), line, key});
 }
 
 // What the rest of the program relies on, whatever the file said: the library folder ends in
