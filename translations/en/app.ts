@@ -860,12 +860,12 @@ The file may have been moved. Do you want to find it yourself?</translation>
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>Бибилотека примитивов не подключена</source>
-        <translation>No primitive library is loaded</translation>
-    </message>
-    <message>
         <source>Токи КЗ: %1</source>
         <translation>Short-circuit currents: %1</translation>
+    </message>
+    <message>
+        <source>Библиотека примитивов не подключена</source>
+        <translation>No primitive library is loaded</translation>
     </message>
 </context>
 </TS>

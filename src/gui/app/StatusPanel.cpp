@@ -69,7 +69,7 @@ StatusPanel::StatusPanel(QWidget *parent) : QStatusBar(parent)
     scale_->setAlignment(Qt::AlignCenter);
     message_ = AddPanel(new MessageLabel(this), 0, 1);
     message_->setObjectName("MessagePanel");
-    message_->setText(tr("Бибилотека примитивов не подключена"));
+    message_->setText(tr("Библиотека примитивов не подключена"));
     method_ = new QLabel(this);
     method_->setObjectName("MethodPanel");
     method_->setFrameShape(QFrame::Panel);
