@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -90,6 +92,24 @@ TEST(EnglishInterface, RussianInstallsNoTranslationOfTheProgramsTexts)
     EXPECT_EQ(Tr("Commands", "&Файл"), "&Файл");
     MainWindowFixture fixture;
     EXPECT_EQ(MenuBarCaptions(fixture.Form()).first(), "&Файл");
+}
+
+// A window's tr() asks with its namespace; the translation file may hold either form of the
+// class's name, and a text it does not hold stays Russian.
+TEST(EnglishInterface, ATranslationFindsAClassUnderEitherName)
+{
+    ProgramTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/test-i18n/bare-context.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    const LanguageDialog dialog {std::string(kRussianLanguage)};
+    EXPECT_EQ(dialog.windowTitle(), "Language, found under the bare class name");
+    EXPECT_EQ(
+        dialog.findChild<QGroupBox *>()->title(), "Interface language, found under the full name");
+    EXPECT_EQ(dialog.findChild<QLabel *>("LanguageNote")->text(),
+        "Язык сменится при следующем запуске программы.");
+    EXPECT_EQ(QCoreApplication::translate("Commands", "&Файл"), "&File");
+    EXPECT_EQ(QCoreApplication::translate("velmora::Commands", "&Правка"), "&Правка");
+    QCoreApplication::removeTranslator(&translator);
 }
 
 // The dialog stores the choice; the window stays in the language it started with, and the

@@ -2,7 +2,8 @@
 """Every text the program marks for translation has an English form.
 
 Runs lupdate over src/ and apps/ as the translators do, into a temporary file, and fails on
-- a marked text that no translations/en/*.ts translates (finished and not empty),
+- a marked text that no translations/en/*.ts translates (finished and not empty; a class's
+  texts under its namespaced or its bare name, both of which the program finds),
 - a translation left unfinished or empty in translations/en/*.ts,
 - a translation that loses a numbered place (%1) or the access key of its source,
 - a TrFormat call written with its text as a plain literal: lupdate does not see a text
@@ -87,7 +88,10 @@ def main():
     if not marked:
         failures.append('lupdate found no marked text at all')
     for context, source in marked:
-        if (context, source) not in translated:
+        # The program's translators find a class's texts under its bare name as well, as
+        # lupdate writes them when it does not see the class's declaration.
+        bare = context[len('velmora::'):] if context.startswith('velmora::') else context
+        if (context, source) not in translated and (bare, source) not in translated:
             failures.append('no English form: %s' % shown(context, source))
 
     hidden = re.compile(r'\bTrFormat\(\s*"[^"]*"\s*,\s*"')

@@ -21,6 +21,16 @@ std::string TranslateWithQt(const char *context, const char *text)
 
 } // namespace
 
+QString ProgramTranslator::translate(
+    const char *context, const char *sourceText, const char *disambiguation, int n) const
+{
+    constexpr std::string_view kNamespace = "velmora::";
+    QString found = QTranslator::translate(context, sourceText, disambiguation, n);
+    if (found.isEmpty() && context && std::string_view(context).starts_with(kNamespace))
+        found = QTranslator::translate(context + kNamespace.size(), sourceText, disambiguation, n);
+    return found;
+}
+
 QString TranslationsFolder(std::string_view language)
 {
     return QStringLiteral(":/velmora/i18n/")
@@ -56,7 +66,7 @@ Localization::~Localization()
 
 bool Localization::Install(const QString &file)
 {
-    auto translator = std::make_unique<QTranslator>();
+    auto translator = std::make_unique<ProgramTranslator>();
     if (!translator->load(file) || !QCoreApplication::installTranslator(translator.get()))
         return false;
     translators_.push_back(std::move(translator));

@@ -2,12 +2,11 @@
 
 #include <QLocale>
 #include <QString>
+#include <QTranslator>
 
 #include <memory>
 #include <string_view>
 #include <vector>
-
-class QTranslator;
 
 namespace velmora {
 
@@ -37,6 +36,17 @@ private:
     QLocale previousLocale_;
     std::vector<std::unique_ptr<QTranslator>> translators_;
     bool coreHook_ = false;
+};
+
+// One translation file of the program. tr() asks in the context of its class with the
+// namespace ("velmora::MainWindow"), which lupdate writes only where it has seen the class's
+// declaration; a file made without the include path holds the bare class name ("MainWindow").
+// Both find their translation.
+class ProgramTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText,
+        const char *disambiguation = nullptr, int n = -1) const override;
 };
 
 // The folder of the program's built-in translations into the language.
