@@ -64,23 +64,19 @@ Localization::~Localization()
     QLocale::setDefault(previousLocale_);
 }
 
-bool Localization::Install(const QString &file)
+void Localization::Install(const QString &file)
 {
     auto translator = std::make_unique<ProgramTranslator>();
-    if (!translator->load(file) || !QCoreApplication::installTranslator(translator.get()))
-        return false;
-    translators_.push_back(std::move(translator));
-    return true;
+    if (translator->load(file) && QCoreApplication::installTranslator(translator.get()))
+        translators_.push_back(std::move(translator));
 }
 
-bool Localization::Install(const QLocale &locale, const QString &name, const QString &folder)
+void Localization::Install(const QLocale &locale, const QString &name, const QString &folder)
 {
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(locale, name, QStringLiteral("_"), folder)
-        || !QCoreApplication::installTranslator(translator.get()))
-        return false;
-    translators_.push_back(std::move(translator));
-    return true;
+    if (translator->load(locale, name, QStringLiteral("_"), folder)
+        && QCoreApplication::installTranslator(translator.get()))
+        translators_.push_back(std::move(translator));
 }
 
 } // namespace velmora

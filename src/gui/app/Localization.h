@@ -29,9 +29,10 @@ public:
     Localization &operator=(const Localization &) = delete;
 
 private:
-    // Installs the translation in `file`; false when it cannot be read.
-    bool Install(const QString &file);
-    bool Install(const QLocale &locale, const QString &name, const QString &folder);
+    // Installs the translation in `file`, or Qt's `name` for the locale from `folder`; one
+    // that cannot be read is left out.
+    void Install(const QString &file);
+    void Install(const QLocale &locale, const QString &name, const QString &folder);
 
     QLocale previousLocale_;
     std::vector<std::unique_ptr<QTranslator>> translators_;
