@@ -1,6 +1,7 @@
 // The program entry: one running instance per user. A later start hands its scheme to the
 // running one and ends; the first starts the main window and opens its scheme exactly as a
 // hand-off would.
+#include "core/app/Settings.h"
 #include "gui/app/GuiHost.h"
 #include "gui/app/Localization.h"
 #include "gui/app/MainWindow.h"
@@ -33,7 +34,7 @@ QPixmap SplashPicture()
         QString::fromUtf8(velmora::kAppTitle));
     painter.setFont(QFont(QStringLiteral("Liberation Sans"), 10));
     painter.drawText(picture.rect().adjusted(0, 60, 0, -10), Qt::AlignCenter,
-        QStringLiteral("Расчет однолинейных схем электроснабжения"));
+        QCoreApplication::translate("Program", "Расчет однолинейных схем электроснабжения"));
     return picture;
 }
 
@@ -47,13 +48,16 @@ int main(int argc, char **argv)
     // The entry's message boxes and the splash window come before the main window.
     QApplication::setWindowIcon(velmora::ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
-    velmora::InstallRussianInterface(app);
+    // The language is the settings file's, read ahead of the rest: the menus are built in it.
+    const velmora::ProgramFiles files = velmora::ProgramFiles::ForThisProgram();
+    const velmora::Localization language(
+        velmora::SettingsLanguage(files.SettingsFile().toStdString()));
 
     QString path;
     if (argc > 1) {
         path = QString::fromLocal8Bit(argv[1]);
         if (!QFileInfo::exists(path)) {
-            ShowEntryError(QStringLiteral("Схема ") + path + QStringLiteral(" не найдена"));
+            ShowEntryError(QCoreApplication::translate("Program", "Схема %1 не найдена").arg(path));
             return 0;
         }
         // The main window makes the program's folder current before the scheme opens.
@@ -68,8 +72,10 @@ int main(int argc, char **argv)
         return 0;
     case velmora::SingleInstance::Start::Failed:
         if (!path.isEmpty())
-            ShowEntryError(velmora::MessageBoxText("Главная форма не найдена.\r\nСхему "
-                + path.toStdString() + " не удалось загрузить"));
+            ShowEntryError(velmora::MessageBoxText(QCoreApplication::translate(
+                "Program", "Главная форма не найдена.\r\nСхему %1 не удалось загрузить")
+                                                       .arg(path)
+                                                       .toStdString()));
         return 0;
     }
 
@@ -77,7 +83,7 @@ int main(int argc, char **argv)
     splash.show();
     QApplication::processEvents();
 
-    velmora::MainWindow form(velmora::ProgramFiles::ForThisProgram());
+    velmora::MainWindow form(files);
     QObject::connect(&instance, &velmora::SingleInstance::activationRequested, &form, [&form] {
         form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
         form.show();

@@ -78,6 +78,7 @@ const MenuRow kMenuRows[] = {
     {"EditorItem", "&Редактор...", "", "Изменяет настройки редактора схемы"},
     {"LibraryItem", "&Библиотека...", "", "Определяет файлы библиотеки примитивов"},
     {"AnalyzatorItem", "&Анализатор...", "", "Изменяет настройку средств анализа схемы"},
+    {"LanguageItem", "&Язык...", "", "Выбирает язык интерфейса программы"},
     {"ContentsItem", "&Содержание", "", "Показывает содержание справки"},
     {"ContextItem", "&Поиск темы...", "", "Ищет указанный раздел справки"},
     {"AboutItem", "&О программе", "", "Показывает сведения о программе и разработчике"},
@@ -137,7 +138,7 @@ TEST(MainMenu, EachMenuListsItsItemsInOrderWithTheirSeparators)
                 "ZoomOutItem", "ZoomFitItem", "ZoomSelectionItem", "-", "CascadeItem",
                 "VertTileItem", "HorzTileItem", "ArrangeIconsItem", "-", "RefreshItem",
                 "RefreshLabelsItem"}},
-        {"OptionsItem", {"EditorItem", "LibraryItem", "AnalyzatorItem"}},
+        {"OptionsItem", {"EditorItem", "LibraryItem", "AnalyzatorItem", "-", "LanguageItem"}},
         {"HelpItem", {"ContentsItem", "ContextItem", "-", "AboutItem"}},
     };
     for (const Case &c : cases) {

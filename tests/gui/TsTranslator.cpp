@@ -18,6 +18,29 @@ bool TsTranslator::LoadFolder(const QString &folder)
     return true;
 }
 
+namespace {
+
+// The text of a source or translation element: a character the file cannot hold as text (a
+// carriage return) stands there as <byte value="xd"/>.
+QString ElementText(QXmlStreamReader &xml)
+{
+    QString text;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::Characters) {
+            text += xml.text();
+        } else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("byte")) {
+            const QString value = xml.attributes().value(QLatin1String("value")).toString();
+            text += QChar(value.mid(1).toUShort(nullptr, 16));
+        } else if (token == QXmlStreamReader::EndElement && xml.name() != QLatin1String("byte")) {
+            break;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
 bool TsTranslator::LoadFile(const QString &path)
 {
     QFile file(path);
@@ -31,13 +54,13 @@ bool TsTranslator::LoadFile(const QString &path)
             continue;
         const auto name = xml.name();
         if (name == QLatin1String("name")) {
-            context = xml.readElementText();
+            context = ElementText(xml);
         } else if (name == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = ElementText(xml);
         } else if (name == QLatin1String("translation")) {
             const bool unfinished
                 = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            const QString text = xml.readElementText();
+            const QString text = ElementText(xml);
             if (!unfinished && !text.isEmpty())
                 texts_[{context, source}] = text;
         }

@@ -11,6 +11,7 @@
 #include "core/app/EditorOptions.h"
 #include "core/app/HelpTopic.h"
 #include "core/app/LibraryOptions.h"
+#include "core/app/Settings.h"
 #include "core/decorations/DecorationFactory.h"
 #include "core/decorations/FramePrim.h"
 #include "core/decorations/ImagePrim.h"
@@ -29,7 +30,9 @@
 #include "gui/app/AboutBox.h"
 #include "gui/app/EditorOptionsDialog.h"
 #include "gui/app/KindPalette.h"
+#include "gui/app/LanguageDialog.h"
 #include "gui/app/LibraryOptionsDialog.h"
+#include "gui/app/Localization.h"
 #include "gui/decorations/FrameDialog.h"
 #include "gui/decorations/ImageDialog.h"
 #include "gui/decorations/ParagraphDialog.h"
@@ -363,6 +366,8 @@ std::vector<DialogCase> DialogCases()
             [](WindowWalk &walk) { return std::make_unique<FindDialog>(walk.app.Form()); },
             "Масштаб, поиск и палитра", QStringLiteral("&Перейти")},
         {"AboutBox", [](WindowWalk &) { return std::make_unique<AboutBox>(); }, "Главное окно"},
+        {"LanguageDialog", [](WindowWalk &) { return std::make_unique<LanguageDialog>("ru"); },
+            "Главное окно"},
     };
 }
 
@@ -495,6 +500,33 @@ TEST_F(WindowWalk, NoTwoItemsOfAMenuShareAnAccessLetter)
     const QList<QMenu *> menus = form.findChildren<QMenu *>();
     ASSERT_GE(menus.size(), static_cast<qsizetype>(kMenuCount));
     for (const QMenu *menu : menus) {
+        SCOPED_TRACE(menu->title().toStdString());
+        const QStringList clashes = Clashes(MenuCaptions(*menu));
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
+    }
+}
+
+// The translated captions keep the rule: in English too no two controls of a dialog and no two
+// items of a menu share an access letter.
+TEST_F(WindowWalk, InEnglishNoTwoControlsOrMenuItemsShareAnAccessLetter)
+{
+    const Localization english(kEnglishLanguage);
+    for (const DialogCase &c : DialogCases()) {
+        SCOPED_TRACE(c.window);
+        const std::unique_ptr<QDialog> dialog = c.open(*this);
+        dialog->show();
+        const QStringList clashes = Clashes(WindowCaptions(*dialog));
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
+        dialog->hide();
+    }
+    MainWindowFixture englishApp;
+    MainWindow &form = englishApp.Form();
+    ASSERT_EQ(form.menuBar()->actions().first()->text(), "&File") << "the window is in English";
+    QStringList titles;
+    for (const QAction *menu : form.menuBar()->actions())
+        titles << menu->text();
+    EXPECT_TRUE(Clashes(titles).isEmpty()) << Clashes(titles).join('\n').toStdString();
+    for (const QMenu *menu : form.findChildren<QMenu *>()) {
         SCOPED_TRACE(menu->title().toStdString());
         const QStringList clashes = Clashes(MenuCaptions(*menu));
         EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();

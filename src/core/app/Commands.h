@@ -68,6 +68,7 @@ enum class Command
     EditorOptions,
     LibraryOptions,
     AnalyserOptions,
+    Language,
     HelpContents,
     HelpSearch,
     About,
@@ -91,6 +92,9 @@ enum class EnableRule
     // Nothing is selected in an open scheme and the program's clipboard holds a group.
     Paste,
 };
+
+// The captions and hints of the tables are marked for translation in the context "Commands"
+// and shown through Tr with it; object names and shortcuts are never translated.
 
 // One menu: its object name, its caption with the accelerator, the hint the status bar shows
 // while it is highlighted and the help topic F1 opens there.

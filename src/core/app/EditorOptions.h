@@ -2,6 +2,8 @@
 
 #include "core/app/Settings.h"
 
+#include "core/host/Translation.h"
+
 #include <array>
 
 namespace velmora {
@@ -48,8 +50,12 @@ inline constexpr TOptionRange kGridStepRange {1, 255};
 // Minutes between recovery copies, 0 for none: at most every two hours.
 inline constexpr TOptionRange kAutosaveMinutesRange {0, 120};
 
-// The colour depths of a saved picture, by the "PictureColorDepth" code 0 to 7.
-inline constexpr std::array<const char *, 8> kColorDepthNames {"(цвета экрана)", "1 бит (2 цвета)",
-    "4 бита (16 цветов)", "8 бит (256 цветов)", "15 бит", "16 бит", "24 бит", "32 бит"};
+// The colour depths of a saved picture, by the "PictureColorDepth" code 0 to 7; shown through
+// Tr("ColorDepth", name).
+inline constexpr std::array<const char *, 8> kColorDepthNames {
+    TrNoop("ColorDepth", "(цвета экрана)"), TrNoop("ColorDepth", "1 бит (2 цвета)"),
+    TrNoop("ColorDepth", "4 бита (16 цветов)"), TrNoop("ColorDepth", "8 бит (256 цветов)"),
+    TrNoop("ColorDepth", "15 бит"), TrNoop("ColorDepth", "16 бит"), TrNoop("ColorDepth", "24 бит"),
+    TrNoop("ColorDepth", "32 бит")};
 
 } // namespace velmora

@@ -11,7 +11,7 @@ using H = HelpTopic;
 
 // Each dialog opens the page that tells about what it edits. The menu commands have their
 // topics in the command table.
-constexpr std::array<WindowHelp, 30> kWindowTopics {{
+constexpr std::array<WindowHelp, 31> kWindowTopics {{
     {"EditorOptionsDialog", H::EditorOptions},
     {"LibraryOptionsDialog", H::Library},
     {"AnalyserOptionsDialog", H::AnalyserOptions},
@@ -42,6 +42,7 @@ constexpr std::array<WindowHelp, 30> kWindowTopics {{
     {"SchemeWindow", H::SchemeWindow},
     {"KindPalette", H::Navigation},
     {"AboutBox", H::MainWindow},
+    {"LanguageDialog", H::MainWindow},
 }};
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/app/LibraryOptions.h"
 
+#include "core/host/Translation.h"
+
 namespace velmora {
 
 namespace {
@@ -46,9 +48,9 @@ bool GivesALibrary(const std::string &path, const std::string &baseFile, std::st
     const bool read = trial.Load(host);
     if (read && !trial.Kinds().empty())
         return true;
-    reason = !read ? host.Reasons() : "в ней не определено ни одного вида";
+    reason = !read ? host.Reasons() : Tr("LibraryOptions", "в ней не определено ни одного вида");
     if (reason.empty())
-        reason = "файл не прочитан";
+        reason = Tr("LibraryOptions", "файл не прочитан");
     return false;
 }
 
@@ -68,11 +70,13 @@ bool TLibraryOptions::Apply(TLibrary &library, TSettings &settings, UiHost &host
         // would come up without its primitives.
         std::string reason;
         if (!GivesALibrary(path, baseFile, reason)) {
-            host.Error("Библиотека не перечитана:\r\n" + reason
-                    + "\r\n\r\nОстается загруженная библиотека " + library.Path()
-                    + library.BaseFile()
-                    + " (определено видов: " + std::to_string(library.Kinds().size()) + ").",
-                MsgButtons::Ok, "Библиотека");
+            host.Error(TrFormat("LibraryOptions",
+                           TrNoop("LibraryOptions",
+                               "Библиотека не перечитана:\r\n%1\r\n\r\nОстается загруженная "
+                               "библиотека %2 (определено видов: %3)."),
+                           {reason, library.Path() + library.BaseFile(),
+                               std::to_string(library.Kinds().size())}),
+                MsgButtons::Ok, Tr("LibraryOptions", "Библиотека"));
             return false;
         }
         library.Reset(host);

@@ -1,5 +1,7 @@
 #include "core/app/PageLayout.h"
 
+#include "core/host/Translation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -229,8 +231,9 @@ std::int64_t PageCount(const std::vector<PageRun> &runs)
 
 std::string TooManyPagesMessage(std::int64_t count)
 {
-    return "Слишком много страниц для печати: " + std::to_string(count) + " (не более "
-        + std::to_string(kMaxPrintPages) + ")";
+    return TrFormat("PageLayout",
+        TrNoop("PageLayout", "Слишком много страниц для печати: %1 (не более %2)"),
+        {std::to_string(count), std::to_string(kMaxPrintPages)});
 }
 
 } // namespace velmora

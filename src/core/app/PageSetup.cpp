@@ -1,5 +1,7 @@
 #include "core/app/PageSetup.h"
 
+#include "core/host/Translation.h"
+
 #include "core/text/NumberText.h"
 #include "core/text/Strings.h"
 
@@ -12,8 +14,11 @@ namespace velmora {
 
 const std::array<const char *, 8> &PrintColorDepthNames()
 {
-    static const std::array<const char *, 8> names = {"(цвета экрана)", "1 бит (2 цвета)",
-        "4 бита (16 цветов)", "8 бит (256 цветов)", "15 бит", "16 бит", "24 бит", "32 бит"};
+    static const std::array<const char *, 8> names
+        = {TrNoop("ColorDepth", "(цвета экрана)"), TrNoop("ColorDepth", "1 бит (2 цвета)"),
+            TrNoop("ColorDepth", "4 бита (16 цветов)"), TrNoop("ColorDepth", "8 бит (256 цветов)"),
+            TrNoop("ColorDepth", "15 бит"), TrNoop("ColorDepth", "16 бит"),
+            TrNoop("ColorDepth", "24 бит"), TrNoop("ColorDepth", "32 бит")};
     return names;
 }
 
@@ -52,7 +57,7 @@ std::string TPageSetup::FittedScaleText() const
     std::snprintf(text, sizeof text, "%.*f", decimals, *scale);
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '.', ',');
-    return "Масштаб: " + shown + " %";
+    return TrFormat("PageSetup", TrNoop("PageSetup", "Масштаб: %1 %"), {shown});
 }
 
 void TPageSetup::SetPrintableSize(PixelSize sizeMm)
@@ -155,7 +160,8 @@ std::string TPageSetup::PrintableSizeText() const
 {
     const std::int64_t width = std::int64_t {printableMm_.width} - margins_.left - margins_.right;
     const std::int64_t height = std::int64_t {printableMm_.height} - margins_.top - margins_.bottom;
-    return "Область печати: " + std::to_string(width) + " x " + std::to_string(height) + " мм";
+    return TrFormat("PageSetup", TrNoop("PageSetup", "Область печати: %1 x %2 мм"),
+        {std::to_string(width), std::to_string(height)});
 }
 
 void TPageSetup::ApplyTo(TSettings &settings) const

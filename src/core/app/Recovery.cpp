@@ -1,5 +1,7 @@
 #include "core/app/Recovery.h"
 
+#include "core/host/Translation.h"
+
 #include "core/document/FieldRefresh.h"
 #include "core/document/SchemeFile.h"
 #include "core/text/Paths.h"
@@ -123,12 +125,12 @@ std::vector<RecoveryCopy> RecoveryFolder::Left() const
 
 std::string RecoveryQuestion(const RecoveryCopy &copy)
 {
-    return "Схема " + copy.schemePath
-        + " не была сохранена: программа завершилась, не закрыв ее.\r\nКопия схемы записана "
-        + LocalTimeText(copy.written)
-        + ".\r\n\r\nОткрыть копию как измененную схему?\r\n(Нет - удалить копию, Отмена - спросить "
-          "при "
-          "следующем запуске)";
+    return TrFormat("Recovery",
+        TrNoop("Recovery",
+            "Схема %1 не была сохранена: программа завершилась, не закрыв ее.\r\nКопия схемы "
+            "записана %2.\r\n\r\nОткрыть копию как измененную схему?\r\n(Нет - удалить копию, "
+            "Отмена - спросить при следующем запуске)"),
+        {copy.schemePath, LocalTimeText(copy.written)});
 }
 
 bool ReadRecoveryCopy(TSchemeDocument &document, const RecoveryCopy &copy)

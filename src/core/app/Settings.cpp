@@ -1,6 +1,7 @@
 #include "core/app/Settings.h"
 
 #include "core/host/FontText.h"
+#include "core/host/Translation.h"
 
 #include "core/text/Cp1251.h"
 #include "core/text/NumberText.h"
@@ -33,7 +34,7 @@ struct SettingKey
 };
 
 // The file order: existing settings files and the users' own copies rely on these names.
-const std::array<SettingKey, 54> kSettingKeys {{
+const std::array<SettingKey, 55> kSettingKeys {{
     {"ToolsPanel", &TSettings::toolsPanel},
     {"StatusPanel", &TSettings::statusPanel},
     {"PictureColorDepth", &TSettings::pictureColorDepth},
@@ -89,6 +90,7 @@ const std::array<SettingKey, 54> kSettingKeys {{
     {"FitSheets.Across", &TSettings::fitSheetsAcross},
     {"FitSheets.Down", &TSettings::fitSheetsDown},
     {"ChosenAnalysis", &TSettings::chosenAnalysis},
+    {"Language", &TSettings::language},
 }};
 
 constexpr int kMinWorkFiles = 1;
@@ -164,14 +166,24 @@ bool StoreValue(TSettings &s, const SettingField &field, const std::string &valu
 std::string BadValueText(
     const std::string &path, size_t lineNumber, const std::string &line, const std::string &key)
 {
-    return "Ошибка чтения файла настроек " + path + "\r\nстрока " + std::to_string(lineNumber)
-        + ": " + line + "\r\nНеверное целое значение ключа " + key;
+    return TrFormat("Settings",
+        TrNoop("Settings",
+            "Ошибка чтения файла настроек %1\r\nстрока %2: %3\r\nНеверное целое значение ключа %4"),
+        {path, std::to_string(lineNumber), line, key});
 }
 
 // What the rest of the program relies on, whatever the file said: the library folder ends in
-// a separator and the recent-files list keeps 1 to 5 entries.
+// a separator, the recent-files list keeps 1 to 5 entries and the language is one the program
+// speaks.
+std::string KnownLanguage(const std::string &language)
+{
+    return ToUpper(language) == "EN" ? std::string(kEnglishLanguage)
+                                     : std::string(kRussianLanguage);
+}
+
 void Normalize(TSettings &s)
 {
+    s.language = KnownLanguage(s.language);
     s.libraryPath = EnsureTrailingSeparator(s.libraryPath);
     s.workFilesMaxCount = std::clamp(s.workFilesMaxCount, kMinWorkFiles, kMaxWorkFiles);
 }
@@ -331,6 +343,19 @@ std::vector<std::string> SettingsLines(const TSettings &settings)
             std::string(k.key) + std::string(kEscapedSuffix) + "=" + EscapedPath(value));
     }
     return lines;
+}
+
+std::string SettingsLanguage(const std::string &path)
+{
+    std::string language(kRussianLanguage);
+    if (const auto lines = ReadTextLines(path, kSettingsFileLimit)) {
+        // As the full reading does: the last of repeated keys wins.
+        const std::string prefix = "Language=";
+        for (const std::string &line : *lines)
+            if (line.starts_with(prefix))
+                language = line.substr(prefix.size());
+    }
+    return KnownLanguage(language);
 }
 
 bool SaveSettings(const std::string &path, const TSettings &settings)

@@ -69,8 +69,15 @@ struct TSettings : EditingOptions, AnalysisOptions
     std::string libraryPath = "LIBRARY/";
     std::string libraryBaseFile = "LIBRARY.INI";
 
+    // The interface's language, taken at the next start: kRussianLanguage or kEnglishLanguage
+    // (whatever else a file says reads as Russian, the language the program is written in).
+    std::string language = "ru";
+
     friend bool operator==(const TSettings &, const TSettings &) = default;
 };
+
+inline constexpr std::string_view kRussianLanguage = "ru";
+inline constexpr std::string_view kEnglishLanguage = "en";
 
 // The defaults of a program installed in programFolder: the library is the folder "LIBRARY"
 // beside the program.
@@ -98,6 +105,11 @@ void ApplySettingsLines(const std::vector<std::string> &lines, const std::string
 // the plain line while the plain line is still its spelling, so that every file written
 // before reads as it did.
 std::vector<std::string> SettingsLines(const TSettings &settings);
+
+// The language the settings file at `path` chooses, read before anything else of the program
+// starts (the menus are built in it): kRussianLanguage for a missing file or key. Reports
+// nothing; the full reading reports what else is wrong with the file.
+std::string SettingsLanguage(const std::string &path);
 
 // Writes the settings file so that a failure leaves the previous file as it was; returns false
 // on failure (which the caller does not report: the changes of this run are lost).

@@ -1,5 +1,6 @@
 #include "gui/app/EditorOptionsDialog.h"
 
+#include "core/host/Translation.h"
 #include "core/host/UiHost.h"
 #include "core/text/TypedText.h"
 #include "gui/widgets/ColourChoice.h"
@@ -32,18 +33,18 @@ QSpinBox *NumberBox(const char *name, TOptionRange range, int value, QWidget *pa
     return box;
 }
 
-QCheckBox *CheckBox(const char *name, const char *caption, bool checked, QWidget *parent)
+QCheckBox *CheckBox(const char *name, const QString &caption, bool checked, QWidget *parent)
 {
-    auto *box = new QCheckBox(QString::fromUtf8(caption), parent);
+    auto *box = new QCheckBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setChecked(checked);
     return box;
 }
 
 // A label with an accelerator that gives the keyboard to its box.
-QLabel *BuddyLabel(const char *caption, QWidget *buddy, QWidget *parent)
+QLabel *BuddyLabel(const QString &caption, QWidget *buddy, QWidget *parent)
 {
-    auto *label = new QLabel(QString::fromUtf8(caption), parent);
+    auto *label = new QLabel(caption, parent);
     label->setBuddy(buddy);
     return label;
 }
@@ -63,42 +64,42 @@ EditorOptionsDialog::EditorOptionsDialog(const TEditorOptions &options, UiHost &
     : QDialog(parent), options_(options), ui_(&ui)
 {
     setObjectName("EditorDlg");
-    setWindowTitle(QStringLiteral("Редактор"));
+    setWindowTitle(tr("Редактор"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 
-    auto *wireGroup = new QGroupBox(QStringLiteral("Соединитель"), this);
+    auto *wireGroup = new QGroupBox(tr("Соединитель"), this);
     wireGroup->setObjectName("WireGroup");
     wireWidth_ = NumberBox("WireWidthSpinEdit", kWidthRange, options.wireWidth, wireGroup);
     auto *wireLayout = new QFormLayout(wireGroup);
-    wireLayout->addRow(BuddyLabel("&Толщина линии", wireWidth_, wireGroup), wireWidth_);
+    wireLayout->addRow(BuddyLabel(tr("&Толщина линии"), wireWidth_, wireGroup), wireWidth_);
 
-    auto *scaleBox = new QGroupBox(QStringLiteral("Сетка"), this);
+    auto *scaleBox = new QGroupBox(tr("Сетка"), this);
     scaleBox->setObjectName("ScaleBox");
     oxScale_ = NumberBox("OxScaleSpinEdit", kGridStepRange, options.gridStepX, scaleBox);
     oyScale_ = NumberBox("OyScaleSpinEdit", kGridStepRange, options.gridStepY, scaleBox);
-    showScale_ = CheckBox("ShowScaleBox", "Пока&зывать", options.showScale, scaleBox);
+    showScale_ = CheckBox("ShowScaleBox", tr("Пока&зывать"), options.showScale, scaleBox);
     auto *scaleLayout = new QFormLayout(scaleBox);
     scaleLayout->addRow(BuddyLabel("O&x", oxScale_, scaleBox), oxScale_);
     scaleLayout->addRow(BuddyLabel("O&y", oyScale_, scaleBox), oyScale_);
     scaleLayout->addRow(showScale_);
 
-    auto *elemGroup = new QGroupBox(QStringLiteral("Элемент"), this);
+    auto *elemGroup = new QGroupBox(tr("Элемент"), this);
     elemGroup->setObjectName("ElemGroup");
     elemWidth_ = NumberBox("ElemWidthSpinEdit", kWidthRange, options.elemWidth, elemGroup);
-    moveWithWire_
-        = CheckBox("MoveWithWireBox", "Таскать &с соединителями", options.moveWithWire, elemGroup);
-    delWithWire_
-        = CheckBox("DelWithWireBox", "&Удалять с соединителями", options.delWithWire, elemGroup);
+    moveWithWire_ = CheckBox(
+        "MoveWithWireBox", tr("Таскать &с соединителями"), options.moveWithWire, elemGroup);
+    delWithWire_ = CheckBox(
+        "DelWithWireBox", tr("&Удалять с соединителями"), options.delWithWire, elemGroup);
     auto *elemLayout = new QFormLayout(elemGroup);
-    elemLayout->addRow(BuddyLabel("Толщина &линии", elemWidth_, elemGroup), elemWidth_);
+    elemLayout->addRow(BuddyLabel(tr("Толщина &линии"), elemWidth_, elemGroup), elemWidth_);
     elemLayout->addRow(moveWithWire_);
     elemLayout->addRow(delWithWire_);
 
-    auto *fontGroup = new QGroupBox(QStringLiteral("Шрифты"), this);
-    auto *markFontButton = new QPushButton(QStringLiteral("&Метки..."), fontGroup);
+    auto *fontGroup = new QGroupBox(tr("Шрифты"), this);
+    auto *markFontButton = new QPushButton(tr("&Метки..."), fontGroup);
     markFontButton->setObjectName("MarkFontButton");
     markFontButton->setAutoDefault(false);
-    auto *inscrFontButton = new QPushButton(QStringLiteral("&Надписи..."), fontGroup);
+    auto *inscrFontButton = new QPushButton(tr("&Надписи..."), fontGroup);
     inscrFontButton->setObjectName("InscrFontButton");
     inscrFontButton->setAutoDefault(false);
     markFontLabel_ = new QLabel(fontGroup);
@@ -121,15 +122,15 @@ EditorOptionsDialog::EditorOptionsDialog(const TEditorOptions &options, UiHost &
         [this] { FontButtonClick(options_.inscriptionFont); });
 
     showPageGrid_
-        = CheckBox("ShowPageGridBox", "Показать &разбивку страниц", options.showPageGrid, this);
+        = CheckBox("ShowPageGridBox", tr("Показать &разбивку страниц"), options.showPageGrid, this);
     historyCount_
         = NumberBox("HistoryCountSpinEdit", kHistoryCountRange, options.historyCount, this);
     autosaveMinutes_
         = NumberBox("AutosaveSpinEdit", kAutosaveMinutesRange, options.autosaveMinutes, this);
-    autosaveMinutes_->setSuffix(QStringLiteral(" мин"));
-    autosaveMinutes_->setSpecialValueText(QStringLiteral("нет"));
+    autosaveMinutes_->setSuffix(tr(" мин"));
+    autosaveMinutes_->setSpecialValueText(tr("нет"));
     autosaveMinutes_->setToolTip(
-        QStringLiteral("Как часто измененные схемы копируются для восстановления после сбоя"));
+        tr("Как часто измененные схемы копируются для восстановления после сбоя"));
     kzPointColor_ = ColorSwatch("KZPointColorPanel", this);
     backColor_ = ColorSwatch("BackColorPanel", this);
     connect(kzPointColor_, &QPushButton::clicked, this,
@@ -139,17 +140,17 @@ EditorOptionsDialog::EditorOptionsDialog(const TEditorOptions &options, UiHost &
     colorDepth_ = new QComboBox(this);
     colorDepth_->setObjectName("ColorDepthComboBox");
     for (const char *name : kColorDepthNames)
-        colorDepth_->addItem(QString::fromUtf8(name));
+        colorDepth_->addItem(QString::fromStdString(Tr("ColorDepth", name)));
     colorDepth_->setCurrentIndex(options.pictureColorDepth);
 
     auto *general = new QFormLayout;
     general->addRow(showPageGrid_);
-    general->addRow(BuddyLabel("&История команд", historyCount_, this), historyCount_);
-    general->addRow(BuddyLabel("&Автосохранение", autosaveMinutes_, this), autosaveMinutes_);
-    general->addRow(new QLabel(QStringLiteral("Цвет точек КЗ"), this), kzPointColor_);
-    general->addRow(new QLabel(QStringLiteral("Цвет фона"), this), backColor_);
+    general->addRow(BuddyLabel(tr("&История команд"), historyCount_, this), historyCount_);
+    general->addRow(BuddyLabel(tr("&Автосохранение"), autosaveMinutes_, this), autosaveMinutes_);
+    general->addRow(new QLabel(tr("Цвет точек КЗ"), this), kzPointColor_);
+    general->addRow(new QLabel(tr("Цвет фона"), this), backColor_);
     general->addRow(
-        BuddyLabel("&Глубина цвета сохраняемого рисунка", colorDepth_, this), colorDepth_);
+        BuddyLabel(tr("&Глубина цвета сохраняемого рисунка"), colorDepth_, this), colorDepth_);
 
     auto *grid = new QGridLayout;
     grid->addWidget(wireGroup, 0, 0);

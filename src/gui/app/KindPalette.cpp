@@ -20,7 +20,7 @@ constexpr int kColumns = 4;
 } // namespace
 
 KindPalette::KindPalette(QWidget *parent)
-    : QDockWidget(QStringLiteral("Палитра"), parent), pages_(new QToolBox(this)),
+    : QDockWidget(tr("Палитра"), parent), pages_(new QToolBox(this)),
       buttons_(new QButtonGroup(this))
 {
     setObjectName("KindPalette");

@@ -20,7 +20,7 @@ LibraryOptionsDialog::LibraryOptionsDialog(const TLibraryOptions &options, QWidg
     : QDialog(parent)
 {
     setObjectName("LibraryDlg");
-    setWindowTitle(QStringLiteral("Библиотека"));
+    setWindowTitle(tr("Библиотека"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 
     libraryPath_ = new QLineEdit(QString::fromStdString(options.path), this);
@@ -28,18 +28,18 @@ LibraryOptionsDialog::LibraryOptionsDialog(const TLibraryOptions &options, QWidg
     libraryPath_->setMinimumWidth(360);
     baseFile_ = new QLineEdit(QString::fromStdString(options.baseFile), this);
     baseFile_->setObjectName("LibraryBaseFileEdit");
-    auto *choose = new QPushButton(QStringLiteral("Выбрать..."), this);
+    auto *choose = new QPushButton(tr("Выбрать..."), this);
     choose->setObjectName("BaseFileButton");
     choose->setAutoDefault(false);
     connect(choose, &QPushButton::clicked, this, &LibraryOptionsDialog::BaseFileButtonClick);
-    reread_ = new QCheckBox(QStringLiteral("П&еречитать"), this);
+    reread_ = new QCheckBox(tr("П&еречитать"), this);
     reread_->setObjectName("RereadLibBox");
     reread_->setChecked(options.reread);
     reread_->setEnabled(options.rereadEnabled);
 
-    auto *pathLabel = new QLabel(QStringLiteral("П&уть к шаблонам и ББФ"), this);
+    auto *pathLabel = new QLabel(tr("П&уть к шаблонам и ББФ"), this);
     pathLabel->setBuddy(libraryPath_);
-    auto *baseLabel = new QLabel(QStringLiteral("&Базовый библиотечный файл"), this);
+    auto *baseLabel = new QLabel(tr("&Базовый библиотечный файл"), this);
     baseLabel->setBuddy(baseFile_);
 
     auto *grid = new QGridLayout;
@@ -57,11 +57,11 @@ LibraryOptionsDialog::LibraryOptionsDialog(const TLibraryOptions &options, QWidg
 
 void LibraryOptionsDialog::BaseFileButtonClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Базовый библиотечный файл"));
+    QFileDialog dialog(this, tr("Базовый библиотечный файл"));
     dialog.setObjectName("OpenDialog");
     dialog.setFileMode(QFileDialog::ExistingFile);
     // "*" rather than "*.*": here a file name need not contain a dot.
-    dialog.setNameFilters({QStringLiteral("ББФ (*.ini)"), QStringLiteral("ББФ (*)")});
+    dialog.setNameFilters({tr("ББФ (*.ini)"), tr("ББФ (*)")});
     dialog.setDirectory(libraryPath_->text());
     dialog.selectFile(baseFile_->text());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

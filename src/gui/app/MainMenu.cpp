@@ -1,5 +1,7 @@
 #include "gui/app/MainMenu.h"
 
+#include "core/host/Translation.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,21 +12,31 @@
 
 namespace velmora {
 
+namespace {
+
+// A caption or hint of the command table in the interface's language.
+QString Shown(const char *text)
+{
+    return QString::fromStdString(Tr("Commands", text));
+}
+
+} // namespace
+
 MainMenu::MainMenu(QMenuBar &bar, QWidget &owner)
 {
     for (const MenuInfo &info : Menus()) {
-        QMenu *menu = bar.addMenu(QString::fromUtf8(info.caption));
+        QMenu *menu = bar.addMenu(Shown(info.caption));
         menu->setObjectName(QString::fromUtf8(info.objectName));
-        menu->menuAction()->setStatusTip(QString::fromUtf8(info.hint));
+        menu->menuAction()->setStatusTip(Shown(info.hint));
         menus_[static_cast<std::size_t>(info.id)] = menu;
     }
     // A submenu stands where its first command would; its commands go into it.
     std::array<QMenu *, kCommandCount> homes {};
     for (const SubmenuInfo &info : Submenus()) {
-        QMenu *submenu = new QMenu(QString::fromUtf8(info.caption), MenuOf(info.menu));
+        QMenu *submenu = new QMenu(Shown(info.caption), MenuOf(info.menu));
         submenu->setObjectName(QString::fromUtf8(info.objectName));
         submenu->menuAction()->setObjectName(QString::fromUtf8(info.objectName));
-        submenu->menuAction()->setStatusTip(QString::fromUtf8(info.hint));
+        submenu->menuAction()->setStatusTip(Shown(info.hint));
         for (const Command command : info.commands)
             homes[static_cast<std::size_t>(command)] = submenu;
     }
@@ -36,9 +48,9 @@ MainMenu::MainMenu(QMenuBar &bar, QWidget &owner)
             MenuOf(info.menu)->addMenu(menu);
         if (info.separatorBefore)
             menu->addSeparator();
-        auto *action = new QAction(QString::fromUtf8(info.caption), &owner);
+        auto *action = new QAction(Shown(info.caption), &owner);
         action->setObjectName(QString::fromUtf8(info.objectName));
-        action->setStatusTip(QString::fromUtf8(info.hint));
+        action->setStatusTip(Shown(info.hint));
         action->setCheckable(info.toggle);
         if (*info.shortcut)
             action->setShortcut(QKeySequence(QString::fromUtf8(info.shortcut)));

@@ -42,18 +42,20 @@ namespace {
 
 QString SchemeFilter()
 {
-    return QStringLiteral("Схемы (*.%1)").arg(QString::fromUtf8(kSchemeExtension));
+    return QCoreApplication::translate("MainWindow", "Схемы (*.%1)")
+        .arg(QString::fromUtf8(kSchemeExtension));
 }
 
 QString PictureFilter()
 {
-    return QStringLiteral("Рисунки (*.bmp)");
+    return QCoreApplication::translate("MainWindow", "Рисунки (*.bmp)");
 }
 
 QString DrawingFilter(DrawingFormat format)
 {
-    return format == DrawingFormat::Dxf ? QStringLiteral("Чертежи DXF (*.dxf)")
-                                        : QStringLiteral("Рисунки SVG (*.svg)");
+    return format == DrawingFormat::Dxf
+        ? QCoreApplication::translate("MainWindow", "Чертежи DXF (*.dxf)")
+        : QCoreApplication::translate("MainWindow", "Рисунки SVG (*.svg)");
 }
 
 } // namespace
@@ -100,12 +102,12 @@ MainWindow::~MainWindow()
 
 void MainWindow::CreateComponents()
 {
-    commandBar_ = addToolBar(QStringLiteral("Команды"));
+    commandBar_ = addToolBar(tr("Команды"));
     commandBar_->setObjectName("CommandBar");
     commandBar_->setMovable(false);
     commandBar_->setFloatable(false);
     commandBar_->toggleViewAction()->setVisible(false);
-    toolsPanel_ = addToolBar(QStringLiteral("Панель инструментов"));
+    toolsPanel_ = addToolBar(tr("Панель инструментов"));
     toolsPanel_->setObjectName("ToolsPanel");
     toolsPanel_->setMovable(false);
     toolsPanel_->setFloatable(false);
@@ -117,15 +119,15 @@ void MainWindow::CreateComponents()
     groupBox_->setMinimumWidth(137);
     // As wide as the longest name: "Автоматический выключатель" is read whole.
     groupBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    groupBox_->setToolTip(QStringLiteral("Группа примитивов"));
-    groupBox_->setStatusTip(QStringLiteral("Выбор группы примитивов"));
+    groupBox_->setToolTip(tr("Группа примитивов"));
+    groupBox_->setStatusTip(tr("Выбор группы примитивов"));
     toolsPanel_->addWidget(groupBox_);
     elemBox_ = new QComboBox(toolsPanel_);
     elemBox_->setObjectName("ElemComboBox");
     elemBox_->setMinimumWidth(217);
     elemBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    elemBox_->setToolTip(QStringLiteral("Вид примитива"));
-    elemBox_->setStatusTip(QStringLiteral("Выбор вида примитива"));
+    elemBox_->setToolTip(tr("Вид примитива"));
+    elemBox_->setStatusTip(tr("Выбор вида примитива"));
     toolsPanel_->addWidget(elemBox_);
     connect(groupBox_, &QComboBox::currentIndexChanged, this, &MainWindow::GroupComboBoxChange);
     // A choice made in the tool panel is for the next click in the scheme: the keyboard goes
@@ -249,6 +251,7 @@ void MainWindow::ConnectCommands()
     });
     OnCommand(Command::EditorOptions, [this] { EditEditorOptions(); });
     OnCommand(Command::LibraryOptions, [this] { EditLibraryOptions(); });
+    OnCommand(Command::Language, [this] { ChooseLanguage(); });
     OnCommand(Command::HelpContents, [] { ShowHelpContents(); });
     OnCommand(Command::HelpSearch, [] { ShowHelpSearch(); });
     OnCommand(Command::About, [this] { ShowAbout(); });
@@ -451,8 +454,10 @@ SchemeWindow *MainWindow::OpenScheme(const QString &path)
     // the message says why.
     const std::string reason = child->LoadFailure();
     child->close();
-    host_->Error("Не могу открыть схему " + path.toStdString() + ":\r\n" + reason, MsgButtons::Ok,
-        "Открытие схемы");
+    host_->Error(tr("Не могу открыть схему %1:\r\n%2")
+                     .arg(path, QString::fromStdString(reason))
+                     .toStdString(),
+        MsgButtons::Ok, tr("Открытие схемы").toStdString());
     return nullptr;
 }
 
@@ -464,8 +469,8 @@ void MainWindow::OpenHandedOver(const QString &path)
     // read from whatever folder this one happens to be in.
     if (QFileInfo(path).isRelative()) {
         host_->Error(
-            "Схема " + path.toStdString() + " передана без полного пути к файлу и не открыта",
-            MsgButtons::Ok, "Открытие схемы");
+            tr("Схема %1 передана без полного пути к файлу и не открыта").arg(path).toStdString(),
+            MsgButtons::Ok, tr("Открытие схемы").toStdString());
         return;
     }
     if (SchemeWindow *open = WindowOfFile(path)) {
@@ -478,7 +483,7 @@ void MainWindow::OpenHandedOver(const QString &path)
 
 void MainWindow::AskAndOpenScheme()
 {
-    QFileDialog dialog(this, QStringLiteral("Открыть"));
+    QFileDialog dialog(this, tr("Открыть"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setNameFilter(SchemeFilter());
     dialog.setDefaultSuffix(QString::fromUtf8(kSchemeExtension));
@@ -508,7 +513,7 @@ void MainWindow::SaveActiveSchemeAs()
     SchemeWindow *child = ActiveChild();
     if (!child)
         return;
-    QFileDialog dialog(this, QStringLiteral("Сохранить как"));
+    QFileDialog dialog(this, tr("Сохранить как"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({SchemeFilter(), PictureFilter()});
     // The default extension follows the chosen file type.
@@ -532,9 +537,10 @@ void MainWindow::SaveActiveSchemeAs()
     } else if (SchemeWindow *other = WindowOfFile(dialog.selectedFiles().first());
                other && other != child) {
         // Two windows on one file would save over each other's changes.
-        host_->Message(MsgKind::Error, "Сохранение",
-            "Файл " + dialog.selectedFiles().first().toStdString()
-                + " открыт в другом окне.\r\nЗакройте его или выберите другое имя.",
+        host_->Message(MsgKind::Error, tr("Сохранение").toStdString(),
+            tr("Файл %1 открыт в другом окне.\r\nЗакройте его или выберите другое имя.")
+                .arg(dialog.selectedFiles().first())
+                .toStdString(),
             MsgButtons::Ok);
     } else {
         child->SaveFile(dialog.selectedFiles().first());
@@ -546,9 +552,8 @@ void MainWindow::ExportActiveScheme(DrawingFormat format)
     SchemeWindow *child = ActiveChild();
     if (!child)
         return;
-    QFileDialog dialog(this,
-        format == DrawingFormat::Dxf ? QStringLiteral("Экспорт в DXF")
-                                     : QStringLiteral("Экспорт в SVG"));
+    QFileDialog dialog(
+        this, format == DrawingFormat::Dxf ? tr("Экспорт в DXF") : tr("Экспорт в SVG"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(DrawingFilter(format));
     dialog.setDefaultSuffix(
@@ -667,8 +672,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     settings.statusPanel = Action(Command::StatusBar)->isChecked();
     settings.formMaximized = isMaximized();
     if (FileError error; !program_->SaveFiles(&error))
-        host_->Error("Не удалось записать список последних файлов "
-            + program_->Files().RecentFilesFile().toStdString() + "\r\n" + error.reason);
+        host_->Error(
+            tr("Не удалось записать список последних файлов %1\r\n%2")
+                .arg(program_->Files().RecentFilesFile(), QString::fromStdString(error.reason))
+                .toStdString());
     event->accept();
 }
 

@@ -93,6 +93,8 @@ public:
     // The option dialogs of the "&Опции" menu.
     void EditEditorOptions();
     void EditLibraryOptions();
+    // The interface's language, stored in the settings for the next start.
+    void ChooseLanguage();
 
 protected:
     bool event(QEvent *event) override;

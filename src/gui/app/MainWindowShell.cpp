@@ -1,6 +1,5 @@
 // The main window's shell commands: the recent-files list at the end of "&Файл", the window
-// list of "&Вид", the folders the file dialogs start in, and the two option dialogs of
-// "&Опции".
+// list of "&Вид", the folders the file dialogs start in, and the option dialogs of "&Опции".
 #include "gui/app/MainWindow.h"
 
 #include "core/app/DocumentSettings.h"
@@ -8,6 +7,7 @@
 #include "core/app/LibraryOptions.h"
 #include "core/app/Recovery.h"
 #include "gui/app/EditorOptionsDialog.h"
+#include "gui/app/LanguageDialog.h"
 #include "gui/app/LibraryOptionsDialog.h"
 #include "gui/app/StatusPanel.h"
 #include "gui/editor/SchemeWindow.h"
@@ -83,10 +83,12 @@ void MainWindow::OpenRecentScheme(int index)
     recentFiles.Delete(index);
     UpdateWorkFilesMenu();
     child->close();
-    const MsgAnswer answer = host_->Message(MsgKind::Error, "Открытие старого файла",
-        "Не могу открыть " + path
-            + ".\r\nВозможно файл перемещен. Хотите его найти самостоятельно?",
-        MsgButtons::YesNoCancel);
+    const MsgAnswer answer
+        = host_->Message(MsgKind::Error, tr("Открытие старого файла").toStdString(),
+            tr("Не могу открыть %1.\r\nВозможно файл перемещен. Хотите его найти самостоятельно?")
+                .arg(QString::fromStdString(path))
+                .toStdString(),
+            MsgButtons::YesNoCancel);
     if (answer == MsgAnswer::Yes)
         AskAndOpenScheme();
 }
@@ -144,7 +146,7 @@ void MainWindow::EditEditorOptions()
     EditorOptionsDialog dialog(TEditorOptions::From(settings), *host_, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    host_->ShowStatus("Применение настроек редактора...");
+    host_->ShowStatus(tr("Применение настроек редактора...").toStdString());
     {
         const BusyCursor busy(*host_);
         dialog.Options().ApplyTo(settings);
@@ -184,8 +186,12 @@ void MainWindow::KeepRecoveryCopies()
         }
         // Said once, not every few minutes, until a copy succeeds again.
         if (error.reason != autosaveFailure_)
-            host_->ShowStatusError("Не удалось записать копию схемы " + child->Document().Caption()
-                + " для восстановления в " + program_->Recovery().Path() + ": " + error.reason);
+            host_->ShowStatusError(
+                tr("Не удалось записать копию схемы %1 для восстановления в %2: %3")
+                    .arg(QString::fromStdString(child->Document().Caption()),
+                        QString::fromStdString(program_->Recovery().Path()),
+                        QString::fromStdString(error.reason))
+                    .toStdString());
         autosaveFailure_ = error.reason;
     }
 }
@@ -193,8 +199,9 @@ void MainWindow::KeepRecoveryCopies()
 void MainWindow::OfferRecovery()
 {
     for (const RecoveryCopy &copy : program_->Recovery().Left()) {
-        const MsgAnswer answer = host_->Message(MsgKind::Confirmation, "Восстановление схемы",
-            RecoveryQuestion(copy), MsgButtons::YesNoCancel);
+        const MsgAnswer answer
+            = host_->Message(MsgKind::Confirmation, tr("Восстановление схемы").toStdString(),
+                RecoveryQuestion(copy), MsgButtons::YesNoCancel);
         if (answer == MsgAnswer::No) {
             program_->Recovery().Remove(copy.id);
             continue;
@@ -204,8 +211,11 @@ void MainWindow::OfferRecovery()
         SchemeWindow *child = NewChild();
         if (!child->LoadRecoveryCopy(copy)) {
             child->close();
-            host_->Message(MsgKind::Error, "Восстановление схемы",
-                "Не могу прочитать копию " + copy.copyPath, MsgButtons::Ok);
+            host_->Message(MsgKind::Error, tr("Восстановление схемы").toStdString(),
+                tr("Не могу прочитать копию %1")
+                    .arg(QString::fromStdString(copy.copyPath))
+                    .toStdString(),
+                MsgButtons::Ok);
         }
     }
 }
@@ -218,6 +228,13 @@ void MainWindow::EditLibraryOptions()
         return;
     if (dialog.Options().Apply(program_->Library(), program_->Settings(), *host_))
         FillGroups();
+}
+
+void MainWindow::ChooseLanguage()
+{
+    LanguageDialog dialog(program_->Settings().language, this);
+    if (dialog.exec() == QDialog::Accepted)
+        program_->Settings().language = dialog.Language();
 }
 
 } // namespace velmora

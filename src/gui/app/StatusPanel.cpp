@@ -65,11 +65,11 @@ StatusPanel::StatusPanel(QWidget *parent) : QStatusBar(parent)
     wires_->setObjectName("WiresPanel");
     scale_ = AddPanel(new QLabel(this), 44, 0);
     scale_->setObjectName("ScalePanel");
-    scale_->setToolTip(QStringLiteral("Масштаб"));
+    scale_->setToolTip(tr("Масштаб"));
     scale_->setAlignment(Qt::AlignCenter);
     message_ = AddPanel(new MessageLabel(this), 0, 1);
     message_->setObjectName("MessagePanel");
-    message_->setText(QStringLiteral("Бибилотека примитивов не подключена"));
+    message_->setText(tr("Библиотека примитивов не подключена"));
     method_ = new QLabel(this);
     method_->setObjectName("MethodPanel");
     method_->setFrameShape(QFrame::Panel);
@@ -85,7 +85,7 @@ StatusPanel::StatusPanel(QWidget *parent) : QStatusBar(parent)
 
 void StatusPanel::ShowFaultMethod(const QString &name)
 {
-    method_->setText(name.isEmpty() ? QString() : QStringLiteral("Токи КЗ: ") + name);
+    method_->setText(name.isEmpty() ? QString() : tr("Токи КЗ: %1").arg(name));
     method_->setVisible(!name.isEmpty());
 }
 

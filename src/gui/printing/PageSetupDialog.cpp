@@ -135,7 +135,7 @@ PageSetupDialog::PageSetupDialog(const TSettings &settings, Point extent, QWidge
     colorDepthBox_->setObjectName("ColorDepthComboBox");
     // The names are the core's table, marked for translation there under "PageSetup".
     for (const char *name : PrintColorDepthNames())
-        colorDepthBox_->addItem(QString::fromStdString(Tr("PageSetup", name)));
+        colorDepthBox_->addItem(QString::fromStdString(Tr("ColorDepth", name)));
     colorDepthBox_->setCurrentIndex(
         setup_.ColorDepth() < colorDepthBox_->count() ? setup_.ColorDepth() : 0);
     connect(colorDepthBox_, &QComboBox::currentIndexChanged, this,

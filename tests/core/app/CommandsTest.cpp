@@ -17,8 +17,8 @@ using Set = std::set<Command>;
 // Written out from the program's documentation, not from the table.
 const Set kAlways {Command::New, Command::Open, Command::PageSetup, Command::Exit,
     Command::ToolsPanel, Command::StatusBar, Command::Palette, Command::EditorOptions,
-    Command::LibraryOptions, Command::AnalyserOptions, Command::HelpContents, Command::HelpSearch,
-    Command::About};
+    Command::LibraryOptions, Command::AnalyserOptions, Command::Language, Command::HelpContents,
+    Command::HelpSearch, Command::About};
 const Set kWithAScheme {Command::Save, Command::SaveAs, Command::ExportDxf, Command::ExportSvg,
     Command::Close, Command::Preview, Command::Print, Command::SelectAll, Command::Find,
     Command::FindNext, Command::ZoomActual, Command::ZoomIn, Command::ZoomOut, Command::ZoomFit,

@@ -1,4 +1,4 @@
-// The settings file: 46 "key=value" lines in a fixed order, code page 1251 with CR LF. The
+// The settings file: its "key=value" lines in a fixed order, code page 1251 with CR LF. The
 // default file is pinned line by line because users keep and edit these files. Runs on the
 // record and a temporary folder; the recording host catches the error box.
 #include "core/app/Settings.h"
@@ -74,6 +74,7 @@ const std::vector<std::string> kDefaultFile = {
     "FitSheets.Across=0",
     "FitSheets.Down=0",
     "ChosenAnalysis=000000",
+    "Language=ru",
 };
 
 std::string Join(const std::vector<std::string> &lines)
@@ -209,6 +210,43 @@ TEST_F(SettingsFile, AnOlderFileWithoutTheAutosaveKeyKeepsReading)
     EXPECT_EQ(WrittenAfter(older, "AutosaveMinutes"), "AutosaveMinutes=5");
     older.push_back("AutosaveMinutes=0");
     EXPECT_EQ(WrittenAfter(older, "AutosaveMinutes"), "AutosaveMinutes=0") << "0 is off";
+}
+
+// The language is read twice: alone before the window is built, and with every other key.
+// Both readings agree on every value a file may hold, and anything but English is Russian.
+TEST_F(SettingsFile, TheLanguageIsRussianUnlessTheFileSaysEnglish)
+{
+    struct Case
+    {
+        std::vector<std::string> lines;
+        std::string language;
+    };
+    const Case cases[] = {
+        {{}, "ru"},
+        {{"Language=en"}, "en"},
+        {{"Language=EN"}, "en"},
+        {{"Language=ru"}, "ru"},
+        {{"Language=de"}, "ru"},
+        {{"Language="}, "ru"},
+        {{"Language= en"}, "ru"},
+        {{"Language=en", "Language=ru"}, "ru"},
+        {{"Language=ru", "OxScale=6", "Language=en"}, "en"},
+        {{"language=en"}, "ru"},
+    };
+    for (const Case &c : cases) {
+        std::string text;
+        for (const auto &line : c.lines)
+            text += line + "\r\n";
+        ASSERT_TRUE(WriteFileAtomically(path_, text));
+        EXPECT_EQ(SettingsLanguage(path_), c.language) << text;
+        TSettings s = DefaultSettings("/opt/velmora");
+        LoadSettings(path_, s, host_);
+        EXPECT_EQ(s.language, c.language) << text;
+        EXPECT_EQ(WrittenAfter(c.lines, "Language"), "Language=" + c.language) << text;
+    }
+    EXPECT_EQ(SettingsLanguage(folder_.PathOf("none.ini")), "ru");
+    EXPECT_EQ(SettingsLanguage(folder_.Path().string()), "ru") << "a folder";
+    EXPECT_TRUE(host_.events.empty()) << host_.Dump();
 }
 
 TEST_F(SettingsFile, ABadIntegerIsReportedOnceAndReadingGoesOn)
