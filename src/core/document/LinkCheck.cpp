@@ -1,5 +1,7 @@
 #include "core/document/LinkCheck.h"
 
+#include "core/host/Translation.h"
+
 #include "core/document/Coordinates.h"
 #include "core/model/PointMath.h"
 
@@ -31,8 +33,8 @@ WireLinkReaction WireLinkReactionOf(int code)
 namespace {
 
 // The question dialog's choices, numbered like the reactions; asking again is not among them.
-constexpr const char *kElemChoices = "Игнорировать|Обнулить|Удалить|Исправить";
-constexpr const char *kWireChoices = "Игнорировать|Обнулить|Исправить";
+constexpr const char *kElemChoices = TrNoop("LinkCheck", "Игнорировать|Обнулить|Удалить|Исправить");
+constexpr const char *kWireChoices = TrNoop("LinkCheck", "Игнорировать|Обнулить|Исправить");
 
 // The smallest input of the element that is missing or links to nothing; 0 when every input
 // is taken (a source has none).
@@ -99,7 +101,7 @@ public:
         if (result_ != nullptr) {
             result_->total = result_->errors = result_->fixed = 0;
             result_->aborted = result_->changed = false;
-            AddLine("===Проверка взаимосвязей===");
+            AddLine(Tr("LinkCheck", "===Проверка взаимосвязей==="));
         }
         const int elemCount = options_.testElems ? scheme.Elems().Count() : 0;
         const int wireCount = options_.testWires ? scheme.Wires().Count() : 0;
@@ -123,9 +125,12 @@ public:
             gauge.Step(++visited);
         }
         if (result_ != nullptr) {
-            AddLine("Проверено примитивов: " + std::to_string(result_->total));
-            AddLine("Примитивов с ошибками: " + std::to_string(result_->errors));
-            AddLine("Исправлено примитивов: " + std::to_string(result_->fixed));
+            AddLine(TrFormat(
+                "LinkCheck", "Проверено примитивов: %1", {std::to_string(result_->total)}));
+            AddLine(TrFormat(
+                "LinkCheck", "Примитивов с ошибками: %1", {std::to_string(result_->errors)}));
+            AddLine(TrFormat(
+                "LinkCheck", "Исправлено примитивов: %1", {std::to_string(result_->fixed)}));
         }
     }
 
@@ -138,8 +143,8 @@ private:
             return;
         }
         result_->aborted = true;
-        AddLine("Проверка прервана на " + at.DisplayLabel() + ": проверено примитивов "
-            + std::to_string(visited) + " из " + std::to_string(count));
+        AddLine(TrFormat("LinkCheck", "Проверка прервана на %1: проверено примитивов %2 из %3",
+            {at.DisplayLabel(), std::to_string(visited), std::to_string(count)}));
     }
 
     // The heading and the totals name no primitive; a finding names the one it is about.
@@ -172,10 +177,10 @@ private:
         if (option != Reaction::Ask) {
             return option;
         }
-        const TLinkQuestion question {std::string(title) + "\n" + head + " ссылается на "
-                + linked.DisplayLabel() + ", а " + linked.DisplayLabel() + " на "
-                + checked.DisplayLabel() + " не ссылается",
-            choices, static_cast<int>(byDefault), &checked, &linked};
+        const TLinkQuestion question {Tr("LinkCheck", title) + "\n"
+                + TrFormat("LinkCheck", "%1 ссылается на %2, а %2 на %3 не ссылается",
+                    {head, linked.DisplayLabel(), checked.DisplayLabel()}),
+            Tr("LinkCheck", choices), static_cast<int>(byDefault), &checked, &linked};
         const int answer
             = choices_ != nullptr ? choices_->AskChoice(question) : static_cast<int>(byDefault);
         aborted = answer == kAbortChoice;
@@ -228,7 +233,8 @@ private:
         const int deleted = elem.ReplaceLink(nullptr, nullptr);
         if (deleted > 0) {
             AddFinding(elem,
-                elem.DisplayLabel() + ": удалено пустых выводов... " + std::to_string(deleted));
+                TrFormat("LinkCheck", "%1: удалено пустых выводов... %2",
+                    {elem.DisplayLabel(), std::to_string(deleted)}));
             ++findings;
             ++repairs;
             document_.SetSaved(false);
@@ -256,23 +262,25 @@ private:
                     continue;
                 }
                 ++findings;
-                const ElemLinkReaction reaction
-                    = Decide(options_.elemWire, "Односторонняя ссылка элемента на провод", head,
-                        elem, *wire, kElemChoices, ElemLinkReaction::Repair, aborted);
+                const ElemLinkReaction reaction = Decide(options_.elemWire,
+                    TrNoop("LinkCheck", "Односторонняя ссылка элемента на провод"), head, elem,
+                    *wire, kElemChoices, ElemLinkReaction::Repair, aborted);
                 AddFinding(elem,
-                    head + ": односторонняя ссылка на " + wire->DisplayLabel() + "... "
-                        + ReactToWire(elem, n, *wire, reaction, repairs));
+                    TrFormat("LinkCheck", "%1: односторонняя ссылка на %2... %3",
+                        {head, wire->DisplayLabel(),
+                            ReactToWire(elem, n, *wire, reaction, repairs)}));
             } else if (TElem *other = linked->AsElem()) {
                 if (other->LinkCount(&elem) != 0) {
                     continue;
                 }
                 ++findings;
-                const ElemLinkReaction reaction
-                    = Decide(options_.elemElem, "Односторонняя ссылка элемента на элемент", head,
-                        elem, *other, kElemChoices, ElemLinkReaction::Repair, aborted);
+                const ElemLinkReaction reaction = Decide(options_.elemElem,
+                    TrNoop("LinkCheck", "Односторонняя ссылка элемента на элемент"), head, elem,
+                    *other, kElemChoices, ElemLinkReaction::Repair, aborted);
                 AddFinding(elem,
-                    head + ": односторонняя ссылка на " + other->DisplayLabel() + "... "
-                        + ReactToElem(elem, n, *other, reaction, repairs));
+                    TrFormat("LinkCheck", "%1: односторонняя ссылка на %2... %3",
+                        {head, other->DisplayLabel(),
+                            ReactToElem(elem, n, *other, reaction, repairs)}));
             }
             if (aborted) {
                 CountBrokenOff(repairs);
@@ -288,14 +296,14 @@ private:
     {
         elem.SetPinLink(n, nullptr);
         ++repairs;
-        return "обнулена";
+        return Tr("LinkCheck", "обнулена");
     }
 
     static std::string DeletePin(TElem &elem, int n, int &repairs)
     {
         elem.DeletePin(n);
         ++repairs;
-        return "вывод удален";
+        return Tr("LinkCheck", "вывод удален");
     }
 
     static std::string ReactToWire(
@@ -309,7 +317,7 @@ private:
         case ElemLinkReaction::Repair:
             return RepairWire(elem, n, wire, repairs);
         default:
-            return "игнорирована";
+            return Tr("LinkCheck", "игнорирована");
         }
     }
 
@@ -318,34 +326,34 @@ private:
     {
         if (elem.TypeCode() == kTypeShortCircuit) {
             if (wire.ShortPoint() != nullptr) {
-                return "ТКЗ соединителя занята!";
+                return Tr("LinkCheck", "ТКЗ соединителя занята!");
             }
             wire.SetShortPoint(&elem);
             ++repairs;
-            return "ТКЗ соединителя";
+            return Tr("LinkCheck", "ТКЗ соединителя");
         }
         const bool startFree = wire.StartElem() == nullptr;
         const bool endFree = wire.EndElem() == nullptr;
         if (!startFree && !endFree) {
-            return "соединитель занят!";
+            return Tr("LinkCheck", "соединитель занят!");
         }
         ++repairs;
         if (startFree && !endFree) {
             wire.SetStartElem(&elem);
-            return "свободное начало";
+            return Tr("LinkCheck", "свободное начало");
         }
         if (!startFree) {
             wire.SetEndElem(&elem);
-            return "свободный конец";
+            return Tr("LinkCheck", "свободный конец");
         }
         const Point pin = elem.PinAbsPos(n);
         if (SquaredDistance(pin, wire.PointAt(0))
             < SquaredDistance(pin, wire.PointAt(wire.SegmentCount()))) {
             wire.SetStartElem(&elem);
-            return "на ближайший: начало";
+            return Tr("LinkCheck", "на ближайший: начало");
         }
         wire.SetEndElem(&elem);
-        return "на ближайший: конец";
+        return Tr("LinkCheck", "на ближайший: конец");
     }
 
     // Links the first free input of the element to the primitive, adding the input at the
@@ -354,12 +362,12 @@ private:
     {
         const int q = FirstFreeInput(elem);
         if (q == 0) {
-            return "все входы заняты";
+            return Tr("LinkCheck", "все входы заняты");
         }
-        std::string outcome = "сослан на вход элемента";
+        std::string outcome = Tr("LinkCheck", "сослан на вход элемента");
         if (q > elem.PinCount()) {
             elem.AddPin(relative);
-            outcome = "добавлен вход элемента";
+            outcome = Tr("LinkCheck", "добавлен вход элемента");
         }
         elem.SetPinLink(q, &link);
         ++repairs;
@@ -370,7 +378,7 @@ private:
     {
         elem.SetPinLink(elem.AddPin(Difference(absolute, elem.Pos())), &link);
         ++repairs;
-        return "добавлен выход элемента";
+        return Tr("LinkCheck", "добавлен выход элемента");
     }
 
     static std::string ReactToElem(
@@ -384,7 +392,7 @@ private:
         case ElemLinkReaction::Repair:
             break;
         default:
-            return "игнорирована";
+            return Tr("LinkCheck", "игнорирована");
         }
         // The other element gets the pin that names this one back: an input for a link at an
         // output, an output for a link at an input.
@@ -407,23 +415,23 @@ private:
             ++findings;
             bool aborted = false;
             const std::string head = wire.DisplayLabel() + "(" + std::to_string(number) + ")";
-            const WireLinkReaction reaction
-                = Decide(options_.wireElem, "Односторонняя ссылка провода на элемент", head, wire,
-                    *elem, kWireChoices, WireLinkReaction::Repair, aborted);
-            std::string outcome = "игнорирована";
+            const WireLinkReaction reaction = Decide(options_.wireElem,
+                TrNoop("LinkCheck", "Односторонняя ссылка провода на элемент"), head, wire, *elem,
+                kWireChoices, WireLinkReaction::Repair, aborted);
+            std::string outcome = Tr("LinkCheck", "игнорирована");
             if (reaction == WireLinkReaction::Clear) {
                 ClearLink(wire, number);
                 ++repairs;
-                outcome = "обнулена";
+                outcome = Tr("LinkCheck", "обнулена");
             } else if (reaction == WireLinkReaction::Repair && number == 1) {
                 outcome = AddOutput(*elem, wire, wire.PointAt(0), repairs);
             } else if (reaction == WireLinkReaction::Repair) {
                 outcome = LinkFreeInput(*elem, wire,
                     Difference(wire.PointAt(wire.SegmentCount()), elem->Pos()), repairs);
             }
-            std::string line = head + ": односторонняя ссылка на элемент ";
-            line += elem->DisplayLabel() + "... " + outcome;
-            AddFinding(wire, std::move(line));
+            AddFinding(wire,
+                TrFormat("LinkCheck", "%1: односторонняя ссылка на элемент %2... %3",
+                    {head, elem->DisplayLabel(), outcome}));
             if (aborted) {
                 CountBrokenOff(repairs);
                 return false;

@@ -1,5 +1,7 @@
 #include "core/document/ReadReport.h"
 
+#include "core/host/Translation.h"
+
 namespace velmora {
 
 namespace {
@@ -17,14 +19,16 @@ void AppendList(std::vector<std::string> &out, const std::vector<std::string> &l
     for (const std::string &item : list)
         out.push_back(prefix + item);
     if (count > list.size())
-        out.push_back(prefix + "и ещё " + std::to_string(count - list.size()));
+        out.push_back(
+            prefix + TrFormat("ReadReport", "и ещё %1", {std::to_string(count - list.size())}));
 }
 
 } // namespace
 
 void SchemeReadReport::KeptRecord(const std::string &kindId, const std::string &name)
 {
-    Note(keptRecords_, keptRecordCount_, kListed, "вид " + kindId + ", " + name);
+    Note(keptRecords_, keptRecordCount_, kListed,
+        TrFormat("ReadReport", "вид %1, %2", {kindId, name}));
 }
 
 void SchemeReadReport::KeptParam(const std::string &primName, const std::string &line)
@@ -56,15 +60,15 @@ void SchemeReadReport::ForgetFaults()
 std::vector<std::string> SchemeReadReport::Lines() const
 {
     std::vector<std::string> lines;
-    AppendList(
-        lines, keptRecords_, keptRecordCount_, "вид не определен в библиотеке, запись сохранена: ");
+    AppendList(lines, keptRecords_, keptRecordCount_,
+        Tr("ReadReport", "вид не определен в библиотеке, запись сохранена: "));
     AppendList(lines, keptParams_, keptParamCount_,
-        "параметр или пометка не определены в библиотеке, строка сохранена: ");
+        Tr("ReadReport", "параметр или пометка не определены в библиотеке, строка сохранена: "));
     AppendList(lines, unreadValues_, unreadValueCount_,
-        "значение не прочитано, в расчете 0, текст сохранен: ");
+        Tr("ReadReport", "значение не прочитано, в расчете 0, текст сохранен: "));
     AppendList(lines, oddNames_, oddNameCount_,
-        "имя не годится для нового примитива, оставлено как в файле: ");
-    AppendList(lines, faults_, faultCount_, "ошибка в файле: ");
+        Tr("ReadReport", "имя не годится для нового примитива, оставлено как в файле: "));
+    AppendList(lines, faults_, faultCount_, Tr("ReadReport", "ошибка в файле: "));
     return lines;
 }
 
@@ -72,36 +76,43 @@ std::string SchemeReadReport::Message(size_t maxLines) const
 {
     std::string text;
     size_t shown = 0;
-    const auto section
-        = [&](const std::string &title, const std::vector<std::string> &list, size_t count) {
-              if (count == 0)
-                  return;
-              if (!text.empty())
-                  text += "\n";
-              text += title + " (" + std::to_string(count) + "):\n";
-              size_t listedHere = 0;
-              for (const std::string &item : list) {
-                  if (shown >= maxLines)
-                      break;
-                  text += "  " + item + "\n";
-                  ++shown;
-                  ++listedHere;
-              }
-              if (count > listedHere)
-                  text += "  и ещё " + std::to_string(count - listedHere) + "\n";
-          };
+    const auto section = [&](const std::string &title, const std::vector<std::string> &list,
+                             size_t count) {
+        if (count == 0)
+            return;
+        if (!text.empty())
+            text += "\n";
+        text += TrFormat("ReadReport", "%1 (%2):", {title, std::to_string(count)}) + "\n";
+        size_t listedHere = 0;
+        for (const std::string &item : list) {
+            if (shown >= maxLines)
+                break;
+            text += "  " + item + "\n";
+            ++shown;
+            ++listedHere;
+        }
+        if (count > listedHere)
+            text += "  " + TrFormat("ReadReport", "и ещё %1", {std::to_string(count - listedHere)})
+                + "\n";
+    };
     if (HasFaults())
-        text = "Схема прочитана с ошибками: она отличается от своего файла.\n";
+        text = Tr("ReadReport", "Схема прочитана с ошибками: она отличается от своего файла.")
+            + "\n";
     // The faults first: where the lines run out, what was lost is still named.
-    section("Ошибки в файле", faults_, faultCount_);
-    section("Примитивы видов, которых нет в библиотеке, сохранены без изменений и будут записаны "
-            "обратно",
+    section(Tr("ReadReport", "Ошибки в файле"), faults_, faultCount_);
+    section(Tr("ReadReport",
+                "Примитивы видов, которых нет в библиотеке, сохранены без изменений и будут "
+                "записаны обратно"),
         keptRecords_, keptRecordCount_);
-    section("Строки параметров и пометок, которых нет в библиотеке, сохранены без изменений",
+    section(Tr("ReadReport",
+                "Строки параметров и пометок, которых нет в библиотеке, сохранены без изменений"),
         keptParams_, keptParamCount_);
-    section("Значения, которые не удалось прочитать, сохранены как в файле (в расчете они равны 0)",
+    section(Tr("ReadReport",
+                "Значения, которые не удалось прочитать, сохранены как в файле (в расчете они "
+                "равны 0)"),
         unreadValues_, unreadValueCount_);
-    section("Имена, которые программа не дала бы новому примитиву, оставлены как в файле",
+    section(Tr("ReadReport",
+                "Имена, которые программа не дала бы новому примитиву, оставлены как в файле"),
         oddNames_, oddNameCount_);
     return text;
 }
@@ -109,19 +120,23 @@ std::string SchemeReadReport::Message(size_t maxLines) const
 std::string SchemeReadReport::StatusText() const
 {
     if (Empty())
-        return "Схема загружена";
+        return Tr("ReadReport", "Схема загружена");
     std::string text = HasFaults()
-        ? "Схема загружена с ошибками (" + std::to_string(faultCount_) + ")"
-        : "Схема загружена";
+        ? TrFormat("ReadReport", "Схема загружена с ошибками (%1)", {std::to_string(faultCount_)})
+        : Tr("ReadReport", "Схема загружена");
+    // Each count the status bar names is its own clause, added after the first.
     if (keptRecordCount_ > 0)
-        text += "; не определены в библиотеке и сохранены примитивы: "
-            + std::to_string(keptRecordCount_);
+        text += TrFormat("ReadReport", "; не определены в библиотеке и сохранены примитивы: %1",
+            {std::to_string(keptRecordCount_)});
     if (keptParamCount_ > 0)
-        text += "; строки параметров и пометок: " + std::to_string(keptParamCount_);
+        text += TrFormat(
+            "ReadReport", "; строки параметров и пометок: %1", {std::to_string(keptParamCount_)});
     if (unreadValueCount_ > 0)
-        text += "; нечитаемые значения: " + std::to_string(unreadValueCount_);
+        text += TrFormat(
+            "ReadReport", "; нечитаемые значения: %1", {std::to_string(unreadValueCount_)});
     if (oddNameCount_ > 0)
-        text += "; имена не по правилам: " + std::to_string(oddNameCount_);
+        text += TrFormat(
+            "ReadReport", "; имена не по правилам: %1", {std::to_string(oddNameCount_)});
     return text;
 }
 
