@@ -22,7 +22,7 @@ int SlotOf(const TPrimitive &prim, int position)
 void NotInitialised(const TPrimitive &prim, int position)
 {
     CalcError(prim,
-        TrFormat("Calc", "Примитив [%1]: параметр N%2 не инициализирован",
+        WithValues(Tr("Calc", "Примитив [%1]: параметр N%2 не инициализирован"),
             {prim.Name(), std::to_string(SlotOf(prim, position))}));
 }
 
@@ -106,7 +106,7 @@ std::optional<double> RequiredReal(const TPrimitive &prim, int position, const c
 {
     if (!Carries(prim, position)) {
         CalcError(prim,
-            TrFormat("Calc", "%1 [%2]: должен иметь параметр типа N%3",
+            WithValues(Tr("Calc", "%1 [%2]: должен иметь параметр типа N%3"),
                 {Tr("Calc", what), prim.Name(), std::to_string(position)}));
         return std::nullopt;
     }
@@ -214,7 +214,8 @@ const TPrimitive *TFedCursor::Next()
 
 void LoopError(const std::string &prefix, const TPrimitive &at)
 {
-    CalcError(at, TrFormat("Calc", "%1: Примитив [%2] в замкнутом контуре", {prefix, at.Name()}));
+    CalcError(
+        at, WithValues(Tr("Calc", "%1: Примитив [%2] в замкнутом контуре"), {prefix, at.Name()}));
 }
 
 } // namespace velmora

@@ -410,7 +410,7 @@ double OutputVoltage(const TPrimitive &prim)
         const TPrimitive &source = *path.last;
         if (!Carries(source, pos::kSourceVoltage)) {
             CalcError(source,
-                TrFormat("Calc", "Вид [%1] должен содержать параметр [%2]",
+                WithValues(Tr("Calc", "Вид [%1] должен содержать параметр [%2]"),
                     {source.Kind().Name(),
                         source.Kind().Catalogue().ParamField(pos::kSourceVoltage, 4)}));
             return TComplex();

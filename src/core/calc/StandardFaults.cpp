@@ -343,9 +343,10 @@ void SayMissingCatalogueLines(const TPrimitive &prim)
         }
     }
     if (!missing.empty()) {
-        prim.Scheme().Host().ShowStatus(TrFormat("Calc",
-            "В библиотеке нет параметров расчета токов КЗ по стандартам (%1): приняты значения "
-            "по умолчанию",
+        prim.Scheme().Host().ShowStatus(WithValues(
+            Tr("Calc",
+                "В библиотеке нет параметров расчета токов КЗ по стандартам (%1): приняты значения "
+                "по умолчанию"),
             {missing}));
     }
 }

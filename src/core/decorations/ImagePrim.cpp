@@ -77,7 +77,7 @@ bool TImagePrim::CanLoad(const std::string &fileName) const
 
 std::string TImagePrim::CannotLoadMessage(const std::string &fileName)
 {
-    return TrFormat("Picture", "Не могу загрузить рисунок\r%1", {fileName});
+    return WithValues(Tr("Picture", "Не могу загрузить рисунок\r%1"), {fileName});
 }
 
 void TImagePrim::WriteText(std::vector<std::string> &lines, bool) const

@@ -1,7 +1,5 @@
 #include "core/document/LinkCheck.h"
 
-#include "core/host/Translation.h"
-
 #include "core/document/Coordinates.h"
 #include "core/model/PointMath.h"
 
@@ -33,8 +31,8 @@ WireLinkReaction WireLinkReactionOf(int code)
 namespace {
 
 // The question dialog's choices, numbered like the reactions; asking again is not among them.
-constexpr const char *kElemChoices = TrNoop("LinkCheck", "Игнорировать|Обнулить|Удалить|Исправить");
-constexpr const char *kWireChoices = TrNoop("LinkCheck", "Игнорировать|Обнулить|Исправить");
+constexpr const char *kElemChoices = "Игнорировать|Обнулить|Удалить|Исправить";
+constexpr const char *kWireChoices = "Игнорировать|Обнулить|Исправить";
 
 // The smallest input of the element that is missing or links to nothing; 0 when every input
 // is taken (a source has none).
@@ -101,7 +99,7 @@ public:
         if (result_ != nullptr) {
             result_->total = result_->errors = result_->fixed = 0;
             result_->aborted = result_->changed = false;
-            AddLine(Tr("LinkCheck", "===Проверка взаимосвязей==="));
+            AddLine("===Проверка взаимосвязей===");
         }
         const int elemCount = options_.testElems ? scheme.Elems().Count() : 0;
         const int wireCount = options_.testWires ? scheme.Wires().Count() : 0;
@@ -125,12 +123,9 @@ public:
             gauge.Step(++visited);
         }
         if (result_ != nullptr) {
-            AddLine(TrFormat(
-                "LinkCheck", "Проверено примитивов: %1", {std::to_string(result_->total)}));
-            AddLine(TrFormat(
-                "LinkCheck", "Примитивов с ошибками: %1", {std::to_string(result_->errors)}));
-            AddLine(TrFormat(
-                "LinkCheck", "Исправлено примитивов: %1", {std::to_string(result_->fixed)}));
+            AddLine("Проверено примитивов: " + std::to_string(result_->total));
+            AddLine("Примитивов с ошибками: " + std::to_string(result_->errors));
+            AddLine("Исправлено примитивов: " + std::to_string(result_->fixed));
         }
     }
 
@@ -143,8 +138,8 @@ private:
             return;
         }
         result_->aborted = true;
-        AddLine(TrFormat("LinkCheck", "Проверка прервана на %1: проверено примитивов %2 из %3",
-            {at.DisplayLabel(), std::to_string(visited), std::to_string(count)}));
+        AddLine("Проверка прервана на " + at.DisplayLabel() + ": проверено примитивов "
+            + std::to_string(visited) + " из " + std::to_string(count));
     }
 
     // The heading and the totals name no primitive; a finding names the one it is about.
@@ -177,10 +172,10 @@ private:
         if (option != Reaction::Ask) {
             return option;
         }
-        const TLinkQuestion question {Tr("LinkCheck", title) + "\n"
-                + TrFormat("LinkCheck", "%1 ссылается на %2, а %2 на %3 не ссылается",
-                    {head, linked.DisplayLabel(), checked.DisplayLabel()}),
-            Tr("LinkCheck", choices), static_cast<int>(byDefault), &checked, &linked};
+        const TLinkQuestion question {std::string(title) + "\n" + head + " ссылается на "
+                + linked.DisplayLabel() + ", а " + linked.DisplayLabel() + " на "
+                + checked.DisplayLabel() + " не ссылается",
+            choices, static_cast<int>(byDefault), &checked, &linked};
         const int answer
             = choices_ != nullptr ? choices_->AskChoice(question) : static_cast<int>(byDefault);
         aborted = answer == kAbortChoice;
@@ -233,8 +228,7 @@ private:
         const int deleted = elem.ReplaceLink(nullptr, nullptr);
         if (deleted > 0) {
             AddFinding(elem,
-                TrFormat("LinkCheck", "%1: удалено пустых выводов... %2",
-                    {elem.DisplayLabel(), std::to_string(deleted)}));
+                elem.DisplayLabel() + ": удалено пустых выводов... " + std::to_string(deleted));
             ++findings;
             ++repairs;
             document_.SetSaved(false);
@@ -262,25 +256,23 @@ private:
                     continue;
                 }
                 ++findings;
-                const ElemLinkReaction reaction = Decide(options_.elemWire,
-                    TrNoop("LinkCheck", "Односторонняя ссылка элемента на провод"), head, elem,
-                    *wire, kElemChoices, ElemLinkReaction::Repair, aborted);
+                const ElemLinkReaction reaction
+                    = Decide(options_.elemWire, "Односторонняя ссылка элемента на провод", head,
+                        elem, *wire, kElemChoices, ElemLinkReaction::Repair, aborted);
                 AddFinding(elem,
-                    TrFormat("LinkCheck", "%1: односторонняя ссылка на %2... %3",
-                        {head, wire->DisplayLabel(),
-                            ReactToWire(elem, n, *wire, reaction, repairs)}));
+                    head + ": односторонняя ссылка на " + wire->DisplayLabel() + "... "
+                        + ReactToWire(elem, n, *wire, reaction, repairs));
             } else if (TElem *other = linked->AsElem()) {
                 if (other->LinkCount(&elem) != 0) {
                     continue;
                 }
                 ++findings;
-                const ElemLinkReaction reaction = Decide(options_.elemElem,
-                    TrNoop("LinkCheck", "Односторонняя ссылка элемента на элемент"), head, elem,
-                    *other, kElemChoices, ElemLinkReaction::Repair, aborted);
+                const ElemLinkReaction reaction
+                    = Decide(options_.elemElem, "Односторонняя ссылка элемента на элемент", head,
+                        elem, *other, kElemChoices, ElemLinkReaction::Repair, aborted);
                 AddFinding(elem,
-                    TrFormat("LinkCheck", "%1: односторонняя ссылка на %2... %3",
-                        {head, other->DisplayLabel(),
-                            ReactToElem(elem, n, *other, reaction, repairs)}));
+                    head + ": односторонняя ссылка на " + other->DisplayLabel() + "... "
+                        + ReactToElem(elem, n, *other, reaction, repairs));
             }
             if (aborted) {
                 CountBrokenOff(repairs);
@@ -296,14 +288,14 @@ private:
     {
         elem.SetPinLink(n, nullptr);
         ++repairs;
-        return Tr("LinkCheck", "обнулена");
+        return "обнулена";
     }
 
     static std::string DeletePin(TElem &elem, int n, int &repairs)
     {
         elem.DeletePin(n);
         ++repairs;
-        return Tr("LinkCheck", "вывод удален");
+        return "вывод удален";
     }
 
     static std::string ReactToWire(
@@ -317,7 +309,7 @@ private:
         case ElemLinkReaction::Repair:
             return RepairWire(elem, n, wire, repairs);
         default:
-            return Tr("LinkCheck", "игнорирована");
+            return "игнорирована";
         }
     }
 
@@ -326,34 +318,34 @@ private:
     {
         if (elem.TypeCode() == kTypeShortCircuit) {
             if (wire.ShortPoint() != nullptr) {
-                return Tr("LinkCheck", "ТКЗ соединителя занята!");
+                return "ТКЗ соединителя занята!";
             }
             wire.SetShortPoint(&elem);
             ++repairs;
-            return Tr("LinkCheck", "ТКЗ соединителя");
+            return "ТКЗ соединителя";
         }
         const bool startFree = wire.StartElem() == nullptr;
         const bool endFree = wire.EndElem() == nullptr;
         if (!startFree && !endFree) {
-            return Tr("LinkCheck", "соединитель занят!");
+            return "соединитель занят!";
         }
         ++repairs;
         if (startFree && !endFree) {
             wire.SetStartElem(&elem);
-            return Tr("LinkCheck", "свободное начало");
+            return "свободное начало";
         }
         if (!startFree) {
             wire.SetEndElem(&elem);
-            return Tr("LinkCheck", "свободный конец");
+            return "свободный конец";
         }
         const Point pin = elem.PinAbsPos(n);
         if (SquaredDistance(pin, wire.PointAt(0))
             < SquaredDistance(pin, wire.PointAt(wire.SegmentCount()))) {
             wire.SetStartElem(&elem);
-            return Tr("LinkCheck", "на ближайший: начало");
+            return "на ближайший: начало";
         }
         wire.SetEndElem(&elem);
-        return Tr("LinkCheck", "на ближайший: конец");
+        return "на ближайший: конец";
     }
 
     // Links the first free input of the element to the primitive, adding the input at the
@@ -362,12 +354,12 @@ private:
     {
         const int q = FirstFreeInput(elem);
         if (q == 0) {
-            return Tr("LinkCheck", "все входы заняты");
+            return "все входы заняты";
         }
-        std::string outcome = Tr("LinkCheck", "сослан на вход элемента");
+        std::string outcome = "сослан на вход элемента";
         if (q > elem.PinCount()) {
             elem.AddPin(relative);
-            outcome = Tr("LinkCheck", "добавлен вход элемента");
+            outcome = "добавлен вход элемента";
         }
         elem.SetPinLink(q, &link);
         ++repairs;
@@ -378,7 +370,7 @@ private:
     {
         elem.SetPinLink(elem.AddPin(Difference(absolute, elem.Pos())), &link);
         ++repairs;
-        return Tr("LinkCheck", "добавлен выход элемента");
+        return "добавлен выход элемента";
     }
 
     static std::string ReactToElem(
@@ -392,7 +384,7 @@ private:
         case ElemLinkReaction::Repair:
             break;
         default:
-            return Tr("LinkCheck", "игнорирована");
+            return "игнорирована";
         }
         // The other element gets the pin that names this one back: an input for a link at an
         // output, an output for a link at an input.
@@ -415,23 +407,23 @@ private:
             ++findings;
             bool aborted = false;
             const std::string head = wire.DisplayLabel() + "(" + std::to_string(number) + ")";
-            const WireLinkReaction reaction = Decide(options_.wireElem,
-                TrNoop("LinkCheck", "Односторонняя ссылка провода на элемент"), head, wire, *elem,
-                kWireChoices, WireLinkReaction::Repair, aborted);
-            std::string outcome = Tr("LinkCheck", "игнорирована");
+            const WireLinkReaction reaction
+                = Decide(options_.wireElem, "Односторонняя ссылка провода на элемент", head, wire,
+                    *elem, kWireChoices, WireLinkReaction::Repair, aborted);
+            std::string outcome = "игнорирована";
             if (reaction == WireLinkReaction::Clear) {
                 ClearLink(wire, number);
                 ++repairs;
-                outcome = Tr("LinkCheck", "обнулена");
+                outcome = "обнулена";
             } else if (reaction == WireLinkReaction::Repair && number == 1) {
                 outcome = AddOutput(*elem, wire, wire.PointAt(0), repairs);
             } else if (reaction == WireLinkReaction::Repair) {
                 outcome = LinkFreeInput(*elem, wire,
                     Difference(wire.PointAt(wire.SegmentCount()), elem->Pos()), repairs);
             }
-            AddFinding(wire,
-                TrFormat("LinkCheck", "%1: односторонняя ссылка на элемент %2... %3",
-                    {head, elem->DisplayLabel(), outcome}));
+            std::string line = head + ": односторонняя ссылка на элемент ";
+            line += elem->DisplayLabel() + "... " + outcome;
+            AddFinding(wire, std::move(line));
             if (aborted) {
                 CountBrokenOff(repairs);
                 return false;

@@ -19,8 +19,8 @@ void AppendList(std::vector<std::string> &out, const std::vector<std::string> &l
     for (const std::string &item : list)
         out.push_back(prefix + item);
     if (count > list.size())
-        out.push_back(
-            prefix + TrFormat("ReadReport", "и ещё %1", {std::to_string(count - list.size())}));
+        out.push_back(prefix
+            + WithValues(Tr("ReadReport", "и ещё %1"), {std::to_string(count - list.size())}));
 }
 
 } // namespace
@@ -28,7 +28,7 @@ void AppendList(std::vector<std::string> &out, const std::vector<std::string> &l
 void SchemeReadReport::KeptRecord(const std::string &kindId, const std::string &name)
 {
     Note(keptRecords_, keptRecordCount_, kListed,
-        TrFormat("ReadReport", "вид %1, %2", {kindId, name}));
+        WithValues(Tr("ReadReport", "вид %1, %2"), {kindId, name}));
 }
 
 void SchemeReadReport::KeptParam(const std::string &primName, const std::string &line)
@@ -82,7 +82,7 @@ std::string SchemeReadReport::Message(size_t maxLines) const
             return;
         if (!text.empty())
             text += "\n";
-        text += TrFormat("ReadReport", "%1 (%2):", {title, std::to_string(count)}) + "\n";
+        text += WithValues(Tr("ReadReport", "%1 (%2):"), {title, std::to_string(count)}) + "\n";
         size_t listedHere = 0;
         for (const std::string &item : list) {
             if (shown >= maxLines)
@@ -92,7 +92,8 @@ std::string SchemeReadReport::Message(size_t maxLines) const
             ++listedHere;
         }
         if (count > listedHere)
-            text += "  " + TrFormat("ReadReport", "и ещё %1", {std::to_string(count - listedHere)})
+            text += "  "
+                + WithValues(Tr("ReadReport", "и ещё %1"), {std::to_string(count - listedHere)})
                 + "\n";
     };
     if (HasFaults())
@@ -121,22 +122,23 @@ std::string SchemeReadReport::StatusText() const
 {
     if (Empty())
         return Tr("ReadReport", "Схема загружена");
-    std::string text = HasFaults()
-        ? TrFormat("ReadReport", "Схема загружена с ошибками (%1)", {std::to_string(faultCount_)})
-        : Tr("ReadReport", "Схема загружена");
+    std::string text = HasFaults() ? WithValues(Tr("ReadReport", "Схема загружена с ошибками (%1)"),
+                           {std::to_string(faultCount_)})
+                                   : Tr("ReadReport", "Схема загружена");
     // Each count the status bar names is its own clause, added after the first.
     if (keptRecordCount_ > 0)
-        text += TrFormat("ReadReport", "; не определены в библиотеке и сохранены примитивы: %1",
+        text += WithValues(
+            Tr("ReadReport", "; не определены в библиотеке и сохранены примитивы: %1"),
             {std::to_string(keptRecordCount_)});
     if (keptParamCount_ > 0)
-        text += TrFormat(
-            "ReadReport", "; строки параметров и пометок: %1", {std::to_string(keptParamCount_)});
+        text += WithValues(Tr("ReadReport", "; строки параметров и пометок: %1"),
+            {std::to_string(keptParamCount_)});
     if (unreadValueCount_ > 0)
-        text += TrFormat(
-            "ReadReport", "; нечитаемые значения: %1", {std::to_string(unreadValueCount_)});
+        text += WithValues(
+            Tr("ReadReport", "; нечитаемые значения: %1"), {std::to_string(unreadValueCount_)});
     if (oddNameCount_ > 0)
-        text += TrFormat(
-            "ReadReport", "; имена не по правилам: %1", {std::to_string(oddNameCount_)});
+        text += WithValues(
+            Tr("ReadReport", "; имена не по правилам: %1"), {std::to_string(oddNameCount_)});
     return text;
 }
 

@@ -111,7 +111,7 @@ int SaveScheme(TSchemeDocument &document, const std::string &path, ReadOnlyTarge
     if (readOnly == ReadOnlyTarget::Ask && IsReadOnlyFile(path)
         && host.Confirm(Tr("SchemeFile", kReadOnlyQuestion), MsgButtons::YesNoCancel)
             != MsgAnswer::Yes) {
-        host.ShowStatusError(TrFormat("SchemeFile", "Файл только для чтения: %1", {path}));
+        host.ShowStatusError(WithValues(Tr("SchemeFile", "Файл только для чтения: %1"), {path}));
         return EACCES;
     }
     int result = 0;
@@ -124,8 +124,8 @@ int SaveScheme(TSchemeDocument &document, const std::string &path, ReadOnlyTarge
         const TextWriteResult written = WriteSchemeText(scheme, path, gauge);
         if (!written.ok) {
             result = written.error.number;
-            host.ShowStatusError(
-                TrFormat("SchemeFile", "Ошибка создания %1: %2", {path, written.error.reason}));
+            host.ShowStatusError(WithValues(
+                Tr("SchemeFile", "Ошибка создания %1: %2"), {path, written.error.reason}));
         } else {
             document.SetSaved(true);
             document.SetFileName(path);
@@ -170,7 +170,7 @@ int LoadScheme(TSchemeDocument &document, const std::string &path, FileError *fa
     std::optional<std::string> text = ReadText(path, kSchemeFileLimit, &error);
     if (!text) {
         host.ShowStatusError(
-            TrFormat("SchemeFile", "Ошибка открытия файла [%1]: %2", {path, error.reason}));
+            WithValues(Tr("SchemeFile", "Ошибка открытия файла [%1]: %2"), {path, error.reason}));
         if (failure != nullptr)
             *failure = error;
         return error.number;

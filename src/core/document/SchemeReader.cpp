@@ -191,12 +191,12 @@ void TSchemeReader::CheckCompleteness()
     // The program writes both sections and a link record for every primitive: a file that
     // lacks any of them ends early.
     if (!sawPrimitives_)
-        Fault(TrFormat("SchemeReader", "Нет секции %1: файл пуст или оборван",
+        Fault(WithValues(Tr("SchemeReader", "Нет секции %1: файл пуст или оборван"),
             {std::string(kPrimitivesSection)}));
     const bool anyPrimitive = scheme_.Elems().Count() + scheme_.Wires().Count() > 0;
     if (!sawLinks_ && (sawPrimitives_ || anyPrimitive || !scheme_.Kept().Empty())) {
-        Fault(
-            TrFormat("SchemeReader", "Нет секции %1: файл оборван", {std::string(kLinksSection)}));
+        Fault(WithValues(
+            Tr("SchemeReader", "Нет секции %1: файл оборван"), {std::string(kLinksSection)}));
         return;
     }
     // A file cut inside its link section can lack the records of most of a large scheme:
@@ -210,18 +210,20 @@ void TSchemeReader::CheckCompleteness()
             if (linked_.find(prim.get()) != linked_.end())
                 continue;
             if (++missing <= kNamed)
-                Fault(TrFormat("SchemeReader", "Нет записи ссылок примитива [%1]", {prim->Name()}));
+                Fault(WithValues(
+                    Tr("SchemeReader", "Нет записи ссылок примитива [%1]"), {prim->Name()}));
         }
     }
     if (missing > kNamed)
-        Fault(TrFormat("SchemeReader", "Нет записей ссылок ещё у %1 примитивов",
+        Fault(WithValues(Tr("SchemeReader", "Нет записей ссылок ещё у %1 примитивов"),
             {std::to_string(missing - kNamed)}));
 }
 
 void TSchemeReader::CheckName(const TPrimitive &prim, const std::string &storedName)
 {
     if (storedName.empty()) {
-        Fault(TrFormat("SchemeReader", "Примитив вида [%1] записан без имени: ему дано имя [%2]",
+        Fault(WithValues(
+            Tr("SchemeReader", "Примитив вида [%1] записан без имени: ему дано имя [%2]"),
             {prim.Kind().Id(), prim.Name()}));
         return;
     }
@@ -253,16 +255,18 @@ void TSchemeReader::CheckSharedNames()
             if ((!twice && !shared && !keptToo) || !reported.insert(name).second)
                 continue;
             if (twice) {
-                Fault(TrFormat("SchemeReader", twiceText, {Shown(name)}));
+                Fault(WithValues(Tr("SchemeReader", twiceText), {Shown(name)}));
             } else if (keptToo) {
-                Fault(TrFormat("SchemeReader",
-                    "Имя %1 носят примитив и запись вида, которого нет в библиотеке: ссылки по "
-                    "нему ведут к примитиву",
+                Fault(WithValues(
+                    Tr("SchemeReader",
+                        "Имя %1 носят примитив и запись вида, которого нет в библиотеке: ссылки по "
+                        "нему ведут к примитиву"),
                     {Shown(name)}));
             }
             if (shared && report_ != nullptr)
-                report_->OddName(TrFormat(
-                    "SchemeReader", "%1: это имя носят и элемент, и соединитель", {Shown(name)}));
+                report_->OddName(
+                    WithValues(Tr("SchemeReader", "%1: это имя носят и элемент, и соединитель"),
+                        {Shown(name)}));
         }
     };
     check(elems,
@@ -298,9 +302,9 @@ void TSchemeReader::EnterSection(const std::string &line)
         else if (mode_ == TReadMode::Paste)
             host_.ShowStatus(Tr("SchemeReader", "Расстановка взаимосвязей..."));
     } else if (file) {
-        Fault(TrFormat("SchemeReader", "Неизвестная секция [%1]...", {line}));
+        Fault(WithValues(Tr("SchemeReader", "Неизвестная секция [%1]..."), {line}));
     } else {
-        host_.ShowStatusError(TrFormat("SchemeReader", "Неучтенная строка [%1]", {line}));
+        host_.ShowStatusError(WithValues(Tr("SchemeReader", "Неучтенная строка [%1]"), {line}));
     }
 }
 
@@ -318,7 +322,8 @@ std::string TSchemeReader::ReadObjectRecord(const std::string &header, TLineSour
     // lines are then met one by one as lines of no section.
     const size_t comma = coordinates.find(',');
     if (comma == std::string::npos) {
-        Fault(TrFormat("SchemeReader", "Неверно задана базовая координата [%1]", {coordinates}));
+        Fault(WithValues(
+            Tr("SchemeReader", "Неверно задана базовая координата [%1]"), {coordinates}));
         return identifier;
     }
     const std::string_view text(coordinates);
@@ -335,7 +340,7 @@ std::string TSchemeReader::ReadObjectRecord(const std::string &header, TLineSour
         if (mode_ == TReadMode::File && !identifier.empty())
             return KeepRecord(header, identifier, name, source);
         const std::string unknown
-            = TrFormat("SchemeReader", "Неизвестный тип примитива [%1]", {identifier});
+            = WithValues(Tr("SchemeReader", "Неизвестный тип примитива [%1]"), {identifier});
         if (mode_ == TReadMode::File)
             Fault(unknown);
         else
@@ -362,8 +367,9 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
     TPrimitive *prim = collection.AddPrimitive(&kind, at, restore ? std::string_view {} : name);
     if (prim == nullptr) {
         if (mode_ == TReadMode::File) {
-            Fault(wireKind ? TrFormat("SchemeReader", "Не могу создать соединитель [%1]", {name})
-                           : TrFormat("SchemeReader", "Не могу создать элемент [%1]", {name}));
+            Fault(wireKind
+                    ? WithValues(Tr("SchemeReader", "Не могу создать соединитель [%1]"), {name})
+                    : WithValues(Tr("SchemeReader", "Не могу создать элемент [%1]"), {name}));
         } else {
             host_.ShowStatusError(wireKind
                     ? Tr("SchemeReader", "Попытка создания соединителя недопустимого типа")
@@ -384,7 +390,7 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
             report_->KeptParam(prim->Name(), kept.line);
         for (size_t i = 0; i < prim->KeptMarks().size(); ++i)
             report_->KeptParam(prim->Name(),
-                TrFormat("SchemeReader", "пометка %1",
+                WithValues(Tr("SchemeReader", "пометка %1"),
                     {std::to_string(prim->LabelCount() + 1 + static_cast<int>(i))}));
     }
     // A record without a name keeps the one the primitive was created with.
@@ -481,8 +487,8 @@ std::string TSchemeReader::ReadLinkRecord(const std::string &line, TLineSource &
     if (prim == nullptr && mode_ == TReadMode::File && scheme_.Kept().HoldsName(name))
         return KeepLinkRecord(line, source);
     if (prim == nullptr || source.Exhausted()) {
-        const std::string text
-            = TrFormat("SchemeReader", "Определение ссылок несуществующего примитива [%1]", {name});
+        const std::string text = WithValues(
+            Tr("SchemeReader", "Определение ссылок несуществующего примитива [%1]"), {name});
         if (mode_ == TReadMode::File)
             Fault(text);
         else
@@ -519,8 +525,9 @@ void TSchemeReader::NoteMissingLink(const TPrimitive &prim, int index, std::stri
     if (scheme_.Kept().HoldsName(name)) {
         scheme_.Kept().AddLink(prim, index, std::string(name));
     } else if (mode_ == TReadMode::File) {
-        Fault(TrFormat("SchemeReader", "Ссылка примитива [%1] на несуществующий примитив [%2]",
-            {prim.Name(), std::string(name)}));
+        Fault(
+            WithValues(Tr("SchemeReader", "Ссылка примитива [%1] на несуществующий примитив [%2]"),
+                {prim.Name(), std::string(name)}));
     }
 }
 
@@ -554,8 +561,8 @@ std::string TSchemeReader::ReadElemLinks(TElem &elem, TLineSource &source)
         linesRead = i;
     }
     if (mode_ == TReadMode::File && linesRead < elem.PinCount())
-        Fault(TrFormat(
-            "SchemeReader", "Ссылки примитива [%1] оборваны: файл оборван", {elem.Name()}));
+        Fault(WithValues(
+            Tr("SchemeReader", "Ссылки примитива [%1] оборваны: файл оборван"), {elem.Name()}));
     return std::string(line);
 }
 
@@ -580,8 +587,8 @@ std::string TSchemeReader::ReadWireLinks(TWire &wire, TLineSource &source)
         linesRead = i;
     }
     if (mode_ == TReadMode::File && linesRead < 3)
-        Fault(TrFormat(
-            "SchemeReader", "Ссылки примитива [%1] оборваны: файл оборван", {wire.Name()}));
+        Fault(WithValues(
+            Tr("SchemeReader", "Ссылки примитива [%1] оборваны: файл оборван"), {wire.Name()}));
     return std::string(line);
 }
 

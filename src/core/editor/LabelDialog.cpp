@@ -45,7 +45,7 @@ std::optional<std::string> LabelTextFault(const TLabelDialogState &state)
             return Tr("LabelDialog", kEmptyInscriptionFault);
         }
         if (auto fault = TypedTextFault(state.text)) {
-            return TrFormat("LabelDialog", "Надпись: %1", {*fault});
+            return WithValues(Tr("LabelDialog", "Надпись: %1"), {*fault});
         }
     }
     if (state.fontEnabled) {

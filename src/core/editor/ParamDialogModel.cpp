@@ -37,7 +37,7 @@ ParamDialogModel::ParamDialogModel(TSchemeEditor &editor, TPrimitive &primitive)
 
 std::string ParamDialogModel::Caption() const
 {
-    return TrFormat("ParamDialog", "Параметры [%1]", {primitive_->Kind().Name()});
+    return WithValues(Tr("ParamDialog", "Параметры [%1]"), {primitive_->Kind().Name()});
 }
 
 void ParamDialogModel::SetValue(int slot, std::string text)

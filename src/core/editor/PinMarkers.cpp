@@ -52,8 +52,8 @@ void TSchemeEditor::PinDialog(TElem &elem, int pin)
         = feeder != nullptr && feeder->TypeCode() == kTypeAssembly ? feeder->AsElem() : nullptr;
 
     TPinDialogState state;
-    state.caption = TrFormat("PinDialog", "Вывод [%1]", {elem.Kind().Name()});
-    state.owner = TrFormat("PinDialog", "Владелец: %1", {elem.Name()});
+    state.caption = WithValues(Tr("PinDialog", "Вывод [%1]"), {elem.Kind().Name()});
+    state.owner = WithValues(Tr("PinDialog", "Владелец: %1"), {elem.Name()});
     state.checked = elem.KindOfPin(pin);
     switch (state.checked) {
     case PinKind::Input:

@@ -58,9 +58,10 @@ bool TSchemeEditor::AskToSaveChanges()
     if (IsSaved()) {
         return true;
     }
-    const MsgAnswer answer = Ui().Confirm(
-        TrFormat("SchemeEditor", "Файл %1 не сохранен.\r\nСохранить?", {document_->Caption()}),
-        MsgButtons::YesNoCancel, Tr("SchemeEditor", "Предостережение"));
+    const MsgAnswer answer
+        = Ui().Confirm(WithValues(Tr("SchemeEditor", "Файл %1 не сохранен.\r\nСохранить?"),
+                           {document_->Caption()}),
+            MsgButtons::YesNoCancel, Tr("SchemeEditor", "Предостережение"));
     switch (answer) {
     case MsgAnswer::Yes:
         host_->SaveCommand();

@@ -63,13 +63,15 @@ std::optional<std::string> TTableEdit::LineWidthFault() const
     const auto outside = [](int width) { return width < 0 || width > kMaxLineWidth; };
     const std::string limit = std::to_string(kMaxLineWidth);
     if (outside(vertLineWidth)) {
-        return TrFormat("TableEdit",
-            "Толщина вертикальных линий должна быть от 0 до %1 пикселей (введено %2)",
+        return WithValues(
+            Tr("TableEdit",
+                "Толщина вертикальных линий должна быть от 0 до %1 пикселей (введено %2)"),
             {limit, std::to_string(vertLineWidth)});
     }
     if (outside(horzLineWidth)) {
-        return TrFormat("TableEdit",
-            "Толщина горизонтальных линий должна быть от 0 до %1 пикселей (введено %2)",
+        return WithValues(
+            Tr("TableEdit",
+                "Толщина горизонтальных линий должна быть от 0 до %1 пикселей (введено %2)"),
             {limit, std::to_string(horzLineWidth)});
     }
     return std::nullopt;

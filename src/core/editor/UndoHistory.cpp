@@ -103,7 +103,7 @@ int THistoryPick::ReplayCount() const
 
 std::string THistoryPick::Message() const
 {
-    return TrFormat("UndoHistory", "Выбрано действий: %1", {std::to_string(ReplayCount())});
+    return WithValues(Tr("UndoHistory", "Выбрано действий: %1"), {std::to_string(ReplayCount())});
 }
 
 std::string THistoryPick::OkCaption() const
@@ -271,7 +271,8 @@ bool UndoHistory::AddObjectName(
     const std::string name = ObjectName(object);
     if (name.empty()) {
         document_.Host().Error(
-            TrFormat("UndoHistory", "Ошибка регистрации объекта класса: %1", {object.ClassName()}),
+            WithValues(
+                Tr("UndoHistory", "Ошибка регистрации объекта класса: %1"), {object.ClassName()}),
             MsgButtons::Ok, Tr("UndoHistory", "Регистрация объекта"));
         return false;
     }
@@ -406,9 +407,11 @@ void UndoHistory::ApplyProperties(
                         return std::to_string(decoration->Serial()) == name.substr(hash + 1);
                     });
             host.Error(otherDecoration
-                    ? TrFormat("UndoHistory", "Чтение свойств: неизвестный объект [%1]", {name})
-                    : TrFormat(
-                        "UndoHistory", "Чтение свойств: незарегистрированный объект [%1]", {name}),
+                    ? WithValues(
+                        Tr("UndoHistory", "Чтение свойств: неизвестный объект [%1]"), {name})
+                    : WithValues(
+                        Tr("UndoHistory", "Чтение свойств: незарегистрированный объект [%1]"),
+                        {name}),
                 MsgButtons::Ok, Tr("UndoHistory", kApplyTitle));
         } else if (collect != nullptr) {
             collect->push_back(object);
@@ -684,8 +687,9 @@ void UndoHistory::Replay(int n)
             break;
         }
         UndoRecord &record = records_[static_cast<size_t>(Count() - undoneCount_ - 1)];
-        host.ShowStatus(redo ? TrFormat("UndoHistory", "Повтор: %1...", {record.description})
-                             : TrFormat("UndoHistory", "Отмена: %1...", {record.description}));
+        host.ShowStatus(redo
+                ? WithValues(Tr("UndoHistory", "Повтор: %1..."), {record.description})
+                : WithValues(Tr("UndoHistory", "Отмена: %1..."), {record.description}));
         RecordKind newKind = RecordKind::None;
         try {
             newKind = ReplayStep(record, work, refresh);
@@ -694,8 +698,8 @@ void UndoHistory::Replay(int n)
                 Tr("UndoHistory", kReplayTitle));
         }
         record.kind = newKind;
-        host.ShowStatus(redo ? TrFormat("UndoHistory", "%1 повторено", {record.description})
-                             : TrFormat("UndoHistory", "%1 отменено", {record.description}));
+        host.ShowStatus(redo ? WithValues(Tr("UndoHistory", "%1 повторено"), {record.description})
+                             : WithValues(Tr("UndoHistory", "%1 отменено"), {record.description}));
         if (!redo) {
             ++n;
             ++undoneCount_;

@@ -24,7 +24,11 @@ std::string Tr(const char *context, const char *text)
 std::string TrFormat(
     const char *context, const char *text, std::initializer_list<std::string> values)
 {
-    const std::string format = Tr(context, text);
+    return WithValues(Tr(context, text), values);
+}
+
+std::string WithValues(const std::string &format, std::initializer_list<std::string> values)
+{
     std::string result;
     result.reserve(format.size());
     for (size_t i = 0; i < format.size(); ++i) {

@@ -26,6 +26,11 @@ std::string Tr(const char *context, const char *text);
 std::string TrFormat(
     const char *context, const char *text, std::initializer_list<std::string> values);
 
+// The same substitution over a text already translated: WithValues(Tr("Context", "… %1 …"),
+// {value}). The translation tools find a text only in a call of two literals, so this is the
+// spelling that carries the text into the translation file; TrFormat's text they pass over.
+std::string WithValues(const std::string &format, std::initializer_list<std::string> values);
+
 // Marks a text in a table of texts (a menu's captions) for the translation tools without
 // translating it there: the code that shows it passes it through Tr with the same context.
 constexpr const char *TrNoop(const char * /*context*/, const char *text)

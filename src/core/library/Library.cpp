@@ -42,28 +42,30 @@ std::uint64_t TKind::IdChanges()
 void TKind::SetName(std::string name)
 {
     name_ = std::move(name);
-    markHint_ = TrFormat("Library", "метка [%1]", {name_});
+    markHint_ = WithValues(Tr("Library", "метка [%1]"), {name_});
 }
 
 void TKind::AddParam(int index, UiHost &host)
 {
     if (ParamCount() >= kMaxKindParams) {
-        host.Error(TrFormat("Library", "Много параметров (%1) вида примитива [%2]",
+        host.Error(WithValues(Tr("Library", "Много параметров (%1) вида примитива [%2]"),
                        {std::to_string(kMaxKindParams), name_}),
             MsgButtons::OkHelp);
         return;
     }
     const auto found = std::find(params_.begin(), params_.end(), index);
     if (found != params_.end()) {
-        host.Error(TrFormat("Library", "Двойное определение параметра №\r%1 вида примитива [%2]",
-            {std::to_string(found - params_.begin() + 1), name_}));
+        host.Error(
+            WithValues(Tr("Library", "Двойное определение параметра №\r%1 вида примитива [%2]"),
+                {std::to_string(found - params_.begin() + 1), name_}));
         return;
     }
     // Index 0 names no catalogue entry either: positions count from 1.
     if (index < 1 || index > catalogue_->Count()) {
-        host.Error(TrFormat("Library",
-                       "Добавление параметра недопустимого индекса %1 примитива вида +[%2]",
-                       {std::to_string(index), name_}),
+        host.Error(
+            WithValues(
+                Tr("Library", "Добавление параметра недопустимого индекса %1 примитива вида +[%2]"),
+                {std::to_string(index), name_}),
             MsgButtons::OkHelp);
         return;
     }
@@ -76,8 +78,8 @@ void TKind::AddParam(int index, UiHost &host)
 void TKind::AddMark(Point offset, std::uint8_t flags, const std::string &mask, UiHost &host)
 {
     if (MarkCount() >= kMaxKindMarks) {
-        host.Error(TrFormat(
-            "Library", "Число меток должно быть не более: %1", {std::to_string(kMaxKindMarks)}));
+        host.Error(WithValues(Tr("Library", "Число меток должно быть не более: %1"),
+            {std::to_string(kMaxKindMarks)}));
         return;
     }
     marks_.push_back({offset, flags, LeftChars(mask, kMarkMaskChars)});
@@ -279,7 +281,7 @@ int TLibrary::TypeCode(const std::string &name, UiHost &host) const
         if (t.name == name)
             return t.code;
     }
-    host.Warning(TrFormat("Library", "Запрошен не определенный тип примитива [%1]", {name}));
+    host.Warning(WithValues(Tr("Library", "Запрошен не определенный тип примитива [%1]"), {name}));
     return kTypeUndefined;
 }
 
@@ -288,7 +290,7 @@ void TLibrary::AddTypeAlias(const std::string &line, UiHost &host)
     const auto eq = line.find('=');
     if (eq == std::string::npos) {
         host.Warning(
-            TrFormat("Library", "Неверно задан идентификатор типа примитива [%1]", {line}));
+            WithValues(Tr("Library", "Неверно задан идентификатор типа примитива [%1]"), {line}));
         return;
     }
     const int code = TypeCode(line.substr(0, eq), host);
@@ -298,8 +300,8 @@ void TLibrary::AddTypeAlias(const std::string &line, UiHost &host)
     const bool taken = std::any_of(
         types_.begin(), types_.end(), [&](const TypeEntry &t) { return t.name == alias; });
     if (taken) {
-        host.Warning(
-            TrFormat("Library", "Двойное определение идентификатора типа примитива [%1]", {alias}));
+        host.Warning(WithValues(
+            Tr("Library", "Двойное определение идентификатора типа примитива [%1]"), {alias}));
         return;
     }
     types_.push_back({code, alias});
@@ -343,9 +345,9 @@ bool TLibrary::Load(UiHost &host)
         // "Not found" says it all for a missing file; for any other failure the reason follows.
         const std::string file = path_ + baseFile_;
         host.Error(error.number == ENOENT
-                ? TrFormat("Library", "Библиотека примитивов %1\rне найдена", {file})
-                : TrFormat(
-                    "Library", "Библиотека примитивов %1\rне найдена\r%2", {file, error.reason}),
+                ? WithValues(Tr("Library", "Библиотека примитивов %1\rне найдена"), {file})
+                : WithValues(Tr("Library", "Библиотека примитивов %1\rне найдена\r%2"),
+                    {file, error.reason}),
             MsgButtons::OkHelp);
     }
     Finish(host);
@@ -366,7 +368,8 @@ void TLibrary::Finish(UiHost &host)
     for (const DecorationEntry &entry : kDecorationEntries)
         other.entries.push_back({Tr("Library", entry.name), nullptr, entry.keyword});
     groups_.push_back(std::move(other));
-    host.ShowStatus(TrFormat("Library", "Определено видов: %1", {std::to_string(kinds_.size())}));
+    host.ShowStatus(
+        WithValues(Tr("Library", "Определено видов: %1"), {std::to_string(kinds_.size())}));
 }
 
 // Reads the base file line by line. Sections: "параметры" feeds the catalogue, "типы" adds
@@ -377,9 +380,10 @@ class TLibrary::Loader
 {
 public:
     Loader(TLibrary &library, UiHost &host)
-        : library_(library), host_(host), prefix_(TrFormat("Library", "Библиотека примитивов %1",
-                                                      {library.path_ + library.baseFile_})
-                                              + "\r")
+        : library_(library), host_(host),
+          prefix_(WithValues(Tr("Library", "Библиотека примитивов %1"),
+                      {library.path_ + library.baseFile_})
+              + "\r")
     { }
 
     void Line(const std::string &raw)
@@ -438,7 +442,7 @@ private:
             section_ = Section::Kinds;
         } else {
             host_.Warning(
-                TrFormat("Library", "Неизвестная секция [%1]", {name}), MsgButtons::OkHelp);
+                WithValues(Tr("Library", "Неизвестная секция [%1]"), {name}), MsgButtons::OkHelp);
             section_ = Section::None;
         }
     }
@@ -468,7 +472,7 @@ private:
         if (!text.empty() && text.front() == '[') {
             const auto close = text.find(']');
             if (close == std::string::npos) {
-                host_.Error(Where() + TrFormat("Library", "Неверно задан тип [%1]", {text}),
+                host_.Error(Where() + WithValues(Tr("Library", "Неверно задан тип [%1]"), {text}),
                     MsgButtons::OkHelp);
                 code = kTypeUndefined;
             } else {
@@ -492,7 +496,7 @@ private:
         // its identifier (schemes and templates refer to it), it just is not offered.
         if (!library_.groups_.empty())
             library_.groups_.back().entries.push_back({kind->Name(), kind.get()});
-        kindPrefix_ = TrFormat("Library", "Примитив [%1]", {kind->Name()}) + "\r";
+        kindPrefix_ = WithValues(Tr("Library", "Примитив [%1]"), {kind->Name()}) + "\r";
         phase_ = kind->IsWireKind() ? Phase::Params : Phase::Picture;
         kind_ = kind.get();
         library_.kinds_.push_back(std::move(kind));
@@ -527,7 +531,8 @@ private:
         try {
             static_cast<TElemKind *>(kind_)->AddPictureLine(taken, host_);
         } catch (const std::exception &) {
-            host_.Error(Where() + TrFormat("Library", "Не могу открыть образ %1", {ToUpper(line)}),
+            host_.Error(
+                Where() + WithValues(Tr("Library", "Не могу открыть образ %1"), {ToUpper(line)}),
                 MsgButtons::OkHelp);
         }
     }
@@ -549,8 +554,9 @@ private:
         const int index = library_.catalogue_.IndexOfId(line);
         if (index < 0) {
             host_.Error(Where()
-                    + TrFormat(
-                        "Library", "Запрошен неопределенный идентификатор параметра [%1]", {line}),
+                    + WithValues(
+                        Tr("Library", "Запрошен неопределенный идентификатор параметра [%1]"),
+                        {line}),
                 MsgButtons::OkHelp);
             return;
         }
@@ -570,7 +576,8 @@ private:
     {
         const auto slash = line.find('/');
         if (slash == std::string::npos) {
-            host_.Warning(Where() + TrFormat("Library", "Некорректно задана пометка [%1]", {line}),
+            host_.Warning(
+                Where() + WithValues(Tr("Library", "Некорректно задана пометка [%1]"), {line}),
                 MsgButtons::OkHelp);
             return;
         }
@@ -584,14 +591,14 @@ private:
         const std::string pair = line.substr(0, slash);
         const auto comma = pair.find(',');
         if (comma == std::string::npos) {
-            host_.Error(TrFormat("Library", "Некорректно задана координата [%1]", {pair}),
+            host_.Error(WithValues(Tr("Library", "Некорректно задана координата [%1]"), {pair}),
                 MsgButtons::OkHelp);
             return;
         }
         const auto x = MarkCoord(pair.substr(0, comma), bounds.right);
         const auto y = x ? MarkCoord(pair.substr(comma + 1), bounds.bottom) : std::nullopt;
         if (!y) {
-            host_.Error(TrFormat("Library", "Некорректная точка координаты [%1]", {pair}),
+            host_.Error(WithValues(Tr("Library", "Некорректная точка координаты [%1]"), {pair}),
                 MsgButtons::OkHelp);
             return;
         }

@@ -96,11 +96,11 @@ std::string Expectation(const ValueRange &range)
     const std::string high = BoundText(range.high);
     if (range.aboveLow) {
         return range.whole
-            ? TrFormat("ParamCatalogue", "целое число больше %1 и не больше %2", {low, high})
-            : TrFormat("ParamCatalogue", "число больше %1 и не больше %2", {low, high});
+            ? WithValues(Tr("ParamCatalogue", "целое число больше %1 и не больше %2"), {low, high})
+            : WithValues(Tr("ParamCatalogue", "число больше %1 и не больше %2"), {low, high});
     }
-    return range.whole ? TrFormat("ParamCatalogue", "целое число от %1 до %2", {low, high})
-                       : TrFormat("ParamCatalogue", "число от %1 до %2", {low, high});
+    return range.whole ? WithValues(Tr("ParamCatalogue", "целое число от %1 до %2"), {low, high})
+                       : WithValues(Tr("ParamCatalogue", "число от %1 до %2"), {low, high});
 }
 
 bool Within(const ValueRange &range, double x)
@@ -231,7 +231,7 @@ std::optional<std::string> ParamCatalogue::TypedValueFault(int index, const std:
         whole ? double(std::numeric_limits<std::int32_t>::max()) : 1e15, false, whole};
     const ValueRange range = RangeOf(index).value_or(any);
     if (!std::isfinite(x) || (whole && x != std::trunc(x)) || !Within(range, x))
-        return named + TrFormat("ParamCatalogue", "ожидается %1", {Expectation(range)});
+        return named + WithValues(Tr("ParamCatalogue", "ожидается %1"), {Expectation(range)});
     return std::nullopt;
 }
 
@@ -239,8 +239,9 @@ int ParamCatalogue::ParamDigits(int index, UiHost &host) const
 {
     if (const auto digits = ParseInt(ParamField(index, 2)))
         return *digits;
-    host.Warning(TrFormat("ParamCatalogue", "Неверно определена разрядность вывода параметра N%1",
-        {std::to_string(index)}));
+    host.Warning(
+        WithValues(Tr("ParamCatalogue", "Неверно определена разрядность вывода параметра N%1"),
+            {std::to_string(index)}));
     return kFallbackDigits;
 }
 

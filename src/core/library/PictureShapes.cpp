@@ -89,26 +89,26 @@ void ReadPolylinePoints(std::string_view args, Polyline &pline, UiHost &host)
         const auto open = taken.find('[');
         if (open == std::string_view::npos) {
             host.Warning(
-                TrFormat("PictureShapes", "PLine: Нет скобки [ в %1", {std::string(taken)}));
+                WithValues(Tr("PictureShapes", "PLine: Нет скобки [ в %1"), {std::string(taken)}));
             continue;
         }
         const std::string_view pair = taken.substr(open + 1);
         const auto comma = pair.find(',');
         if (comma == std::string_view::npos) {
             host.Warning(
-                TrFormat("PictureShapes", "PLine: Нет запятой , в %1", {std::string(pair)}));
+                WithValues(Tr("PictureShapes", "PLine: Нет запятой , в %1"), {std::string(pair)}));
             continue;
         }
         const auto x = ParseInt(pair.substr(0, comma));
         if (!x) {
-            host.Warning(
-                TrFormat("PictureShapes", "PLine: Неверное число X: %1", {std::string(pair)}));
+            host.Warning(WithValues(
+                Tr("PictureShapes", "PLine: Неверное число X: %1"), {std::string(pair)}));
             continue;
         }
         const auto y = ParseInt(pair.substr(comma + 1));
         if (!y) {
-            host.Warning(
-                TrFormat("PictureShapes", "PLine: Неверное число Y: %1", {std::string(pair)}));
+            host.Warning(WithValues(
+                Tr("PictureShapes", "PLine: Неверное число Y: %1"), {std::string(pair)}));
             continue;
         }
         pline.AddPoint({*x, *y});
@@ -126,7 +126,7 @@ void ReadCoords(const std::string &args, CornerShape &shape, UiHost &host)
         if (const auto v = ParseInt(value))
             shape.SetCoord(k, *v);
         else
-            host.Warning(TrFormat("PictureShapes", "Ошибочная координата %1", {value}));
+            host.Warning(WithValues(Tr("PictureShapes", "Ошибочная координата %1"), {value}));
     }
 }
 
@@ -138,7 +138,7 @@ void ParsePictureLine(const std::string &line, ShapeList &shapes, UiHost &host)
         const auto open = piece.find('(');
         if (open == std::string::npos) {
             host.Warning(
-                TrFormat("PictureShapes", "Не заданы параметры графпримитива %1", {piece}));
+                WithValues(Tr("PictureShapes", "Не заданы параметры графпримитива %1"), {piece}));
             continue;
         }
         const std::string keyword = ToUpper(piece.substr(0, open));
@@ -154,7 +154,8 @@ void ParsePictureLine(const std::string &line, ShapeList &shapes, UiHost &host)
         }
         auto shape = CreateCornerShape(keyword);
         if (!shape) {
-            host.Warning(TrFormat("PictureShapes", "Не могу создать графпримитив %1", {keyword}));
+            host.Warning(
+                WithValues(Tr("PictureShapes", "Не могу создать графпримитив %1"), {keyword}));
             continue;
         }
         ReadCoords(args, *shape, host);

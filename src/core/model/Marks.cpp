@@ -72,7 +72,7 @@ void TPrimitive::RefreshMarks()
 
 std::string MarksDialogCaption(const TPrimitive &prim)
 {
-    return TrFormat("MarksDialog", "Метки [%1]", {prim.Kind().Name()});
+    return WithValues(Tr("MarksDialog", "Метки [%1]"), {prim.Kind().Name()});
 }
 
 std::vector<TMarkRow> MarksDialogRows(TPrimitive &prim)

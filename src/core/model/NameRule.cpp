@@ -27,19 +27,21 @@ std::optional<std::string> NameFormatFault(std::string_view name)
         if (IsControl(c))
             return Tr("NameRule", "имя должно умещаться в одну строку, без управляющих символов");
         if (kReservedCharacters.find(c) != std::string_view::npos)
-            return TrFormat("NameRule",
-                "в имени не может быть символа «%1»: символы «:», «=», «|» и «/» разделяют записи "
-                "файла схемы",
+            return WithValues(Tr("NameRule",
+                                  "в имени не может быть символа «%1»: символы «:», «=», «|» и «/» "
+                                  "разделяют записи "
+                                  "файла схемы"),
                 {std::string(1, c)});
     }
     if (name.front() == '[' || name.front() == '-')
-        return TrFormat("NameRule",
-            "имя не может начинаться с «%1»: так в файле схемы начинаются секции и пустые ссылки",
+        return WithValues(Tr("NameRule",
+                              "имя не может начинаться с «%1»: так в файле схемы начинаются секции "
+                              "и пустые ссылки"),
             {std::string(1, name.front())});
     if (name.front() == ' ' || name.back() == ' ')
         return Tr("NameRule", "имя не может начинаться или кончаться пробелом");
     if (const auto fault = TypedTextFault(name))
-        return TrFormat("NameRule", "в имени %1", {*fault});
+        return WithValues(Tr("NameRule", "в имени %1"), {*fault});
     return std::nullopt;
 }
 
@@ -54,7 +56,8 @@ std::optional<std::string> NewNameFault(std::string_view name)
     if (auto fault = NameFormatFault(name))
         return fault;
     if (CharCount(name) > kMaxNameLength)
-        return TrFormat("NameRule", "имя длиннее %1 символов", {std::to_string(kMaxNameLength)});
+        return WithValues(
+            Tr("NameRule", "имя длиннее %1 символов"), {std::to_string(kMaxNameLength)});
     return std::nullopt;
 }
 

@@ -171,7 +171,7 @@ void TPrimitive::CreateValues()
             holder = TComplex {};
             break;
         default:
-            Host().Error(TrFormat("Primitive", "Создание параметра %1 пустого типа ",
+            Host().Error(WithValues(Tr("Primitive", "Создание параметра %1 пустого типа "),
                              {std::to_string(slot)}),
                 MsgButtons::OkHelp);
             break;
@@ -192,7 +192,8 @@ void TPrimitive::SetParam(int slot, const std::string &text)
 {
     const std::string s = std::to_string(slot);
     if (slot > OwnParamCount()) {
-        Host().Error(TrFormat("Primitive", "Присвоение значения определяемого параметра%1", {s}),
+        Host().Error(
+            WithValues(Tr("Primitive", "Присвоение значения определяемого параметра%1"), {s}),
             MsgButtons::OkHelp);
         return;
     }
@@ -201,8 +202,8 @@ void TPrimitive::SetParam(int slot, const std::string &text)
         return;
     }
     if (Holder(slot) == nullptr) {
-        Host().Error(
-            TrFormat("Primitive", "Запись не созданного параметра %1", {s}), MsgButtons::OkHelp);
+        Host().Error(WithValues(Tr("Primitive", "Запись не созданного параметра %1"), {s}),
+            MsgButtons::OkHelp);
         return;
     }
     TParamValue &value = *values_[static_cast<size_t>(slot - 1)];
@@ -250,11 +251,12 @@ std::optional<std::string> TPrimitive::TypedFault(int slot, const std::string &t
         }
         const std::string shown = ShortenedName(text);
         if (auto fault = NewNameFault(text)) {
-            return TrFormat("Primitive", "Имя «%1»: %2", {shown, *fault});
+            return WithValues(Tr("Primitive", "Имя «%1»: %2"), {shown, *fault});
         }
         if (NameTaken(text)) {
-            return TrFormat("Primitive",
-                "Имя «%1» уже занято другим элементом или соединителем схемы", {shown});
+            return WithValues(
+                Tr("Primitive", "Имя «%1» уже занято другим элементом или соединителем схемы"),
+                {shown});
         }
         return std::nullopt;
     }
@@ -264,7 +266,8 @@ std::optional<std::string> TPrimitive::TypedFault(int slot, const std::string &t
     const ParamCatalogue &catalogue = kind_->Catalogue();
     const int index = kind_->Param(slot);
     if (catalogue.ParamType(index) == kParamComplex && !ParseComplex(text)) {
-        return TrFormat("Primitive", "%1 (%2): ожидается комплексное число, например 0,5+j0,3",
+        return WithValues(
+            Tr("Primitive", "%1 (%2): ожидается комплексное число, например 0,5+j0,3"),
             {catalogue.ParamId(index), catalogue.ParamField(index, 4)});
     }
     return catalogue.TypedValueFault(index, text);
@@ -287,8 +290,8 @@ std::string TPrimitive::GetText(int slot) const
     }
     const std::optional<TParamValue> *holder = Holder(slot);
     if (holder == nullptr) {
-        Host().Error(
-            TrFormat("Primitive", "Чтение не созданного параметра %1", {std::to_string(slot)}),
+        Host().Error(WithValues(Tr("Primitive", "Чтение не созданного параметра %1"),
+                         {std::to_string(slot)}),
             MsgButtons::OkHelp);
         return {};
     }

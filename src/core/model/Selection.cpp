@@ -87,7 +87,7 @@ int Selection::AddControl(TSchemeObject *object)
         return 0;
     }
     if (!IsSelectable(*object)) {
-        host_->Error(TrFormat("Selection", "Выделение объекта недопустимого класса: %1",
+        host_->Error(WithValues(Tr("Selection", "Выделение объекта недопустимого класса: %1"),
                          {object->ClassName()}),
             MsgButtons::Ok, Tr("Selection", "Выделение"));
         return 0;
@@ -222,9 +222,9 @@ void Selection::SelectionCommands(bool filled)
 
 void ShowSelectedCount(const Selection &selection, UiHost &host)
 {
-    host.ShowStatus(selection.IsEmpty()
-            ? std::string()
-            : TrFormat("Selection", "Выбрано примитивов: %1", {std::to_string(selection.Count())}));
+    host.ShowStatus(selection.IsEmpty() ? std::string()
+                                        : WithValues(Tr("Selection", "Выбрано примитивов: %1"),
+                                            {std::to_string(selection.Count())}));
 }
 
 void SelectAll(TScheme &scheme)

@@ -113,19 +113,19 @@ std::optional<TOpenedTemplate> OpenTemplate(
     // replaced by an empty one, and lost, for a "Yes".
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(opened.path, ec))) {
-        host.Error(
-            TrFormat("Templates", "Не могу открыть шаблон %1\r%2", {opened.path, error.reason}),
+        host.Error(WithValues(Tr("Templates", "Не могу открыть шаблон %1\r%2"),
+                       {opened.path, error.reason}),
             MsgButtons::OkHelp);
         return std::nullopt;
     }
     const std::string question
-        = TrFormat("Templates", "Ошибка %1\rНе могу открыть шаблон %2\rСоздать новый? ",
+        = WithValues(Tr("Templates", "Ошибка %1\rНе могу открыть шаблон %2\rСоздать новый? "),
             {std::to_string(error.number), opened.path});
     if (host.Confirm(question, MsgButtons::YesNoHelp) != MsgAnswer::Yes)
         return std::nullopt;
     const TextWriteResult created = WriteTextLines(opened.path, {});
     if (!created.ok) {
-        host.Error(TrFormat("Templates", "Не могу создать шаблон %1\r%2",
+        host.Error(WithValues(Tr("Templates", "Не могу создать шаблон %1\r%2"),
                        {opened.path, created.error.reason}),
             MsgButtons::OkHelp);
         return std::nullopt;
@@ -416,7 +416,7 @@ std::optional<std::string> TemplateTableFault(const TKind &kind, const TTemplate
             else
                 fault = TypedTextFault(cell);
             if (fault) {
-                return TrFormat("Templates", "Шаблон, строка %1, %2: %3",
+                return WithValues(Tr("Templates", "Шаблон, строка %1, %2: %3"),
                     {std::to_string(row + 1), kind.Catalogue().ParamId(kind.Param(column + 1)),
                         *fault});
             }
@@ -431,7 +431,8 @@ bool SaveTemplateTable(
     const TextWriteResult written = WriteTextLines(path, TemplateTableLines(kind, table));
     if (written.ok)
         return true;
-    host.Error(TrFormat("Templates", "Не могу создать шаблон %1\r%2", {path, written.error.reason}),
+    host.Error(
+        WithValues(Tr("Templates", "Не могу создать шаблон %1\r%2"), {path, written.error.reason}),
         MsgButtons::OkHelp);
     return false;
 }
@@ -442,10 +443,10 @@ bool OfferTemplateSave(
     if (table.Unchanged())
         return false;
     if (const auto fault = TemplateTableFault(kind, table)) {
-        host.Warning(TrFormat("Templates", "Шаблон не сохранен.\r%1", {*fault}));
+        host.Warning(WithValues(Tr("Templates", "Шаблон не сохранен.\r%1"), {*fault}));
         return false;
     }
-    const std::string question = TrFormat("Templates", "Сохранить шаблон?\r(%1)", {path});
+    const std::string question = WithValues(Tr("Templates", "Сохранить шаблон?\r(%1)"), {path});
     if (host.Confirm(question, MsgButtons::YesNoHelp) != MsgAnswer::Yes)
         return false;
     return SaveTemplateTable(kind, table, path, host);

@@ -24,8 +24,8 @@ SegmentOrientation Across(SegmentOrientation orientation)
 WireSegment *TWire::Segment(int n) const
 {
     if (n < 1 || n > SegmentCount()) {
-        Host().Error(
-            TrFormat("Wire", "Обращение к несуществующему куску провода %1", {std::to_string(n)}));
+        Host().Error(WithValues(
+            Tr("Wire", "Обращение к несуществующему куску провода %1"), {std::to_string(n)}));
         return nullptr;
     }
     return segments_[static_cast<size_t>(n - 1)].get();

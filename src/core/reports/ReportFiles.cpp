@@ -115,11 +115,11 @@ bool WriteWorkbook(const std::string &file, const ReportHeading &heading, const 
 bool Reported(const std::string &path, bool written, const std::string &reason, UiHost &host)
 {
     if (!written) {
-        host.Error(TrFormat("ReportSave", "Ошибка создания [%1]\r\n%2", {path, reason}),
+        host.Error(WithValues(Tr("ReportSave", "Ошибка создания [%1]\r\n%2"), {path, reason}),
             MsgButtons::Ok, Tr("ReportSave", kSaveTitle));
         return false;
     }
-    host.Information(TrFormat("ReportSave", "Файл [%1] сохранен", {path}), MsgButtons::Ok,
+    host.Information(WithValues(Tr("ReportSave", "Файл [%1] сохранен"), {path}), MsgButtons::Ok,
         Tr("ReportSave", kSaveTitle));
     return true;
 }

@@ -62,15 +62,15 @@ bool SaveReportText(
         written = WriteTextLines(path, ReportTextLines(title, table));
     }
     if (!written.ok) {
-        host.Error(
-            TrFormat("ReportSave", "Ошибка создания [%1]\r\n%2", {path, written.error.reason}),
+        host.Error(WithValues(Tr("ReportSave", "Ошибка создания [%1]\r\n%2"),
+                       {path, written.error.reason}),
             MsgButtons::Ok, Tr("ReportSave", kSaveTitle));
         return false;
     }
     if (written.lossy)
         host.ShowStatusError(
             Tr("ReportSave", "Символы, которых нет в кодовой странице 1251, записаны как \"?\""));
-    host.Information(TrFormat("ReportSave", "Файл [%1] сохранен", {path}), MsgButtons::Ok,
+    host.Information(WithValues(Tr("ReportSave", "Файл [%1] сохранен"), {path}), MsgButtons::Ok,
         Tr("ReportSave", kSaveTitle));
     return true;
 }

@@ -115,7 +115,7 @@ void MarkInternationalRows(const TPrimitives &collection, const TKind &kind, TRe
         ++row;
         if (row < table.rows.size() && collection.Scheme().Calc().method == FaultMethod::Gost
             && EffectiveMethod(*prim) == FaultMethod::Iec)
-            table.rows[row][0] = TrFormat("Summary", "%1 МЭК", {table.rows[row][0]});
+            table.rows[row][0] = WithValues(Tr("Summary", "%1 МЭК"), {table.rows[row][0]});
     }
 }
 
@@ -127,8 +127,8 @@ std::optional<TReportTable> Report(
     UiHost &host = collection.Scheme().Host();
     host.ShowStatus(Tr("Summary", "Формирование сводки..."));
     if (!MaskFitsKind(mask, kind)) {
-        host.Error(
-            TrFormat("Summary", "Слишком много параметров ключа сводки [%1]", {std::string(mask)}));
+        host.Error(WithValues(
+            Tr("Summary", "Слишком много параметров ключа сводки [%1]"), {std::string(mask)}));
         host.ShowStatusError(Tr("Summary", "Ошибка создания сводки"));
         return std::nullopt;
     }
@@ -170,7 +170,7 @@ std::optional<TReportTable> Report(const TScheme &scheme, const TKind &kind, std
 
 std::string ReportTitle(const TKind &kind)
 {
-    return TrFormat("Summary", "Сводка [%1]", {kind.Name()});
+    return WithValues(Tr("Summary", "Сводка [%1]"), {kind.Name()});
 }
 
 std::string ScreenCaption(std::string_view caption)

@@ -28,6 +28,9 @@ TEST(Translation, TextsStayAsWrittenUntilATranslationIsInstalled)
     EXPECT_EQ(Tr("Test", "Схема"), "Scheme");
     EXPECT_EQ(
         TrFormat("Test", "Файл %1 не найден в %2", {"a.vlm", "/tmp"}), "/tmp has no file a.vlm");
+    EXPECT_EQ(WithValues(Tr("Test", "Файл %1 не найден в %2"), {"a.vlm", "/tmp"}),
+        "/tmp has no file a.vlm")
+        << "the spelling the translation tools read translates the same way";
     InstallTranslation(nullptr);
     EXPECT_EQ(Tr("Test", "Схема"), "Схема");
 }
