@@ -5,602 +5,994 @@
     <name>Assembly</name>
     <message>
         <source>Не удалось создать сборку!</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not create the assembly!</translation>
     </message>
     <message>
         <source>Пустой указатель элемента!</source>
-        <translation type="unfinished"></translation>
+        <translation>Null element pointer!</translation>
     </message>
 </context>
 <context>
     <name>Calc</name>
     <message>
         <source>Источник</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Трансформатор</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformer</translation>
     </message>
     <message>
         <source>Кабель</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable</translation>
+    </message>
+    <message>
+        <source>Примитив [%1]: параметр N%2 не инициализирован</source>
+        <translation>Primitive [%1]: parameter N%2 is not initialised</translation>
+    </message>
+    <message>
+        <source>%1 [%2]: должен иметь параметр типа N%3</source>
+        <translation>%1 [%2]: must have a parameter of type N%3</translation>
+    </message>
+    <message>
+        <source>%1: Примитив [%2] в замкнутом контуре</source>
+        <translation>%1: primitive [%2] is in a closed loop</translation>
+    </message>
+    <message>
+        <source>Вид [%1] должен содержать параметр [%2]</source>
+        <translation>Kind [%1] must contain the parameter [%2]</translation>
+    </message>
+    <message>
+        <source>В библиотеке нет параметров расчета токов КЗ по стандартам (%1): приняты значения по умолчанию</source>
+        <translation>The library has no parameters for short-circuit currents by the standards (%1): default values are used</translation>
     </message>
 </context>
 <context>
     <name>Deletion</name>
     <message>
         <source>Удаление примитивов...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting primitives...</translation>
     </message>
     <message>
         <source>Примитивы удалены</source>
-        <translation type="unfinished"></translation>
+        <translation>Primitives deleted</translation>
     </message>
 </context>
 <context>
     <name>FieldRefresh</name>
     <message>
         <source>Обновление меток и таблиц...</source>
-        <translation type="unfinished"></translation>
+        <translation>Updating marks and tables...</translation>
     </message>
     <message>
         <source>Поля обновлены</source>
-        <translation type="unfinished"></translation>
+        <translation>Fields updated</translation>
     </message>
 </context>
 <context>
     <name>Insertion</name>
     <message>
         <source>Нет установленных типов примитивов</source>
-        <translation type="unfinished"></translation>
+        <translation>No primitive kinds are loaded</translation>
     </message>
     <message>
         <source>Вставка</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertion</translation>
     </message>
     <message>
         <source>Непонятное имя типа</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown kind name</translation>
     </message>
     <message>
         <source>Создать сборку можно только на базе элемента</source>
-        <translation type="unfinished"></translation>
+        <translation>An assembly can only be built from an element</translation>
     </message>
     <message>
         <source>Попытка создания примитива неизвестного типа</source>
-        <translation type="unfinished"></translation>
+        <translation>Attempt to create a primitive of an unknown kind</translation>
     </message>
     <message>
         <source>Начинать нужно с выхода элемента</source>
-        <translation type="unfinished"></translation>
+        <translation>A wire must start at an output of an element</translation>
     </message>
     <message>
         <source>Начало провода</source>
-        <translation type="unfinished"></translation>
+        <translation>Wire start</translation>
     </message>
     <message>
         <source>Нельзя соединить два выхода</source>
-        <translation type="unfinished"></translation>
+        <translation>Two outputs cannot be connected</translation>
     </message>
     <message>
         <source>Конец провода</source>
-        <translation type="unfinished"></translation>
+        <translation>Wire end</translation>
     </message>
 </context>
 <context>
     <name>LabelDialog</name>
     <message>
         <source>Метка</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark</translation>
     </message>
     <message>
         <source>Надпись</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscription</translation>
     </message>
     <message>
         <source>Надпись: введите текст; пустую надпись не видно на схеме, и её нельзя выбрать</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscription: enter a text; an empty inscription is invisible on the scheme and cannot be selected</translation>
+    </message>
+    <message>
+        <source>Надпись: %1</source>
+        <translation>Inscription: %1</translation>
     </message>
 </context>
 <context>
     <name>Library</name>
     <message>
         <source>Прочее</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>Надпись</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscription</translation>
     </message>
     <message>
         <source>Абзац</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraph</translation>
     </message>
     <message>
         <source>Рамка</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame</translation>
     </message>
     <message>
         <source>Таблица</source>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>Рисунок</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>Виды не определены</source>
-        <translation type="unfinished"></translation>
+        <translation>No kinds defined</translation>
     </message>
     <message>
         <source>Загрузка библиотеки...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading the library...</translation>
     </message>
     <message>
         <source>Слишком много пометок</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many marks</translation>
+    </message>
+    <message>
+        <source>метка [%1]</source>
+        <translation>mark [%1]</translation>
+    </message>
+    <message>
+        <source>Много параметров (%1) вида примитива [%2]</source>
+        <translation>Too many parameters (%1) in primitive kind [%2]</translation>
+    </message>
+    <message>
+        <source>Двойное определение параметра №<byte value="xd"/>%1 вида примитива [%2]</source>
+        <translation>Parameter No.<byte value="xd"/>%1 of primitive kind [%2] is defined twice</translation>
+    </message>
+    <message>
+        <source>Добавление параметра недопустимого индекса %1 примитива вида +[%2]</source>
+        <translation>Adding a parameter with invalid index %1 to primitive kind +[%2]</translation>
+    </message>
+    <message>
+        <source>Число меток должно быть не более: %1</source>
+        <translation>The number of marks must not exceed %1</translation>
+    </message>
+    <message>
+        <source>Запрошен не определенный тип примитива [%1]</source>
+        <translation>Undefined primitive type requested [%1]</translation>
+    </message>
+    <message>
+        <source>Неверно задан идентификатор типа примитива [%1]</source>
+        <translation>Invalid primitive type identifier [%1]</translation>
+    </message>
+    <message>
+        <source>Двойное определение идентификатора типа примитива [%1]</source>
+        <translation>Primitive type identifier defined twice [%1]</translation>
+    </message>
+    <message>
+        <source>Библиотека примитивов %1<byte value="xd"/>не найдена</source>
+        <translation>Primitive library %1<byte value="xd"/>not found</translation>
+    </message>
+    <message>
+        <source>Библиотека примитивов %1<byte value="xd"/>не найдена<byte value="xd"/>%2</source>
+        <translation>Primitive library %1<byte value="xd"/>not found<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Определено видов: %1</source>
+        <translation>Kinds defined: %1</translation>
+    </message>
+    <message>
+        <source>Библиотека примитивов %1</source>
+        <translation>Primitive library %1</translation>
+    </message>
+    <message>
+        <source>Неизвестная секция [%1]</source>
+        <translation>Unknown section [%1]</translation>
+    </message>
+    <message>
+        <source>Неверно задан тип [%1]</source>
+        <translation>Invalid type [%1]</translation>
+    </message>
+    <message>
+        <source>Примитив [%1]</source>
+        <translation>Primitive [%1]</translation>
+    </message>
+    <message>
+        <source>Не могу открыть образ %1</source>
+        <translation>Cannot read the picture %1</translation>
+    </message>
+    <message>
+        <source>Запрошен неопределенный идентификатор параметра [%1]</source>
+        <translation>Undefined parameter identifier requested [%1]</translation>
+    </message>
+    <message>
+        <source>Некорректно задана пометка [%1]</source>
+        <translation>Invalid mark definition [%1]</translation>
+    </message>
+    <message>
+        <source>Некорректно задана координата [%1]</source>
+        <translation>Invalid coordinate [%1]</translation>
+    </message>
+    <message>
+        <source>Некорректная точка координаты [%1]</source>
+        <translation>Invalid coordinate point [%1]</translation>
     </message>
 </context>
 <context>
-    <name>LinkCheck</name>
+    <name>MarksDialog</name>
     <message>
-        <source>Игнорировать|Обнулить|Удалить|Исправить</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Игнорировать|Обнулить|Исправить</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>===Проверка взаимосвязей===</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Односторонняя ссылка элемента на провод</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Односторонняя ссылка элемента на элемент</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>обнулена</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>вывод удален</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>игнорирована</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ТКЗ соединителя занята!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ТКЗ соединителя</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>соединитель занят!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>свободное начало</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>свободный конец</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>на ближайший: начало</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>на ближайший: конец</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>все входы заняты</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>сослан на вход элемента</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>добавлен вход элемента</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>добавлен выход элемента</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Односторонняя ссылка провода на элемент</source>
-        <translation type="unfinished"></translation>
+        <source>Метки [%1]</source>
+        <translation>Marks [%1]</translation>
     </message>
 </context>
 <context>
     <name>NameRule</name>
     <message>
         <source>имя не может быть пустым</source>
-        <translation type="unfinished"></translation>
+        <translation>the name cannot be empty</translation>
     </message>
     <message>
         <source>имя должно умещаться в одну строку, без управляющих символов</source>
-        <translation type="unfinished"></translation>
+        <translation>the name must fit on one line, without control characters</translation>
     </message>
     <message>
         <source>имя не может начинаться или кончаться пробелом</source>
-        <translation type="unfinished"></translation>
+        <translation>the name cannot begin or end with a space</translation>
+    </message>
+    <message>
+        <source>в имени не может быть символа «%1»: символы «:», «=», «|» и «/» разделяют записи файла схемы</source>
+        <translation>the name cannot contain the character “%1”: the characters “:”, “=”, “|” and “/” separate the records of a scheme file</translation>
+    </message>
+    <message>
+        <source>имя не может начинаться с «%1»: так в файле схемы начинаются секции и пустые ссылки</source>
+        <translation>the name cannot begin with “%1”: in a scheme file, sections and empty links begin so</translation>
+    </message>
+    <message>
+        <source>в имени %1</source>
+        <translation>in the name, %1</translation>
+    </message>
+    <message>
+        <source>имя длиннее %1 символов</source>
+        <translation>the name is longer than %1 characters</translation>
+    </message>
+</context>
+<context>
+    <name>ParagraphEdit</name>
+    <message>
+        <source>Абзац, строка %1: строка «%2» в файле схемы завершает абзац, поэтому в тексте её записать нельзя</source>
+        <translation>Paragraph, line %1: the line “%2” ends a paragraph in a scheme file, so it cannot be written in the text</translation>
+    </message>
+    <message>
+        <source>Абзац, строка %1: %2</source>
+        <translation>Paragraph, line %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ParamCatalogue</name>
+    <message>
+        <source>целое число больше %1 и не больше %2</source>
+        <translation>a whole number greater than %1 and not greater than %2</translation>
+    </message>
+    <message>
+        <source>число больше %1 и не больше %2</source>
+        <translation>a number greater than %1 and not greater than %2</translation>
+    </message>
+    <message>
+        <source>целое число от %1 до %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>число от %1 до %2</source>
+        <translation>a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>ожидается %1</source>
+        <translation>expected %1</translation>
+    </message>
+    <message>
+        <source>Неверно определена разрядность вывода параметра N%1</source>
+        <translation>Invalid number of shown digits for parameter N%1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamDialog</name>
+    <message>
+        <source>Параметры [%1]</source>
+        <translation>Parameters [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Не могу загрузить рисунок<byte value="xd"/>%1</source>
+        <translation>Cannot load the picture<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureEdit</name>
+    <message>
+        <source>Рисунок, имя файла: %1</source>
+        <translation>Picture, file name: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureShapes</name>
+    <message>
+        <source>PLine: Нет скобки [ в %1</source>
+        <translation>PLine: no bracket [ in %1</translation>
+    </message>
+    <message>
+        <source>PLine: Нет запятой , в %1</source>
+        <translation>PLine: no comma , in %1</translation>
+    </message>
+    <message>
+        <source>PLine: Неверное число X: %1</source>
+        <translation>PLine: invalid X number: %1</translation>
+    </message>
+    <message>
+        <source>PLine: Неверное число Y: %1</source>
+        <translation>PLine: invalid Y number: %1</translation>
+    </message>
+    <message>
+        <source>Ошибочная координата %1</source>
+        <translation>Invalid coordinate %1</translation>
+    </message>
+    <message>
+        <source>Не заданы параметры графпримитива %1</source>
+        <translation>No parameters given for the drawing shape %1</translation>
+    </message>
+    <message>
+        <source>Не могу создать графпримитив %1</source>
+        <translation>Cannot create the drawing shape %1</translation>
+    </message>
+</context>
+<context>
+    <name>PinDialog</name>
+    <message>
+        <source>Вывод [%1]</source>
+        <translation>Pin [%1]</translation>
+    </message>
+    <message>
+        <source>Владелец: %1</source>
+        <translation>Owner: %1</translation>
     </message>
 </context>
 <context>
     <name>Primitive</name>
     <message>
         <source>Имя не может быть пустым: по нему файл схемы связывает примитивы</source>
-        <translation type="unfinished"></translation>
+        <translation>The name cannot be empty: the scheme file links primitives by it</translation>
+    </message>
+    <message>
+        <source>Создание параметра %1 пустого типа </source>
+        <translation>Creating parameter %1 of an empty type</translation>
+    </message>
+    <message>
+        <source>Присвоение значения определяемого параметра%1</source>
+        <translation>Assigning a value to computed parameter %1</translation>
+    </message>
+    <message>
+        <source>Запись не созданного параметра %1</source>
+        <translation>Writing parameter %1, which was not created</translation>
+    </message>
+    <message>
+        <source>Имя «%1»: %2</source>
+        <translation>Name “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Имя «%1» уже занято другим элементом или соединителем схемы</source>
+        <translation>The name “%1” is already taken by another element or connector of the scheme</translation>
+    </message>
+    <message>
+        <source>%1 (%2): ожидается комплексное число, например 0,5+j0,3</source>
+        <translation>%1 (%2): a complex number is expected, for example 0,5+j0,3</translation>
+    </message>
+    <message>
+        <source>Чтение не созданного параметра %1</source>
+        <translation>Reading parameter %1, which was not created</translation>
     </message>
 </context>
 <context>
     <name>ReadReport</name>
     <message>
         <source>вид не определен в библиотеке, запись сохранена: </source>
-        <translation type="unfinished"></translation>
+        <translation>kind not defined in the library, record kept: </translation>
     </message>
     <message>
         <source>параметр или пометка не определены в библиотеке, строка сохранена: </source>
-        <translation type="unfinished"></translation>
+        <translation>parameter or mark not defined in the library, line kept: </translation>
     </message>
     <message>
         <source>значение не прочитано, в расчете 0, текст сохранен: </source>
-        <translation type="unfinished"></translation>
+        <translation>value not read, 0 in the calculation, text kept: </translation>
     </message>
     <message>
         <source>имя не годится для нового примитива, оставлено как в файле: </source>
-        <translation type="unfinished"></translation>
+        <translation>name not valid for a new primitive, left as in the file: </translation>
     </message>
     <message>
         <source>ошибка в файле: </source>
-        <translation type="unfinished"></translation>
+        <translation>error in the file: </translation>
     </message>
     <message>
         <source>Схема прочитана с ошибками: она отличается от своего файла.</source>
-        <translation type="unfinished"></translation>
+        <translation>The scheme was read with errors: it differs from its file.</translation>
     </message>
     <message>
         <source>Ошибки в файле</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors in the file</translation>
     </message>
     <message>
         <source>Примитивы видов, которых нет в библиотеке, сохранены без изменений и будут записаны обратно</source>
-        <translation type="unfinished"></translation>
+        <translation>Primitives of kinds the library lacks are kept unchanged and will be written back</translation>
     </message>
     <message>
         <source>Строки параметров и пометок, которых нет в библиотеке, сохранены без изменений</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter and mark lines the library lacks are kept unchanged</translation>
     </message>
     <message>
         <source>Значения, которые не удалось прочитать, сохранены как в файле (в расчете они равны 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Values that could not be read are kept as in the file (they count as 0 in the calculation)</translation>
     </message>
     <message>
         <source>Имена, которые программа не дала бы новому примитиву, оставлены как в файле</source>
-        <translation type="unfinished"></translation>
+        <translation>Names the program would not give a new primitive are left as in the file</translation>
     </message>
     <message>
         <source>Схема загружена</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme loaded</translation>
+    </message>
+    <message>
+        <source>и ещё %1</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>вид %1, %2</source>
+        <translation>kind %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2):</source>
+        <translation>%1 (%2):</translation>
+    </message>
+    <message>
+        <source>Схема загружена с ошибками (%1)</source>
+        <translation>Scheme loaded with errors (%1)</translation>
+    </message>
+    <message>
+        <source>; не определены в библиотеке и сохранены примитивы: %1</source>
+        <translation>; primitives not defined in the library and kept: %1</translation>
+    </message>
+    <message>
+        <source>; строки параметров и пометок: %1</source>
+        <translation>; parameter and mark lines: %1</translation>
+    </message>
+    <message>
+        <source>; нечитаемые значения: %1</source>
+        <translation>; unreadable values: %1</translation>
+    </message>
+    <message>
+        <source>; имена не по правилам: %1</source>
+        <translation>; names against the rules: %1</translation>
     </message>
 </context>
 <context>
     <name>ReportSave</name>
     <message>
         <source>Сохранение</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving</translation>
     </message>
     <message>
         <source>не удалось создать книгу</source>
-        <translation type="unfinished"></translation>
+        <translation>could not create the workbook</translation>
     </message>
     <message>
         <source>Нечего сохранять</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing to save</translation>
     </message>
     <message>
         <source>Символы, которых нет в кодовой странице 1251, записаны как &quot;?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Characters missing from code page 1251 were written as &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>Ошибка создания [%1]<byte value="xd"/>
+%2</source>
+        <translation>Error creating [%1]<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Файл [%1] сохранен</source>
+        <translation>File [%1] saved</translation>
     </message>
 </context>
 <context>
     <name>SchemeEditor</name>
     <message>
         <source>Предостережение</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Изм</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Файл %1 не сохранен.<byte value="xd"/>
+Сохранить?</source>
+        <translation>File %1 is not saved.<byte value="xd"/>
+Save it?</translation>
     </message>
 </context>
 <context>
     <name>SchemeFile</name>
     <message>
         <source>Сохранение взаимосвязей...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving links...</translation>
     </message>
     <message>
         <source>Сохранение примитивов...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving primitives...</translation>
     </message>
     <message>
         <source>Схема сохранена</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme saved</translation>
     </message>
     <message>
         <source>Символы, которых нет в кодировке файла, записаны как &quot;?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Characters missing from the file&apos;s encoding were written as &quot;?&quot;</translation>
     </message>
     <message>
         <source>Открытие файла...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening the file...</translation>
     </message>
     <message>
         <source>Файл только для чтения. Сохранить всё равно?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is read-only. Save anyway?</translation>
+    </message>
+    <message>
+        <source>Файл только для чтения: %1</source>
+        <translation>Read-only file: %1</translation>
+    </message>
+    <message>
+        <source>Ошибка создания %1: %2</source>
+        <translation>Error creating %1: %2</translation>
+    </message>
+    <message>
+        <source>Ошибка открытия файла [%1]: %2</source>
+        <translation>Error opening the file [%1]: %2</translation>
     </message>
 </context>
 <context>
     <name>SchemeReader</name>
     <message>
         <source>Имя %1 носят несколько элементов: ссылки по нему ведут к первому</source>
-        <translation type="unfinished"></translation>
+        <translation>Several elements are named %1: links by this name lead to the first</translation>
     </message>
     <message>
         <source>Имя %1 носят несколько соединителей: ссылки по нему ведут к первому</source>
-        <translation type="unfinished"></translation>
+        <translation>Several connectors are named %1: links by this name lead to the first</translation>
     </message>
     <message>
         <source>Чтение секции примитивов...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the primitives section...</translation>
     </message>
     <message>
         <source>Вставка примитивов...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasting primitives...</translation>
     </message>
     <message>
         <source>Чтение секции взаимосвязей...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the links section...</translation>
     </message>
     <message>
         <source>Расстановка взаимосвязей...</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting up links...</translation>
     </message>
     <message>
         <source>Попытка создания соединителя недопустимого типа</source>
-        <translation type="unfinished"></translation>
+        <translation>Attempt to create a connector of an invalid kind</translation>
     </message>
     <message>
         <source>Попытка создания элемента недопустимого типа</source>
-        <translation type="unfinished"></translation>
+        <translation>Attempt to create an element of an invalid kind</translation>
+    </message>
+    <message>
+        <source>Нет секции %1: файл пуст или оборван</source>
+        <translation>No section %1: the file is empty or cut short</translation>
+    </message>
+    <message>
+        <source>Нет секции %1: файл оборван</source>
+        <translation>No section %1: the file is cut short</translation>
+    </message>
+    <message>
+        <source>Нет записи ссылок примитива [%1]</source>
+        <translation>No link record for primitive [%1]</translation>
+    </message>
+    <message>
+        <source>Нет записей ссылок ещё у %1 примитивов</source>
+        <translation>%1 more primitives have no link records</translation>
+    </message>
+    <message>
+        <source>Примитив вида [%1] записан без имени: ему дано имя [%2]</source>
+        <translation>A primitive of kind [%1] was written without a name: it was named [%2]</translation>
+    </message>
+    <message>
+        <source>Имя %1 носят примитив и запись вида, которого нет в библиотеке: ссылки по нему ведут к примитиву</source>
+        <translation>A primitive and a record of a kind the library lacks are both named %1: links by this name lead to the primitive</translation>
+    </message>
+    <message>
+        <source>%1: это имя носят и элемент, и соединитель</source>
+        <translation>%1: both an element and a connector have this name</translation>
+    </message>
+    <message>
+        <source>Неизвестная секция [%1]...</source>
+        <translation>Unknown section [%1]...</translation>
+    </message>
+    <message>
+        <source>Неучтенная строка [%1]</source>
+        <translation>Unexpected line [%1]</translation>
+    </message>
+    <message>
+        <source>Неверно задана базовая координата [%1]</source>
+        <translation>Invalid base coordinate [%1]</translation>
+    </message>
+    <message>
+        <source>Неизвестный тип примитива [%1]</source>
+        <translation>Unknown primitive kind [%1]</translation>
+    </message>
+    <message>
+        <source>Не могу создать соединитель [%1]</source>
+        <translation>Cannot create connector [%1]</translation>
+    </message>
+    <message>
+        <source>Не могу создать элемент [%1]</source>
+        <translation>Cannot create element [%1]</translation>
+    </message>
+    <message>
+        <source>пометка %1</source>
+        <translation>mark %1</translation>
+    </message>
+    <message>
+        <source>Определение ссылок несуществующего примитива [%1]</source>
+        <translation>Links defined for a primitive that does not exist [%1]</translation>
+    </message>
+    <message>
+        <source>Ссылка примитива [%1] на несуществующий примитив [%2]</source>
+        <translation>Primitive [%1] links to a primitive that does not exist [%2]</translation>
+    </message>
+    <message>
+        <source>Ссылки примитива [%1] оборваны: файл оборван</source>
+        <translation>The links of primitive [%1] are cut off: the file is cut short</translation>
     </message>
 </context>
 <context>
     <name>SchemeText</name>
     <message>
         <source>Недопустимый класс</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid class</translation>
     </message>
     <message>
         <source>Поиск границ</source>
-        <translation type="unfinished"></translation>
+        <translation>Finding bounds</translation>
     </message>
     <message>
         <source>Недопустимый объект!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid object!</translation>
     </message>
     <message>
         <source>Копирование</source>
-        <translation type="unfinished"></translation>
+        <translation>Copying</translation>
     </message>
 </context>
 <context>
     <name>Selection</name>
     <message>
         <source>Выделение пустого объекта!</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecting a null object!</translation>
     </message>
     <message>
         <source>Выделение</source>
-        <translation type="unfinished"></translation>
+        <translation>Selection</translation>
     </message>
     <message>
         <source>Снятие выделения: недопустимый объект!</source>
-        <translation type="unfinished"></translation>
+        <translation>Deselecting: invalid object!</translation>
     </message>
     <message>
         <source>Снятие выделения</source>
-        <translation type="unfinished"></translation>
+        <translation>Deselection</translation>
     </message>
     <message>
         <source>Выделение всех примитивов...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecting all primitives...</translation>
+    </message>
+    <message>
+        <source>Выделение объекта недопустимого класса: %1</source>
+        <translation>Selecting an object of an invalid class: %1</translation>
+    </message>
+    <message>
+        <source>Выбрано примитивов: %1</source>
+        <translation>Primitives selected: %1</translation>
     </message>
 </context>
 <context>
     <name>Summary</name>
     <message>
         <source>Сводка создана</source>
-        <translation type="unfinished"></translation>
+        <translation>Summary created</translation>
     </message>
     <message>
         <source>Формирование сводки...</source>
-        <translation type="unfinished"></translation>
+        <translation>Building the summary...</translation>
     </message>
     <message>
         <source>Ошибка создания сводки</source>
-        <translation type="unfinished"></translation>
+        <translation>Error creating the summary</translation>
+    </message>
+    <message>
+        <source>%1 МЭК</source>
+        <translation>%1 IEC</translation>
+    </message>
+    <message>
+        <source>Слишком много параметров ключа сводки [%1]</source>
+        <translation>Too many parameters in the summary key [%1]</translation>
+    </message>
+    <message>
+        <source>Сводка [%1]</source>
+        <translation>Summary [%1]</translation>
     </message>
 </context>
 <context>
     <name>TableEdit</name>
     <message>
         <source>(не определен)</source>
-        <translation type="unfinished"></translation>
+        <translation>(not defined)</translation>
     </message>
     <message>
         <source>(нет столбцов)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no columns)</translation>
+    </message>
+    <message>
+        <source>Толщина вертикальных линий должна быть от 0 до %1 пикселей (введено %2)</source>
+        <translation>The width of vertical lines must be from 0 to %1 pixels (entered: %2)</translation>
+    </message>
+    <message>
+        <source>Толщина горизонтальных линий должна быть от 0 до %1 пикселей (введено %2)</source>
+        <translation>The width of horizontal lines must be from 0 to %1 pixels (entered: %2)</translation>
     </message>
 </context>
 <context>
     <name>Templates</name>
     <message>
         <source>табуляция разделяет ячейки файла шаблона</source>
-        <translation type="unfinished"></translation>
+        <translation>a tab separates the cells of a template file</translation>
     </message>
     <message>
         <source>ячейка не может начинаться с пробела</source>
-        <translation type="unfinished"></translation>
+        <translation>a cell cannot begin with a space</translation>
     </message>
     <message>
         <source>ячейка не может начинаться с «;»: так в файле начинается комментарий</source>
-        <translation type="unfinished"></translation>
+        <translation>a cell cannot begin with “;”: a comment begins so in the file</translation>
+    </message>
+    <message>
+        <source>Не могу открыть шаблон %1<byte value="xd"/>%2</source>
+        <translation>Cannot open the template %1<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Ошибка %1<byte value="xd"/>Не могу открыть шаблон %2<byte value="xd"/>Создать новый? </source>
+        <translation>Error %1<byte value="xd"/>Cannot open the template %2<byte value="xd"/>Create a new one? </translation>
+    </message>
+    <message>
+        <source>Не могу создать шаблон %1<byte value="xd"/>%2</source>
+        <translation>Cannot create the template %1<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Шаблон, строка %1, %2: %3</source>
+        <translation>Template, row %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Шаблон не сохранен.<byte value="xd"/>%1</source>
+        <translation>The template was not saved.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Сохранить шаблон?<byte value="xd"/>(%1)</source>
+        <translation>Save the template?<byte value="xd"/>(%1)</translation>
     </message>
 </context>
 <context>
     <name>Transfer</name>
     <message>
         <source>Определение меток...</source>
-        <translation type="unfinished"></translation>
+        <translation>Naming primitives...</translation>
     </message>
     <message>
         <source>Копирование примитивов...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copying primitives...</translation>
     </message>
     <message>
         <source>Примитивы скопированы</source>
-        <translation type="unfinished"></translation>
+        <translation>Primitives copied</translation>
     </message>
 </context>
 <context>
     <name>UndoHistory</name>
     <message>
         <source>Перемещение вывода</source>
-        <translation type="unfinished"></translation>
+        <translation>Moving a pin</translation>
     </message>
     <message>
         <source>Перемещение сегмента</source>
-        <translation type="unfinished"></translation>
+        <translation>Moving a segment</translation>
     </message>
     <message>
         <source>Перемещение метки</source>
-        <translation type="unfinished"></translation>
+        <translation>Moving a mark</translation>
     </message>
     <message>
         <source>Возврат действия</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Выполнение действия</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>Загрузка схемы</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading the scheme</translation>
     </message>
     <message>
         <source>Создание примитива</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating a primitive</translation>
     </message>
     <message>
         <source>Создание нескольких примитивов</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating several primitives</translation>
     </message>
     <message>
         <source>Перемещение примитива</source>
-        <translation type="unfinished"></translation>
+        <translation>Moving a primitive</translation>
     </message>
     <message>
         <source>Перемещение нескольких примитивов</source>
-        <translation type="unfinished"></translation>
+        <translation>Moving several primitives</translation>
     </message>
     <message>
         <source>Изменение свойств примитива</source>
-        <translation type="unfinished"></translation>
+        <translation>Changing the properties of a primitive</translation>
     </message>
     <message>
         <source>Изменение свойств нескольких примитивов</source>
-        <translation type="unfinished"></translation>
+        <translation>Changing the properties of several primitives</translation>
     </message>
     <message>
         <source>Удаление примитива</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting a primitive</translation>
     </message>
     <message>
         <source>Удаление нескольких примитивов</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting several primitives</translation>
     </message>
     <message>
         <source>Отменить</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Повторить</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>Действие над ничем</source>
-        <translation type="unfinished"></translation>
+        <translation>Action on nothing</translation>
     </message>
     <message>
         <source>Регистрация объекта</source>
-        <translation type="unfinished"></translation>
+        <translation>Object registration</translation>
     </message>
     <message>
         <source>Недопустимый объект!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid object!</translation>
     </message>
     <message>
         <source>Дамп свойств</source>
-        <translation type="unfinished"></translation>
+        <translation>Property dump</translation>
     </message>
     <message>
         <source>Не задан указатель на координату перемещения</source>
-        <translation type="unfinished"></translation>
+        <translation>No move offset given</translation>
     </message>
     <message>
         <source>Попытка запомнить недопустимое действие</source>
-        <translation type="unfinished"></translation>
+        <translation>Attempt to record an invalid action</translation>
     </message>
     <message>
         <source>Чтение свойств...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading properties...</translation>
     </message>
     <message>
         <source>Отмена перемещения: нет &quot;,&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Undoing a move: no &quot;,&quot;</translation>
     </message>
     <message>
         <source>Отмена перемещения: Prim=nil</source>
-        <translation type="unfinished"></translation>
+        <translation>Undoing a move: Prim=nil</translation>
     </message>
     <message>
         <source>Коррекция взаимосвязей...</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcting links...</translation>
     </message>
     <message>
         <source>Попытка вспомнить недопустимое действие</source>
-        <translation type="unfinished"></translation>
+        <translation>Attempt to replay an invalid action</translation>
     </message>
     <message>
         <source>Сбой отмены действия</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo failed</translation>
+    </message>
+    <message>
+        <source>Выбрано действий: %1</source>
+        <translation>Actions chosen: %1</translation>
+    </message>
+    <message>
+        <source>Ошибка регистрации объекта класса: %1</source>
+        <translation>Error registering an object of class: %1</translation>
+    </message>
+    <message>
+        <source>Чтение свойств: неизвестный объект [%1]</source>
+        <translation>Reading properties: unknown object [%1]</translation>
+    </message>
+    <message>
+        <source>Чтение свойств: незарегистрированный объект [%1]</source>
+        <translation>Reading properties: unregistered object [%1]</translation>
+    </message>
+    <message>
+        <source>Повтор: %1...</source>
+        <translation>Redo: %1...</translation>
+    </message>
+    <message>
+        <source>Отмена: %1...</source>
+        <translation>Undo: %1...</translation>
+    </message>
+    <message>
+        <source>%1 повторено</source>
+        <translation>%1 redone</translation>
+    </message>
+    <message>
+        <source>%1 отменено</source>
+        <translation>%1 undone</translation>
+    </message>
+</context>
+<context>
+    <name>Wire</name>
+    <message>
+        <source>Обращение к несуществующему куску провода %1</source>
+        <translation>Access to wire segment %1, which does not exist</translation>
     </message>
 </context>
 </TS>
