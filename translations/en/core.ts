@@ -285,6 +285,21 @@
     </message>
 </context>
 <context>
+    <name>NumberText</name>
+    <message>
+        <source>%1: ожидается целое число, например 1</source>
+        <translation>%1: a whole number is expected, for example 1</translation>
+    </message>
+    <message>
+        <source>%1: ожидается число, например 630 или 0,63k</source>
+        <translation>%1: a number is expected, for example 630 or 0,63k</translation>
+    </message>
+    <message>
+        <source>%1 (неизвестный множитель «%2»)</source>
+        <translation>%1 (unknown multiplier “%2”)</translation>
+    </message>
+</context>
+<context>
     <name>ParagraphEdit</name>
     <message>
         <source>Абзац, строка %1: строка «%2» в файле схемы завершает абзац, поэтому в тексте её записать нельзя</source>
@@ -827,6 +842,25 @@ Save it?</translation>
     </message>
 </context>
 <context>
+    <name>TextFile</name>
+    <message>
+        <source>файл больше %1 МБ</source>
+        <translation>the file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>файл больше %1 байт</source>
+        <translation>the file is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>символьная ссылка %1 принадлежит другому пользователю и лежит в общей папке с битом закрепления</source>
+        <translation>the symbolic link %1 belongs to another user and lies in a shared folder with the sticky bit</translation>
+    </message>
+</context>
+<context>
     <name>Transfer</name>
     <message>
         <source>Определение меток...</source>
@@ -839,6 +873,33 @@ Save it?</translation>
     <message>
         <source>Примитивы скопированы</source>
         <translation>Primitives copied</translation>
+    </message>
+</context>
+<context>
+    <name>TypedText</name>
+    <message>
+        <source>текст должен умещаться в одну строку (перевод строки записать нельзя)</source>
+        <translation>the text must fit on one line (a line break cannot be written)</translation>
+    </message>
+    <message>
+        <source>символ %1 нельзя записать в файл схемы (кодировка 1251); можно написать: «%2»</source>
+        <translation>the character %1 cannot be written to a scheme file (code page 1251); you may write: “%2”</translation>
+    </message>
+    <message>
+        <source>символы %1 нельзя записать в файл схемы (кодировка 1251); можно написать: «%2»</source>
+        <translation>the characters %1 cannot be written to a scheme file (code page 1251); you may write: “%2”</translation>
+    </message>
+    <message>
+        <source>символ %1 нельзя записать в файл схемы (кодировка 1251)</source>
+        <translation>the character %1 cannot be written to a scheme file (code page 1251)</translation>
+    </message>
+    <message>
+        <source>символы %1 нельзя записать в файл схемы (кодировка 1251)</source>
+        <translation>the characters %1 cannot be written to a scheme file (code page 1251)</translation>
+    </message>
+    <message>
+        <source>Шрифт «%1»: %2</source>
+        <translation>Font “%1”: %2</translation>
     </message>
 </context>
 <context>

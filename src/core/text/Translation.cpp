@@ -1,4 +1,4 @@
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 #include <atomic>
 
