@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>ComputedSlots</name>
+    <message>
+        <source>%1 (емк.)</source>
+        <translation>%1 (cap.)</translation>
+    </message>
+    <message>
+        <source>нет Z0</source>
+        <translation>no Z0</translation>
+    </message>
+</context>
+<context>
     <name>Deletion</name>
     <message>
         <source>Удаление примитивов...</source>
@@ -56,6 +67,17 @@
     <message>
         <source>Примитивы удалены</source>
         <translation>Primitives deleted</translation>
+    </message>
+</context>
+<context>
+    <name>FaultMethod</name>
+    <message>
+        <source>ГОСТ 28249-93</source>
+        <translation>GOST 28249-93</translation>
+    </message>
+    <message>
+        <source>Классический</source>
+        <translation>Classic</translation>
     </message>
 </context>
 <context>
