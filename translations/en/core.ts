@@ -460,26 +460,6 @@
 <context>
     <name>ReadReport</name>
     <message>
-        <source>вид не определен в библиотеке, запись сохранена: </source>
-        <translation>kind not defined in the library, record kept: </translation>
-    </message>
-    <message>
-        <source>параметр или пометка не определены в библиотеке, строка сохранена: </source>
-        <translation>parameter or mark not defined in the library, line kept: </translation>
-    </message>
-    <message>
-        <source>значение не прочитано, в расчете 0, текст сохранен: </source>
-        <translation>value not read, 0 in the calculation, text kept: </translation>
-    </message>
-    <message>
-        <source>имя не годится для нового примитива, оставлено как в файле: </source>
-        <translation>name not valid for a new primitive, left as in the file: </translation>
-    </message>
-    <message>
-        <source>ошибка в файле: </source>
-        <translation>error in the file: </translation>
-    </message>
-    <message>
         <source>Схема прочитана с ошибками: она отличается от своего файла.</source>
         <translation>The scheme was read with errors: it differs from its file.</translation>
     </message>
@@ -538,6 +518,26 @@
     <message>
         <source>; имена не по правилам: %1</source>
         <translation>; names against the rules: %1</translation>
+    </message>
+    <message>
+        <source>вид не определен в библиотеке, запись сохранена: %1</source>
+        <translation>kind not defined in the library, record kept: %1</translation>
+    </message>
+    <message>
+        <source>параметр или пометка не определены в библиотеке, строка сохранена: %1</source>
+        <translation>parameter or mark not defined in the library, line kept: %1</translation>
+    </message>
+    <message>
+        <source>значение не прочитано, в расчете 0, текст сохранен: %1</source>
+        <translation>value not read, 0 in the calculation, text kept: %1</translation>
+    </message>
+    <message>
+        <source>имя не годится для нового примитива, оставлено как в файле: %1</source>
+        <translation>name not valid for a new primitive, left as in the file: %1</translation>
+    </message>
+    <message>
+        <source>ошибка в файле: %1</source>
+        <translation>error in the file: %1</translation>
     </message>
 </context>
 <context>

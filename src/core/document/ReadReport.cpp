@@ -13,14 +13,16 @@ void Note(std::vector<std::string> &list, size_t &count, size_t listed, std::str
     ++count;
 }
 
+// Each listed item is one line, the format with the item in its place; the items left out
+// are counted in a last line of the same format.
 void AppendList(std::vector<std::string> &out, const std::vector<std::string> &list, size_t count,
-    const std::string &prefix)
+    const std::string &format)
 {
     for (const std::string &item : list)
-        out.push_back(prefix + item);
+        out.push_back(WithValues(format, {item}));
     if (count > list.size())
-        out.push_back(prefix
-            + WithValues(Tr("ReadReport", "и ещё %1"), {std::to_string(count - list.size())}));
+        out.push_back(WithValues(format,
+            {WithValues(Tr("ReadReport", "и ещё %1"), {std::to_string(count - list.size())})}));
 }
 
 } // namespace
@@ -61,14 +63,14 @@ std::vector<std::string> SchemeReadReport::Lines() const
 {
     std::vector<std::string> lines;
     AppendList(lines, keptRecords_, keptRecordCount_,
-        Tr("ReadReport", "вид не определен в библиотеке, запись сохранена: "));
+        Tr("ReadReport", "вид не определен в библиотеке, запись сохранена: %1"));
     AppendList(lines, keptParams_, keptParamCount_,
-        Tr("ReadReport", "параметр или пометка не определены в библиотеке, строка сохранена: "));
+        Tr("ReadReport", "параметр или пометка не определены в библиотеке, строка сохранена: %1"));
     AppendList(lines, unreadValues_, unreadValueCount_,
-        Tr("ReadReport", "значение не прочитано, в расчете 0, текст сохранен: "));
+        Tr("ReadReport", "значение не прочитано, в расчете 0, текст сохранен: %1"));
     AppendList(lines, oddNames_, oddNameCount_,
-        Tr("ReadReport", "имя не годится для нового примитива, оставлено как в файле: "));
-    AppendList(lines, faults_, faultCount_, Tr("ReadReport", "ошибка в файле: "));
+        Tr("ReadReport", "имя не годится для нового примитива, оставлено как в файле: %1"));
+    AppendList(lines, faults_, faultCount_, Tr("ReadReport", "ошибка в файле: %1"));
     return lines;
 }
 

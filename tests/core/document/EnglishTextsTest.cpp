@@ -8,6 +8,7 @@
 #include "core/editor/LabelDialog.h"
 #include "core/editor/TableEdit.h"
 #include "core/host/Translation.h"
+#include "core/model/CalcContext.h"
 #include "core/model/NameRule.h"
 #include "core/reports/Summary.h"
 #include "core/text/TypedText.h"
@@ -112,6 +113,10 @@ TEST_F(EnglishCore, ABrokenFileIsReportedInEnglish)
         << host.Dump();
     const std::string status = document->ReadReport().StatusText();
     EXPECT_EQ(status.rfind("Scheme loaded with errors (", 0), 0) << status;
+    const std::vector<std::string> lines = document->ReadReport().Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(
+        lines.front(), "error in the file: Links defined for a primitive that does not exist [Q7]");
 }
 
 TEST_F(EnglishCore, MessagesWithValuesPutThemWhereTheEnglishTextDoes)
@@ -123,6 +128,7 @@ TEST_F(EnglishCore, MessagesWithValuesPutThemWhereTheEnglishTextDoes)
         {NewNameFault("").value_or(""), "the name cannot be empty"},
         {NewNameFault("[Q").value_or(""),
             "the name cannot begin with “[”: in a scheme file, sections and empty links begin so"},
+        {FaultMethodName(FaultMethod::Classic), "Classic"},
         {FontNameFault("A\nB").value_or(""),
             "Font “A\nB”: the text must fit on one line (a line break cannot be written)"},
     };
