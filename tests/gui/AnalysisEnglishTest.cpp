@@ -7,7 +7,7 @@
 #include "GuiTestSupport.h"
 #include "TsTranslator.h"
 #include "core/app/Settings.h"
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 #include "gui/analysis/AnalyserOptionsDialog.h"
 #include "gui/analysis/AnalysisWindow.h"
 #include "gui/analysis/AnswerDialog.h"

@@ -4,7 +4,7 @@
 #include "GuiTestSupport.h"
 
 #include "core/app/Settings.h"
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 #include "gui/app/LanguageDialog.h"
 #include "gui/app/Localization.h"
 
@@ -67,7 +67,7 @@ TEST(EnglishInterface, TheMainWindowStartsInEnglish)
     EXPECT_EQ(form.findChild<QComboBox *>("GroupComboBox")->toolTip(), "Primitive group");
     // The core's texts pass through the same translations.
     EXPECT_EQ(Tr("WorkFiles", "Открывает %1"), "Opens %1");
-    EXPECT_EQ(TrFormat("PageSetup", "Область печати: %1 x %2 мм", {"190", "277"}),
+    EXPECT_EQ(WithValues(Tr("PageSetup", "Область печати: %1 x %2 мм"), {"190", "277"}),
         "Printable area: 190 x 277 mm");
 }
 

@@ -1,6 +1,6 @@
 #include "TsTranslator.h"
 
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,10 +5,9 @@ Runs lupdate over src/ and apps/ as the translators do, into a temporary file, a
 - a marked text that no translations/en/*.ts translates (finished and not empty; a class's
   texts under its namespaced or its bare name, both of which the program finds),
 - a translation left unfinished or empty in translations/en/*.ts,
-- a translation that loses a numbered place (%1) or the access key of its source,
-- a TrFormat call written with its text as a plain literal: lupdate does not see a text
-  followed by the braced values, so such a text is never translated; it is written
-  TrFormat("Ctx", TrNoop("Ctx", "..."), {...}).
+- a translation that loses a numbered place (%1) or the access key of its source.
+A message with values is written WithValues(Tr("Ctx", "... %1 ..."), {...}): lupdate reads a
+translate call only while every argument is a literal.
 Every failure is named, with its context and text.
 
 Usage: check_translations.py LUPDATE SOURCE_ROOT
@@ -93,18 +92,6 @@ def main():
         bare = context[len('velmora::'):] if context.startswith('velmora::') else context
         if (context, source) not in translated and (bare, source) not in translated:
             failures.append('no English form: %s' % shown(context, source))
-
-    hidden = re.compile(r'\bTrFormat\(\s*"[^"]*"\s*,\s*"')
-    for folder in ('src', 'apps'):
-        for path in sorted((root / folder).rglob('*')):
-            if path.suffix not in ('.cpp', '.h'):
-                continue
-            text = path.read_text(encoding='utf-8')
-            for match in hidden.finditer(text):
-                line = text.count('\n', 0, match.start()) + 1
-                failures.append('%s:%d: TrFormat with a plain text, which lupdate does not see; '
-                                'write its text as TrNoop(context, text)'
-                                % (path.relative_to(root), line))
 
     for failure in failures:
         print(failure)

@@ -123,7 +123,7 @@ std::string StepTitle(TAnalysisStep step)
 std::string AnalysisCaption(const std::string &schemeCaption)
 {
     //: The analysis window's caption; %1 the caption of the scheme window it checks.
-    return FillPlaces(Tr("Analysis", "Анализ [%1]"), {schemeCaption});
+    return WithValues(Tr("Analysis", "Анализ [%1]"), {schemeCaption});
 }
 
 bool TAnalysisReport::FoundFaults() const

@@ -6,7 +6,7 @@
 #include "core/document/LinkCheck.h"
 #include "core/document/SchemeDocument.h"
 #include "core/editor/UndoHistory.h"
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
 #include "core/analysis/AnalysisSettingsForms.h"
 
 #include "core/host/ScaledInput.h"
-#include "core/host/Translation.h"
 #include "core/text/NumberText.h"
+#include "core/text/Translation.h"
 
 #include <algorithm>
 #include <cstdint>

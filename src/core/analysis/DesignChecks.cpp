@@ -7,9 +7,9 @@
 #include "core/calc/Impedances.h"
 #include "core/calc/Loads.h"
 #include "core/calc/StandardFaults.h"
-#include "core/host/Translation.h"
 #include "core/model/Wire.h"
 #include "core/text/NumberText.h"
+#include "core/text/Translation.h"
 
 #include <cmath>
 #include <vector>
@@ -91,7 +91,7 @@ double DisconnectionFactor(const TPrimitive &device, std::string &text)
     }
     const double frame = InputReal(device, pos::kRatedCurrent).value_or(0);
     const double factor = frame > 100 ? 1.25 : 1.4;
-    text = FillPlaces(Tr("Analysis", "%1·Iмгн"), {DecimalText(factor, 2)});
+    text = WithValues(Tr("Analysis", "%1·Iмгн"), {DecimalText(factor, 2)});
     return factor * *instantaneous;
 }
 
@@ -150,7 +150,7 @@ void DisconnectionCheck(const TScheme &scheme, const AnalysisOptions &, TAnalysi
         const ZoneMinimum zone = SinglePhaseZoneMinimum(elem);
         if (zone.missing || zone.at == nullptr) {
             log.AddFinding(elem,
-                FillPlaces(Tr("Analysis", "%1 - нет Z0: условие отключения не проверено"),
+                WithValues(Tr("Analysis", "%1 - нет Z0: условие отключения не проверено"),
                     {elem.DisplayLabel()}));
             ++unchecked;
             return;
@@ -162,18 +162,18 @@ void DisconnectionCheck(const TScheme &scheme, const AnalysisOptions &, TAnalysi
             //: %1 the device, %2 the least single-phase fault current of its zone, %3 where
             //: it is, %4 the multiple of the setting it must reach, %5 that current.
             log.AddFinding(elem,
-                FillPlaces(Tr("Analysis", "%1 - не обеспечено отключение: Iкз1мин=%2 (%3) < %4=%5"),
+                WithValues(Tr("Analysis", "%1 - не обеспечено отключение: Iкз1мин=%2 (%3) < %4=%5"),
                     {elem.DisplayLabel(), AmperesText(zone.current), zone.at->DisplayLabel(),
                         factorText, AmperesText(required)}));
             log.CountError();
         }
     });
     const TCheckCounters &c = log.Counters();
-    log.AddLine(FillPlaces(Tr("Analysis", "Проверено аппаратов: %1"), {std::to_string(c.total)}));
+    log.AddLine(WithValues(Tr("Analysis", "Проверено аппаратов: %1"), {std::to_string(c.total)}));
     log.AddLine(
-        FillPlaces(Tr("Analysis", "Не обеспечено отключение: %1"), {std::to_string(c.errors)}));
+        WithValues(Tr("Analysis", "Не обеспечено отключение: %1"), {std::to_string(c.errors)}));
     log.AddLine(
-        FillPlaces(Tr("Analysis", "Не проверено (нет Z0): %1"), {std::to_string(unchecked)}));
+        WithValues(Tr("Analysis", "Не проверено (нет Z0): %1"), {std::to_string(unchecked)}));
 }
 
 void BreakingCapacityCheck(const TScheme &scheme, TAnalysisLog &log)
@@ -185,23 +185,23 @@ void BreakingCapacityCheck(const TScheme &scheme, TAnalysisLog &log)
         const double capacity = InputReal(elem, pos::kBreakingCapacity).value_or(0);
         if (capacity <= 0) {
             log.AddFinding(
-                elem, FillPlaces(Tr("Analysis", "%1 - Iотк не задан"), {elem.DisplayLabel()}));
+                elem, WithValues(Tr("Analysis", "%1 - Iотк не задан"), {elem.DisplayLabel()}));
             ++unknown;
             return;
         }
         const double current = FaultCurrent(elem, kFaultThreePhase);
         if (current > capacity * 1000) {
             log.AddFinding(elem,
-                FillPlaces(Tr("Analysis", "%1 - отключающая способность: Iкз3=%2 > Iотк=%3"),
+                WithValues(Tr("Analysis", "%1 - отключающая способность: Iкз3=%2 > Iотк=%3"),
                     {elem.DisplayLabel(), AmperesText(current), AmperesText(capacity * 1000)}));
             log.CountError();
         }
     });
     const TCheckCounters &c = log.Counters();
-    log.AddLine(FillPlaces(Tr("Analysis", "Проверено аппаратов: %1"), {std::to_string(c.total)}));
-    log.AddLine(FillPlaces(
+    log.AddLine(WithValues(Tr("Analysis", "Проверено аппаратов: %1"), {std::to_string(c.total)}));
+    log.AddLine(WithValues(
         Tr("Analysis", "Недостаточна отключающая способность: %1"), {std::to_string(c.errors)}));
-    log.AddLine(FillPlaces(Tr("Analysis", "Iотк не задан: %1"), {std::to_string(unknown)}));
+    log.AddLine(WithValues(Tr("Analysis", "Iотк не задан: %1"), {std::to_string(unknown)}));
 }
 
 void CableCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysisLog &log)
@@ -228,8 +228,8 @@ void CableCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysi
             calculation.SetVariant(false);
             if (design > *permissible) {
                 log.AddFinding(cable,
-                    FillPlaces(Tr("Analysis", "%1 - перегрузка: Iрасч=%2 > Iдоп=%3"),
-                        {label, FillPlaces(Tr("Analysis", "%1 А"), {DecimalText(design, 1)}),
+                    WithValues(Tr("Analysis", "%1 - перегрузка: Iрасч=%2 > Iдоп=%3"),
+                        {label, WithValues(Tr("Analysis", "%1 А"), {DecimalText(design, 1)}),
                             AmperesText(*permissible)}));
                 faulty = true;
             }
@@ -238,7 +238,7 @@ void CableCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysi
                 = device ? InputReal(*device, pos::kProtectionSetting).value_or(0) : 0;
             if (setting > *permissible) {
                 log.AddFinding(cable,
-                    FillPlaces(Tr("Analysis", "%1 - защита от перегрузки: Iуст(%2)=%3 > Iдоп=%4"),
+                    WithValues(Tr("Analysis", "%1 - защита от перегрузки: Iуст(%2)=%3 > Iдоп=%4"),
                         {label, device->DisplayLabel(), AmperesText(setting),
                             AmperesText(*permissible)}));
                 faulty = true;
@@ -256,7 +256,7 @@ void CableCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysi
             const double admissible = current > 0 ? std::pow(k * section / current, 2) : 0;
             if (current > 0 && admissible < time) {
                 log.AddFinding(cable,
-                    FillPlaces(Tr("Analysis", "%1 - термическая стойкость: tдоп=%2 с < t=%3 с"),
+                    WithValues(Tr("Analysis", "%1 - термическая стойкость: tдоп=%2 с < t=%3 с"),
                         {label, DecimalText(admissible, 3), DecimalText(time, 3)}));
                 faulty = true;
             }
@@ -266,10 +266,10 @@ void CableCheck(const TScheme &scheme, const AnalysisOptions &settings, TAnalysi
         }
     }
     const TCheckCounters &c = log.Counters();
-    log.AddLine(FillPlaces(Tr("Analysis", "Проверено кабелей: %1"), {std::to_string(c.total)}));
+    log.AddLine(WithValues(Tr("Analysis", "Проверено кабелей: %1"), {std::to_string(c.total)}));
     log.AddLine(
-        FillPlaces(Tr("Analysis", "Кабелей с нарушениями: %1"), {std::to_string(c.errors)}));
-    log.AddLine(FillPlaces(Tr("Analysis", "Без Iдоп (нагрузка и защита не проверены): %1"),
+        WithValues(Tr("Analysis", "Кабелей с нарушениями: %1"), {std::to_string(c.errors)}));
+    log.AddLine(WithValues(Tr("Analysis", "Без Iдоп (нагрузка и защита не проверены): %1"),
         {std::to_string(withoutPermissible)}));
 }
 

@@ -1,7 +1,7 @@
 #include "core/analysis/FindingText.h"
 
-#include "core/host/Translation.h"
 #include "core/text/NumberText.h"
+#include "core/text/Translation.h"
 
 namespace velmora {
 
@@ -23,7 +23,7 @@ std::string DecimalText(double x, int digits)
 
 std::string AmperesText(double x)
 {
-    return FillPlaces(Tr("Analysis", "%1 А"), {FormatScaled(0, x)});
+    return WithValues(Tr("Analysis", "%1 А"), {FormatScaled(0, x)});
 }
 
 } // namespace velmora

@@ -5,8 +5,8 @@
 #include "core/calc/Impedances.h"
 #include "core/calc/Loads.h"
 #include "core/host/ScaledInput.h"
-#include "core/host/Translation.h"
 #include "core/text/NumberText.h"
+#include "core/text/Translation.h"
 
 #include <cmath>
 #include <optional>
@@ -56,17 +56,17 @@ std::string Findings(const TDeviceCurrents &i, const AnalysisOptions &settings)
     if ((settings.protectionCheck & kTestSensitivity) != 0
         && settings.sensitivityFactor * i.setting > i.fault) {
         AppendPart(
-            text, FillPlaces(Tr("Analysis", "завышена: Kч=%1"), {Ratio(i.fault, i.setting)}));
+            text, WithValues(Tr("Analysis", "завышена: Kч=%1"), {Ratio(i.fault, i.setting)}));
     }
     if ((settings.protectionCheck & kTestBackupSensitivity) != 0
         && settings.reserveSensitivityFactor * i.setting > i.backupFault) {
         AppendPart(text,
-            FillPlaces(Tr("Analysis", "завышена: Kч.рез=%1"), {Ratio(i.backupFault, i.setting)}));
+            WithValues(Tr("Analysis", "завышена: Kч.рез=%1"), {Ratio(i.backupFault, i.setting)}));
     }
     if ((settings.protectionCheck & kTestReliability) != 0
         && settings.overLoadKoef * i.load > i.setting) {
         AppendPart(
-            text, FillPlaces(Tr("Analysis", "перегружена: Kнад=%1"), {Ratio(i.setting, i.load)}));
+            text, WithValues(Tr("Analysis", "перегружена: Kнад=%1"), {Ratio(i.setting, i.load)}));
     }
     return text;
 }
@@ -220,7 +220,7 @@ TCheckEnd ProtectionCheck(TScheme &scheme, const AnalysisOptions &settings, TAna
                 const TCorrectionOutcome outcome
                     = Correct(rule, device, i, settings, log.Host(), scheme.Host());
                 if (outcome.aborted) {
-                    log.AddLine(FillPlaces(
+                    log.AddLine(WithValues(
                         Tr("Analysis", "Проверка прервана на %1: проверено защит %2 из %3"),
                         {device.DisplayLabel(), std::to_string(log.Counters().total),
                             std::to_string(devices)}));
@@ -245,9 +245,9 @@ TCheckEnd ProtectionCheck(TScheme &scheme, const AnalysisOptions &settings, TAna
     }
 
     const TCheckCounters &c = log.Counters();
-    log.AddLine(FillPlaces(Tr("Analysis", "Всего защит: %1"), {std::to_string(c.total)}));
-    log.AddLine(FillPlaces(Tr("Analysis", "Слабых защит: %1"), {std::to_string(c.errors)}));
-    log.AddLine(FillPlaces(Tr("Analysis", "Исправлено защит: %1"), {std::to_string(c.fixed)}));
+    log.AddLine(WithValues(Tr("Analysis", "Всего защит: %1"), {std::to_string(c.total)}));
+    log.AddLine(WithValues(Tr("Analysis", "Слабых защит: %1"), {std::to_string(c.errors)}));
+    log.AddLine(WithValues(Tr("Analysis", "Исправлено защит: %1"), {std::to_string(c.fixed)}));
     return TCheckEnd::Completed;
 }
 

@@ -5,7 +5,7 @@
 #include "core/calc/CalcInputs.h"
 #include "core/calc/Impedances.h"
 #include "core/calc/Loads.h"
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 #include <cmath>
 #include <optional>
@@ -46,7 +46,7 @@ std::string LossOverLimit(double loss, double limit)
     while (digits < kMostDigits && Rounded(loss, digits) <= Rounded(limit, kMostDigits)) {
         ++digits;
     }
-    return FillPlaces(Tr("Analysis", "потеря напряжения %1 % > %2 %"),
+    return WithValues(Tr("Analysis", "потеря напряжения %1 % > %2 %"),
         {DecimalText(loss * 100, digits), DecimalText(limit * 100, kMostDigits)});
 }
 
@@ -62,7 +62,7 @@ std::optional<std::string> Overload(double voltage, double drop, double admissib
     }
     // A drop where there is no voltage to lose it from.
     if (voltage == 0) {
-        return FillPlaces(
+        return WithValues(
             Tr("Analysis", "потеря напряжения oo > %1 %"), {DecimalText(admissible * 100, 4)});
     }
     return LossOverLimit(drop / voltage, admissible);
@@ -102,12 +102,12 @@ void VoltageLossCheck(const TScheme &scheme, const AnalysisOptions &settings, TA
             calculation.SetSide(1);
             if (const auto loss = InputOverload(elem, admissible)) {
                 //: The loss at one input of a two-input element: %1 the input, %2 the loss.
-                text = FillPlaces(Tr("Analysis", "ввод %1: %2"), {"1", *loss});
+                text = WithValues(Tr("Analysis", "ввод %1: %2"), {"1", *loss});
             }
             calculation.SetSide(2);
             if (const auto loss = InputOverload(elem, admissible)) {
                 text += (text.empty() ? "" : "; ")
-                    + FillPlaces(Tr("Analysis", "ввод %1: %2"), {"2", *loss});
+                    + WithValues(Tr("Analysis", "ввод %1: %2"), {"2", *loss});
             }
             calculation.SetSide(1);
             if (!text.empty()) {
@@ -129,9 +129,9 @@ void VoltageLossCheck(const TScheme &scheme, const AnalysisOptions &settings, TA
     }
 
     const TCheckCounters &c = log.Counters();
-    log.AddLine(FillPlaces(Tr("Analysis", "Проверено элементов: %1"), {std::to_string(c.total)}));
+    log.AddLine(WithValues(Tr("Analysis", "Проверено элементов: %1"), {std::to_string(c.total)}));
     log.AddLine(
-        FillPlaces(Tr("Analysis", "Неустойчивых элементов: %1"), {std::to_string(c.errors)}));
+        WithValues(Tr("Analysis", "Неустойчивых элементов: %1"), {std::to_string(c.errors)}));
 }
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #include "core/app/Commands.h"
 
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 #include <array>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "core/app/Settings.h"
 
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 #include <array>
 

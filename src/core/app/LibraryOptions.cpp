@@ -1,6 +1,6 @@
 #include "core/app/LibraryOptions.h"
 
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 namespace velmora {
 
@@ -70,10 +70,9 @@ bool TLibraryOptions::Apply(TLibrary &library, TSettings &settings, UiHost &host
         // would come up without its primitives.
         std::string reason;
         if (!GivesALibrary(path, baseFile, reason)) {
-            host.Error(TrFormat("LibraryOptions",
-                           TrNoop("LibraryOptions",
-                               "Библиотека не перечитана:\r\n%1\r\n\r\nОстается загруженная "
-                               "библиотека %2 (определено видов: %3)."),
+            host.Error(WithValues(Tr("LibraryOptions",
+                                      "Библиотека не перечитана:\r\n%1\r\n\r\nОстается загруженная "
+                                      "библиотека %2 (определено видов: %3)."),
                            {reason, library.Path() + library.BaseFile(),
                                std::to_string(library.Kinds().size())}),
                 MsgButtons::Ok, Tr("LibraryOptions", "Библиотека"));

@@ -1,6 +1,6 @@
 #include "core/app/PageLayout.h"
 
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -231,8 +231,7 @@ std::int64_t PageCount(const std::vector<PageRun> &runs)
 
 std::string TooManyPagesMessage(std::int64_t count)
 {
-    return TrFormat("PageLayout",
-        TrNoop("PageLayout", "Слишком много страниц для печати: %1 (не более %2)"),
+    return WithValues(Tr("PageLayout", "Слишком много страниц для печати: %1 (не более %2)"),
         {std::to_string(count), std::to_string(kMaxPrintPages)});
 }
 

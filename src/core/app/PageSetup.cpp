@@ -1,6 +1,6 @@
 #include "core/app/PageSetup.h"
 
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 #include "core/text/NumberText.h"
 #include "core/text/Strings.h"
@@ -57,7 +57,7 @@ std::string TPageSetup::FittedScaleText() const
     std::snprintf(text, sizeof text, "%.*f", decimals, *scale);
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '.', ',');
-    return TrFormat("PageSetup", TrNoop("PageSetup", "Масштаб: %1 %"), {shown});
+    return WithValues(Tr("PageSetup", "Масштаб: %1 %"), {shown});
 }
 
 void TPageSetup::SetPrintableSize(PixelSize sizeMm)
@@ -160,7 +160,7 @@ std::string TPageSetup::PrintableSizeText() const
 {
     const std::int64_t width = std::int64_t {printableMm_.width} - margins_.left - margins_.right;
     const std::int64_t height = std::int64_t {printableMm_.height} - margins_.top - margins_.bottom;
-    return TrFormat("PageSetup", TrNoop("PageSetup", "Область печати: %1 x %2 мм"),
+    return WithValues(Tr("PageSetup", "Область печати: %1 x %2 мм"),
         {std::to_string(width), std::to_string(height)});
 }
 

@@ -1,6 +1,6 @@
 #include "core/app/Recovery.h"
 
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 #include "core/document/FieldRefresh.h"
 #include "core/document/SchemeFile.h"
@@ -125,8 +125,8 @@ std::vector<RecoveryCopy> RecoveryFolder::Left() const
 
 std::string RecoveryQuestion(const RecoveryCopy &copy)
 {
-    return TrFormat("Recovery",
-        TrNoop("Recovery",
+    return WithValues(
+        Tr("Recovery",
             "Схема %1 не была сохранена: программа завершилась, не закрыв ее.\r\nКопия схемы "
             "записана %2.\r\n\r\nОткрыть копию как измененную схему?\r\n(Нет - удалить копию, "
             "Отмена - спросить при следующем запуске)"),

@@ -1,7 +1,7 @@
 #include "core/app/Settings.h"
 
 #include "core/host/FontText.h"
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 #include "core/text/Cp1251.h"
 #include "core/text/NumberText.h"
@@ -166,8 +166,8 @@ bool StoreValue(TSettings &s, const SettingField &field, const std::string &valu
 std::string BadValueText(
     const std::string &path, size_t lineNumber, const std::string &line, const std::string &key)
 {
-    return TrFormat("Settings",
-        TrNoop("Settings",
+    return WithValues(
+        Tr("Settings",
             "Ошибка чтения файла настроек %1\r\nстрока %2: %3\r\nНеверное целое значение ключа %4"),
         {path, std::to_string(lineNumber), line, key});
 }

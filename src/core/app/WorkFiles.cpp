@@ -1,6 +1,6 @@
 #include "core/app/WorkFiles.h"
 
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 #include "core/text/Cp1251.h"
 #include "core/text/TextFile.h"
@@ -97,7 +97,7 @@ std::vector<TWorkFiles::MenuEntry> TWorkFiles::MenuEntries() const
     std::vector<MenuEntry> entries;
     for (size_t i = 0; i < files_.size(); ++i)
         entries.push_back({"&" + std::to_string(i + 1) + " " + FileNameOf(files_[i]),
-            TrFormat("WorkFiles", TrNoop("WorkFiles", "Открывает %1"), {files_[i]})});
+            WithValues(Tr("WorkFiles", "Открывает %1"), {files_[i]})});
     return entries;
 }
 

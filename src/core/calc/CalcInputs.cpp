@@ -1,5 +1,7 @@
 #include "core/calc/CalcInputs.h"
 
+#include "core/text/Translation.h"
+
 #include "core/calc/CalcPass.h"
 #include "core/model/Elem.h"
 #include "core/model/Scheme.h"
@@ -20,8 +22,8 @@ int SlotOf(const TPrimitive &prim, int position)
 void NotInitialised(const TPrimitive &prim, int position)
 {
     CalcError(prim,
-        "Примитив [" + prim.Name() + "]: параметр N" + std::to_string(SlotOf(prim, position))
-            + " не инициализирован");
+        WithValues(Tr("Calc", "Примитив [%1]: параметр N%2 не инициализирован"),
+            {prim.Name(), std::to_string(SlotOf(prim, position))}));
 }
 
 int PrimitiveCount(const TPrimitive &prim)
@@ -100,12 +102,12 @@ std::optional<std::int32_t> InputInt(const TPrimitive &prim, int position)
     return value;
 }
 
-std::optional<double> RequiredReal(const TPrimitive &prim, int position, const std::string &what)
+std::optional<double> RequiredReal(const TPrimitive &prim, int position, const char *what)
 {
     if (!Carries(prim, position)) {
         CalcError(prim,
-            what + " [" + prim.Name() + "]: должен иметь параметр типа N"
-                + std::to_string(position));
+            WithValues(Tr("Calc", "%1 [%2]: должен иметь параметр типа N%3"),
+                {Tr("Calc", what), prim.Name(), std::to_string(position)}));
         return std::nullopt;
     }
     return InputReal(prim, position);
@@ -212,7 +214,8 @@ const TPrimitive *TFedCursor::Next()
 
 void LoopError(const std::string &prefix, const TPrimitive &at)
 {
-    CalcError(at, prefix + ": Примитив [" + at.Name() + "] в замкнутом контуре");
+    CalcError(
+        at, WithValues(Tr("Calc", "%1: Примитив [%2] в замкнутом контуре"), {prefix, at.Name()}));
 }
 
 } // namespace velmora

@@ -45,8 +45,9 @@ std::optional<double> InputReal(const TPrimitive &prim, int position);
 std::optional<std::int32_t> InputInt(const TPrimitive &prim, int position);
 
 // An input the calculation cannot do without: a kind that does not carry it is reported as
-// "<what> [name]: должен иметь параметр типа N<position>".
-std::optional<double> RequiredReal(const TPrimitive &prim, int position, const std::string &what);
+// "<what> [name]: должен иметь параметр типа N<position>"; `what`, the sort of primitive, is
+// marked with TrNoop("Calc", ...) where it is written and translated here.
+std::optional<double> RequiredReal(const TPrimitive &prim, int position, const char *what);
 
 // The next primitive towards the source: the start element of a wire, the primitive at pin 1
 // of an element. Walks that follow a side take pin 2 of a "Комбайн" for side 2.

@@ -1,5 +1,7 @@
 #include "core/calc/ComputedSlotKinds.h"
 
+#include "core/text/Translation.h"
+
 #include "core/calc/Impedances.h"
 #include "core/calc/Loads.h"
 #include "core/calc/StandardFaults.h"
@@ -15,7 +17,7 @@ namespace {
 std::string PowerFactorText(double factor, int digits)
 {
     if (factor < 0) {
-        return FormatScaled(digits, -factor) + " (емк.)";
+        return WithValues(Tr("ComputedSlots", "%1 (емк.)"), {FormatScaled(digits, -factor)});
     }
     return FormatScaled(digits, factor);
 }
@@ -26,7 +28,7 @@ std::string SinglePhaseText(const TPrimitive &prim, StandardCurrent current, int
 {
     switch (SinglePhaseStateOf(prim)) {
     case SinglePhaseState::NoZeroSequence:
-        return "нет Z0";
+        return Tr("ComputedSlots", "нет Z0");
     case SinglePhaseState::AboveLowVoltage:
         return "—";
     case SinglePhaseState::Known:

@@ -1,5 +1,7 @@
 #include "core/calc/Impedances.h"
 
+#include "core/text/Translation.h"
+
 #include "core/calc/CalcInputs.h"
 #include "core/calc/CalcPass.h"
 #include "core/calc/PathSums.h"
@@ -98,13 +100,15 @@ double LeastFaultCurrent(const TPrimitive &prim)
 
 TComplex SourceImpedance(const TPrimitive &prim)
 {
-    const std::optional<double> power = RequiredReal(prim, pos::kShortCircuitPower, "Источник");
+    const std::optional<double> power
+        = RequiredReal(prim, pos::kShortCircuitPower, TrNoop("Calc", "Источник"));
     if (!power) {
         return {};
     }
     double reactance = *power * 1000000;
     if (reactance != 0) {
-        if (const std::optional<double> u = RequiredReal(prim, pos::kSourceVoltage, "Источник")) {
+        if (const std::optional<double> u
+            = RequiredReal(prim, pos::kSourceVoltage, TrNoop("Calc", "Источник"))) {
             reactance = *u * *u / reactance;
         }
     }
@@ -114,10 +118,12 @@ TComplex SourceImpedance(const TPrimitive &prim)
 TComplex TransformerImpedance(const TPrimitive &prim, int mode)
 {
     TComplex z;
-    if (const std::optional<double> r = RequiredReal(prim, pos::kResistance, "Трансформатор")) {
+    if (const std::optional<double> r
+        = RequiredReal(prim, pos::kResistance, TrNoop("Calc", "Трансформатор"))) {
         z.real(mode == kFaultTwoPhase ? *r * kTransformerResistanceFactor2 : *r);
     }
-    if (const std::optional<double> x = RequiredReal(prim, pos::kReactance, "Трансформатор")) {
+    if (const std::optional<double> x
+        = RequiredReal(prim, pos::kReactance, TrNoop("Calc", "Трансформатор"))) {
         z.imag(*x);
     }
     return z;
@@ -277,7 +283,8 @@ double CableFactor(const TPrimitive &prim)
     if (prim.TypeCode() != kTypeCable) {
         return 1;
     }
-    const std::optional<double> section = RequiredReal(prim, pos::kCrossSection, "Кабель");
+    const std::optional<double> section
+        = RequiredReal(prim, pos::kCrossSection, TrNoop("Calc", "Кабель"));
     if (!section) {
         return 0;
     }
@@ -296,7 +303,8 @@ double ReducedLength(const TPrimitive &prim)
     if (prim.TypeCode() != kTypeCable) {
         return 0;
     }
-    const std::optional<double> length = RequiredReal(prim, pos::kCableLength, "Кабель");
+    const std::optional<double> length
+        = RequiredReal(prim, pos::kCableLength, TrNoop("Calc", "Кабель"));
     if (!length) {
         return 0;
     }
@@ -402,8 +410,9 @@ double OutputVoltage(const TPrimitive &prim)
         const TPrimitive &source = *path.last;
         if (!Carries(source, pos::kSourceVoltage)) {
             CalcError(source,
-                "Вид [" + source.Kind().Name() + "] должен содержать параметр ["
-                    + source.Kind().Catalogue().ParamField(pos::kSourceVoltage, 4) + "]");
+                WithValues(Tr("Calc", "Вид [%1] должен содержать параметр [%2]"),
+                    {source.Kind().Name(),
+                        source.Kind().Catalogue().ParamField(pos::kSourceVoltage, 4)}));
             return TComplex();
         }
         const double u = InputReal(source, pos::kSourceVoltage).value_or(0);

@@ -1,5 +1,7 @@
 #include "core/calc/StandardFaults.h"
 
+#include "core/text/Translation.h"
+
 #include "core/calc/CableData.h"
 #include "core/calc/CalcInputs.h"
 #include "core/calc/CalcPass.h"
@@ -341,9 +343,11 @@ void SayMissingCatalogueLines(const TPrimitive &prim)
         }
     }
     if (!missing.empty()) {
-        prim.Scheme().Host().ShowStatus("В библиотеке нет параметров расчета токов КЗ по "
-                                        "стандартам ("
-            + missing + "): приняты значения по умолчанию");
+        prim.Scheme().Host().ShowStatus(WithValues(
+            Tr("Calc",
+                "В библиотеке нет параметров расчета токов КЗ по стандартам (%1): приняты значения "
+                "по умолчанию"),
+            {missing}));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/decorations/ImagePrim.h"
 
+#include "core/text/Translation.h"
+
 #include "core/decorations/BlockText.h"
 #include "core/model/Scheme.h"
 
@@ -75,7 +77,7 @@ bool TImagePrim::CanLoad(const std::string &fileName) const
 
 std::string TImagePrim::CannotLoadMessage(const std::string &fileName)
 {
-    return "Не могу загрузить рисунок\r" + fileName;
+    return WithValues(Tr("Picture", "Не могу загрузить рисунок\r%1"), {fileName});
 }
 
 void TImagePrim::WriteText(std::vector<std::string> &lines, bool) const

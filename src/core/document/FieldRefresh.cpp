@@ -1,5 +1,7 @@
 #include "core/document/FieldRefresh.h"
 
+#include "core/text/Translation.h"
+
 #include "core/calc/CalcPass.h"
 #include "core/model/Decoration.h"
 
@@ -9,7 +11,7 @@ void RefreshFields(TScheme &scheme)
 {
     UiHost &host = scheme.Host();
     BusyCursor busy(host);
-    host.ShowStatus("Обновление меток и таблиц...");
+    host.ShowStatus(Tr("FieldRefresh", "Обновление меток и таблиц..."));
     // Nothing changes while the fields are computed, so every quantity is computed once.
     TCalcPass pass(scheme);
     for (const auto &prim : scheme.Elems().Items())
@@ -18,7 +20,7 @@ void RefreshFields(TScheme &scheme)
         prim->RefreshMarks();
     for (const auto &decoration : scheme.Decorations())
         decoration->RefreshValues();
-    host.ShowStatus("Поля обновлены");
+    host.ShowStatus(Tr("FieldRefresh", "Поля обновлены"));
 }
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 #include "core/document/LinkCheck.h"
 
 #include "core/document/Coordinates.h"
-#include "core/host/Translation.h"
 #include "core/model/PointMath.h"
+#include "core/text/Translation.h"
 
 namespace velmora {
 
@@ -127,11 +127,11 @@ public:
             gauge.Step(++visited);
         }
         if (result_ != nullptr) {
-            AddLine(FillPlaces(
+            AddLine(WithValues(
                 Tr("LinkCheck", "Проверено примитивов: %1"), {std::to_string(result_->total)}));
-            AddLine(FillPlaces(
+            AddLine(WithValues(
                 Tr("LinkCheck", "Примитивов с ошибками: %1"), {std::to_string(result_->errors)}));
-            AddLine(FillPlaces(
+            AddLine(WithValues(
                 Tr("LinkCheck", "Исправлено примитивов: %1"), {std::to_string(result_->fixed)}));
         }
     }
@@ -146,7 +146,7 @@ private:
         }
         result_->aborted = true;
         AddLine(
-            FillPlaces(Tr("LinkCheck", "Проверка прервана на %1: проверено примитивов %2 из %3"),
+            WithValues(Tr("LinkCheck", "Проверка прервана на %1: проверено примитивов %2 из %3"),
                 {at.DisplayLabel(), std::to_string(visited), std::to_string(count)}));
     }
 
@@ -182,7 +182,7 @@ private:
         }
         //: %1 the pin or end that links, %2 the primitive it names, %3 the primitive of %1.
         const std::string asked
-            = FillPlaces(Tr("LinkCheck", "%1 ссылается на %2, а %2 на %3 не ссылается"),
+            = WithValues(Tr("LinkCheck", "%1 ссылается на %2, а %2 на %3 не ссылается"),
                 {head, linked.DisplayLabel(), checked.DisplayLabel()});
         const TLinkQuestion question {title + "\n" + asked, Tr("LinkCheck", choices),
             static_cast<int>(byDefault), &checked, &linked};
@@ -238,7 +238,7 @@ private:
         const int deleted = elem.ReplaceLink(nullptr, nullptr);
         if (deleted > 0) {
             AddFinding(elem,
-                FillPlaces(Tr("LinkCheck", "%1: удалено пустых выводов... %2"),
+                WithValues(Tr("LinkCheck", "%1: удалено пустых выводов... %2"),
                     {elem.DisplayLabel(), std::to_string(deleted)}));
             ++findings;
             ++repairs;
@@ -297,7 +297,7 @@ private:
     static std::string OneSidedLink(
         const std::string &head, const TPrimitive &linked, const std::string &outcome)
     {
-        return FillPlaces(Tr("LinkCheck", "%1: односторонняя ссылка на %2... %3"),
+        return WithValues(Tr("LinkCheck", "%1: односторонняя ссылка на %2... %3"),
             {head, linked.DisplayLabel(), outcome});
     }
 
@@ -440,7 +440,7 @@ private:
                     Difference(wire.PointAt(wire.SegmentCount()), elem->Pos()), repairs);
             }
             AddFinding(wire,
-                FillPlaces(Tr("LinkCheck", "%1: односторонняя ссылка на элемент %2... %3"),
+                WithValues(Tr("LinkCheck", "%1: односторонняя ссылка на элемент %2... %3"),
                     {head, elem->DisplayLabel(), outcome}));
             if (aborted) {
                 CountBrokenOff(repairs);

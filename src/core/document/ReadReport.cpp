@@ -1,5 +1,7 @@
 #include "core/document/ReadReport.h"
 
+#include "core/text/Translation.h"
+
 namespace velmora {
 
 namespace {
@@ -11,20 +13,24 @@ void Note(std::vector<std::string> &list, size_t &count, size_t listed, std::str
     ++count;
 }
 
+// Each listed item is one line, the format with the item in its place; the items left out
+// are counted in a last line of the same format.
 void AppendList(std::vector<std::string> &out, const std::vector<std::string> &list, size_t count,
-    const std::string &prefix)
+    const std::string &format)
 {
     for (const std::string &item : list)
-        out.push_back(prefix + item);
+        out.push_back(WithValues(format, {item}));
     if (count > list.size())
-        out.push_back(prefix + "и ещё " + std::to_string(count - list.size()));
+        out.push_back(WithValues(format,
+            {WithValues(Tr("ReadReport", "и ещё %1"), {std::to_string(count - list.size())})}));
 }
 
 } // namespace
 
 void SchemeReadReport::KeptRecord(const std::string &kindId, const std::string &name)
 {
-    Note(keptRecords_, keptRecordCount_, kListed, "вид " + kindId + ", " + name);
+    Note(keptRecords_, keptRecordCount_, kListed,
+        WithValues(Tr("ReadReport", "вид %1, %2"), {kindId, name}));
 }
 
 void SchemeReadReport::KeptParam(const std::string &primName, const std::string &line)
@@ -56,15 +62,15 @@ void SchemeReadReport::ForgetFaults()
 std::vector<std::string> SchemeReadReport::Lines() const
 {
     std::vector<std::string> lines;
-    AppendList(
-        lines, keptRecords_, keptRecordCount_, "вид не определен в библиотеке, запись сохранена: ");
+    AppendList(lines, keptRecords_, keptRecordCount_,
+        Tr("ReadReport", "вид не определен в библиотеке, запись сохранена: %1"));
     AppendList(lines, keptParams_, keptParamCount_,
-        "параметр или пометка не определены в библиотеке, строка сохранена: ");
+        Tr("ReadReport", "параметр или пометка не определены в библиотеке, строка сохранена: %1"));
     AppendList(lines, unreadValues_, unreadValueCount_,
-        "значение не прочитано, в расчете 0, текст сохранен: ");
+        Tr("ReadReport", "значение не прочитано, в расчете 0, текст сохранен: %1"));
     AppendList(lines, oddNames_, oddNameCount_,
-        "имя не годится для нового примитива, оставлено как в файле: ");
-    AppendList(lines, faults_, faultCount_, "ошибка в файле: ");
+        Tr("ReadReport", "имя не годится для нового примитива, оставлено как в файле: %1"));
+    AppendList(lines, faults_, faultCount_, Tr("ReadReport", "ошибка в файле: %1"));
     return lines;
 }
 
@@ -72,36 +78,44 @@ std::string SchemeReadReport::Message(size_t maxLines) const
 {
     std::string text;
     size_t shown = 0;
-    const auto section
-        = [&](const std::string &title, const std::vector<std::string> &list, size_t count) {
-              if (count == 0)
-                  return;
-              if (!text.empty())
-                  text += "\n";
-              text += title + " (" + std::to_string(count) + "):\n";
-              size_t listedHere = 0;
-              for (const std::string &item : list) {
-                  if (shown >= maxLines)
-                      break;
-                  text += "  " + item + "\n";
-                  ++shown;
-                  ++listedHere;
-              }
-              if (count > listedHere)
-                  text += "  и ещё " + std::to_string(count - listedHere) + "\n";
-          };
+    const auto section = [&](const std::string &title, const std::vector<std::string> &list,
+                             size_t count) {
+        if (count == 0)
+            return;
+        if (!text.empty())
+            text += "\n";
+        text += WithValues(Tr("ReadReport", "%1 (%2):"), {title, std::to_string(count)}) + "\n";
+        size_t listedHere = 0;
+        for (const std::string &item : list) {
+            if (shown >= maxLines)
+                break;
+            text += "  " + item + "\n";
+            ++shown;
+            ++listedHere;
+        }
+        if (count > listedHere)
+            text += "  "
+                + WithValues(Tr("ReadReport", "и ещё %1"), {std::to_string(count - listedHere)})
+                + "\n";
+    };
     if (HasFaults())
-        text = "Схема прочитана с ошибками: она отличается от своего файла.\n";
+        text = Tr("ReadReport", "Схема прочитана с ошибками: она отличается от своего файла.")
+            + "\n";
     // The faults first: where the lines run out, what was lost is still named.
-    section("Ошибки в файле", faults_, faultCount_);
-    section("Примитивы видов, которых нет в библиотеке, сохранены без изменений и будут записаны "
-            "обратно",
+    section(Tr("ReadReport", "Ошибки в файле"), faults_, faultCount_);
+    section(Tr("ReadReport",
+                "Примитивы видов, которых нет в библиотеке, сохранены без изменений и будут "
+                "записаны обратно"),
         keptRecords_, keptRecordCount_);
-    section("Строки параметров и пометок, которых нет в библиотеке, сохранены без изменений",
+    section(Tr("ReadReport",
+                "Строки параметров и пометок, которых нет в библиотеке, сохранены без изменений"),
         keptParams_, keptParamCount_);
-    section("Значения, которые не удалось прочитать, сохранены как в файле (в расчете они равны 0)",
+    section(Tr("ReadReport",
+                "Значения, которые не удалось прочитать, сохранены как в файле (в расчете они "
+                "равны 0)"),
         unreadValues_, unreadValueCount_);
-    section("Имена, которые программа не дала бы новому примитиву, оставлены как в файле",
+    section(Tr("ReadReport",
+                "Имена, которые программа не дала бы новому примитиву, оставлены как в файле"),
         oddNames_, oddNameCount_);
     return text;
 }
@@ -109,19 +123,24 @@ std::string SchemeReadReport::Message(size_t maxLines) const
 std::string SchemeReadReport::StatusText() const
 {
     if (Empty())
-        return "Схема загружена";
-    std::string text = HasFaults()
-        ? "Схема загружена с ошибками (" + std::to_string(faultCount_) + ")"
-        : "Схема загружена";
+        return Tr("ReadReport", "Схема загружена");
+    std::string text = HasFaults() ? WithValues(Tr("ReadReport", "Схема загружена с ошибками (%1)"),
+                           {std::to_string(faultCount_)})
+                                   : Tr("ReadReport", "Схема загружена");
+    // Each count the status bar names is its own clause, added after the first.
     if (keptRecordCount_ > 0)
-        text += "; не определены в библиотеке и сохранены примитивы: "
-            + std::to_string(keptRecordCount_);
+        text += WithValues(
+            Tr("ReadReport", "; не определены в библиотеке и сохранены примитивы: %1"),
+            {std::to_string(keptRecordCount_)});
     if (keptParamCount_ > 0)
-        text += "; строки параметров и пометок: " + std::to_string(keptParamCount_);
+        text += WithValues(Tr("ReadReport", "; строки параметров и пометок: %1"),
+            {std::to_string(keptParamCount_)});
     if (unreadValueCount_ > 0)
-        text += "; нечитаемые значения: " + std::to_string(unreadValueCount_);
+        text += WithValues(
+            Tr("ReadReport", "; нечитаемые значения: %1"), {std::to_string(unreadValueCount_)});
     if (oddNameCount_ > 0)
-        text += "; имена не по правилам: " + std::to_string(oddNameCount_);
+        text += WithValues(
+            Tr("ReadReport", "; имена не по правилам: %1"), {std::to_string(oddNameCount_)});
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "core/document/SchemeFile.h"
 
+#include "core/text/Translation.h"
+
 #include "core/document/FieldRefresh.h"
 #include "core/document/SchemeReader.h"
 #include "core/document/SchemeText.h"
@@ -60,7 +62,7 @@ void ForEachSchemeFileLine(const TScheme &scheme,
     kept.Records().AppendOrphans(lines);
     handOn();
 
-    scheme.Host().ShowStatus("Сохранение взаимосвязей...");
+    scheme.Host().ShowStatus(Tr("SchemeFile", "Сохранение взаимосвязей..."));
     lines.emplace_back(kLinksSection);
     kept.LinkRecords().AppendAfter(nullptr, lines);
     handOn();
@@ -107,29 +109,32 @@ int SaveScheme(TSchemeDocument &document, const std::string &path, ReadOnlyTarge
     // The rename of an atomic save ignores the old file's mode: a file its owner made
     // read-only would be replaced without a word.
     if (readOnly == ReadOnlyTarget::Ask && IsReadOnlyFile(path)
-        && host.Confirm(kReadOnlyQuestion, MsgButtons::YesNoCancel) != MsgAnswer::Yes) {
-        host.ShowStatusError("Файл только для чтения: " + path);
+        && host.Confirm(Tr("SchemeFile", kReadOnlyQuestion), MsgButtons::YesNoCancel)
+            != MsgAnswer::Yes) {
+        host.ShowStatusError(WithValues(Tr("SchemeFile", "Файл только для чтения: %1"), {path}));
         return EACCES;
     }
     int result = 0;
     {
         BusyCursor busy(host);
-        host.ShowStatus("Сохранение примитивов...");
+        host.ShowStatus(Tr("SchemeFile", "Сохранение примитивов..."));
         const int records = scheme.Elems().Count() + scheme.Wires().Count();
         ProgressScope gauge(
             host, 0, GaugeValue(2 * static_cast<size_t>(records) + scheme.Decorations().size()));
         const TextWriteResult written = WriteSchemeText(scheme, path, gauge);
         if (!written.ok) {
             result = written.error.number;
-            host.ShowStatusError("Ошибка создания " + path + ": " + written.error.reason);
+            host.ShowStatusError(WithValues(
+                Tr("SchemeFile", "Ошибка создания %1: %2"), {path, written.error.reason}));
         } else {
             document.SetSaved(true);
             document.SetFileName(path);
             document.ReadReport().ForgetFaults();
             document.Events().AddRecentFile(path);
-            host.ShowStatus("Схема сохранена");
+            host.ShowStatus(Tr("SchemeFile", "Схема сохранена"));
             if (written.lossy)
-                host.ShowStatusError("Символы, которых нет в кодировке файла, записаны как \"?\"");
+                host.ShowStatusError(
+                    Tr("SchemeFile", "Символы, которых нет в кодировке файла, записаны как \"?\""));
         }
     }
     if (result == 0)
@@ -142,7 +147,7 @@ namespace {
 void ReadSchemeSource(TSchemeDocument &document, TLineSource &source)
 {
     UiHost &host = document.Host();
-    host.ShowStatus("Открытие файла...");
+    host.ShowStatus(Tr("SchemeFile", "Открытие файла..."));
     ProgressScope gauge(host, 0, GaugeValue(source.Count()));
     TSchemeReader reader(document, TReadMode::File);
     reader.SetReport(&document.ReadReport());
@@ -164,7 +169,8 @@ int LoadScheme(TSchemeDocument &document, const std::string &path, FileError *fa
     FileError error;
     std::optional<std::string> text = ReadText(path, kSchemeFileLimit, &error);
     if (!text) {
-        host.ShowStatusError("Ошибка открытия файла [" + path + "]: " + error.reason);
+        host.ShowStatusError(
+            WithValues(Tr("SchemeFile", "Ошибка открытия файла [%1]: %2"), {path, error.reason}));
         if (failure != nullptr)
             *failure = error;
         return error.number;

@@ -2,6 +2,7 @@
 
 #include "core/document/SchemeDocument.h"
 #include "core/text/TextFile.h"
+#include "core/text/Translation.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ enum class ReadOnlyTarget
     Replace,
 };
 
-inline constexpr const char *kReadOnlyQuestion = "Файл только для чтения. Сохранить всё равно?";
+inline constexpr const char *kReadOnlyQuestion
+    = TrNoop("SchemeFile", "Файл только для чтения. Сохранить всё равно?");
 
 // Writes the scheme to a file. The previous file is replaced only when the whole text has been
 // written; on any failure it stays as it was, the scheme stays unsaved and the result is the

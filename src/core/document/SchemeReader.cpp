@@ -1,5 +1,7 @@
 #include "core/document/SchemeReader.h"
 
+#include "core/text/Translation.h"
+
 #include "core/decorations/DecorationFactory.h"
 #include "core/document/Coordinates.h"
 #include "core/document/SchemeText.h"
@@ -189,10 +191,12 @@ void TSchemeReader::CheckCompleteness()
     // The program writes both sections and a link record for every primitive: a file that
     // lacks any of them ends early.
     if (!sawPrimitives_)
-        Fault("Нет секции " + std::string(kPrimitivesSection) + ": файл пуст или оборван");
+        Fault(WithValues(Tr("SchemeReader", "Нет секции %1: файл пуст или оборван"),
+            {std::string(kPrimitivesSection)}));
     const bool anyPrimitive = scheme_.Elems().Count() + scheme_.Wires().Count() > 0;
     if (!sawLinks_ && (sawPrimitives_ || anyPrimitive || !scheme_.Kept().Empty())) {
-        Fault("Нет секции " + std::string(kLinksSection) + ": файл оборван");
+        Fault(WithValues(
+            Tr("SchemeReader", "Нет секции %1: файл оборван"), {std::string(kLinksSection)}));
         return;
     }
     // A file cut inside its link section can lack the records of most of a large scheme:
@@ -206,18 +210,21 @@ void TSchemeReader::CheckCompleteness()
             if (linked_.find(prim.get()) != linked_.end())
                 continue;
             if (++missing <= kNamed)
-                Fault("Нет записи ссылок примитива [" + prim->Name() + "]");
+                Fault(WithValues(
+                    Tr("SchemeReader", "Нет записи ссылок примитива [%1]"), {prim->Name()}));
         }
     }
     if (missing > kNamed)
-        Fault("Нет записей ссылок ещё у " + std::to_string(missing - kNamed) + " примитивов");
+        Fault(WithValues(Tr("SchemeReader", "Нет записей ссылок ещё у %1 примитивов"),
+            {std::to_string(missing - kNamed)}));
 }
 
 void TSchemeReader::CheckName(const TPrimitive &prim, const std::string &storedName)
 {
     if (storedName.empty()) {
-        Fault("Примитив вида [" + prim.Kind().Id() + "] записан без имени: ему дано имя ["
-            + prim.Name() + "]");
+        Fault(WithValues(
+            Tr("SchemeReader", "Примитив вида [%1] записан без имени: ему дано имя [%2]"),
+            {prim.Kind().Id(), prim.Name()}));
         return;
     }
     // Files written before names were checked may hold any of these; the name is what links
@@ -238,7 +245,7 @@ void TSchemeReader::CheckSharedNames()
     const TPrimitives &wires = scheme_.Wires();
     const KeptRecords &kept = scheme_.Kept();
     std::unordered_set<std::string_view> reported;
-    const auto check = [&](const TPrimitives &own, const char *sort, bool withOther) {
+    const auto check = [&](const TPrimitives &own, const char *twiceText, bool withOther) {
         reported.clear();
         for (const auto &prim : own.Items()) {
             const std::string &name = prim->Name();
@@ -248,19 +255,27 @@ void TSchemeReader::CheckSharedNames()
             if ((!twice && !shared && !keptToo) || !reported.insert(name).second)
                 continue;
             if (twice) {
-                Fault("Имя " + Shown(name) + " носят несколько " + sort
-                    + ": ссылки по нему ведут к первому");
+                Fault(WithValues(Tr("SchemeReader", twiceText), {Shown(name)}));
             } else if (keptToo) {
-                Fault("Имя " + Shown(name)
-                    + " носят примитив и запись вида, которого нет в библиотеке: ссылки по нему "
-                      "ведут к примитиву");
+                Fault(WithValues(
+                    Tr("SchemeReader",
+                        "Имя %1 носят примитив и запись вида, которого нет в библиотеке: ссылки по "
+                        "нему ведут к примитиву"),
+                    {Shown(name)}));
             }
             if (shared && report_ != nullptr)
-                report_->OddName(Shown(name) + ": это имя носят и элемент, и соединитель");
+                report_->OddName(
+                    WithValues(Tr("SchemeReader", "%1: это имя носят и элемент, и соединитель"),
+                        {Shown(name)}));
         }
     };
-    check(elems, "элементов", true);
-    check(wires, "соединителей", false);
+    check(elems,
+        TrNoop("SchemeReader", "Имя %1 носят несколько элементов: ссылки по нему ведут к первому"),
+        true);
+    check(wires,
+        TrNoop(
+            "SchemeReader", "Имя %1 носят несколько соединителей: ссылки по нему ведут к первому"),
+        false);
 }
 
 void TSchemeReader::Step(const TLineSource &source)
@@ -276,20 +291,20 @@ void TSchemeReader::EnterSection(const std::string &line)
         section_ = Section::Primitives;
         sawPrimitives_ = true;
         if (file)
-            host_.ShowStatus("Чтение секции примитивов...");
+            host_.ShowStatus(Tr("SchemeReader", "Чтение секции примитивов..."));
         else if (mode_ == TReadMode::Paste)
-            host_.ShowStatus("Вставка примитивов...");
+            host_.ShowStatus(Tr("SchemeReader", "Вставка примитивов..."));
     } else if (line == kLinksSection) {
         section_ = Section::Links;
         sawLinks_ = true;
         if (file)
-            host_.ShowStatus("Чтение секции взаимосвязей...");
+            host_.ShowStatus(Tr("SchemeReader", "Чтение секции взаимосвязей..."));
         else if (mode_ == TReadMode::Paste)
-            host_.ShowStatus("Расстановка взаимосвязей...");
+            host_.ShowStatus(Tr("SchemeReader", "Расстановка взаимосвязей..."));
     } else if (file) {
-        Fault("Неизвестная секция [" + line + "]...");
+        Fault(WithValues(Tr("SchemeReader", "Неизвестная секция [%1]..."), {line}));
     } else {
-        host_.ShowStatusError("Неучтенная строка [" + line + "]");
+        host_.ShowStatusError(WithValues(Tr("SchemeReader", "Неучтенная строка [%1]"), {line}));
     }
 }
 
@@ -307,7 +322,8 @@ std::string TSchemeReader::ReadObjectRecord(const std::string &header, TLineSour
     // lines are then met one by one as lines of no section.
     const size_t comma = coordinates.find(',');
     if (comma == std::string::npos) {
-        Fault("Неверно задана базовая координата [" + coordinates + "]");
+        Fault(WithValues(
+            Tr("SchemeReader", "Неверно задана базовая координата [%1]"), {coordinates}));
         return identifier;
     }
     const std::string_view text(coordinates);
@@ -323,7 +339,8 @@ std::string TSchemeReader::ReadObjectRecord(const std::string &header, TLineSour
         // another library.
         if (mode_ == TReadMode::File && !identifier.empty())
             return KeepRecord(header, identifier, name, source);
-        const std::string unknown = "Неизвестный тип примитива [" + identifier + "]";
+        const std::string unknown
+            = WithValues(Tr("SchemeReader", "Неизвестный тип примитива [%1]"), {identifier});
         if (mode_ == TReadMode::File)
             Fault(unknown);
         else
@@ -350,11 +367,13 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
     TPrimitive *prim = collection.AddPrimitive(&kind, at, restore ? std::string_view {} : name);
     if (prim == nullptr) {
         if (mode_ == TReadMode::File) {
-            Fault((wireKind ? "Не могу создать соединитель [" : "Не могу создать элемент [") + name
-                + "]");
+            Fault(wireKind
+                    ? WithValues(Tr("SchemeReader", "Не могу создать соединитель [%1]"), {name})
+                    : WithValues(Tr("SchemeReader", "Не могу создать элемент [%1]"), {name}));
         } else {
-            host_.ShowStatusError(wireKind ? "Попытка создания соединителя недопустимого типа"
-                                           : "Попытка создания элемента недопустимого типа");
+            host_.ShowStatusError(wireKind
+                    ? Tr("SchemeReader", "Попытка создания соединителя недопустимого типа")
+                    : Tr("SchemeReader", "Попытка создания элемента недопустимого типа"));
         }
         return identifier;
     }
@@ -371,7 +390,8 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
             report_->KeptParam(prim->Name(), kept.line);
         for (size_t i = 0; i < prim->KeptMarks().size(); ++i)
             report_->KeptParam(prim->Name(),
-                "пометка " + std::to_string(prim->LabelCount() + 1 + static_cast<int>(i)));
+                WithValues(Tr("SchemeReader", "пометка %1"),
+                    {std::to_string(prim->LabelCount() + 1 + static_cast<int>(i))}));
     }
     // A record without a name keeps the one the primitive was created with.
     if (restore && !name.empty())
@@ -467,7 +487,8 @@ std::string TSchemeReader::ReadLinkRecord(const std::string &line, TLineSource &
     if (prim == nullptr && mode_ == TReadMode::File && scheme_.Kept().HoldsName(name))
         return KeepLinkRecord(line, source);
     if (prim == nullptr || source.Exhausted()) {
-        const std::string text = "Определение ссылок несуществующего примитива [" + name + "]";
+        const std::string text = WithValues(
+            Tr("SchemeReader", "Определение ссылок несуществующего примитива [%1]"), {name});
         if (mode_ == TReadMode::File)
             Fault(text);
         else
@@ -504,8 +525,9 @@ void TSchemeReader::NoteMissingLink(const TPrimitive &prim, int index, std::stri
     if (scheme_.Kept().HoldsName(name)) {
         scheme_.Kept().AddLink(prim, index, std::string(name));
     } else if (mode_ == TReadMode::File) {
-        Fault("Ссылка примитива [" + prim.Name() + "] на несуществующий примитив ["
-            + std::string(name) + "]");
+        Fault(
+            WithValues(Tr("SchemeReader", "Ссылка примитива [%1] на несуществующий примитив [%2]"),
+                {prim.Name(), std::string(name)}));
     }
 }
 
@@ -539,7 +561,8 @@ std::string TSchemeReader::ReadElemLinks(TElem &elem, TLineSource &source)
         linesRead = i;
     }
     if (mode_ == TReadMode::File && linesRead < elem.PinCount())
-        Fault("Ссылки примитива [" + elem.Name() + "] оборваны: файл оборван");
+        Fault(WithValues(
+            Tr("SchemeReader", "Ссылки примитива [%1] оборваны: файл оборван"), {elem.Name()}));
     return std::string(line);
 }
 
@@ -564,7 +587,8 @@ std::string TSchemeReader::ReadWireLinks(TWire &wire, TLineSource &source)
         linesRead = i;
     }
     if (mode_ == TReadMode::File && linesRead < 3)
-        Fault("Ссылки примитива [" + wire.Name() + "] оборваны: файл оборван");
+        Fault(WithValues(
+            Tr("SchemeReader", "Ссылки примитива [%1] оборваны: файл оборван"), {wire.Name()}));
     return std::string(line);
 }
 

@@ -1,5 +1,7 @@
 #include "core/document/SchemeText.h"
 
+#include "core/text/Translation.h"
+
 #include "core/document/Coordinates.h"
 #include "core/model/Elem.h"
 #include "core/model/Scheme.h"
@@ -38,7 +40,8 @@ Point ObjectsOrigin(const std::vector<TSchemeObject *> &objects, UiHost &host)
         if (object != nullptr) {
             p = object->Pos();
         } else {
-            host.Error("Недопустимый класс", MsgButtons::Ok, "Поиск границ");
+            host.Error(Tr("SchemeText", "Недопустимый класс"), MsgButtons::Ok,
+                Tr("SchemeText", "Поиск границ"));
         }
         origin = {std::min(origin.x, p.x), std::min(origin.y, p.y)};
     }
@@ -74,7 +77,8 @@ void ObjectsToText(const std::vector<TSchemeObject *> &objects, std::vector<std:
         if (object != nullptr)
             ObjectToText(*object, lines, origin, relative);
         else
-            host.Error("Недопустимый объект!", MsgButtons::Ok, "Копирование");
+            host.Error(Tr("SchemeText", "Недопустимый объект!"), MsgButtons::Ok,
+                Tr("SchemeText", "Копирование"));
     }
     lines.emplace_back(kLinksSection);
     for (const TSchemeObject *object : objects) {

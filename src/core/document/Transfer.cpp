@@ -1,5 +1,7 @@
 #include "core/document/Transfer.h"
 
+#include "core/text/Translation.h"
+
 #include "core/document/SchemeReader.h"
 #include "core/document/SchemeText.h"
 
@@ -17,7 +19,7 @@ void InsertPrimitives(TSchemeDocument &document, const std::vector<std::string> 
     TLineSource source(lines);
     reader.Read(source);
     if (paste) {
-        host.ShowStatus("Определение меток...");
+        host.ShowStatus(Tr("Transfer", "Определение меток..."));
         // Pasted names were taken as written; now each gets the lowest free one of its kind.
         const std::vector<TSchemeObject *> pasted = document.Scheme().Selection().Items();
         for (TSchemeObject *object : pasted) {
@@ -34,11 +36,11 @@ void CopySelection(const TScheme &scheme, TClipboard &clipboard)
 {
     UiHost &host = scheme.Host();
     BusyCursor busy(host);
-    host.ShowStatus("Копирование примитивов...");
+    host.ShowStatus(Tr("Transfer", "Копирование примитивов..."));
     std::vector<std::string> lines;
     ObjectsToText(scheme.Selection().Items(), lines, true, host);
     clipboard.Fill(std::move(lines));
-    host.ShowStatus("Примитивы скопированы");
+    host.ShowStatus(Tr("Transfer", "Примитивы скопированы"));
 }
 
 void PasteClipboard(TSchemeDocument &document, const TClipboard &clipboard, Point insertionPoint)

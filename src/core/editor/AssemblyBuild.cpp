@@ -1,5 +1,7 @@
 #include "core/editor/AssemblyBuild.h"
 
+#include "core/text/Translation.h"
+
 #include "core/editor/Edit.h"
 #include "core/editor/ObjectControls.h"
 #include "core/editor/SchemeEditor.h"
@@ -55,7 +57,7 @@ TElem *BuildAssemblyFromDialog(TSchemeEditor &editor, TElem &element, const AskA
 {
     TScheme &scheme = editor.Scheme();
     if (!CanBuildAssembly(element)) {
-        editor.Ui().Warning("Не удалось создать сборку!");
+        editor.Ui().Warning(Tr("Assembly", "Не удалось создать сборку!"));
         return nullptr;
     }
     const std::optional<TAssemblyRequest> request = ask(ProposedCellCountFor(element));

@@ -1,6 +1,7 @@
 #include "core/editor/Deletion.h"
 #include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
+#include "core/text/Translation.h"
 
 #include "core/decorations/Inscription.h"
 #include "core/model/PointMath.h"
@@ -289,9 +290,11 @@ void TSchemeEditor::CommitDragStep(const EditorMode &drag)
     if (!dragStep_.IsOpen()) {
         return;
     }
-    const char *name = std::holds_alternative<mode::DraggingPin>(drag) ? "Перемещение вывода"
-        : std::holds_alternative<mode::DraggingSegment>(drag) ? "Перемещение сегмента"
-                                                              : "Перемещение метки";
+    const std::string name = std::holds_alternative<mode::DraggingPin>(drag)
+        ? Tr("UndoHistory", "Перемещение вывода")
+        : std::holds_alternative<mode::DraggingSegment>(drag)
+        ? Tr("UndoHistory", "Перемещение сегмента")
+        : Tr("UndoHistory", "Перемещение метки");
     dragStep_.Commit(*document_, name);
     SetSaved(false);
 }

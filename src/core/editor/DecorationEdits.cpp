@@ -1,5 +1,7 @@
 #include "core/editor/DecorationEdits.h"
 
+#include "core/text/Translation.h"
+
 #include "core/decorations/FramePrim.h"
 #include "core/decorations/ImagePrim.h"
 #include "core/decorations/Paragraph.h"
@@ -43,13 +45,16 @@ void TParagraphEdit::SetText(const std::string &text)
 std::optional<std::string> TParagraphEdit::Fault() const
 {
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string where = "Абзац, строка " + std::to_string(i + 1) + ": ";
+        const std::string line = std::to_string(i + 1);
         if (lines[i] == TParagraph::kEndLine) {
-            return where + "строка «" + lines[i]
-                + "» в файле схемы завершает абзац, поэтому в тексте её записать нельзя";
+            return WithValues(Tr("ParagraphEdit",
+                                  "Абзац, строка %1: строка «%2» в файле схемы завершает абзац, "
+                                  "поэтому в тексте её "
+                                  "записать нельзя"),
+                {line, lines[i]});
         }
         if (auto fault = TypedTextFault(lines[i])) {
-            return where + *fault;
+            return WithValues(Tr("ParagraphEdit", "Абзац, строка %1: %2"), {line, *fault});
         }
     }
     return FontNameFault(font.name);
@@ -88,7 +93,7 @@ bool TImageEdit::Apply(TSchemeEditor &editor, TImagePrim &image) const
     // The scheme keeps the picture by its file name, which must come back from the file as it
     // is, or the picture is lost at the next opening.
     if (const auto fault = TypedTextFault(fileName)) {
-        editor.Ui().Warning("Рисунок, имя файла: " + *fault);
+        editor.Ui().Warning(WithValues(Tr("PictureEdit", "Рисунок, имя файла: %1"), {*fault}));
         return false;
     }
     if (!image.CanLoad(fileName)) {

@@ -1,5 +1,7 @@
 #include "core/editor/Deletion.h"
 
+#include "core/text/Translation.h"
+
 #include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
 #include "core/model/PointerMap.h"
@@ -94,7 +96,7 @@ void DeleteSelected(TSchemeEditor &editor)
 {
     UiHost &ui = editor.Ui();
     ui.ShowMenuHint("");
-    ui.ShowStatus("Удаление примитивов...");
+    ui.ShowStatus(Tr("Deletion", "Удаление примитивов..."));
     Selection &selection = editor.Selection();
     if (selection.IsEmpty()) {
         return;
@@ -108,7 +110,7 @@ void DeleteSelected(TSchemeEditor &editor)
     edit.Commit();
     editor.RefreshElemCount();
     editor.RefreshWireCount();
-    ui.ShowStatus("Примитивы удалены");
+    ui.ShowStatus(Tr("Deletion", "Примитивы удалены"));
     editor.SetSaved(false);
 }
 

@@ -1,5 +1,7 @@
 #include "core/editor/LabelDialog.h"
 
+#include "core/text/Translation.h"
+
 #include "core/decorations/Inscription.h"
 #include "core/editor/Edit.h"
 #include "core/editor/SchemeEditor.h"
@@ -13,7 +15,7 @@ TLabelDialogState MarkLabelDialogState(
 {
     const MarkLabel &shown = primitive.Label(label);
     TLabelDialogState state;
-    state.caption = "Метка";
+    state.caption = Tr("LabelDialog", "Метка");
     state.text = shown.caption;
     state.font = markFont;
     state.visible = shown.visible;
@@ -25,7 +27,7 @@ TLabelDialogState MarkLabelDialogState(
 TLabelDialogState InscriptionDialogState(const TInscription &inscription)
 {
     TLabelDialogState state;
-    state.caption = "Надпись";
+    state.caption = Tr("LabelDialog", "Надпись");
     state.text = inscription.Text();
     state.font = inscription.Font();
     state.vertical = inscription.IsVertical();
@@ -40,10 +42,10 @@ std::optional<std::string> LabelTextFault(const TLabelDialogState &state)
         // Nothing would be drawn, and an inscription is hit only where its text is: such an
         // inscription could never be clicked again to be edited or deleted.
         if (state.text.find_first_not_of(" \t") == std::string::npos) {
-            return std::string(kEmptyInscriptionFault);
+            return Tr("LabelDialog", kEmptyInscriptionFault);
         }
         if (auto fault = TypedTextFault(state.text)) {
-            return "Надпись: " + *fault;
+            return WithValues(Tr("LabelDialog", "Надпись: %1"), {*fault});
         }
     }
     if (state.fontEnabled) {

@@ -2,6 +2,8 @@
 
 #include "core/host/TextMetrics.h"
 
+#include "core/text/Translation.h"
+
 #include <optional>
 #include <string>
 
@@ -31,8 +33,8 @@ TLabelDialogState MarkLabelDialogState(
     const TPrimitive &primitive, int label, const FontSpec &markFont);
 TLabelDialogState InscriptionDialogState(const TInscription &inscription);
 
-inline constexpr const char *kEmptyInscriptionFault
-    = "Надпись: введите текст; пустую надпись не видно на схеме, и её нельзя выбрать";
+inline constexpr const char *kEmptyInscriptionFault = TrNoop(
+    "LabelDialog", "Надпись: введите текст; пустую надпись не видно на схеме, и её нельзя выбрать");
 
 // Why OK cannot take the state: an inscription's text must not be empty or only spaces
 // (kEmptyInscriptionFault) and must come back from the file exactly as typed

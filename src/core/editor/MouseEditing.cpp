@@ -1,5 +1,7 @@
 #include "core/editor/SchemeEditor.h"
 
+#include "core/text/Translation.h"
+
 #include "core/decorations/DecorationFactory.h"
 #include "core/editor/Edit.h"
 #include "core/model/Templates.h"
@@ -32,7 +34,8 @@ void TSchemeEditor::SurfaceMouseDown(MouseButton button, MouseMods mods, Point p
         }
         const std::optional<TKindEntry> entry = host_->CurrentKindEntry();
         if (!entry) {
-            Ui().Warning("Нет установленных типов примитивов", MsgButtons::Ok, "Вставка");
+            Ui().Warning(Tr("Insertion", "Нет установленных типов примитивов"), MsgButtons::Ok,
+                Tr("Insertion", "Вставка"));
             return;
         }
         PlaceEntry(*entry, p);
@@ -99,7 +102,8 @@ void TSchemeEditor::PlaceEntry(const TKindEntry &entry, Point p)
         std::unique_ptr<TDecoration> made
             = CreateDecoration(entry.text, Scheme(), p, document_->Services());
         if (!made) {
-            Ui().Warning("Непонятное имя типа", MsgButtons::Ok, "Вставка");
+            Ui().Warning(
+                Tr("Insertion", "Непонятное имя типа"), MsgButtons::Ok, Tr("Insertion", "Вставка"));
             return;
         }
         TDecoration *decoration = Scheme().AddDecoration(std::move(made));
@@ -118,11 +122,13 @@ void TSchemeEditor::PlaceEntry(const TKindEntry &entry, Point p)
     } else if (type == kTypeShortCircuit) {
         PlaceShortCircuit(kind, p);
     } else if (type == kTypeAssembly) {
-        Ui().Information("Создать сборку можно только на базе элемента", MsgButtons::Ok, "Вставка");
+        Ui().Information(Tr("Insertion", "Создать сборку можно только на базе элемента"),
+            MsgButtons::Ok, Tr("Insertion", "Вставка"));
     } else {
         TPrimitive *elem = Scheme().Elems().AddPrimitive(&kind, p);
         if (elem == nullptr) {
-            Ui().Warning("Попытка создания примитива неизвестного типа", MsgButtons::Ok, "Вставка");
+            Ui().Warning(Tr("Insertion", "Попытка создания примитива неизвестного типа"),
+                MsgButtons::Ok, Tr("Insertion", "Вставка"));
             return;
         }
         ApplyDefaultTemplateRow(*elem);
@@ -152,7 +158,7 @@ void TSchemeEditor::StartWire(const TKind &kind)
     history_->ChangedOutside();
     SetSaved(false);
     if (pin <= elem->InputCount()) {
-        Ui().ShowStatus("Начинать нужно с выхода элемента");
+        Ui().ShowStatus(Tr("Insertion", "Начинать нужно с выхода элемента"));
         host_->Repaint();
         return;
     }
@@ -163,7 +169,7 @@ void TSchemeEditor::StartWire(const TKind &kind)
     ApplyDefaultTemplateRow(*wire);
     wire->RefreshMarks();
     wire->SetStartElem(elem);
-    Ui().ShowStatus("Начало провода");
+    Ui().ShowStatus(Tr("Insertion", "Начало провода"));
     elem->SetPinLink(pin, wire);
     RefreshWireCount();
     host_->Repaint();
@@ -184,7 +190,7 @@ void TSchemeEditor::FinishWire()
     }
     if (pin == 0) {
         if (elem->PinCount() >= elem->InputCount()) {
-            Ui().ShowStatus("Нельзя соединить два выхода");
+            Ui().ShowStatus(Tr("Insertion", "Нельзя соединить два выхода"));
             host_->Beep();
             return;
         }
@@ -193,7 +199,7 @@ void TSchemeEditor::FinishWire()
     TWire *wire = CurrentWire();
     wire->MoveEnd(wire->SegmentCount(), elem->PinAbsPos(pin));
     elem->SetPinLink(pin, wire);
-    Ui().ShowStatus("Конец провода");
+    Ui().ShowStatus(Tr("Insertion", "Конец провода"));
     wire->SetEndElem(elem);
     Enter(mode::Idle {});
     Edit edit(History());

@@ -1,5 +1,7 @@
 #include "core/editor/ParamDialogModel.h"
 
+#include "core/text/Translation.h"
+
 #include "core/calc/ComputedSlotKinds.h"
 #include "core/document/FieldRefresh.h"
 #include "core/editor/SchemeEditor.h"
@@ -35,7 +37,7 @@ ParamDialogModel::ParamDialogModel(TSchemeEditor &editor, TPrimitive &primitive)
 
 std::string ParamDialogModel::Caption() const
 {
-    return "Параметры [" + primitive_->Kind().Name() + "]";
+    return WithValues(Tr("ParamDialog", "Параметры [%1]"), {primitive_->Kind().Name()});
 }
 
 void ParamDialogModel::SetValue(int slot, std::string text)

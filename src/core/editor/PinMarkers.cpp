@@ -1,5 +1,7 @@
 #include "core/editor/SchemeEditor.h"
 
+#include "core/text/Translation.h"
+
 #include "core/model/PointMath.h"
 
 namespace velmora {
@@ -50,8 +52,8 @@ void TSchemeEditor::PinDialog(TElem &elem, int pin)
         = feeder != nullptr && feeder->TypeCode() == kTypeAssembly ? feeder->AsElem() : nullptr;
 
     TPinDialogState state;
-    state.caption = "Вывод [" + elem.Kind().Name() + "]";
-    state.owner = "Владелец: " + elem.Name();
+    state.caption = WithValues(Tr("PinDialog", "Вывод [%1]"), {elem.Kind().Name()});
+    state.owner = WithValues(Tr("PinDialog", "Владелец: %1"), {elem.Name()});
     state.checked = elem.KindOfPin(pin);
     switch (state.checked) {
     case PinKind::Input:

@@ -1,5 +1,7 @@
 #include "core/editor/SchemeEditor.h"
 
+#include "core/text/Translation.h"
+
 #include "core/document/Coordinates.h"
 
 #include <limits>
@@ -57,8 +59,9 @@ bool TSchemeEditor::AskToSaveChanges()
         return true;
     }
     const MsgAnswer answer
-        = Ui().Confirm("Файл " + document_->Caption() + " не сохранен.\r\n" + "Сохранить?",
-            MsgButtons::YesNoCancel, "Предостережение");
+        = Ui().Confirm(WithValues(Tr("SchemeEditor", "Файл %1 не сохранен.\r\nСохранить?"),
+                           {document_->Caption()}),
+            MsgButtons::YesNoCancel, Tr("SchemeEditor", "Предостережение"));
     switch (answer) {
     case MsgAnswer::Yes:
         host_->SaveCommand();
@@ -83,7 +86,8 @@ void TSchemeEditor::FormClose()
 void TSchemeEditor::SetSaved(bool saved)
 {
     document_->SetSaved(saved);
-    host_->ShowSavedPanel(saved ? "" : "Изм");
+    // The status bar's short mark of a scheme changed since it was saved.
+    host_->ShowSavedPanel(saved ? "" : Tr("SchemeEditor", "Изм"));
 }
 
 void TSchemeEditor::SetUndoCommands(bool undoEnabled)

@@ -1,5 +1,7 @@
 #include "core/editor/TableEdit.h"
 
+#include "core/text/Translation.h"
+
 #include "core/decorations/TablePrim.h"
 #include "core/editor/PropertyChange.h"
 #include "core/library/Library.h"
@@ -29,7 +31,7 @@ std::string TTableEdit::KindId() const
 
 std::string TTableEdit::KindText() const
 {
-    return kind_ != nullptr ? kind_->Name() : kNoKindText;
+    return kind_ != nullptr ? kind_->Name() : Tr("TableEdit", kNoKindText);
 }
 
 std::string TTableEdit::ColumnNames() const
@@ -41,7 +43,7 @@ std::string TTableEdit::ColumnNames() const
     for (const int slot : MaskSlots(mask_, *kind_)) {
         names += (names.empty() ? "" : "; ") + kind_->SlotName(slot);
     }
-    return names.empty() ? kNoColumnsText : names;
+    return names.empty() ? Tr("TableEdit", kNoColumnsText) : names;
 }
 
 std::string TTableEdit::ColumnList() const
@@ -59,15 +61,20 @@ std::string TTableEdit::ColumnList() const
 std::optional<std::string> TTableEdit::LineWidthFault() const
 {
     const auto outside = [](int width) { return width < 0 || width > kMaxLineWidth; };
-    const char *which = outside(vertLineWidth) ? "вертикальных"
-        : outside(horzLineWidth)               ? "горизонтальных"
-                                               : nullptr;
-    if (which == nullptr) {
-        return std::nullopt;
+    const std::string limit = std::to_string(kMaxLineWidth);
+    if (outside(vertLineWidth)) {
+        return WithValues(
+            Tr("TableEdit",
+                "Толщина вертикальных линий должна быть от 0 до %1 пикселей (введено %2)"),
+            {limit, std::to_string(vertLineWidth)});
     }
-    const int width = outside(vertLineWidth) ? vertLineWidth : horzLineWidth;
-    return std::string("Толщина ") + which + " линий должна быть от 0 до "
-        + std::to_string(kMaxLineWidth) + " пикселей (введено " + std::to_string(width) + ")";
+    if (outside(horzLineWidth)) {
+        return WithValues(
+            Tr("TableEdit",
+                "Толщина горизонтальных линий должна быть от 0 до %1 пикселей (введено %2)"),
+            {limit, std::to_string(horzLineWidth)});
+    }
+    return std::nullopt;
 }
 
 void TTableEdit::TakeChosenMask(const std::string &chosen)

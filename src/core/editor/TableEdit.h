@@ -2,6 +2,8 @@
 
 #include "core/host/TextMetrics.h"
 
+#include "core/text/Translation.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,11 +22,11 @@ class TTableEdit
 {
 public:
     // What the kind box shows when the table's kind is not in the library.
-    static constexpr const char *kNoKindText = "(не определен)";
+    static constexpr const char *kNoKindText = TrNoop("TableEdit", "(не определен)");
     // Lines wider than this would black the cells out; the dialog refuses them.
     static constexpr int kMaxLineWidth = 20;
     // What the mask box shows when the mask chooses no column of the kind.
-    static constexpr const char *kNoColumnsText = "(нет столбцов)";
+    static constexpr const char *kNoColumnsText = TrNoop("TableEdit", "(нет столбцов)");
 
     static TTableEdit Of(const TTablePrim &table, const TLibrary &library);
 

@@ -1,5 +1,7 @@
 #include "core/editor/UndoHistory.h"
 
+#include "core/text/Translation.h"
+
 #include "core/document/FieldRefresh.h"
 #include "core/document/LinkCheck.h"
 #include "core/document/SchemeText.h"
@@ -19,23 +21,9 @@ namespace velmora {
 
 namespace {
 
-constexpr const char *kRecordTitle = "Возврат действия";
-constexpr const char *kReplayTitle = "Выполнение действия";
-constexpr const char *kApplyTitle = "Загрузка схемы";
-
-const char *KindWord(RecordKind kind)
-{
-    switch (kind) {
-    case RecordKind::Create:
-        return "Создание";
-    case RecordKind::Move:
-        return "Перемещение";
-    case RecordKind::Properties:
-        return "Изменение свойств";
-    default:
-        return "Удаление";
-    }
-}
+constexpr const char *kRecordTitle = TrNoop("UndoHistory", "Возврат действия");
+constexpr const char *kReplayTitle = TrNoop("UndoHistory", "Выполнение действия");
+constexpr const char *kApplyTitle = TrNoop("UndoHistory", "Загрузка схемы");
 
 // Inside a record's own bookkeeping elements and wires are told apart, since their names are
 // unique only within their own collection.
@@ -88,8 +76,21 @@ std::vector<int> PositionsOf(
 // "Создание примитива", "Удаление нескольких примитивов", ...
 std::string Description(RecordKind kind, size_t objectCount)
 {
-    return std::string(KindWord(kind))
-        + (objectCount == 1 ? " примитива" : " нескольких примитивов");
+    const bool one = objectCount == 1;
+    switch (kind) {
+    case RecordKind::Create:
+        return one ? Tr("UndoHistory", "Создание примитива")
+                   : Tr("UndoHistory", "Создание нескольких примитивов");
+    case RecordKind::Move:
+        return one ? Tr("UndoHistory", "Перемещение примитива")
+                   : Tr("UndoHistory", "Перемещение нескольких примитивов");
+    case RecordKind::Properties:
+        return one ? Tr("UndoHistory", "Изменение свойств примитива")
+                   : Tr("UndoHistory", "Изменение свойств нескольких примитивов");
+    default:
+        return one ? Tr("UndoHistory", "Удаление примитива")
+                   : Tr("UndoHistory", "Удаление нескольких примитивов");
+    }
 }
 
 } // namespace
@@ -102,12 +103,12 @@ int THistoryPick::ReplayCount() const
 
 std::string THistoryPick::Message() const
 {
-    return "Выбрано действий: " + std::to_string(ReplayCount());
+    return WithValues(Tr("UndoHistory", "Выбрано действий: %1"), {std::to_string(ReplayCount())});
 }
 
 std::string THistoryPick::OkCaption() const
 {
-    return ReplayCount() < 0 ? "Отменить" : "Повторить";
+    return ReplayCount() < 0 ? Tr("UndoHistory", "Отменить") : Tr("UndoHistory", "Повторить");
 }
 
 bool THistoryPick::InRange(int item) const
@@ -147,7 +148,8 @@ std::optional<UndoRecord> UndoHistory::Write(RecordKind kind,
     std::copy_if(objects.begin(), objects.end(), std::back_inserter(present),
         [](const TSchemeObject *object) { return object != nullptr; });
     if (present.empty()) {
-        document_.Host().Error("Действие над ничем", MsgButtons::Ok, kRecordTitle);
+        document_.Host().Error(Tr("UndoHistory", "Действие над ничем"), MsgButtons::Ok,
+            Tr("UndoHistory", kRecordTitle));
         return std::nullopt;
     }
     UndoRecord record;
@@ -268,8 +270,10 @@ bool UndoHistory::AddObjectName(
 {
     const std::string name = ObjectName(object);
     if (name.empty()) {
-        document_.Host().Error("Ошибка регистрации объекта класса: " + object.ClassName(),
-            MsgButtons::Ok, "Регистрация объекта");
+        document_.Host().Error(
+            WithValues(
+                Tr("UndoHistory", "Ошибка регистрации объекта класса: %1"), {object.ClassName()}),
+            MsgButtons::Ok, Tr("UndoHistory", "Регистрация объекта"));
         return false;
     }
     data.push_back(colon ? ":" + name : name);
@@ -290,7 +294,8 @@ bool UndoHistory::AddObjectProperties(const TSchemeObject &object, std::vector<s
         return true;
     }
     data.pop_back();
-    document_.Host().Error("Недопустимый объект!", MsgButtons::Ok, "Дамп свойств");
+    document_.Host().Error(Tr("UndoHistory", "Недопустимый объект!"), MsgButtons::Ok,
+        Tr("UndoHistory", "Дамп свойств"));
     return false;
 }
 
@@ -306,8 +311,8 @@ bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, Record
         return true;
     case RecordKind::Move:
         if (offset == nullptr) {
-            host.Error(
-                "Не задан указатель на координату перемещения", MsgButtons::Ok, kRecordTitle);
+            host.Error(Tr("UndoHistory", "Не задан указатель на координату перемещения"),
+                MsgButtons::Ok, Tr("UndoHistory", kRecordTitle));
             return false;
         }
         record.data.push_back(std::to_string(offset->x) + "," + std::to_string(offset->y));
@@ -378,7 +383,8 @@ bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, Record
         return true;
     }
     default:
-        host.Error("Попытка запомнить недопустимое действие", MsgButtons::Ok, kRecordTitle);
+        host.Error(Tr("UndoHistory", "Попытка запомнить недопустимое действие"), MsgButtons::Ok,
+            Tr("UndoHistory", kRecordTitle));
         return false;
     }
 }
@@ -387,7 +393,7 @@ void UndoHistory::ApplyProperties(
     const std::vector<std::string> &data, std::vector<TSchemeObject *> *collect)
 {
     UiHost &host = document_.Host();
-    host.ShowStatus("Чтение свойств...");
+    host.ShowStatus(Tr("UndoHistory", "Чтение свойств..."));
     const auto colon = std::find_if(data.begin(), data.end(),
         [](const std::string &line) { return !line.empty() && line[0] == ':'; });
     if (colon != data.end()) {
@@ -401,9 +407,12 @@ void UndoHistory::ApplyProperties(
                         return std::to_string(decoration->Serial()) == name.substr(hash + 1);
                     });
             host.Error(otherDecoration
-                    ? "Чтение свойств: неизвестный объект " + name + "]"
-                    : "Чтение свойств: незарегистрированный объект [" + name + "]",
-                MsgButtons::Ok, kApplyTitle);
+                    ? WithValues(
+                        Tr("UndoHistory", "Чтение свойств: неизвестный объект [%1]"), {name})
+                    : WithValues(
+                        Tr("UndoHistory", "Чтение свойств: незарегистрированный объект [%1]"),
+                        {name}),
+                MsgButtons::Ok, Tr("UndoHistory", kApplyTitle));
         } else if (collect != nullptr) {
             collect->push_back(object);
         } else {
@@ -456,7 +465,8 @@ RecordKind UndoHistory::UndoMove(UndoRecord &record, std::vector<TSchemeObject *
     const std::string &offsetLine = record.data.empty() ? std::string() : record.data.front();
     const size_t comma = offsetLine.find(',');
     if (comma == std::string::npos) {
-        host.Error("Отмена перемещения: нет \",\"", MsgButtons::Ok, kReplayTitle);
+        host.Error(Tr("UndoHistory", "Отмена перемещения: нет \",\""), MsgButtons::Ok,
+            Tr("UndoHistory", kReplayTitle));
         return RecordKind::None;
     }
     const std::optional<std::int32_t> dx = ParseInt(offsetLine.substr(0, comma));
@@ -467,7 +477,8 @@ RecordKind UndoHistory::UndoMove(UndoRecord &record, std::vector<TSchemeObject *
     for (size_t i = 1; i < record.data.size(); ++i) {
         TSchemeObject *object = FindObject(record.data[i]);
         if (object == nullptr) {
-            host.Error("Отмена перемещения: Prim=nil", MsgButtons::Ok, kReplayTitle);
+            host.Error(Tr("UndoHistory", "Отмена перемещения: Prim=nil"), MsgButtons::Ok,
+                Tr("UndoHistory", kReplayTitle));
         } else {
             work.push_back(object);
         }
@@ -609,7 +620,7 @@ RecordKind UndoHistory::RestoreDeletion(UndoRecord &record, std::vector<TSchemeO
     InsertPrimitives(document_, record.data, false, {}, &work);
     RestoreIdentities(record, work);
     if (!record.wholeScheme) {
-        document_.Host().ShowStatus("Коррекция взаимосвязей...");
+        document_.Host().ShowStatus(Tr("UndoHistory", "Коррекция взаимосвязей..."));
         LinkCheck(document_, TLinkCheckOptions::ForUndo(), nullptr);
     }
     // The re-created objects come in the written order, so the positions stay good unless
@@ -641,8 +652,8 @@ RecordKind UndoHistory::ReplayStep(
     case RecordKind::Replace:
         return ReplaySteps(record, refresh);
     default:
-        document_.Host().Error(
-            "Попытка вспомнить недопустимое действие", MsgButtons::Ok, kReplayTitle);
+        document_.Host().Error(Tr("UndoHistory", "Попытка вспомнить недопустимое действие"),
+            MsgButtons::Ok, Tr("UndoHistory", kReplayTitle));
         return RecordKind::None;
     }
 }
@@ -676,15 +687,19 @@ void UndoHistory::Replay(int n)
             break;
         }
         UndoRecord &record = records_[static_cast<size_t>(Count() - undoneCount_ - 1)];
-        host.ShowStatus((redo ? "Повтор: " : "Отмена: ") + record.description + "...");
+        host.ShowStatus(redo
+                ? WithValues(Tr("UndoHistory", "Повтор: %1..."), {record.description})
+                : WithValues(Tr("UndoHistory", "Отмена: %1..."), {record.description}));
         RecordKind newKind = RecordKind::None;
         try {
             newKind = ReplayStep(record, work, refresh);
         } catch (const std::exception &) {
-            host.Error("Сбой отмены действия", MsgButtons::Ok, kReplayTitle);
+            host.Error(Tr("UndoHistory", "Сбой отмены действия"), MsgButtons::Ok,
+                Tr("UndoHistory", kReplayTitle));
         }
         record.kind = newKind;
-        host.ShowStatus(record.description + " " + (redo ? "повторено" : "отменено"));
+        host.ShowStatus(redo ? WithValues(Tr("UndoHistory", "%1 повторено"), {record.description})
+                             : WithValues(Tr("UndoHistory", "%1 отменено"), {record.description}));
         if (!redo) {
             ++n;
             ++undoneCount_;
@@ -733,7 +748,8 @@ void UndoHistory::Revert(std::vector<UndoRecord> &parts)
         try {
             ReplayStep(*part, work, refresh);
         } catch (const std::exception &) {
-            document_.Host().Error("Сбой отмены действия", MsgButtons::Ok, kReplayTitle);
+            document_.Host().Error(Tr("UndoHistory", "Сбой отмены действия"), MsgButtons::Ok,
+                Tr("UndoHistory", kReplayTitle));
         }
         work.clear();
     }

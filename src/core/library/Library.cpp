@@ -1,5 +1,7 @@
 #include "core/library/Library.h"
 
+#include "core/text/Translation.h"
+
 #include "core/text/Paths.h"
 #include "core/text/Strings.h"
 #include "core/text/TextFile.h"
@@ -40,27 +42,30 @@ std::uint64_t TKind::IdChanges()
 void TKind::SetName(std::string name)
 {
     name_ = std::move(name);
-    markHint_ = "метка [" + name_ + "]";
+    markHint_ = WithValues(Tr("Library", "метка [%1]"), {name_});
 }
 
 void TKind::AddParam(int index, UiHost &host)
 {
     if (ParamCount() >= kMaxKindParams) {
-        host.Error("Много параметров (" + std::to_string(kMaxKindParams) + ") вида примитива ["
-                + name_ + "]",
+        host.Error(WithValues(Tr("Library", "Много параметров (%1) вида примитива [%2]"),
+                       {std::to_string(kMaxKindParams), name_}),
             MsgButtons::OkHelp);
         return;
     }
     const auto found = std::find(params_.begin(), params_.end(), index);
     if (found != params_.end()) {
-        host.Error("Двойное определение параметра №\r" + std::to_string(found - params_.begin() + 1)
-            + " вида примитива [" + name_ + "]");
+        host.Error(
+            WithValues(Tr("Library", "Двойное определение параметра №\r%1 вида примитива [%2]"),
+                {std::to_string(found - params_.begin() + 1), name_}));
         return;
     }
     // Index 0 names no catalogue entry either: positions count from 1.
     if (index < 1 || index > catalogue_->Count()) {
-        host.Error("Добавление параметра недопустимого индекса " + std::to_string(index)
-                + " примитива вида +[" + name_ + "]",
+        host.Error(
+            WithValues(
+                Tr("Library", "Добавление параметра недопустимого индекса %1 примитива вида +[%2]"),
+                {std::to_string(index), name_}),
             MsgButtons::OkHelp);
         return;
     }
@@ -73,7 +78,8 @@ void TKind::AddParam(int index, UiHost &host)
 void TKind::AddMark(Point offset, std::uint8_t flags, const std::string &mask, UiHost &host)
 {
     if (MarkCount() >= kMaxKindMarks) {
-        host.Error("Число меток должно быть не более: " + std::to_string(kMaxKindMarks));
+        host.Error(WithValues(Tr("Library", "Число меток должно быть не более: %1"),
+            {std::to_string(kMaxKindMarks)}));
         return;
     }
     marks_.push_back({offset, flags, LeftChars(mask, kMarkMaskChars)});
@@ -222,14 +228,17 @@ constexpr std::array<const char *, 10> kTypeNames = {"Простой", "Исто
 
 // The closing group: the decorations the editor places, which are not kinds. Each is shown
 // capitalised, as the kinds are and as its dialog is titled, and placed by its keyword.
-constexpr const char *kOtherGroup = "Прочее";
+// These are the program's own words, not the library's, so they follow the interface language.
+constexpr const char *kOtherGroup = TrNoop("Library", "Прочее");
 struct DecorationEntry
 {
     const char *name;
     const char *keyword;
 };
-constexpr std::array<DecorationEntry, 5> kDecorationEntries = {{{"Надпись", "надпись"},
-    {"Абзац", "абзац"}, {"Рамка", "рамка"}, {"Таблица", "таблица"}, {"Рисунок", "рисунок"}}};
+constexpr std::array<DecorationEntry, 5> kDecorationEntries
+    = {{{TrNoop("Library", "Надпись"), "надпись"}, {TrNoop("Library", "Абзац"), "абзац"},
+        {TrNoop("Library", "Рамка"), "рамка"}, {TrNoop("Library", "Таблица"), "таблица"},
+        {TrNoop("Library", "Рисунок"), "рисунок"}}};
 
 size_t LeadingHashes(const std::string &line)
 {
@@ -272,7 +281,7 @@ int TLibrary::TypeCode(const std::string &name, UiHost &host) const
         if (t.name == name)
             return t.code;
     }
-    host.Warning("Запрошен не определенный тип примитива [" + name + "]");
+    host.Warning(WithValues(Tr("Library", "Запрошен не определенный тип примитива [%1]"), {name}));
     return kTypeUndefined;
 }
 
@@ -280,7 +289,8 @@ void TLibrary::AddTypeAlias(const std::string &line, UiHost &host)
 {
     const auto eq = line.find('=');
     if (eq == std::string::npos) {
-        host.Warning("Неверно задан идентификатор типа примитива [" + line + "]");
+        host.Warning(
+            WithValues(Tr("Library", "Неверно задан идентификатор типа примитива [%1]"), {line}));
         return;
     }
     const int code = TypeCode(line.substr(0, eq), host);
@@ -290,7 +300,8 @@ void TLibrary::AddTypeAlias(const std::string &line, UiHost &host)
     const bool taken = std::any_of(
         types_.begin(), types_.end(), [&](const TypeEntry &t) { return t.name == alias; });
     if (taken) {
-        host.Warning("Двойное определение идентификатора типа примитива [" + alias + "]");
+        host.Warning(WithValues(
+            Tr("Library", "Двойное определение идентификатора типа примитива [%1]"), {alias}));
         return;
     }
     types_.push_back({code, alias});
@@ -319,12 +330,12 @@ void TLibrary::Clear()
 void TLibrary::Reset(UiHost &host)
 {
     Clear();
-    host.ShowStatus("Виды не определены");
+    host.ShowStatus(Tr("Library", "Виды не определены"));
 }
 
 bool TLibrary::Load(UiHost &host)
 {
-    host.ShowStatus("Загрузка библиотеки...");
+    host.ShowStatus(Tr("Library", "Загрузка библиотеки..."));
     Clear();
     FileError error;
     const auto lines = ReadTextLines(path_ + baseFile_, kLibraryFileLimit, &error);
@@ -332,8 +343,11 @@ bool TLibrary::Load(UiHost &host)
         ReadLines(*lines, host);
     } else {
         // "Not found" says it all for a missing file; for any other failure the reason follows.
-        const std::string reason = error.number == ENOENT ? "" : "\r" + error.reason;
-        host.Error("Библиотека примитивов " + path_ + baseFile_ + "\rне найдена" + reason,
+        const std::string file = path_ + baseFile_;
+        host.Error(error.number == ENOENT
+                ? WithValues(Tr("Library", "Библиотека примитивов %1\rне найдена"), {file})
+                : WithValues(Tr("Library", "Библиотека примитивов %1\rне найдена\r%2"),
+                    {file, error.reason}),
             MsgButtons::OkHelp);
     }
     Finish(host);
@@ -342,7 +356,7 @@ bool TLibrary::Load(UiHost &host)
 
 void TLibrary::LoadFromLines(const std::vector<std::string> &lines, UiHost &host)
 {
-    host.ShowStatus("Загрузка библиотеки...");
+    host.ShowStatus(Tr("Library", "Загрузка библиотеки..."));
     Clear();
     ReadLines(lines, host);
     Finish(host);
@@ -350,11 +364,12 @@ void TLibrary::LoadFromLines(const std::vector<std::string> &lines, UiHost &host
 
 void TLibrary::Finish(UiHost &host)
 {
-    TKindGroup other {kOtherGroup, {}};
+    TKindGroup other {Tr("Library", kOtherGroup), {}};
     for (const DecorationEntry &entry : kDecorationEntries)
-        other.entries.push_back({entry.name, nullptr, entry.keyword});
+        other.entries.push_back({Tr("Library", entry.name), nullptr, entry.keyword});
     groups_.push_back(std::move(other));
-    host.ShowStatus("Определено видов: " + std::to_string(kinds_.size()));
+    host.ShowStatus(
+        WithValues(Tr("Library", "Определено видов: %1"), {std::to_string(kinds_.size())}));
 }
 
 // Reads the base file line by line. Sections: "параметры" feeds the catalogue, "типы" adds
@@ -366,7 +381,9 @@ class TLibrary::Loader
 public:
     Loader(TLibrary &library, UiHost &host)
         : library_(library), host_(host),
-          prefix_("Библиотека примитивов " + library.path_ + library.baseFile_ + "\r")
+          prefix_(WithValues(Tr("Library", "Библиотека примитивов %1"),
+                      {library.path_ + library.baseFile_})
+              + "\r")
     { }
 
     void Line(const std::string &raw)
@@ -424,7 +441,8 @@ private:
         } else if (name == "виды") {
             section_ = Section::Kinds;
         } else {
-            host_.Warning("Неизвестная секция [" + name + "]", MsgButtons::OkHelp);
+            host_.Warning(
+                WithValues(Tr("Library", "Неизвестная секция [%1]"), {name}), MsgButtons::OkHelp);
             section_ = Section::None;
         }
     }
@@ -454,7 +472,8 @@ private:
         if (!text.empty() && text.front() == '[') {
             const auto close = text.find(']');
             if (close == std::string::npos) {
-                host_.Error(Where() + "Неверно задан тип [" + text + "]", MsgButtons::OkHelp);
+                host_.Error(Where() + WithValues(Tr("Library", "Неверно задан тип [%1]"), {text}),
+                    MsgButtons::OkHelp);
                 code = kTypeUndefined;
             } else {
                 code = library_.TypeCode(text.substr(1, close - 1), host_);
@@ -477,7 +496,7 @@ private:
         // its identifier (schemes and templates refer to it), it just is not offered.
         if (!library_.groups_.empty())
             library_.groups_.back().entries.push_back({kind->Name(), kind.get()});
-        kindPrefix_ = "Примитив [" + kind->Name() + "]\r";
+        kindPrefix_ = WithValues(Tr("Library", "Примитив [%1]"), {kind->Name()}) + "\r";
         phase_ = kind->IsWireKind() ? Phase::Params : Phase::Picture;
         kind_ = kind.get();
         library_.kinds_.push_back(std::move(kind));
@@ -512,7 +531,9 @@ private:
         try {
             static_cast<TElemKind *>(kind_)->AddPictureLine(taken, host_);
         } catch (const std::exception &) {
-            host_.Error(Where() + "Не могу открыть образ " + ToUpper(line), MsgButtons::OkHelp);
+            host_.Error(
+                Where() + WithValues(Tr("Library", "Не могу открыть образ %1"), {ToUpper(line)}),
+                MsgButtons::OkHelp);
         }
     }
 
@@ -532,7 +553,10 @@ private:
         }
         const int index = library_.catalogue_.IndexOfId(line);
         if (index < 0) {
-            host_.Error(Where() + "Запрошен неопределенный идентификатор параметра [" + line + "]",
+            host_.Error(Where()
+                    + WithValues(
+                        Tr("Library", "Запрошен неопределенный идентификатор параметра [%1]"),
+                        {line}),
                 MsgButtons::OkHelp);
             return;
         }
@@ -553,11 +577,12 @@ private:
         const auto slash = line.find('/');
         if (slash == std::string::npos) {
             host_.Warning(
-                Where() + "Некорректно задана пометка [" + line + "]", MsgButtons::OkHelp);
+                Where() + WithValues(Tr("Library", "Некорректно задана пометка [%1]"), {line}),
+                MsgButtons::OkHelp);
             return;
         }
         if (kind_->MarkCount() > kMaxKindMarks - 1) {
-            host_.Warning(Where() + "Слишком много пометок", MsgButtons::OkHelp);
+            host_.Warning(Where() + Tr("Library", "Слишком много пометок"), MsgButtons::OkHelp);
             return;
         }
         Rect bounds;
@@ -566,13 +591,15 @@ private:
         const std::string pair = line.substr(0, slash);
         const auto comma = pair.find(',');
         if (comma == std::string::npos) {
-            host_.Error("Некорректно задана координата [" + pair + "]", MsgButtons::OkHelp);
+            host_.Error(WithValues(Tr("Library", "Некорректно задана координата [%1]"), {pair}),
+                MsgButtons::OkHelp);
             return;
         }
         const auto x = MarkCoord(pair.substr(0, comma), bounds.right);
         const auto y = x ? MarkCoord(pair.substr(comma + 1), bounds.bottom) : std::nullopt;
         if (!y) {
-            host_.Error("Некорректная точка координаты [" + pair + "]", MsgButtons::OkHelp);
+            host_.Error(WithValues(Tr("Library", "Некорректная точка координаты [%1]"), {pair}),
+                MsgButtons::OkHelp);
             return;
         }
         const std::string rest = line.substr(slash + 1);

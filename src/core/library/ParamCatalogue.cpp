@@ -1,5 +1,7 @@
 #include "core/library/ParamCatalogue.h"
 
+#include "core/text/Translation.h"
+
 #include "core/text/NumberText.h"
 #include "core/text/Strings.h"
 #include "core/text/TypedText.h"
@@ -90,10 +92,15 @@ std::string BoundText(double x)
 
 std::string Expectation(const ValueRange &range)
 {
-    std::string text = range.whole ? "целое число " : "число ";
-    if (range.aboveLow)
-        return text + "больше " + BoundText(range.low) + " и не больше " + BoundText(range.high);
-    return text + "от " + BoundText(range.low) + " до " + BoundText(range.high);
+    const std::string low = BoundText(range.low);
+    const std::string high = BoundText(range.high);
+    if (range.aboveLow) {
+        return range.whole
+            ? WithValues(Tr("ParamCatalogue", "целое число больше %1 и не больше %2"), {low, high})
+            : WithValues(Tr("ParamCatalogue", "число больше %1 и не больше %2"), {low, high});
+    }
+    return range.whole ? WithValues(Tr("ParamCatalogue", "целое число от %1 до %2"), {low, high})
+                       : WithValues(Tr("ParamCatalogue", "число от %1 до %2"), {low, high});
 }
 
 bool Within(const ValueRange &range, double x)
@@ -224,7 +231,7 @@ std::optional<std::string> ParamCatalogue::TypedValueFault(int index, const std:
         whole ? double(std::numeric_limits<std::int32_t>::max()) : 1e15, false, whole};
     const ValueRange range = RangeOf(index).value_or(any);
     if (!std::isfinite(x) || (whole && x != std::trunc(x)) || !Within(range, x))
-        return named + "ожидается " + Expectation(range);
+        return named + WithValues(Tr("ParamCatalogue", "ожидается %1"), {Expectation(range)});
     return std::nullopt;
 }
 
@@ -232,7 +239,9 @@ int ParamCatalogue::ParamDigits(int index, UiHost &host) const
 {
     if (const auto digits = ParseInt(ParamField(index, 2)))
         return *digits;
-    host.Warning("Неверно определена разрядность вывода параметра N" + std::to_string(index));
+    host.Warning(
+        WithValues(Tr("ParamCatalogue", "Неверно определена разрядность вывода параметра N%1"),
+            {std::to_string(index)}));
     return kFallbackDigits;
 }
 

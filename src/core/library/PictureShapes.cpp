@@ -1,5 +1,7 @@
 #include "core/library/PictureShapes.h"
 
+#include "core/text/Translation.h"
+
 #include "core/host/UiHost.h"
 #include "core/text/Strings.h"
 
@@ -86,23 +88,27 @@ void ReadPolylinePoints(std::string_view args, Polyline &pline, UiHost &host)
         const std::string_view taken = args.substr(start, close - start);
         const auto open = taken.find('[');
         if (open == std::string_view::npos) {
-            host.Warning("PLine: Нет скобки [ в " + std::string(taken));
+            host.Warning(
+                WithValues(Tr("PictureShapes", "PLine: Нет скобки [ в %1"), {std::string(taken)}));
             continue;
         }
         const std::string_view pair = taken.substr(open + 1);
         const auto comma = pair.find(',');
         if (comma == std::string_view::npos) {
-            host.Warning("PLine: Нет запятой , в " + std::string(pair));
+            host.Warning(
+                WithValues(Tr("PictureShapes", "PLine: Нет запятой , в %1"), {std::string(pair)}));
             continue;
         }
         const auto x = ParseInt(pair.substr(0, comma));
         if (!x) {
-            host.Warning("PLine: Неверное число X: " + std::string(pair));
+            host.Warning(WithValues(
+                Tr("PictureShapes", "PLine: Неверное число X: %1"), {std::string(pair)}));
             continue;
         }
         const auto y = ParseInt(pair.substr(comma + 1));
         if (!y) {
-            host.Warning("PLine: Неверное число Y: " + std::string(pair));
+            host.Warning(WithValues(
+                Tr("PictureShapes", "PLine: Неверное число Y: %1"), {std::string(pair)}));
             continue;
         }
         pline.AddPoint({*x, *y});
@@ -120,7 +126,7 @@ void ReadCoords(const std::string &args, CornerShape &shape, UiHost &host)
         if (const auto v = ParseInt(value))
             shape.SetCoord(k, *v);
         else
-            host.Warning("Ошибочная координата " + value);
+            host.Warning(WithValues(Tr("PictureShapes", "Ошибочная координата %1"), {value}));
     }
 }
 
@@ -131,7 +137,8 @@ void ParsePictureLine(const std::string &line, ShapeList &shapes, UiHost &host)
     for (const std::string &piece : SplitAll(line, '|')) {
         const auto open = piece.find('(');
         if (open == std::string::npos) {
-            host.Warning("Не заданы параметры графпримитива " + piece);
+            host.Warning(
+                WithValues(Tr("PictureShapes", "Не заданы параметры графпримитива %1"), {piece}));
             continue;
         }
         const std::string keyword = ToUpper(piece.substr(0, open));
@@ -147,7 +154,8 @@ void ParsePictureLine(const std::string &line, ShapeList &shapes, UiHost &host)
         }
         auto shape = CreateCornerShape(keyword);
         if (!shape) {
-            host.Warning("Не могу создать графпримитив " + keyword);
+            host.Warning(
+                WithValues(Tr("PictureShapes", "Не могу создать графпримитив %1"), {keyword}));
             continue;
         }
         ReadCoords(args, *shape, host);

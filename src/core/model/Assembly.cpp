@@ -1,5 +1,7 @@
 #include "core/model/Assembly.h"
 
+#include "core/text/Translation.h"
+
 #include "core/model/Elem.h"
 #include "core/model/LineSource.h"
 #include "core/model/Primitives.h"
@@ -150,7 +152,7 @@ bool CanBuildAssembly(const TPrimitive &primitive)
 TElem *PrepareAssembly(TElem *element, UiHost &host)
 {
     if (element == nullptr || IsAssembly(element)) {
-        host.Error("Пустой указатель элемента!");
+        host.Error(Tr("Assembly", "Пустой указатель элемента!"));
         return nullptr;
     }
     TPrimitive *feeder = element->PinLink(1);
@@ -171,7 +173,7 @@ TElem *PrepareAssembly(TElem *element, UiHost &host)
         }
     }
     if (assembly == nullptr) {
-        host.Warning("Не удалось создать сборку!");
+        host.Warning(Tr("Assembly", "Не удалось создать сборку!"));
         return nullptr;
     }
     if (element->PinCount() == 0)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/text/Translation.h"
+
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -18,18 +21,19 @@ enum class FaultMethod
     Iec, // the international standard
 };
 
-// The method's name as the settings dialog, the status bar and the summaries show it.
-constexpr std::string_view FaultMethodName(FaultMethod method)
+// The method's name as the settings dialog, the status bar and the summaries show it, in the
+// interface's language.
+inline std::string FaultMethodName(FaultMethod method)
 {
     switch (method) {
     case FaultMethod::Gost:
-        return "ГОСТ 28249-93";
+        return Tr("FaultMethod", "ГОСТ 28249-93");
     case FaultMethod::Iec:
         return "IEC 60909-0";
     case FaultMethod::Classic:
         break;
     }
-    return "Классический";
+    return Tr("FaultMethod", "Классический");
 }
 
 // The method a command-line word names: "classic", "gost" or "iec"; none for another word.

@@ -1,5 +1,7 @@
 #include "core/model/Marks.h"
 
+#include "core/text/Translation.h"
+
 #include "core/model/Primitive.h"
 #include "core/text/Strings.h"
 
@@ -70,7 +72,7 @@ void TPrimitive::RefreshMarks()
 
 std::string MarksDialogCaption(const TPrimitive &prim)
 {
-    return "Метки [" + prim.Kind().Name() + "]";
+    return WithValues(Tr("MarksDialog", "Метки [%1]"), {prim.Kind().Name()});
 }
 
 std::vector<TMarkRow> MarksDialogRows(TPrimitive &prim)

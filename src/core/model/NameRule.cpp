@@ -1,5 +1,7 @@
 #include "core/model/NameRule.h"
 
+#include "core/text/Translation.h"
+
 #include "core/text/Strings.h"
 #include "core/text/TypedText.h"
 
@@ -20,21 +22,26 @@ bool IsControl(char c)
 std::optional<std::string> NameFormatFault(std::string_view name)
 {
     if (name.empty())
-        return "имя не может быть пустым";
+        return Tr("NameRule", "имя не может быть пустым");
     for (const char c : name) {
         if (IsControl(c))
-            return "имя должно умещаться в одну строку, без управляющих символов";
+            return Tr("NameRule", "имя должно умещаться в одну строку, без управляющих символов");
         if (kReservedCharacters.find(c) != std::string_view::npos)
-            return std::string("в имени не может быть символа «") + c
-                + "»: символы «:», «=», «|» и «/» разделяют записи файла схемы";
+            return WithValues(Tr("NameRule",
+                                  "в имени не может быть символа «%1»: символы «:», «=», «|» и «/» "
+                                  "разделяют записи "
+                                  "файла схемы"),
+                {std::string(1, c)});
     }
     if (name.front() == '[' || name.front() == '-')
-        return std::string("имя не может начинаться с «") + name.front()
-            + "»: так в файле схемы начинаются секции и пустые ссылки";
+        return WithValues(Tr("NameRule",
+                              "имя не может начинаться с «%1»: так в файле схемы начинаются секции "
+                              "и пустые ссылки"),
+            {std::string(1, name.front())});
     if (name.front() == ' ' || name.back() == ' ')
-        return "имя не может начинаться или кончаться пробелом";
+        return Tr("NameRule", "имя не может начинаться или кончаться пробелом");
     if (const auto fault = TypedTextFault(name))
-        return "в имени " + *fault;
+        return WithValues(Tr("NameRule", "в имени %1"), {*fault});
     return std::nullopt;
 }
 
@@ -49,7 +56,8 @@ std::optional<std::string> NewNameFault(std::string_view name)
     if (auto fault = NameFormatFault(name))
         return fault;
     if (CharCount(name) > kMaxNameLength)
-        return "имя длиннее " + std::to_string(kMaxNameLength) + " символов";
+        return WithValues(
+            Tr("NameRule", "имя длиннее %1 символов"), {std::to_string(kMaxNameLength)});
     return std::nullopt;
 }
 

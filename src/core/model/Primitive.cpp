@@ -1,5 +1,7 @@
 #include "core/model/Primitive.h"
 
+#include "core/text/Translation.h"
+
 #include "core/host/ScaledInput.h"
 #include "core/model/ComputedSlots.h"
 #include "core/model/Elem.h"
@@ -169,7 +171,8 @@ void TPrimitive::CreateValues()
             holder = TComplex {};
             break;
         default:
-            Host().Error("Создание параметра " + std::to_string(slot) + " пустого типа ",
+            Host().Error(WithValues(Tr("Primitive", "Создание параметра %1 пустого типа "),
+                             {std::to_string(slot)}),
                 MsgButtons::OkHelp);
             break;
         }
@@ -189,7 +192,9 @@ void TPrimitive::SetParam(int slot, const std::string &text)
 {
     const std::string s = std::to_string(slot);
     if (slot > OwnParamCount()) {
-        Host().Error("Присвоение значения определяемого параметра" + s, MsgButtons::OkHelp);
+        Host().Error(
+            WithValues(Tr("Primitive", "Присвоение значения определяемого параметра%1"), {s}),
+            MsgButtons::OkHelp);
         return;
     }
     if (slot == 0) {
@@ -197,7 +202,8 @@ void TPrimitive::SetParam(int slot, const std::string &text)
         return;
     }
     if (Holder(slot) == nullptr) {
-        Host().Error("Запись не созданного параметра " + s, MsgButtons::OkHelp);
+        Host().Error(WithValues(Tr("Primitive", "Запись не созданного параметра %1"), {s}),
+            MsgButtons::OkHelp);
         return;
     }
     TParamValue &value = *values_[static_cast<size_t>(slot - 1)];
@@ -240,14 +246,17 @@ std::optional<std::string> TPrimitive::TypedFault(int slot, const std::string &t
 {
     if (slot == 0) {
         if (text.empty()) {
-            return std::string("Имя не может быть пустым: по нему файл схемы связывает примитивы");
+            return Tr(
+                "Primitive", "Имя не может быть пустым: по нему файл схемы связывает примитивы");
         }
         const std::string shown = ShortenedName(text);
         if (auto fault = NewNameFault(text)) {
-            return "Имя «" + shown + "»: " + *fault;
+            return WithValues(Tr("Primitive", "Имя «%1»: %2"), {shown, *fault});
         }
         if (NameTaken(text)) {
-            return "Имя «" + shown + "» уже занято другим элементом или соединителем схемы";
+            return WithValues(
+                Tr("Primitive", "Имя «%1» уже занято другим элементом или соединителем схемы"),
+                {shown});
         }
         return std::nullopt;
     }
@@ -257,8 +266,9 @@ std::optional<std::string> TPrimitive::TypedFault(int slot, const std::string &t
     const ParamCatalogue &catalogue = kind_->Catalogue();
     const int index = kind_->Param(slot);
     if (catalogue.ParamType(index) == kParamComplex && !ParseComplex(text)) {
-        return catalogue.ParamId(index) + " (" + catalogue.ParamField(index, 4)
-            + "): ожидается комплексное число, например 0,5+j0,3";
+        return WithValues(
+            Tr("Primitive", "%1 (%2): ожидается комплексное число, например 0,5+j0,3"),
+            {catalogue.ParamId(index), catalogue.ParamField(index, 4)});
     }
     return catalogue.TypedValueFault(index, text);
 }
@@ -280,7 +290,9 @@ std::string TPrimitive::GetText(int slot) const
     }
     const std::optional<TParamValue> *holder = Holder(slot);
     if (holder == nullptr) {
-        Host().Error("Чтение не созданного параметра " + std::to_string(slot), MsgButtons::OkHelp);
+        Host().Error(WithValues(Tr("Primitive", "Чтение не созданного параметра %1"),
+                         {std::to_string(slot)}),
+            MsgButtons::OkHelp);
         return {};
     }
     if (const std::string *unread = UnreadText(slot)) {

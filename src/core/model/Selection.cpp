@@ -1,5 +1,7 @@
 #include "core/model/Selection.h"
 
+#include "core/text/Translation.h"
+
 #include "core/model/Decoration.h"
 #include "core/model/Scheme.h"
 
@@ -80,12 +82,14 @@ void ForEachAhead(const Items &items, const Visit &visit)
 int Selection::AddControl(TSchemeObject *object)
 {
     if (object == nullptr) {
-        host_->Error("Выделение пустого объекта!", MsgButtons::Ok, "Выделение");
+        host_->Error(Tr("Selection", "Выделение пустого объекта!"), MsgButtons::Ok,
+            Tr("Selection", "Выделение"));
         return 0;
     }
     if (!IsSelectable(*object)) {
-        host_->Error("Выделение объекта недопустимого класса: " + object->ClassName(),
-            MsgButtons::Ok, "Выделение");
+        host_->Error(WithValues(Tr("Selection", "Выделение объекта недопустимого класса: %1"),
+                         {object->ClassName()}),
+            MsgButtons::Ok, Tr("Selection", "Выделение"));
         return 0;
     }
     if (object->inSelection_) {
@@ -135,8 +139,8 @@ void Selection::ClearSelection()
             continue;
         }
         if (!IsSelectable(*last)) {
-            host_->Error(
-                "Снятие выделения: недопустимый объект!", MsgButtons::Ok, "Снятие выделения");
+            host_->Error(Tr("Selection", "Снятие выделения: недопустимый объект!"), MsgButtons::Ok,
+                Tr("Selection", "Снятие выделения"));
             drop();
             continue;
         }
@@ -218,16 +222,16 @@ void Selection::SelectionCommands(bool filled)
 
 void ShowSelectedCount(const Selection &selection, UiHost &host)
 {
-    host.ShowStatus(selection.IsEmpty()
-            ? std::string()
-            : "Выбрано примитивов: " + std::to_string(selection.Count()));
+    host.ShowStatus(selection.IsEmpty() ? std::string()
+                                        : WithValues(Tr("Selection", "Выбрано примитивов: %1"),
+                                            {std::to_string(selection.Count())}));
 }
 
 void SelectAll(TScheme &scheme)
 {
     UiHost &host = scheme.Host();
     host.ShowMenuHint("");
-    host.ShowStatus("Выделение всех примитивов...");
+    host.ShowStatus(Tr("Selection", "Выделение всех примитивов..."));
     {
         BusyCursor busy(host);
         scheme.Selection().Reserve(static_cast<size_t>(scheme.Elems().Count())

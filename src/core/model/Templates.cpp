@@ -1,5 +1,7 @@
 #include "core/model/Templates.h"
 
+#include "core/text/Translation.h"
+
 #include "core/model/Primitive.h"
 #include "core/model/Scheme.h"
 #include "core/text/NumberText.h"
@@ -111,17 +113,20 @@ std::optional<TOpenedTemplate> OpenTemplate(
     // replaced by an empty one, and lost, for a "Yes".
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(opened.path, ec))) {
-        host.Error(
-            "Не могу открыть шаблон " + opened.path + "\r" + error.reason, MsgButtons::OkHelp);
+        host.Error(WithValues(Tr("Templates", "Не могу открыть шаблон %1\r%2"),
+                       {opened.path, error.reason}),
+            MsgButtons::OkHelp);
         return std::nullopt;
     }
-    const std::string question = "Ошибка " + std::to_string(error.number) + "\r"
-        + "Не могу открыть шаблон " + opened.path + "\r" + "Создать новый? ";
+    const std::string question
+        = WithValues(Tr("Templates", "Ошибка %1\rНе могу открыть шаблон %2\rСоздать новый? "),
+            {std::to_string(error.number), opened.path});
     if (host.Confirm(question, MsgButtons::YesNoHelp) != MsgAnswer::Yes)
         return std::nullopt;
     const TextWriteResult created = WriteTextLines(opened.path, {});
     if (!created.ok) {
-        host.Error("Не могу создать шаблон " + opened.path + "\r" + created.error.reason,
+        host.Error(WithValues(Tr("Templates", "Не могу создать шаблон %1\r%2"),
+                       {opened.path, created.error.reason}),
             MsgButtons::OkHelp);
         return std::nullopt;
     }
@@ -402,16 +407,18 @@ std::optional<std::string> TemplateTableFault(const TKind &kind, const TTemplate
             const std::string &cell = table.Cell(row, column);
             std::optional<std::string> fault;
             if (cell.find('\t') != std::string::npos)
-                fault = "табуляция разделяет ячейки файла шаблона";
+                fault = Tr("Templates", "табуляция разделяет ячейки файла шаблона");
             else if (cell.starts_with(' ') && cell.find_first_not_of(' ') != std::string::npos)
-                fault = "ячейка не может начинаться с пробела";
+                fault = Tr("Templates", "ячейка не может начинаться с пробела");
             else if (cell.starts_with(';'))
-                fault = "ячейка не может начинаться с «;»: так в файле начинается комментарий";
+                fault = Tr("Templates",
+                    "ячейка не может начинаться с «;»: так в файле начинается комментарий");
             else
                 fault = TypedTextFault(cell);
             if (fault) {
-                return "Шаблон, строка " + std::to_string(row + 1) + ", "
-                    + kind.Catalogue().ParamId(kind.Param(column + 1)) + ": " + *fault;
+                return WithValues(Tr("Templates", "Шаблон, строка %1, %2: %3"),
+                    {std::to_string(row + 1), kind.Catalogue().ParamId(kind.Param(column + 1)),
+                        *fault});
             }
         }
     }
@@ -424,7 +431,9 @@ bool SaveTemplateTable(
     const TextWriteResult written = WriteTextLines(path, TemplateTableLines(kind, table));
     if (written.ok)
         return true;
-    host.Error("Не могу создать шаблон " + path + "\r" + written.error.reason, MsgButtons::OkHelp);
+    host.Error(
+        WithValues(Tr("Templates", "Не могу создать шаблон %1\r%2"), {path, written.error.reason}),
+        MsgButtons::OkHelp);
     return false;
 }
 
@@ -434,10 +443,10 @@ bool OfferTemplateSave(
     if (table.Unchanged())
         return false;
     if (const auto fault = TemplateTableFault(kind, table)) {
-        host.Warning("Шаблон не сохранен.\r" + *fault);
+        host.Warning(WithValues(Tr("Templates", "Шаблон не сохранен.\r%1"), {*fault}));
         return false;
     }
-    const std::string question = "Сохранить шаблон?\r(" + path + ")";
+    const std::string question = WithValues(Tr("Templates", "Сохранить шаблон?\r(%1)"), {path});
     if (host.Confirm(question, MsgButtons::YesNoHelp) != MsgAnswer::Yes)
         return false;
     return SaveTemplateTable(kind, table, path, host);

@@ -1,5 +1,7 @@
 #include "core/model/Wire.h"
 
+#include "core/text/Translation.h"
+
 #include "core/model/Elem.h"
 #include "core/model/Primitives.h"
 #include "core/model/Scheme.h"
@@ -22,7 +24,8 @@ SegmentOrientation Across(SegmentOrientation orientation)
 WireSegment *TWire::Segment(int n) const
 {
     if (n < 1 || n > SegmentCount()) {
-        Host().Error("Обращение к несуществующему куску провода " + std::to_string(n));
+        Host().Error(WithValues(
+            Tr("Wire", "Обращение к несуществующему куску провода %1"), {std::to_string(n)}));
         return nullptr;
     }
     return segments_[static_cast<size_t>(n - 1)].get();

@@ -1,5 +1,7 @@
 #include "core/reports/ReportFiles.h"
 
+#include "core/text/Translation.h"
+
 #include "core/reports/ReportText.h"
 #include "core/text/TextFile.h"
 
@@ -15,7 +17,7 @@ namespace velmora {
 
 namespace {
 
-constexpr const char *kSaveTitle = "Сохранение";
+constexpr const char *kSaveTitle = TrNoop("ReportSave", "Сохранение");
 
 bool EndsWithIgnoringCase(const std::string &path, std::string_view suffix)
 {
@@ -56,7 +58,7 @@ bool WriteWorkbook(const std::string &file, const ReportHeading &heading, const 
 {
     lxw_workbook *book = workbook_new(file.c_str());
     if (!book) {
-        error = "не удалось создать книгу";
+        error = Tr("ReportSave", "не удалось создать книгу");
         return false;
     }
     lxw_worksheet *sheet = workbook_add_worksheet(book, "Сводка");
@@ -113,10 +115,12 @@ bool WriteWorkbook(const std::string &file, const ReportHeading &heading, const 
 bool Reported(const std::string &path, bool written, const std::string &reason, UiHost &host)
 {
     if (!written) {
-        host.Error("Ошибка создания [" + path + "]\r\n" + reason, MsgButtons::Ok, kSaveTitle);
+        host.Error(WithValues(Tr("ReportSave", "Ошибка создания [%1]\r\n%2"), {path, reason}),
+            MsgButtons::Ok, Tr("ReportSave", kSaveTitle));
         return false;
     }
-    host.Information("Файл [" + path + "] сохранен", MsgButtons::Ok, kSaveTitle);
+    host.Information(WithValues(Tr("ReportSave", "Файл [%1] сохранен"), {path}), MsgButtons::Ok,
+        Tr("ReportSave", kSaveTitle));
     return true;
 }
 

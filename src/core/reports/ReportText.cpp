@@ -1,5 +1,7 @@
 #include "core/reports/ReportText.h"
 
+#include "core/text/Translation.h"
+
 #include "core/text/TextFile.h"
 
 #include <algorithm>
@@ -8,7 +10,7 @@ namespace velmora {
 
 namespace {
 
-constexpr const char *kSaveTitle = "Сохранение";
+constexpr const char *kSaveTitle = TrNoop("ReportSave", "Сохранение");
 
 bool HasCells(const TReportTable &table)
 {
@@ -45,7 +47,7 @@ bool HasSomethingToSave(const TReportTable &table, UiHost &host)
 {
     if (HasCells(table))
         return true;
-    host.Error("Нечего сохранять", MsgButtons::Ok, kSaveTitle);
+    host.Error(Tr("ReportSave", "Нечего сохранять"), MsgButtons::Ok, Tr("ReportSave", kSaveTitle));
     return false;
 }
 
@@ -60,13 +62,16 @@ bool SaveReportText(
         written = WriteTextLines(path, ReportTextLines(title, table));
     }
     if (!written.ok) {
-        host.Error("Ошибка создания [" + path + "]\r\n" + written.error.reason, MsgButtons::Ok,
-            kSaveTitle);
+        host.Error(WithValues(Tr("ReportSave", "Ошибка создания [%1]\r\n%2"),
+                       {path, written.error.reason}),
+            MsgButtons::Ok, Tr("ReportSave", kSaveTitle));
         return false;
     }
     if (written.lossy)
-        host.ShowStatusError("Символы, которых нет в кодовой странице 1251, записаны как \"?\"");
-    host.Information("Файл [" + path + "] сохранен", MsgButtons::Ok, kSaveTitle);
+        host.ShowStatusError(
+            Tr("ReportSave", "Символы, которых нет в кодовой странице 1251, записаны как \"?\""));
+    host.Information(WithValues(Tr("ReportSave", "Файл [%1] сохранен"), {path}), MsgButtons::Ok,
+        Tr("ReportSave", kSaveTitle));
     return true;
 }
 

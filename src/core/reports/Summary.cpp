@@ -1,5 +1,7 @@
 #include "core/reports/Summary.h"
 
+#include "core/text/Translation.h"
+
 #include "core/calc/CalcPass.h"
 #include "core/calc/StandardFaults.h"
 #include "core/library/ParamCatalogue.h"
@@ -90,7 +92,7 @@ TReportTable SlotsTable(
             table.rows.emplace_back(columns);
         result = std::move(table);
     }
-    host.ShowStatus("Сводка создана");
+    host.ShowStatus(Tr("Summary", "Сводка создана"));
     return std::move(*result);
 }
 
@@ -113,7 +115,7 @@ void MarkInternationalRows(const TPrimitives &collection, const TKind &kind, TRe
         ++row;
         if (row < table.rows.size() && collection.Scheme().Calc().method == FaultMethod::Gost
             && EffectiveMethod(*prim) == FaultMethod::Iec)
-            table.rows[row][0] += " МЭК";
+            table.rows[row][0] = WithValues(Tr("Summary", "%1 МЭК"), {table.rows[row][0]});
     }
 }
 
@@ -123,10 +125,11 @@ std::optional<TReportTable> Report(
     const TPrimitives &collection, const TKind &kind, std::string_view mask)
 {
     UiHost &host = collection.Scheme().Host();
-    host.ShowStatus("Формирование сводки...");
+    host.ShowStatus(Tr("Summary", "Формирование сводки..."));
     if (!MaskFitsKind(mask, kind)) {
-        host.Error("Слишком много параметров ключа сводки [" + std::string(mask) + "]");
-        host.ShowStatusError("Ошибка создания сводки");
+        host.Error(WithValues(
+            Tr("Summary", "Слишком много параметров ключа сводки [%1]"), {std::string(mask)}));
+        host.ShowStatusError(Tr("Summary", "Ошибка создания сводки"));
         return std::nullopt;
     }
     return SlotsTable(collection, kind, MaskSlots(mask, kind));
@@ -135,7 +138,7 @@ std::optional<TReportTable> Report(
 std::optional<TReportTable> Report(
     const TScheme &scheme, const TKind &kind, const std::vector<int> &slots)
 {
-    scheme.Host().ShowStatus("Формирование сводки...");
+    scheme.Host().ShowStatus(Tr("Summary", "Формирование сводки..."));
     return SlotsTable(CollectionOf(scheme, kind), kind, slots);
 }
 
@@ -167,7 +170,7 @@ std::optional<TReportTable> Report(const TScheme &scheme, const TKind &kind, std
 
 std::string ReportTitle(const TKind &kind)
 {
-    return "Сводка [" + kind.Name() + "]";
+    return WithValues(Tr("Summary", "Сводка [%1]"), {kind.Name()});
 }
 
 std::string ScreenCaption(std::string_view caption)

@@ -1,5 +1,7 @@
 #include "core/text/NumberText.h"
 
+#include "core/text/Translation.h"
+
 #include "core/text/Strings.h"
 
 #include <algorithm>
@@ -117,13 +119,16 @@ ScaledNumber ParseScaled(const std::string &text)
 
 std::string NotANumberMessage(std::string_view named, const ScaledParseError &error, bool whole)
 {
-    std::string message(named);
-    message += whole ? ": ожидается целое число, например 1"
-                     : ": ожидается число, например 630 или 0,63k";
+    const std::string message = whole
+        ? WithValues(
+            Tr("NumberText", "%1: ожидается целое число, например 1"), {std::string(named)})
+        : WithValues(
+            Tr("NumberText", "%1: ожидается число, например 630 или 0,63k"), {std::string(named)});
     // A multiplier is named only after a number: "abc" is no number, not one with "abc".
     const std::string_view number = error.number;
     if (error.unknownSuffix && ParseTypedReal(number.substr(0, SuffixStart(number))))
-        message += " (неизвестный множитель «" + *error.unknownSuffix + "»)";
+        return WithValues(
+            Tr("NumberText", "%1 (неизвестный множитель «%2»)"), {message, *error.unknownSuffix});
     return message;
 }
 

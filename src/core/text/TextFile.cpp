@@ -1,5 +1,7 @@
 #include "core/text/TextFile.h"
 
+#include "core/text/Translation.h"
+
 #include "core/text/Cp1251.h"
 #include "core/text/Strings.h"
 
@@ -60,8 +62,9 @@ std::string TooLargeReason(size_t maxBytes)
 {
     constexpr size_t kMegabyte = size_t {1} << 20;
     if (maxBytes >= kMegabyte)
-        return "файл больше " + std::to_string(maxBytes / kMegabyte) + " МБ";
-    return "файл больше " + std::to_string(maxBytes) + " байт";
+        return WithValues(
+            Tr("TextFile", "файл больше %1 МБ"), {std::to_string(maxBytes / kMegabyte)});
+    return WithValues(Tr("TextFile", "файл больше %1 байт"), {std::to_string(maxBytes)});
 }
 
 // Why a file that exists is still not read: only regular files hold a scheme, a library or a
@@ -70,7 +73,7 @@ std::optional<std::string> RefuseKind(FileError *error, mode_t mode)
 {
     if (S_ISDIR(mode))
         return FailWithErrno(error, EISDIR);
-    return Fail(error, EINVAL, "не обычный файл");
+    return Fail(error, EINVAL, Tr("TextFile", "не обычный файл"));
 }
 
 class FileDescriptor
@@ -196,8 +199,10 @@ std::optional<std::string> RefusedLink(const fs::path &link, uid_t user)
     const bool shared = (folderInfo.st_mode & S_ISVTX) && (folderInfo.st_mode & S_IWOTH);
     if (linkInfo.st_uid == user || !shared || linkInfo.st_uid == folderInfo.st_uid)
         return std::nullopt;
-    return "символьная ссылка " + link.string()
-        + " принадлежит другому пользователю и лежит в общей папке с битом закрепления";
+    return WithValues(Tr("TextFile",
+                          "символьная ссылка %1 принадлежит другому пользователю и лежит в общей "
+                          "папке с битом закрепления"),
+        {link.string()});
 }
 
 // The file a path finally names. A symbolic link is followed to its target (which need not

@@ -1,5 +1,7 @@
 #include "core/text/TypedText.h"
 
+#include "core/text/Translation.h"
+
 #include "core/text/Cp1251.h"
 
 #include <array>
@@ -65,24 +67,37 @@ std::string ScreenForm(std::string_view text)
 std::optional<std::string> TypedTextFault(std::string_view text)
 {
     if (HasLineBreak(text))
-        return "текст должен умещаться в одну строку (перевод строки записать нельзя)";
+        return Tr(
+            "TypedText", "текст должен умещаться в одну строку (перевод строки записать нельзя)");
     const std::vector<std::string> outside = CharactersOutsideCp1251(text);
     if (outside.empty())
         return std::nullopt;
-    std::string message = outside.size() == 1 ? "символ " : "символы ";
+    std::string list;
     for (size_t i = 0; i < outside.size(); ++i)
-        message += (i == 0 ? "«" : ", «") + outside[i] + "»";
-    message += " нельзя записать в файл схемы (кодировка 1251)";
+        list += (i == 0 ? "«" : ", «") + outside[i] + "»";
+    const bool one = outside.size() == 1;
     const std::string nearest = NearestCp1251Form(text);
-    if (CharactersOutsideCp1251(nearest).empty())
-        message += "; можно написать: «" + nearest + "»";
-    return message;
+    if (CharactersOutsideCp1251(nearest).empty()) {
+        return one ? WithValues(Tr("TypedText",
+                                    "символ %1 нельзя записать в файл схемы (кодировка 1251); "
+                                    "можно написать: «%2»"),
+                   {list, nearest})
+                   : WithValues(Tr("TypedText",
+                                    "символы %1 нельзя записать в файл схемы (кодировка 1251); "
+                                    "можно написать: «%2»"),
+                       {list, nearest});
+    }
+    return one
+        ? WithValues(
+            Tr("TypedText", "символ %1 нельзя записать в файл схемы (кодировка 1251)"), {list})
+        : WithValues(
+            Tr("TypedText", "символы %1 нельзя записать в файл схемы (кодировка 1251)"), {list});
 }
 
 std::optional<std::string> FontNameFault(std::string_view fontName)
 {
     if (auto fault = TypedTextFault(fontName))
-        return "Шрифт «" + std::string(fontName) + "»: " + *fault;
+        return WithValues(Tr("TypedText", "Шрифт «%1»: %2"), {std::string(fontName), *fault});
     return std::nullopt;
 }
 

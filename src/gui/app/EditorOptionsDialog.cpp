@@ -1,7 +1,7 @@
 #include "gui/app/EditorOptionsDialog.h"
 
-#include "core/host/Translation.h"
 #include "core/host/UiHost.h"
+#include "core/text/Translation.h"
 #include "core/text/TypedText.h"
 #include "gui/widgets/ColourChoice.h"
 #include "gui/widgets/DialogButtons.h"

@@ -1,7 +1,7 @@
 #include "gui/app/Localization.h"
 
 #include "core/app/Settings.h"
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 #include "render/QtFonts.h"
 
 #include <QCoreApplication>

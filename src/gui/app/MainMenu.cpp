@@ -1,6 +1,6 @@
 #include "gui/app/MainMenu.h"
 
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "gui/printing/PageSetupDialog.h"
 
 #include "core/app/Settings.h"
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 #include "gui/widgets/DialogButtons.h"
 
 #include <QCheckBox>

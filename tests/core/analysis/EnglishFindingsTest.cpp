@@ -11,7 +11,7 @@
 
 #include "core/analysis/AnalysisFixture.h"
 #include "core/calc/StandardsFixture.h"
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 #include <gmock/gmock.h>
 

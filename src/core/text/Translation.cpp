@@ -1,4 +1,4 @@
-#include "core/host/Translation.h"
+#include "core/text/Translation.h"
 
 #include <atomic>
 
@@ -21,13 +21,7 @@ std::string Tr(const char *context, const char *text)
     return translate != nullptr ? translate(context, text) : std::string(text);
 }
 
-std::string TrFormat(
-    const char *context, const char *text, std::initializer_list<std::string> values)
-{
-    return FillPlaces(Tr(context, text), values);
-}
-
-std::string FillPlaces(const std::string &format, std::initializer_list<std::string> values)
+std::string WithValues(const std::string &format, std::initializer_list<std::string> values)
 {
     std::string result;
     result.reserve(format.size());

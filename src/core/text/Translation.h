@@ -20,16 +20,12 @@ void InstallTranslation(TranslateFunction translate);
 
 std::string Tr(const char *context, const char *text);
 
-// A message with values: the translated text with %1 to %9 replaced by the values in order,
-// so that a translation may put them where its language wants them. A % not followed by a
-// digit of a value stays as it is.
-std::string TrFormat(
-    const char *context, const char *text, std::initializer_list<std::string> values);
-
-// The same for a format already translated: FillPlaces(Tr("Context", "… %1 …"), {values}).
-// The translation tools read a call only while its arguments after the text are literals, so
-// a message whose text they must collect is written this way rather than through TrFormat.
-std::string FillPlaces(const std::string &format, std::initializer_list<std::string> values);
+// A message with values, written WithValues(Tr("Context", "… %1 …"), {values}): the
+// translated text with %1 to %9 replaced by the values in order, so that a translation may put
+// them where its language wants them (the translation tools read a call only while all its
+// arguments are literals, so the values come outside it). A % not followed by a digit of a
+// value stays as it is, and a value is not read again.
+std::string WithValues(const std::string &format, std::initializer_list<std::string> values);
 
 // Marks a text in a table of texts (a menu's captions) for the translation tools without
 // translating it there: the code that shows it passes it through Tr with the same context.
