@@ -5,6 +5,7 @@
 // table of window topics in the code must have a case here for each of its windows.
 #include "GuiTestSupport.h"
 #include "TsTranslator.h"
+#include "core/text/Translation.h"
 
 #include "core/analysis/AnalysisSettingsForms.h"
 #include "core/app/Commands.h"
@@ -251,8 +252,11 @@ std::vector<DialogCase> DialogCases()
             "Анализ схемы", QStringLiteral("&Начать")},
         {"AnswerDialog",
             [](WindowWalk &) {
-                return std::make_unique<AnswerDialog>("Односторонняя ссылка элемента на провод",
-                    "Игнорировать|Обнулить|Удалить|Исправить", 0);
+                // The question and its choices as the link check asks them, in the language
+                // of the interface.
+                return std::make_unique<AnswerDialog>(
+                    Tr("LinkCheck", "Односторонняя ссылка элемента на провод"),
+                    Tr("LinkCheck", "Игнорировать|Обнулить|Удалить|Исправить"), 0);
             },
             "Анализ схемы"},
         {"SettingQuestionDialog",
@@ -418,32 +422,6 @@ TEST_F(WindowWalk, NoTwoControlsOfADialogShareAnAccessLetter)
     }
 }
 
-// The windows beside the main one whose every caption the English translation carries; the
-// analysis and the options join as their translations come.
-const std::set<std::string> kTranslatedWindows {"ReportWindow", "ColumnChoiceDialog", "KindDialog",
-    "ParamDialog", "TemplateDialog", "MarksDialog", "AssemblyDialog", "PinDialog",
-    "MarkLabelDialog", "InscriptionDialog", "FrameDialog", "ParagraphDialog", "ImageDialog",
-    "TableDialog", "PageSetupDialog", "PreviewDialog", "HistoryDialog", "FindDialog"};
-
-TEST_F(WindowWalk, InEnglishEveryCaptionIsTranslatedAndNoTwoShareAnAccessLetter)
-{
-    const EnglishInstalled english;
-    ASSERT_TRUE(english.Loaded()) << EnglishTranslationsFolder().toStdString();
-    for (const DialogCase &c : DialogCases()) {
-        SCOPED_TRACE(c.window);
-        const std::unique_ptr<QDialog> dialog = c.open(*this);
-        dialog->show();
-        const QStringList captions = WindowCaptions(*dialog);
-        const QStringList clashes = Clashes(captions);
-        EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
-        if (kTranslatedWindows.count(c.window) != 0) {
-            for (const QString &caption : captions)
-                EXPECT_FALSE(HasCyrillic(caption)) << caption.toStdString();
-        }
-        dialog->hide();
-    }
-}
-
 TEST_F(WindowWalk, EveryLabelWithAnAccessLetterLeadsToAControl)
 {
     // Without a buddy the letter leads nowhere and the label shows its "&".
@@ -508,15 +486,25 @@ TEST_F(WindowWalk, NoTwoItemsOfAMenuShareAnAccessLetter)
 
 // The translated captions keep the rule: in English too no two controls of a dialog and no two
 // items of a menu share an access letter.
-TEST_F(WindowWalk, InEnglishNoTwoControlsOrMenuItemsShareAnAccessLetter)
+// In English, with the translations the program carries: every caption of every window is
+// English, and no two controls of a window or items of a menu share an access letter.
+TEST_F(WindowWalk, InEnglishEveryCaptionIsEnglishAndNoTwoShareAnAccessLetter)
 {
     const Localization english(kEnglishLanguage);
     for (const DialogCase &c : DialogCases()) {
         SCOPED_TRACE(c.window);
         const std::unique_ptr<QDialog> dialog = c.open(*this);
         dialog->show();
-        const QStringList clashes = Clashes(WindowCaptions(*dialog));
+        const QStringList captions = WindowCaptions(*dialog);
+        const QStringList clashes = Clashes(captions);
         EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
+        for (const QString &caption : captions) {
+            // The language dialog names each language in its own.
+            if (c.window != std::string("LanguageDialog")
+                || caption != QStringLiteral("&Русский")) {
+                EXPECT_FALSE(HasCyrillic(caption)) << caption.toStdString();
+            }
+        }
         dialog->hide();
     }
     MainWindowFixture englishApp;
