@@ -2,6 +2,7 @@
 
 #include "core/calc/CalcPass.h"
 #include "core/model/Decoration.h"
+#include "core/model/Marks.h"
 
 namespace velmora {
 
@@ -12,10 +13,11 @@ void RefreshFields(TScheme &scheme)
     host.ShowStatus("Обновление меток и таблиц...");
     // Nothing changes while the fields are computed, so every quantity is computed once.
     TCalcPass pass(scheme);
+    MarkPlans plans;
     for (const auto &prim : scheme.Elems().Items())
-        prim->RefreshMarks();
+        prim->RefreshMarks(plans);
     for (const auto &prim : scheme.Wires().Items())
-        prim->RefreshMarks();
+        prim->RefreshMarks(plans);
     for (const auto &decoration : scheme.Decorations())
         decoration->RefreshValues();
     host.ShowStatus("Поля обновлены");
