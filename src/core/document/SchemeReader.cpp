@@ -362,9 +362,12 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
     TPrimitives &collection
         = wireKind ? static_cast<TPrimitives &>(scheme_.Wires()) : scheme_.Elems();
     // A file and a paste keep the names as written (a paste renames its group afterwards); a
-    // restored object takes its old name only where it is still free.
+    // restored object takes its old name only where it is still free. A free name is given at
+    // creation, as a file's is: a name generated first would only be replaced, and undoing the
+    // deletion of a large scheme would generate hundreds of thousands of them.
     const bool restore = mode_ == TReadMode::Restore;
-    TPrimitive *prim = collection.AddPrimitive(&kind, at, restore ? std::string_view {} : name);
+    const bool renameLater = restore && (name.empty() || NameTaken(name));
+    TPrimitive *prim = collection.AddPrimitive(&kind, at, renameLater ? std::string_view {} : name);
     if (prim == nullptr) {
         if (mode_ == TReadMode::File) {
             Fault(wireKind
@@ -394,7 +397,7 @@ std::string TSchemeReader::ReadPrimitiveRecord(const TKind &kind, Point at, cons
                     {std::to_string(prim->LabelCount() + 1 + static_cast<int>(i))}));
     }
     // A record without a name keeps the one the primitive was created with.
-    if (restore && !name.empty())
+    if (renameLater && !name.empty())
         prim->SetUniqueName(name);
     if (mode_ == TReadMode::Paste)
         prim->SetSelected(true);
@@ -425,6 +428,13 @@ void TSchemeReader::Created(TSchemeObject &object)
     index_.reset();
     if (collect_ != nullptr)
         collect_->push_back(&object);
+}
+
+bool TSchemeReader::NameTaken(std::string_view name) const
+{
+    // As TPrimitive::NameTaken sees it for a primitive not yet created.
+    return scheme_.Elems().NameTaken(name, nullptr) || scheme_.Wires().NameTaken(name, nullptr)
+        || scheme_.Kept().HoldsName(name);
 }
 
 TPrimitive *TSchemeReader::FindOwner(const std::string &name)

@@ -87,6 +87,8 @@ private:
     void Created(TSchemeObject &object);
     void Step(const TLineSource &source);
 
+    // Whether a primitive created now could not take the name.
+    bool NameTaken(std::string_view name) const;
     TPrimitive *FindOwner(const std::string &name);
     TPrimitive *FindElemLink(const FirstOfName &firsts) const;
     TElem *FindElem(std::string_view name);

@@ -5,9 +5,11 @@
 #include "core/document/SchemeReader.h"
 #include "core/document/SchemeText.h"
 
+#include <utility>
+
 namespace velmora {
 
-void InsertPrimitives(TSchemeDocument &document, const std::vector<std::string> &lines, bool paste,
+void InsertPrimitives(TSchemeDocument &document, std::vector<std::string> lines, bool paste,
     Point insertionPoint, std::vector<TSchemeObject *> *collect)
 {
     if (lines.empty())
@@ -16,7 +18,7 @@ void InsertPrimitives(TSchemeDocument &document, const std::vector<std::string> 
     TSchemeReader reader(document, paste ? TReadMode::Paste : TReadMode::Restore);
     reader.SetInsertionPoint(insertionPoint);
     reader.SetCollectList(collect);
-    TLineSource source(lines);
+    TLineSource source(std::move(lines));
     reader.Read(source);
     if (paste) {
         host.ShowStatus(Tr("Transfer", "Определение меток..."));

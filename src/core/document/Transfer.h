@@ -12,8 +12,10 @@ namespace velmora {
 // the insertion point (the centre of the window's cross cursor), keeps the links within the
 // group, selects it and renames it with the lowest free names; restore mode brings the objects
 // back at their written places, with their old names where those are still free, linked again
-// to whatever of the scheme they name. Created objects are appended to the collect list.
-void InsertPrimitives(TSchemeDocument &document, const std::vector<std::string> &lines, bool paste,
+// to whatever of the scheme they name. Created objects are appended to the collect list. The
+// lines are taken by value: a caller done with them (undo, whose record of a large deletion
+// holds millions) hands them over instead of having them copied.
+void InsertPrimitives(TSchemeDocument &document, std::vector<std::string> lines, bool paste,
     Point insertionPoint = {}, std::vector<TSchemeObject *> *collect = nullptr);
 
 // Copy: the selection, in selection order, goes to the clipboard as relative scheme text. The

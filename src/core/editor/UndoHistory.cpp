@@ -617,7 +617,8 @@ void UndoHistory::RestoreIdentities(
 
 RecordKind UndoHistory::RestoreDeletion(UndoRecord &record, std::vector<TSchemeObject *> &work)
 {
-    InsertPrimitives(document_, record.data, false, {}, &work);
+    // The record is replaced below, so its text goes to the reader as it is.
+    InsertPrimitives(document_, std::move(record.data), false, {}, &work);
     RestoreIdentities(record, work);
     if (!record.wholeScheme) {
         document_.Host().ShowStatus(Tr("UndoHistory", "Коррекция взаимосвязей..."));

@@ -37,9 +37,9 @@ std::string Star(bool on)
 
 } // namespace
 
-std::string TPrimitive::ExpandMask(const std::string &mask) const
+MaskPlan MaskPlan::Of(const TKind &kind, const std::string &mask)
 {
-    std::string result;
+    MaskPlan plan;
     // Split before anything else: a literal can therefore never hold a "+".
     for (const std::string &piece : SplitAll(mask, '+')) {
         std::string part = TrimLeftSpaces(piece);
@@ -50,23 +50,57 @@ std::string TPrimitive::ExpandMask(const std::string &mask) const
             continue;
         }
         if (part[0] == '"' || part[0] == '\'') {
-            result += Inner(part);
+            plan.pieces.push_back({Inner(part), -1});
         } else if (part[0] == '[') {
             const std::string id = Inner(part);
-            const int slot = SlotOfId(Kind(), id);
-            result += slot < 0 ? id : Kind().SlotName(slot);
+            const int slot = SlotOfId(kind, id);
+            plan.pieces.push_back({slot < 0 ? id : kind.SlotName(slot), -1});
         } else {
-            const int slot = SlotOfId(Kind(), part);
-            result += slot < 0 ? part : GetText(slot);
+            const int slot = SlotOfId(kind, part);
+            plan.pieces.push_back(
+                slot < 0 ? MaskPlan::Piece {part, -1} : MaskPlan::Piece {{}, slot});
         }
     }
+    return plan;
+}
+
+const MaskPlan &MarkPlans::Of(const TKind &kind, int i)
+{
+    std::vector<MaskPlan> &plans = plans_[&kind];
+    if (plans.empty()) {
+        plans.reserve(static_cast<size_t>(kind.MarkCount()));
+        for (int mark = 1; mark <= kind.MarkCount(); ++mark) {
+            plans.push_back(MaskPlan::Of(kind, kind.Mark(mark).mask));
+        }
+    }
+    return plans.at(static_cast<size_t>(i - 1));
+}
+
+std::string TPrimitive::Expanded(const MaskPlan &plan) const
+{
+    std::string result;
+    for (const MaskPlan::Piece &piece : plan.pieces) {
+        result += piece.slot < 0 ? piece.text : GetText(piece.slot);
+    }
     return result;
+}
+
+std::string TPrimitive::ExpandMask(const std::string &mask) const
+{
+    return Expanded(MaskPlan::Of(Kind(), mask));
 }
 
 void TPrimitive::RefreshMarks()
 {
     for (int i = 1; i <= LabelCount(); ++i) {
         Label(i).caption = ExpandMask(Kind().Mark(i).mask);
+    }
+}
+
+void TPrimitive::RefreshMarks(MarkPlans &plans)
+{
+    for (int i = 1; i <= LabelCount(); ++i) {
+        Label(i).caption = Expanded(plans.Of(Kind(), i));
     }
 }
 

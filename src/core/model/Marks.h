@@ -1,11 +1,43 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
 
+class TKind;
 class TPrimitive;
+
+// A mask taken apart once for a kind: what a label shows is the pieces joined, each a fixed
+// text (a literal, a parameter's name, an identifier the kind does not carry) or the text of
+// one of the primitive's slots.
+struct MaskPlan
+{
+    struct Piece
+    {
+        std::string text;
+        // The slot whose text is shown; -1 for the fixed text.
+        int slot = -1;
+    };
+
+    static MaskPlan Of(const TKind &kind, const std::string &mask);
+
+    std::vector<Piece> pieces;
+};
+
+// The plans of every kind's marks, made as a kind is first met: refreshing the marks of a
+// whole scheme then takes each kind's masks apart once instead of once per primitive. Valid
+// while the kinds stay as they are (one refresh).
+class MarkPlans
+{
+public:
+    // The plan of the kind's mark i (numbered from 1).
+    const MaskPlan &Of(const TKind &kind, int i);
+
+private:
+    std::unordered_map<const TKind *, std::vector<MaskPlan>> plans_;
+};
 
 // One row of the marks dialog: the mark number, "*" or empty for enabled, visible and
 // vertical, the mask and the label's current caption.

@@ -218,9 +218,16 @@ void TPrimitive::SetParam(int slot, const std::string &text)
         value = ParseInt(text).value_or(
             wholeNumber ? static_cast<std::int32_t>(scaled.value) : std::int32_t {0});
     } else if (std::holds_alternative<double>(value)) {
-        // A faulty text is reported by the reader; its result is stored all the same.
-        int fault = 0;
-        value = ReadScaled(text, kind_->Catalogue().Named(kind_->Param(slot)), fault, Host());
+        // A faulty text is reported by the reader; its result is stored all the same. The
+        // parameter's name is made only for the report: a large scheme reads hundreds of
+        // thousands of good numbers.
+        const ScaledNumber scaled = ParseScaled(text);
+        if (!scaled.error) {
+            value = scaled.value;
+        } else {
+            int fault = 0;
+            value = ReadScaled(text, kind_->Catalogue().Named(kind_->Param(slot)), fault, Host());
+        }
     } else {
         const std::optional<TComplex> z = ParseComplex(text);
         value = z.value_or(TComplex {});

@@ -16,6 +16,8 @@
 
 namespace velmora {
 
+class MarkPlans;
+struct MaskPlan;
 class TElem;
 class TPrimitives;
 class TScheme;
@@ -109,11 +111,14 @@ public:
     // digits it is shown with); nothing for a primitive of another kind. A value that starts as
     // the primitive's name (the catalogue's "SN" preset, a designation) is kept.
     void CopyValuesFrom(const TPrimitive &other);
-    // Each label's caption becomes its mark's mask expanded.
+    // Each label's caption becomes its mark's mask expanded; with plans, the masks are taken
+    // apart there, once per kind.
     void RefreshMarks();
+    void RefreshMarks(MarkPlans &plans);
     // The text of a mask: parts joined by "+": 'literal' or "literal", [identifier] for the
     // name of a parameter, identifier for its value.
     std::string ExpandMask(const std::string &mask) const;
+    std::string Expanded(const MaskPlan &plan) const;
 
     // The parameter lines (kept ones among them) and the mark lines as a file holds them, with
     // absolute positions and without the pin or segment line: what a change of properties

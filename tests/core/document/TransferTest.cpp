@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace velmora {
 namespace {
 
@@ -167,6 +169,36 @@ TEST_F(Transfer, RestoredNameThatIsTakenMeanwhileIsReplaced)
     Scheme().Elems().AddElem(library.KindOfId("Q"), {0, 0}); // takes the free name Q2
     InsertPrimitives(*document, record, false);
     EXPECT_EQ(Scheme().Elems().Elem(2).Name(), "Q3");
+}
+
+// A name is taken by a primitive of either collection and by a kept record of a kind the
+// library lacks: a restored element takes none of them, and a free one it takes as written.
+TEST_F(Transfer, RestoredNameIsKeptOnlyWhereNothingBearsIt)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(TScheme &)> take;
+        const char *restoredName;
+    } cases[] = {
+        {"free", [](TScheme &) {}, "Q2"},
+        {"a wire", [](TScheme &scheme) { scheme.Wires().Wire(0).ForceName("Q2"); }, "Q3"},
+        {"a kept record",
+            [](TScheme &scheme) { scheme.Kept().AddRecord(nullptr, "Q2", {"0,0:ZZ:Q2"}); }, "Q3"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        document = NewDocument();
+        BuildPair();
+        std::vector<std::string> record;
+        ObjectsToText({q2}, record, false, host);
+        Scheme().Elems().Delete(q2);
+        c.take(Scheme());
+        std::vector<TSchemeObject *> restored;
+        InsertPrimitives(*document, record, false, {}, &restored);
+        ASSERT_EQ(restored.size(), 1u);
+        EXPECT_EQ(restored[0]->AsPrimitive()->Name(), c.restoredName);
+    }
 }
 
 TEST_F(Transfer, StrayLinesAreReportedAsUnexpected)

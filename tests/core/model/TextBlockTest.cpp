@@ -184,5 +184,38 @@ TEST(LeadingIntTest, ReadsTheLeadingDecimalPart)
     }
 }
 
+// A real parameter read from text: a number with or without a multiplier is stored as it
+// reads, a text that is no number stores 0 and is reported once, by the parameter's name.
+TEST_F(TextBlock, ARealParameterIsStoredAndAFaultyOneReported)
+{
+    const struct
+    {
+        const char *text;
+        double stored;
+        bool reported;
+    } cases[] = {
+        {"10", 10.0, false},
+        {"0,63k", 630.0, false},
+        {"abc", 0.0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        host.events.clear();
+        TElem *elem = AddElem("Q", {0, 0});
+        elem->SetParam(1, c.text);
+        const int position = elem->Kind().Param(1);
+        ASSERT_TRUE(elem->StoredReal(position).has_value());
+        EXPECT_DOUBLE_EQ(*elem->StoredReal(position), c.stored);
+        const std::vector<std::string> messages = host.Messages();
+        if (c.reported) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(
+                messages[0].rfind(elem->Kind().Catalogue().Named(elem->Kind().Param(1)), 0), 0u);
+        } else {
+            EXPECT_EQ(messages, std::vector<std::string> {});
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora::test
