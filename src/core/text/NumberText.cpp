@@ -119,7 +119,7 @@ ScaledNumber ParseScaled(const std::string &text)
 
 std::string NotANumberMessage(std::string_view named, const ScaledParseError &error, bool whole)
 {
-    const std::string message = whole
+    std::string message = whole
         ? WithValues(
             Tr("NumberText", "%1: ожидается целое число, например 1"), {std::string(named)})
         : WithValues(
