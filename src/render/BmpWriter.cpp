@@ -39,6 +39,53 @@ void Put32(QByteArray &out, uint32_t v)
         out.append(static_cast<char>((v >> shift) & 0xff));
 }
 
+// Palette indexes of `bits` each, from the start of a byte. A drawing is mostly runs of one
+// colour: each run is mapped once, and the indexes of a byte are gathered before it is stored.
+// The depth is fixed at compile time, so that the test of a whole byte's pixels against the run
+// is a few wide comparisons.
+template<int bits>
+void EncodePaletteRow(const QRgb *pixels, int count, uint8_t *out, PaletteMapper &palette)
+{
+    constexpr int perByte = 8 / bits;
+    // A byte of one colour alone.
+    const auto repeated = [](unsigned index) {
+        unsigned all = 0;
+        for (int i = 0; i < perByte; ++i)
+            all = all << bits | index;
+        return static_cast<uint8_t>(all);
+    };
+    QRgb runColour = pixels[0];
+    unsigned runIndex = palette.Index(runColour);
+    uint8_t runByte = repeated(runIndex);
+    unsigned byte = 0;
+    int filled = 0;
+    for (int x = 0; x < count; ++x) {
+        if (filled == 0 && x + perByte <= count) {
+            bool same = true;
+            for (int i = 0; i < perByte; ++i)
+                same &= pixels[x + i] == runColour;
+            if (same) {
+                *out++ = runByte;
+                x += perByte - 1;
+                continue;
+            }
+        }
+        if (pixels[x] != runColour) {
+            runColour = pixels[x];
+            runIndex = palette.Index(runColour);
+            runByte = repeated(runIndex);
+        }
+        byte = byte << bits | runIndex;
+        if (++filled == perByte) {
+            *out++ = static_cast<uint8_t>(byte);
+            byte = 0;
+            filled = 0;
+        }
+    }
+    if (filled > 0)
+        *out = static_cast<uint8_t>(byte << (bits * (perByte - filled)));
+}
+
 } // namespace
 
 std::vector<QRgb> BmpStandardPalette(PictureDepth depth)
@@ -178,8 +225,19 @@ int BmpStripWriter::RowsPerBand() const
     return static_cast<int>(std::clamp<int64_t>(kBandBytes / stride_, 1, 1 << 20));
 }
 
+const QByteArray &BmpStripWriter::WhiteRow(int width)
+{
+    if (whiteRowWidth_ != width) {
+        const std::vector<QRgb> white(static_cast<size_t>(width), qRgb(255, 255, 255));
+        whiteRow_.fill('\0', (static_cast<int64_t>(width) * StoredBitsPerPixel(depth_) + 7) / 8);
+        EncodeRow(white.data(), width, reinterpret_cast<uint8_t *>(whiteRow_.data()));
+        whiteRowWidth_ = width;
+    }
+    return whiteRow_;
+}
+
 bool BmpStripWriter::AddBand(
-    int rows, int tileWidth, const std::function<QImage(int left, int width)> &tile)
+    int rows, int tileWidth, const std::function<BandTile(int left, int width)> &tile)
 {
     if (failed_ || finished_)
         return false;
@@ -193,14 +251,21 @@ bool BmpStripWriter::AddBand(
     auto *out = reinterpret_cast<uint8_t *>(band_.data());
     for (int left = 0; left < width_; left += tileWidth) {
         const int width = std::min(tileWidth, width_ - left);
-        QImage image = tile(left, width);
+        BandTile drawn = tile(left, width);
+        const int64_t offset = static_cast<int64_t>(left) * bits / 8;
+        if (drawn.white) {
+            const QByteArray &white = WhiteRow(width);
+            for (int i = 0; i < rows; ++i)
+                std::copy(white.begin(), white.end(), out + stride_ * i + offset);
+            continue;
+        }
+        QImage &image = drawn.image;
         if (image.format() != QImage::Format_RGB32)
             image = image.convertToFormat(QImage::Format_RGB32);
         if (image.isNull() || image.width() != width || image.height() != rows) {
             failed_ = true;
             return false;
         }
-        const int64_t offset = static_cast<int64_t>(left) * bits / 8;
         // The file holds the bottom row first.
         for (int i = 0; i < rows; ++i) {
             EncodeRow(reinterpret_cast<const QRgb *>(image.constScanLine(i)), width,
@@ -219,51 +284,14 @@ void BmpStripWriter::EncodeRow(const QRgb *pixels, int count, uint8_t *out)
 {
     switch (depth_) {
     case PictureDepth::Bits1:
-    case PictureDepth::Bits4:
-    case PictureDepth::Bits8: {
-        // A drawing is mostly runs of one colour: each run is mapped once, and the indexes
-        // of a byte are gathered before it is stored.
-        const int bits = depth_ == PictureDepth::Bits1 ? 1 : depth_ == PictureDepth::Bits4 ? 4 : 8;
-        const int perByte = 8 / bits;
-        QRgb runColour = pixels[0];
-        unsigned runIndex = palette_.Index(runColour);
-        // A byte of the run's colour alone.
-        const auto repeated = [&](unsigned index) {
-            unsigned all = 0;
-            for (int i = 0; i < perByte; ++i)
-                all = all << bits | index;
-            return static_cast<uint8_t>(all);
-        };
-        uint8_t runByte = repeated(runIndex);
-        unsigned byte = 0;
-        int filled = 0;
-        for (int x = 0; x < count; ++x) {
-            if (filled == 0 && x + perByte <= count) {
-                bool same = true;
-                for (int i = 0; i < perByte; ++i)
-                    same &= pixels[x + i] == runColour;
-                if (same) {
-                    *out++ = runByte;
-                    x += perByte - 1;
-                    continue;
-                }
-            }
-            if (pixels[x] != runColour) {
-                runColour = pixels[x];
-                runIndex = palette_.Index(runColour);
-                runByte = repeated(runIndex);
-            }
-            byte = byte << bits | runIndex;
-            if (++filled == perByte) {
-                *out++ = static_cast<uint8_t>(byte);
-                byte = 0;
-                filled = 0;
-            }
-        }
-        if (filled > 0)
-            *out = static_cast<uint8_t>(byte << (bits * (perByte - filled)));
+        EncodePaletteRow<1>(pixels, count, out, palette_);
         break;
-    }
+    case PictureDepth::Bits4:
+        EncodePaletteRow<4>(pixels, count, out, palette_);
+        break;
+    case PictureDepth::Bits8:
+        EncodePaletteRow<8>(pixels, count, out, palette_);
+        break;
     case PictureDepth::Bits15:
     case PictureDepth::Bits16:
         for (int x = 0; x < count; ++x, out += 2) {

@@ -22,6 +22,22 @@ namespace velmora {
 //          greys from 8 to 238 in steps of 10.
 std::vector<QRgb> BmpStandardPalette(PictureDepth depth);
 
+// One tile of a band: the image drawn for it, or white paper alone, which needs no image: a
+// drawing leaves most of its plane empty, and such a tile is written from one white row.
+struct BandTile
+{
+    BandTile(QImage drawn) : image(std::move(drawn)) { }
+    static BandTile White()
+    {
+        BandTile tile {QImage()};
+        tile.white = true;
+        return tile;
+    }
+
+    QImage image; // null, and not white: the tile could not be drawn
+    bool white = false;
+};
+
 // Writes a Windows bitmap (BMP) file of the given depth from horizontal strips given from the
 // top down, so that a picture too large for one image in memory can be drawn and written a
 // strip at a time. Palette depths take the nearest palette colour (no dithering); 15 bits are
@@ -42,9 +58,10 @@ public:
     // not run past its bottom. False once anything has failed.
     bool AddStrip(const QImage &strip);
     // The next `rows` rows, drawn tile by tile from the left: `tile` gives the image of the
-    // columns from `left`, `width` wide (at most tileWidth, a multiple of 8) and `rows` high.
-    // Only the band's bytes in the file's depth are held, never a whole row of full pixels.
-    bool AddBand(int rows, int tileWidth, const std::function<QImage(int left, int width)> &tile);
+    // columns from `left`, `width` wide (at most tileWidth, a multiple of 8) and `rows` high,
+    // or says that they are white. Only the band's bytes in the file's depth are held, never a
+    // whole row of full pixels.
+    bool AddBand(int rows, int tileWidth, const std::function<BandTile(int left, int width)> &tile);
     // Rows per band that keep a band's bytes within a few tens of megabytes; at least 1.
     int RowsPerBand() const;
 
@@ -56,6 +73,8 @@ private:
     // The pixels in the file's depth, from the start of a byte.
     void EncodeRow(const QRgb *pixels, int count, uint8_t *out);
     bool WriteBlock(const QByteArray &block, int firstRow, int count);
+    // A row of `width` white pixels in the file's depth, from the start of a byte.
+    const QByteArray &WhiteRow(int width);
 
     QSaveFile file_;
     int width_ = 0;
@@ -68,6 +87,8 @@ private:
     bool finished_ = false;
     PaletteMapper palette_;
     QByteArray band_;
+    QByteArray whiteRow_;
+    int whiteRowWidth_ = -1;
 };
 
 // The whole image in one go.

@@ -13,7 +13,9 @@ namespace velmora {
 
 namespace {
 
-// About 32 megabytes of 32-bit pixels per tile.
+// About 32 megabytes of 32-bit pixels per tile. The tiles' bounds are part of the picture: a
+// line or a dashed outline cut by a tile's edge is set in its pixels from that edge, so other
+// bounds could move a pixel of it; they stay as they are.
 constexpr std::int64_t kTilePixels = std::int64_t {8} << 20;
 
 // Tiles as wide as keeps them within their pixels, in whole bytes of any depth.
@@ -23,9 +25,8 @@ int TileWidthFor(int rows)
     return static_cast<int>(std::clamp<std::int64_t>(width, 8, std::int64_t {1} << 30));
 }
 
-} // namespace
-
-bool PaintPictureTile(QImage &tile, const ControlsInRect &controlsIn, const Rect &area,
+// Controls from `first` on drawn on white.
+bool PaintTile(QImage &tile, const std::vector<TControl> &controls, size_t first, const Rect &area,
     const PaintLook &look, PictureCache &pictures)
 {
     const QSize size(area.right - area.left, area.bottom - area.top);
@@ -39,8 +40,16 @@ bool PaintPictureTile(QImage &tile, const ControlsInRect &controlsIn, const Rect
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
     SchemePainter schemePainter(painter, look, pictures);
-    PaintControls(painter, controlsIn(area), 2, Point {area.left, area.top}, schemePainter);
+    PaintControls(painter, controls, first, Point {area.left, area.top}, schemePainter);
     return true;
+}
+
+} // namespace
+
+bool PaintPictureTile(QImage &tile, const ControlsInRect &controlsIn, const Rect &area,
+    const PaintLook &look, PictureCache &pictures)
+{
+    return PaintTile(tile, controlsIn(area), 2, area, look, pictures);
 }
 
 bool SavePicture(TSchemeEditor &editor, const TSettings &settings, const std::string &path,
@@ -65,10 +74,14 @@ bool SavePicture(TSchemeEditor &editor, const TSettings &settings, const std::st
         for (int top = 0; drawn && top < extent.y; top += rows) {
             const int height = std::min(rows, extent.y - top);
             drawn = writer.AddBand(height, TileWidthFor(height), [&](int left, int width) {
-                if (!PaintPictureTile(
-                        tile, controlsIn, {left, top, left + width, top + height}, look, pictures))
-                    return QImage();
-                return tile;
+                const Rect area {left, top, left + width, top + height};
+                const std::vector<TControl> controls = controlsIn(area);
+                // The pin frame and the cross cursor alone: nothing of the scheme is here.
+                if (controls.size() <= 2)
+                    return BandTile::White();
+                if (!PaintTile(tile, controls, 2, area, look, pictures))
+                    return BandTile(QImage());
+                return BandTile(tile);
             });
         }
         saved = drawn && writer.Finish();
