@@ -5,7 +5,9 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <thread>
 
 namespace velmora {
 
@@ -206,7 +208,7 @@ bool BmpStripWriter::WriteRows(const QImage &strip, int firstRow, int count)
     auto *out = reinterpret_cast<uint8_t *>(block.data());
     for (int i = 0; i < count; ++i) {
         const auto *pixels = reinterpret_cast<const QRgb *>(rows.constScanLine(top + i));
-        EncodeRow(pixels, width_, out + stride_ * (count - 1 - i));
+        EncodeRow(pixels, width_, out + stride_ * (count - 1 - i), palette_);
     }
     return WriteBlock(block, firstRow, count);
 }
@@ -225,19 +227,17 @@ int BmpStripWriter::RowsPerBand() const
     return static_cast<int>(std::clamp<int64_t>(kBandBytes / stride_, 1, 1 << 20));
 }
 
-const QByteArray &BmpStripWriter::WhiteRow(int width)
+QByteArray BmpStripWriter::WhiteRow(int width) const
 {
-    if (whiteRowWidth_ != width) {
-        const std::vector<QRgb> white(static_cast<size_t>(width), qRgb(255, 255, 255));
-        whiteRow_.fill('\0', (static_cast<int64_t>(width) * StoredBitsPerPixel(depth_) + 7) / 8);
-        EncodeRow(white.data(), width, reinterpret_cast<uint8_t *>(whiteRow_.data()));
-        whiteRowWidth_ = width;
-    }
-    return whiteRow_;
+    const std::vector<QRgb> white(static_cast<size_t>(width), qRgb(255, 255, 255));
+    QByteArray row((static_cast<int64_t>(width) * StoredBitsPerPixel(depth_) + 7) / 8, '\0');
+    PaletteMapper palette = palette_;
+    EncodeRow(white.data(), width, reinterpret_cast<uint8_t *>(row.data()), palette);
+    return row;
 }
 
 bool BmpStripWriter::AddBand(
-    int rows, int tileWidth, const std::function<BandTile(int left, int width)> &tile)
+    int rows, int tileWidth, const std::function<BandTile(int left, int width)> &tile, int workers)
 {
     if (failed_ || finished_)
         return false;
@@ -249,30 +249,48 @@ bool BmpStripWriter::AddBand(
     // One buffer for every band: fresh memory for each would be most of the work.
     band_.fill('\0', stride_ * rows);
     auto *out = reinterpret_cast<uint8_t *>(band_.data());
-    for (int left = 0; left < width_; left += tileWidth) {
-        const int width = std::min(tileWidth, width_ - left);
-        BandTile drawn = tile(left, width);
-        const int64_t offset = static_cast<int64_t>(left) * bits / 8;
-        if (drawn.white) {
-            const QByteArray &white = WhiteRow(width);
-            for (int i = 0; i < rows; ++i)
-                std::copy(white.begin(), white.end(), out + stride_ * i + offset);
-            continue;
+    const int tiles = (width_ + tileWidth - 1) / tileWidth;
+    const int lastWidth = width_ - (tiles - 1) * tileWidth;
+    const QByteArray white = tiles > 1 ? WhiteRow(tileWidth) : QByteArray();
+    const QByteArray lastWhite = WhiteRow(lastWidth);
+    std::atomic<int> next {0};
+    std::atomic<bool> failed {false};
+    // Each tile's bytes start at a whole byte (the tiles are a multiple of 8 pixels wide), so
+    // tiles encoded side by side never share one.
+    const auto work = [&] {
+        PaletteMapper palette = palette_;
+        for (int index = next++; index < tiles && !failed; index = next++) {
+            const int left = index * tileWidth;
+            const int width = index == tiles - 1 ? lastWidth : tileWidth;
+            BandTile drawn = tile(left, width);
+            uint8_t *const first = out + static_cast<int64_t>(left) * bits / 8;
+            if (drawn.white) {
+                const QByteArray &row = index == tiles - 1 ? lastWhite : white;
+                for (int i = 0; i < rows; ++i)
+                    std::copy(row.begin(), row.end(), first + stride_ * i);
+                continue;
+            }
+            QImage &image = drawn.image;
+            if (image.format() != QImage::Format_RGB32)
+                image = image.convertToFormat(QImage::Format_RGB32);
+            if (image.isNull() || image.width() != width || image.height() != rows) {
+                failed = true;
+                return;
+            }
+            // The file holds the bottom row first.
+            for (int i = 0; i < rows; ++i) {
+                EncodeRow(reinterpret_cast<const QRgb *>(image.constScanLine(i)), width,
+                    first + stride_ * (rows - 1 - i), palette);
+            }
         }
-        QImage &image = drawn.image;
-        if (image.format() != QImage::Format_RGB32)
-            image = image.convertToFormat(QImage::Format_RGB32);
-        if (image.isNull() || image.width() != width || image.height() != rows) {
-            failed_ = true;
-            return false;
-        }
-        // The file holds the bottom row first.
-        for (int i = 0; i < rows; ++i) {
-            EncodeRow(reinterpret_cast<const QRgb *>(image.constScanLine(i)), width,
-                out + stride_ * (rows - 1 - i) + offset);
-        }
-    }
-    if (!WriteBlock(band_, 0, rows)) {
+    };
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < std::min(workers, tiles); ++i)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+    if (failed || !WriteBlock(band_, 0, rows)) {
         failed_ = true;
         return false;
     }
@@ -280,17 +298,18 @@ bool BmpStripWriter::AddBand(
     return true;
 }
 
-void BmpStripWriter::EncodeRow(const QRgb *pixels, int count, uint8_t *out)
+void BmpStripWriter::EncodeRow(
+    const QRgb *pixels, int count, uint8_t *out, PaletteMapper &palette) const
 {
     switch (depth_) {
     case PictureDepth::Bits1:
-        EncodePaletteRow<1>(pixels, count, out, palette_);
+        EncodePaletteRow<1>(pixels, count, out, palette);
         break;
     case PictureDepth::Bits4:
-        EncodePaletteRow<4>(pixels, count, out, palette_);
+        EncodePaletteRow<4>(pixels, count, out, palette);
         break;
     case PictureDepth::Bits8:
-        EncodePaletteRow<8>(pixels, count, out, palette_);
+        EncodePaletteRow<8>(pixels, count, out, palette);
         break;
     case PictureDepth::Bits15:
     case PictureDepth::Bits16:

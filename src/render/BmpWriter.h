@@ -60,8 +60,12 @@ public:
     // The next `rows` rows, drawn tile by tile from the left: `tile` gives the image of the
     // columns from `left`, `width` wide (at most tileWidth, a multiple of 8) and `rows` high,
     // or says that they are white. Only the band's bytes in the file's depth are held, never a
-    // whole row of full pixels.
-    bool AddBand(int rows, int tileWidth, const std::function<BandTile(int left, int width)> &tile);
+    // whole row of full pixels. With more than one worker, that many tiles are drawn and encoded
+    // at once, each in its own thread (the calling one among them): `tile` must then be safe to
+    // call from several threads, and a thread asks for its next tile only when it is done with
+    // the image of its last.
+    bool AddBand(int rows, int tileWidth, const std::function<BandTile(int left, int width)> &tile,
+        int workers = 1);
     // Rows per band that keep a band's bytes within a few tens of megabytes; at least 1.
     int RowsPerBand() const;
 
@@ -70,11 +74,12 @@ public:
 
 private:
     bool WriteRows(const QImage &strip, int firstRow, int count);
-    // The pixels in the file's depth, from the start of a byte.
-    void EncodeRow(const QRgb *pixels, int count, uint8_t *out);
+    // The pixels in the file's depth, from the start of a byte, through the given mapper of
+    // the palette (each thread has its own: the mapper keeps what it found).
+    void EncodeRow(const QRgb *pixels, int count, uint8_t *out, PaletteMapper &palette) const;
     bool WriteBlock(const QByteArray &block, int firstRow, int count);
     // A row of `width` white pixels in the file's depth, from the start of a byte.
-    const QByteArray &WhiteRow(int width);
+    QByteArray WhiteRow(int width) const;
 
     QSaveFile file_;
     int width_ = 0;
@@ -87,8 +92,6 @@ private:
     bool finished_ = false;
     PaletteMapper palette_;
     QByteArray band_;
-    QByteArray whiteRow_;
-    int whiteRowWidth_ = -1;
 };
 
 // The whole image in one go.

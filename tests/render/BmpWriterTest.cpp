@@ -324,6 +324,38 @@ TEST_P(BmpDepthTest, WhiteTilesMakeTheSameFileAsWhitePixels)
     EXPECT_TRUE(want.readAll() == got.readAll());
 }
 
+// Tiles drawn and encoded by several threads at once, white ones among them: the same file as
+// one thread makes.
+TEST_P(BmpDepthTest, TilesDrawnSideBySideMakeTheSameFileAsOneAfterAnother)
+{
+    const DepthCase c = GetParam();
+    const QImage picture = TestPicture();
+    const auto write = [&](const QString &name, int workers) {
+        BmpStripWriter writer(PathOf(name), picture.width(), picture.height(), c.depth);
+        int top = 0;
+        for (int height : {1, 7, 15}) {
+            const bool added = writer.AddBand(
+                height, 8,
+                [&](int left, int width) {
+                    if (left == 8)
+                        return BandTile::White();
+                    return BandTile(picture.copy(left, top, width, height));
+                },
+                workers);
+            if (!added)
+                return false;
+            top += height;
+        }
+        return writer.Finish();
+    };
+    ASSERT_TRUE(write("one.bmp", 1));
+    ASSERT_TRUE(write("several.bmp", 4));
+
+    QFile one(PathOf("one.bmp")), several(PathOf("several.bmp"));
+    ASSERT_TRUE(one.open(QIODevice::ReadOnly) && several.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(one.readAll() == several.readAll());
+}
+
 INSTANTIATE_TEST_SUITE_P(AllDepths, BmpDepthTest, testing::ValuesIn(kDepths), DepthName);
 
 TEST(BmpPaletteTest, PaletteColoursAreExactAndOthersTakeTheNearest)
