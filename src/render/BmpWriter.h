@@ -66,6 +66,8 @@ public:
     // the image of its last.
     bool AddBand(int rows, int tileWidth, const std::function<BandTile(int left, int width)> &tile,
         int workers = 1);
+    // False once anything has failed, from a size the format cannot hold on.
+    bool Good() const { return !failed_ && !finished_; }
     // Rows per band that keep a band's bytes within a few tens of megabytes; at least 1.
     int RowsPerBand() const;
 

@@ -136,7 +136,8 @@ bool SavePicture(TSchemeEditor &editor, const TSettings &settings, const std::st
         // looked up first, here, and the tiles are then drawn side by side.
         const int workers = PictureWorkers();
         TileImages images(pictures);
-        bool drawn = true;
+        // A picture the file cannot hold is not looked up tile by tile.
+        bool drawn = writer.Good();
         for (int top = 0; drawn && top < extent.y; top += rows) {
             const int height = std::min(rows, extent.y - top);
             const int tileWidth = TileWidthFor(height);
