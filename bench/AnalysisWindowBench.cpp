@@ -93,7 +93,8 @@ void BM_CableSummaryWindow(benchmark::State &state)
     size_t rows = 0;
     for (auto _ : state) {
         const auto summary = FixedSummary(child->Document().Scheme(), kCableSummary);
-        ReportWindow dialog(*summary, ProposedReportPath(child), bed.form->Host(), bed.form.get());
+        ReportWindow dialog(*summary, ReportOrigin {child->windowTitle(), QStringLiteral("К")},
+            ProposedReportPath(child), bed.form->Host(), bed.form.get());
         dialog.show();
         QApplication::processEvents(); // laid out and painted
         rows = summary->table.rows.size();

@@ -5,7 +5,9 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <thread>
 
 namespace velmora {
 
@@ -37,6 +39,53 @@ void Put32(QByteArray &out, uint32_t v)
 {
     for (int shift = 0; shift < 32; shift += 8)
         out.append(static_cast<char>((v >> shift) & 0xff));
+}
+
+// Palette indexes of `bits` each, from the start of a byte. A drawing is mostly runs of one
+// colour: each run is mapped once, and the indexes of a byte are gathered before it is stored.
+// The depth is fixed at compile time, so that the test of a whole byte's pixels against the run
+// is a few wide comparisons.
+template<int bits>
+void EncodePaletteRow(const QRgb *pixels, int count, uint8_t *out, PaletteMapper &palette)
+{
+    constexpr int perByte = 8 / bits;
+    // A byte of one colour alone.
+    const auto repeated = [](unsigned index) {
+        unsigned all = 0;
+        for (int i = 0; i < perByte; ++i)
+            all = all << bits | index;
+        return static_cast<uint8_t>(all);
+    };
+    QRgb runColour = pixels[0];
+    unsigned runIndex = palette.Index(runColour);
+    uint8_t runByte = repeated(runIndex);
+    unsigned byte = 0;
+    int filled = 0;
+    for (int x = 0; x < count; ++x) {
+        if (filled == 0 && x + perByte <= count) {
+            bool same = true;
+            for (int i = 0; i < perByte; ++i)
+                same &= pixels[x + i] == runColour;
+            if (same) {
+                *out++ = runByte;
+                x += perByte - 1;
+                continue;
+            }
+        }
+        if (pixels[x] != runColour) {
+            runColour = pixels[x];
+            runIndex = palette.Index(runColour);
+            runByte = repeated(runIndex);
+        }
+        byte = byte << bits | runIndex;
+        if (++filled == perByte) {
+            *out++ = static_cast<uint8_t>(byte);
+            byte = 0;
+            filled = 0;
+        }
+    }
+    if (filled > 0)
+        *out = static_cast<uint8_t>(byte << (bits * (perByte - filled)));
 }
 
 } // namespace
@@ -159,7 +208,7 @@ bool BmpStripWriter::WriteRows(const QImage &strip, int firstRow, int count)
     auto *out = reinterpret_cast<uint8_t *>(block.data());
     for (int i = 0; i < count; ++i) {
         const auto *pixels = reinterpret_cast<const QRgb *>(rows.constScanLine(top + i));
-        EncodeRow(pixels, width_, out + stride_ * (count - 1 - i));
+        EncodeRow(pixels, width_, out + stride_ * (count - 1 - i), palette_);
     }
     return WriteBlock(block, firstRow, count);
 }
@@ -178,8 +227,17 @@ int BmpStripWriter::RowsPerBand() const
     return static_cast<int>(std::clamp<int64_t>(kBandBytes / stride_, 1, 1 << 20));
 }
 
+QByteArray BmpStripWriter::WhiteRow(int width) const
+{
+    const std::vector<QRgb> white(static_cast<size_t>(width), qRgb(255, 255, 255));
+    QByteArray row((static_cast<int64_t>(width) * StoredBitsPerPixel(depth_) + 7) / 8, '\0');
+    PaletteMapper palette = palette_;
+    EncodeRow(white.data(), width, reinterpret_cast<uint8_t *>(row.data()), palette);
+    return row;
+}
+
 bool BmpStripWriter::AddBand(
-    int rows, int tileWidth, const std::function<QImage(int left, int width)> &tile)
+    int rows, int tileWidth, const std::function<BandTile(int left, int width)> &tile, int workers)
 {
     if (failed_ || finished_)
         return false;
@@ -191,23 +249,48 @@ bool BmpStripWriter::AddBand(
     // One buffer for every band: fresh memory for each would be most of the work.
     band_.fill('\0', stride_ * rows);
     auto *out = reinterpret_cast<uint8_t *>(band_.data());
-    for (int left = 0; left < width_; left += tileWidth) {
-        const int width = std::min(tileWidth, width_ - left);
-        QImage image = tile(left, width);
-        if (image.format() != QImage::Format_RGB32)
-            image = image.convertToFormat(QImage::Format_RGB32);
-        if (image.isNull() || image.width() != width || image.height() != rows) {
-            failed_ = true;
-            return false;
+    const int tiles = (width_ + tileWidth - 1) / tileWidth;
+    const int lastWidth = width_ - (tiles - 1) * tileWidth;
+    const QByteArray white = tiles > 1 ? WhiteRow(tileWidth) : QByteArray();
+    const QByteArray lastWhite = WhiteRow(lastWidth);
+    std::atomic<int> next {0};
+    std::atomic<bool> failed {false};
+    // Each tile's bytes start at a whole byte (the tiles are a multiple of 8 pixels wide), so
+    // tiles encoded side by side never share one.
+    const auto work = [&] {
+        PaletteMapper palette = palette_;
+        for (int index = next++; index < tiles && !failed; index = next++) {
+            const int left = index * tileWidth;
+            const int width = index == tiles - 1 ? lastWidth : tileWidth;
+            BandTile drawn = tile(left, width);
+            uint8_t *const first = out + static_cast<int64_t>(left) * bits / 8;
+            if (drawn.white) {
+                const QByteArray &row = index == tiles - 1 ? lastWhite : white;
+                for (int i = 0; i < rows; ++i)
+                    std::copy(row.begin(), row.end(), first + stride_ * i);
+                continue;
+            }
+            QImage &image = drawn.image;
+            if (image.format() != QImage::Format_RGB32)
+                image = image.convertToFormat(QImage::Format_RGB32);
+            if (image.isNull() || image.width() != width || image.height() != rows) {
+                failed = true;
+                return;
+            }
+            // The file holds the bottom row first.
+            for (int i = 0; i < rows; ++i) {
+                EncodeRow(reinterpret_cast<const QRgb *>(image.constScanLine(i)), width,
+                    first + stride_ * (rows - 1 - i), palette);
+            }
         }
-        const int64_t offset = static_cast<int64_t>(left) * bits / 8;
-        // The file holds the bottom row first.
-        for (int i = 0; i < rows; ++i) {
-            EncodeRow(reinterpret_cast<const QRgb *>(image.constScanLine(i)), width,
-                out + stride_ * (rows - 1 - i) + offset);
-        }
-    }
-    if (!WriteBlock(band_, 0, rows)) {
+    };
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < std::min(workers, tiles); ++i)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+    if (failed || !WriteBlock(band_, 0, rows)) {
         failed_ = true;
         return false;
     }
@@ -215,55 +298,19 @@ bool BmpStripWriter::AddBand(
     return true;
 }
 
-void BmpStripWriter::EncodeRow(const QRgb *pixels, int count, uint8_t *out)
+void BmpStripWriter::EncodeRow(
+    const QRgb *pixels, int count, uint8_t *out, PaletteMapper &palette) const
 {
     switch (depth_) {
     case PictureDepth::Bits1:
-    case PictureDepth::Bits4:
-    case PictureDepth::Bits8: {
-        // A drawing is mostly runs of one colour: each run is mapped once, and the indexes
-        // of a byte are gathered before it is stored.
-        const int bits = depth_ == PictureDepth::Bits1 ? 1 : depth_ == PictureDepth::Bits4 ? 4 : 8;
-        const int perByte = 8 / bits;
-        QRgb runColour = pixels[0];
-        unsigned runIndex = palette_.Index(runColour);
-        // A byte of the run's colour alone.
-        const auto repeated = [&](unsigned index) {
-            unsigned all = 0;
-            for (int i = 0; i < perByte; ++i)
-                all = all << bits | index;
-            return static_cast<uint8_t>(all);
-        };
-        uint8_t runByte = repeated(runIndex);
-        unsigned byte = 0;
-        int filled = 0;
-        for (int x = 0; x < count; ++x) {
-            if (filled == 0 && x + perByte <= count) {
-                bool same = true;
-                for (int i = 0; i < perByte; ++i)
-                    same &= pixels[x + i] == runColour;
-                if (same) {
-                    *out++ = runByte;
-                    x += perByte - 1;
-                    continue;
-                }
-            }
-            if (pixels[x] != runColour) {
-                runColour = pixels[x];
-                runIndex = palette_.Index(runColour);
-                runByte = repeated(runIndex);
-            }
-            byte = byte << bits | runIndex;
-            if (++filled == perByte) {
-                *out++ = static_cast<uint8_t>(byte);
-                byte = 0;
-                filled = 0;
-            }
-        }
-        if (filled > 0)
-            *out = static_cast<uint8_t>(byte << (bits * (perByte - filled)));
+        EncodePaletteRow<1>(pixels, count, out, palette);
         break;
-    }
+    case PictureDepth::Bits4:
+        EncodePaletteRow<4>(pixels, count, out, palette);
+        break;
+    case PictureDepth::Bits8:
+        EncodePaletteRow<8>(pixels, count, out, palette);
+        break;
     case PictureDepth::Bits15:
     case PictureDepth::Bits16:
         for (int x = 0; x < count; ++x, out += 2) {

@@ -22,6 +22,22 @@ namespace velmora {
 //          greys from 8 to 238 in steps of 10.
 std::vector<QRgb> BmpStandardPalette(PictureDepth depth);
 
+// One tile of a band: the image drawn for it, or white paper alone, which needs no image: a
+// drawing leaves most of its plane empty, and such a tile is written from one white row.
+struct BandTile
+{
+    BandTile(QImage drawn) : image(std::move(drawn)) { }
+    static BandTile White()
+    {
+        BandTile tile {QImage()};
+        tile.white = true;
+        return tile;
+    }
+
+    QImage image; // null, and not white: the tile could not be drawn
+    bool white = false;
+};
+
 // Writes a Windows bitmap (BMP) file of the given depth from horizontal strips given from the
 // top down, so that a picture too large for one image in memory can be drawn and written a
 // strip at a time. Palette depths take the nearest palette colour (no dithering); 15 bits are
@@ -42,9 +58,16 @@ public:
     // not run past its bottom. False once anything has failed.
     bool AddStrip(const QImage &strip);
     // The next `rows` rows, drawn tile by tile from the left: `tile` gives the image of the
-    // columns from `left`, `width` wide (at most tileWidth, a multiple of 8) and `rows` high.
-    // Only the band's bytes in the file's depth are held, never a whole row of full pixels.
-    bool AddBand(int rows, int tileWidth, const std::function<QImage(int left, int width)> &tile);
+    // columns from `left`, `width` wide (at most tileWidth, a multiple of 8) and `rows` high,
+    // or says that they are white. Only the band's bytes in the file's depth are held, never a
+    // whole row of full pixels. With more than one worker, that many tiles are drawn and encoded
+    // at once, each in its own thread (the calling one among them): `tile` must then be safe to
+    // call from several threads, and a thread asks for its next tile only when it is done with
+    // the image of its last.
+    bool AddBand(int rows, int tileWidth, const std::function<BandTile(int left, int width)> &tile,
+        int workers = 1);
+    // False once anything has failed, from a size the format cannot hold on.
+    bool Good() const { return !failed_ && !finished_; }
     // Rows per band that keep a band's bytes within a few tens of megabytes; at least 1.
     int RowsPerBand() const;
 
@@ -53,9 +76,12 @@ public:
 
 private:
     bool WriteRows(const QImage &strip, int firstRow, int count);
-    // The pixels in the file's depth, from the start of a byte.
-    void EncodeRow(const QRgb *pixels, int count, uint8_t *out);
+    // The pixels in the file's depth, from the start of a byte, through the given mapper of
+    // the palette (each thread has its own: the mapper keeps what it found).
+    void EncodeRow(const QRgb *pixels, int count, uint8_t *out, PaletteMapper &palette) const;
     bool WriteBlock(const QByteArray &block, int firstRow, int count);
+    // A row of `width` white pixels in the file's depth, from the start of a byte.
+    QByteArray WhiteRow(int width) const;
 
     QSaveFile file_;
     int width_ = 0;

@@ -27,8 +27,9 @@ bool PaintPictureTile(QImage &tile, const ControlsInRect &controlsIn, const Rect
 // the colour depth of the "PictureColorDepth" setting: the scheme plane from (0, 0) to the
 // right-most and bottom-most object, one band of rows at a time from the top, each band at
 // most `stripRows` high (0: as many rows as keep its bytes within a few tens of megabytes) and
-// painted in tiles of a bounded size, each from the controls that touch it, so that a scheme
-// too large for one image in memory can still be drawn and the cost follows the pixels. The
+// painted in tiles of a bounded size, each from the controls that touch it and a few at once in
+// threads of their own, so that a scheme too large for one image in memory can still be drawn
+// and the cost follows the pixels; a tile no control touches is written white undrawn. The
 // selection is cleared first, so that nothing is drawn in its selected look. Shows the progress in
 // the status line; on failure an error box naming the path and an error in the status line, and the
 // file is not replaced. The scheme's file name, saved state and history stay as they were.

@@ -386,8 +386,11 @@ void SchemePainter::PaintControl(const TControl &control)
             PaintPinMarker(*elem, control.index);
         break;
     case ControlType::MarkLabel:
-        if (control.prim && control.index >= 1 && control.index <= control.prim->LabelCount())
-            PaintMarkLabel(*control.prim, control.prim->Label(control.index), width, height);
+        // Read through const: the label's writable access tells the scheme that the object
+        // changed, which a drawing must not.
+        if (const TPrimitive *prim = control.prim;
+            prim && control.index >= 1 && control.index <= prim->LabelCount())
+            PaintMarkLabel(*prim, prim->Label(control.index), width, height);
         break;
     case ControlType::Decoration:
         if (control.decoration)

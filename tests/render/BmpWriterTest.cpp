@@ -281,6 +281,81 @@ TEST_P(BmpDepthTest, TiledBandsMakeTheSameFileAsOneImage)
     EXPECT_TRUE(whole.readAll() == bands.readAll());
 }
 
+// Tiles said to be white, among drawn ones, at the left, in the middle and as the narrower last
+// tile: the same file as those pixels painted white.
+TEST_P(BmpDepthTest, WhiteTilesMakeTheSameFileAsWhitePixels)
+{
+    const DepthCase c = GetParam();
+    const QImage picture = TestPicture();
+    constexpr int kTileWidth = 8;
+    // Every other tile of each band, the first band from the left one, the next from the
+    // second, so that each position is white somewhere.
+    const auto isWhite = [](int band, int left) { return (band + left / kTileWidth) % 2 == 0; };
+    const std::vector<int> heights {1, 7, 15};
+
+    QImage expected = picture;
+    {
+        QPainter painter(&expected);
+        int top = 0;
+        for (size_t band = 0; band < heights.size(); ++band) {
+            for (int left = 0; left < picture.width(); left += kTileWidth)
+                if (isWhite(static_cast<int>(band), left))
+                    painter.fillRect(left, top, kTileWidth, heights[band], Qt::white);
+            top += heights[band];
+        }
+    }
+    ASSERT_TRUE(WriteBmp(PathOf("expected.bmp"), expected, c.depth));
+
+    BmpStripWriter writer(PathOf("bands.bmp"), picture.width(), picture.height(), c.depth);
+    int top = 0;
+    for (size_t band = 0; band < heights.size(); ++band) {
+        const int height = heights[band];
+        ASSERT_TRUE(writer.AddBand(height, kTileWidth, [&](int left, int width) {
+            if (isWhite(static_cast<int>(band), left))
+                return BandTile::White();
+            return BandTile(picture.copy(left, top, width, height));
+        }));
+        top += height;
+    }
+    ASSERT_TRUE(writer.Finish());
+
+    QFile want(PathOf("expected.bmp")), got(PathOf("bands.bmp"));
+    ASSERT_TRUE(want.open(QIODevice::ReadOnly) && got.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(want.readAll() == got.readAll());
+}
+
+// Tiles drawn and encoded by several threads at once, white ones among them: the same file as
+// one thread makes.
+TEST_P(BmpDepthTest, TilesDrawnSideBySideMakeTheSameFileAsOneAfterAnother)
+{
+    const DepthCase c = GetParam();
+    const QImage picture = TestPicture();
+    const auto write = [&](const QString &name, int workers) {
+        BmpStripWriter writer(PathOf(name), picture.width(), picture.height(), c.depth);
+        int top = 0;
+        for (int height : {1, 7, 15}) {
+            const bool added = writer.AddBand(
+                height, 8,
+                [&](int left, int width) {
+                    if (left == 8)
+                        return BandTile::White();
+                    return BandTile(picture.copy(left, top, width, height));
+                },
+                workers);
+            if (!added)
+                return false;
+            top += height;
+        }
+        return writer.Finish();
+    };
+    ASSERT_TRUE(write("one.bmp", 1));
+    ASSERT_TRUE(write("several.bmp", 4));
+
+    QFile one(PathOf("one.bmp")), several(PathOf("several.bmp"));
+    ASSERT_TRUE(one.open(QIODevice::ReadOnly) && several.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(one.readAll() == several.readAll());
+}
+
 INSTANTIATE_TEST_SUITE_P(AllDepths, BmpDepthTest, testing::ValuesIn(kDepths), DepthName);
 
 TEST(BmpPaletteTest, PaletteColoursAreExactAndOthersTakeTheNearest)

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -299,6 +301,30 @@ TEST_F(SchemePainterTest, MarkLabelsOfShortCircuitPointsTakeTheirColour)
     EXPECT_TRUE(InkIsRed(red));
     EXPECT_FALSE(InkBounds(black).isEmpty());
     EXPECT_FALSE(InkIsRed(black));
+}
+
+// Drawing reads the scheme: a change it reported would make the window's control index measure
+// every drawn label again, and pictures drawn side by side would change the index at once.
+TEST_F(SchemePainterTest, DrawingAMarkLabelChangesNothingInTheScheme)
+{
+    struct ChangeCounter : TSchemeWatcher
+    {
+        int changes = 0;
+        void ObjectAdded(TSchemeObject &) override { ++changes; }
+        void ObjectChanged(const TSchemeObject &) override { ++changes; }
+        void ObjectRemoved(const TSchemeObject &) override { ++changes; }
+        void OrderChanged() override { ++changes; }
+    };
+    TElem *q = AddElem("Q", {50, 0});
+    q->RefreshMarks();
+    const TControl label = ControlOf(ControlType::MarkLabel,
+        LabelRect(std::as_const(*q).Label(1), look.markFont, metrics), q, 1);
+    ChangeCounter counter;
+    scheme->Watch(&counter);
+    const QImage drawn = PaintOne(label);
+    scheme->StopWatching(&counter);
+    EXPECT_FALSE(InkBounds(drawn).isEmpty());
+    EXPECT_EQ(counter.changes, 0);
 }
 
 TEST_F(SchemePainterTest, VerticalLabelReadsFromBottomToTop)
