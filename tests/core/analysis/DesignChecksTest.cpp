@@ -4,32 +4,14 @@
 
 #include "core/analysis/DesignChecks.h"
 
-#include "core/analysis/AnalysisFixture.h"
-#include "core/calc/StandardsFixture.h"
+#include "core/analysis/DesignFeedFixture.h"
 
 namespace velmora::test {
 namespace {
 
-class DesignChecks : public ReferenceFeedFixture
+class DesignChecks : public DesignFeedFixture
 {
 protected:
-    void SetUp() override
-    {
-        ReferenceFeedFixture::SetUp();
-        Link(bus, breaker);
-        Set(breaker, "Iном", "250");
-        Set(breaker, "Iуст", "250");
-        Set(breaker, "Iотк", "4.5");
-        Set(breaker, "Кмгн", "10");
-        Set(cable, "МАРКА", "ВВГ 4х16");
-        Set(cable, "F", "16");
-        Set(cable, "L", "80");
-        Set(cable, "Iдоп", "100");
-        Set(load, "P", "70");
-        Set(load, "cosф", "0.9");
-        Set(load, "Кз", "1");
-    }
-
     std::vector<std::string> Lines(
         void (*check)(const TScheme &, const AnalysisOptions &, TAnalysisLog &))
     {
@@ -37,12 +19,6 @@ protected:
         check(*scheme, options, log);
         return log.Lines();
     }
-
-    RecordingAnalysisHost window;
-    AnalysisOptions options;
-    TElem &breaker = Elem("QFС");
-    TElem &load = Elem("Н");
-    TWire &cable = Wire("КМ", breaker, load);
 };
 
 // Russian method at the load (sums of the case worked in the fault tests, 500 MVA): minimum

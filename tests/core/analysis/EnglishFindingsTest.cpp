@@ -10,7 +10,7 @@
 #include "core/analysis/VoltageLossCheck.h"
 
 #include "core/analysis/AnalysisFixture.h"
-#include "core/calc/StandardsFixture.h"
+#include "core/analysis/DesignFeedFixture.h"
 #include "core/text/Translation.h"
 
 #include <gmock/gmock.h>
@@ -121,28 +121,10 @@ TEST(EnglishFindings, TheTranslationFileIsRead)
         "%1 - overload: Iрасч=%2 > Iдоп=%3");
 }
 
-// The design checks on the hand-worked 0.4 kV feeder of the design check tests: breaker
-// (frame 250 A, setting 250 A, Кмгн 10, Iотк 4.5 kA) → ВВГ 4×16, 80 m, Iдоп 100 A → 70 kW.
-class EnglishDesignChecks : public ReferenceFeedFixture
+// The design checks on the hand-worked 0.4 kV feeder of the design check tests.
+class EnglishDesignChecks : public DesignFeedFixture
 {
 protected:
-    void SetUp() override
-    {
-        ReferenceFeedFixture::SetUp();
-        Link(bus, breaker);
-        Set(breaker, "Iном", "250");
-        Set(breaker, "Iуст", "250");
-        Set(breaker, "Iотк", "4.5");
-        Set(breaker, "Кмгн", "10");
-        Set(cable, "МАРКА", "ВВГ 4х16");
-        Set(cable, "F", "16");
-        Set(cable, "L", "80");
-        Set(cable, "Iдоп", "100");
-        Set(load, "P", "70");
-        Set(load, "cosф", "0.9");
-        Set(load, "Кз", "1");
-    }
-
     std::vector<std::string> Lines(TAnalysisStep step)
     {
         TAnalysisLog log(window);
@@ -156,11 +138,6 @@ protected:
     }
 
     EnglishScope english;
-    RecordingAnalysisHost window;
-    AnalysisOptions options;
-    TElem &breaker = Elem("QFС");
-    TElem &load = Elem("Н");
-    TWire &cable = Wire("КМ", breaker, load);
 };
 
 TEST_F(EnglishDesignChecks, EveryCheckWritesItsFindingsAndSummaryInEnglish)
