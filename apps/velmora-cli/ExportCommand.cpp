@@ -6,6 +6,7 @@
 
 #include "PaintedScheme.h"
 #include "PrintCommand.h"
+#include "core/text/Paths.h"
 #include "core/text/Strings.h"
 #include "core/text/TextFile.h"
 #include "render/DrawingExport.h"
@@ -31,17 +32,6 @@ std::optional<std::uint8_t> DepthSetting(const std::string &bits)
         if (code[0] == *value)
             return static_cast<std::uint8_t>(code[1]);
     return std::nullopt;
-}
-
-bool HasExtension(const std::string &path, const std::string &extension)
-{
-    if (path.size() <= extension.size())
-        return false;
-    for (size_t i = 0; i < extension.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(path[path.size() - extension.size() + i]))
-            != extension[i])
-            return false;
-    return true;
 }
 
 // The whole picture in one image, written through Qt's PNG writer into the file as every file

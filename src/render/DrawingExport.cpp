@@ -4,6 +4,7 @@
 #include "core/decorations/FramePrim.h"
 #include "core/model/Elem.h"
 #include "core/model/Wire.h"
+#include "core/text/Paths.h"
 #include "core/text/TextFile.h"
 #include "render/DxfPaintEngine.h"
 #include "render/QtFonts.h"
@@ -12,7 +13,6 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -180,16 +180,9 @@ DxfPolyline RectOutline(const Rect &rect, const DxfMapping &mapping)
 
 std::optional<DrawingFormat> DrawingFormatOf(const std::string &path)
 {
-    std::string lower = path;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const auto endsWith = [&](const char *suffix) {
-        const std::string_view s(suffix);
-        return lower.size() > s.size() && lower.compare(lower.size() - s.size(), s.size(), s) == 0;
-    };
-    if (endsWith(".dxf"))
+    if (HasExtension(path, ".dxf"))
         return DrawingFormat::Dxf;
-    if (endsWith(".svg"))
+    if (HasExtension(path, ".svg"))
         return DrawingFormat::Svg;
     return std::nullopt;
 }

@@ -483,32 +483,13 @@ std::string DxfSymbolName(const std::string &utf8)
 
 std::string DxfTextBytes(const std::string &utf8)
 {
-    std::string bytes;
-    size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        const std::string character = utf8.substr(i, length);
-        i += length;
-        if (CharactersOutsideCp1251(character).empty()) {
-            bytes += Utf8ToCp1251(character);
-            continue;
-        }
-        char32_t code = 0;
-        if (length == 2 && character.size() == 2)
-            code = static_cast<char32_t>(((lead & 0x1F) << 6) | (character[1] & 0x3F));
-        else if (length == 3 && character.size() == 3)
-            code = static_cast<char32_t>(
-                ((lead & 0x0F) << 12) | ((character[1] & 0x3F) << 6) | (character[2] & 0x3F));
-        if (code == 0) {
-            bytes += '?';
-            continue;
-        }
+    return Utf8ToCp1251(utf8, [](char32_t code) {
+        if (code == kMalformed || code > 0xFFFF)
+            return std::string("?");
         std::array<char, 12> escape {};
         std::snprintf(escape.data(), escape.size(), "\\U+%04X", static_cast<unsigned>(code));
-        bytes += escape.data();
-    }
-    return bytes;
+        return std::string(escape.data());
+    });
 }
 
 } // namespace velmora

@@ -130,18 +130,10 @@ private:
     {
         const QPolygonF corners = transform_.map(QPolygonF(rect));
         const QRectF bounds = corners.boundingRect();
-        if (Stroked()) {
-            DxfPolyline outline;
-            outline.closed = true;
-            for (int i = 0; i < 4; ++i)
-                outline.points.push_back(mapping_.Map(corners[i]));
-            Add(std::move(outline), pen_.color());
+        if (!Stroked() && !Filled())
             return;
-        }
-        if (!Filled())
-            return;
-        // A bar no wider than a pixel is a line of the drawing.
-        if (bounds.width() <= 1.0 || bounds.height() <= 1.0) {
+        // A fill no wider than a pixel is a line of the drawing.
+        if (!Stroked() && (bounds.width() <= 1.0 || bounds.height() <= 1.0)) {
             const bool across = bounds.width() >= bounds.height();
             const QPointF from = across ? QPointF(bounds.left(), bounds.center().y())
                                         : QPointF(bounds.center().x(), bounds.top());
@@ -154,7 +146,7 @@ private:
         outline.closed = true;
         for (int i = 0; i < 4; ++i)
             outline.points.push_back(mapping_.Map(corners[i]));
-        Add(std::move(outline), brush_.color());
+        Add(std::move(outline), Stroked() ? pen_.color() : brush_.color());
     }
 
     template<typename Shape>

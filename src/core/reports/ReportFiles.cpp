@@ -3,6 +3,7 @@
 #include "core/text/Translation.h"
 
 #include "core/reports/ReportText.h"
+#include "core/text/Paths.h"
 #include "core/text/TextFile.h"
 
 #include <xlsxwriter.h>
@@ -16,16 +17,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr const char *kSaveTitle = TrNoop("ReportSave", "Сохранение");
-
-bool EndsWithIgnoringCase(const std::string &path, std::string_view suffix)
-{
-    if (path.size() <= suffix.size())
-        return false;
-    return std::equal(suffix.begin(), suffix.end(), path.end() - static_cast<long>(suffix.size()),
-        [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
 
 std::string CsvCell(const std::string &cell)
 {
@@ -112,25 +103,13 @@ bool WriteWorkbook(const std::string &file, const ReportHeading &heading, const 
     return true;
 }
 
-bool Reported(const std::string &path, bool written, const std::string &reason, UiHost &host)
-{
-    if (!written) {
-        host.Error(WithValues(Tr("ReportSave", "Ошибка создания [%1]\r\n%2"), {path, reason}),
-            MsgButtons::Ok, Tr("ReportSave", kSaveTitle));
-        return false;
-    }
-    host.Information(WithValues(Tr("ReportSave", "Файл [%1] сохранен"), {path}), MsgButtons::Ok,
-        Tr("ReportSave", kSaveTitle));
-    return true;
-}
-
 } // namespace
 
 ReportFormat ReportFormatOf(const std::string &path)
 {
-    if (EndsWithIgnoringCase(path, ".xlsx"))
+    if (HasExtension(path, ".xlsx"))
         return ReportFormat::Xlsx;
-    if (EndsWithIgnoringCase(path, ".csv"))
+    if (HasExtension(path, ".csv"))
         return ReportFormat::Csv;
     return ReportFormat::Text;
 }
@@ -197,7 +176,7 @@ bool SaveReport(
                 && file->Commit(&error);
         }
     }
-    return Reported(path, written, reason.empty() ? error.reason : reason, host);
+    return ReportSaveOutcome(path, written, reason.empty() ? error.reason : reason, host);
 }
 
 } // namespace velmora

@@ -61,15 +61,20 @@ bool SaveReportText(
         const BusyCursor busy(host);
         written = WriteTextLines(path, ReportTextLines(title, table));
     }
-    if (!written.ok) {
-        host.Error(WithValues(Tr("ReportSave", "Ошибка создания [%1]\r\n%2"),
-                       {path, written.error.reason}),
+    if (written.ok && written.lossy)
+        host.ShowStatusError(
+            Tr("ReportSave", "Символы, которых нет в кодовой странице 1251, записаны как \"?\""));
+    return ReportSaveOutcome(path, written.ok, written.error.reason, host);
+}
+
+bool ReportSaveOutcome(
+    const std::string &path, bool written, const std::string &reason, UiHost &host)
+{
+    if (!written) {
+        host.Error(WithValues(Tr("ReportSave", "Ошибка создания [%1]\r\n%2"), {path, reason}),
             MsgButtons::Ok, Tr("ReportSave", kSaveTitle));
         return false;
     }
-    if (written.lossy)
-        host.ShowStatusError(
-            Tr("ReportSave", "Символы, которых нет в кодовой странице 1251, записаны как \"?\""));
     host.Information(WithValues(Tr("ReportSave", "Файл [%1] сохранен"), {path}), MsgButtons::Ok,
         Tr("ReportSave", kSaveTitle));
     return true;

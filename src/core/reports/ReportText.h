@@ -23,4 +23,9 @@ bool HasSomethingToSave(const TReportTable &table, UiHost &host);
 bool SaveReportText(
     const std::string &path, const std::string &title, const TReportTable &table, UiHost &host);
 
+// How every save of a summary ends: "Файл [path] сохранен", or "Ошибка создания [path]" with the
+// reason, in a box titled "Сохранение". Returns whether the file was written.
+bool ReportSaveOutcome(
+    const std::string &path, bool written, const std::string &reason, UiHost &host);
+
 } // namespace velmora

@@ -133,6 +133,15 @@ std::string Cp1251ToUtf8(std::string_view bytes)
 
 std::string Utf8ToCp1251(std::string_view utf8, bool *lossy)
 {
+    return Utf8ToCp1251(utf8, [lossy](char32_t) {
+        if (lossy)
+            *lossy = true;
+        return std::string("?");
+    });
+}
+
+std::string Utf8ToCp1251(std::string_view utf8, const std::function<std::string(char32_t)> &outside)
+{
     std::string out;
     out.reserve(utf8.size());
     const auto &table = CodePointToByte();
@@ -140,9 +149,7 @@ std::string Utf8ToCp1251(std::string_view utf8, bool *lossy)
     while (pos < utf8.size()) {
         char32_t cp = 0;
         if (!DecodeUtf8(utf8, pos, cp)) {
-            out.push_back('?');
-            if (lossy)
-                *lossy = true;
+            out += outside(kMalformed);
             continue;
         }
         if (cp < 0x80) {
@@ -150,13 +157,10 @@ std::string Utf8ToCp1251(std::string_view utf8, bool *lossy)
             continue;
         }
         const auto it = table.find(cp);
-        if (it == table.end()) {
-            out.push_back('?');
-            if (lossy)
-                *lossy = true;
-        } else {
+        if (it == table.end())
+            out += outside(cp);
+        else
             out.push_back(static_cast<char>(it->second));
-        }
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,14 @@ std::string Cp1251ToUtf8(std::string_view bytes);
 // Characters the code page cannot hold (and malformed UTF-8) are written as "?"; `lossy`
 // is set when that happened, so the caller can tell the user once.
 std::string Utf8ToCp1251(std::string_view utf8, bool *lossy = nullptr);
+
+// What Utf8ToCp1251 hands `outside` for a malformed UTF-8 sequence.
+inline constexpr char32_t kMalformed = 0x110000; // beyond every code point
+
+// The same with each character the code page cannot hold (kMalformed for a malformed
+// sequence) written as `outside` gives it: a drawing writes such characters as escapes.
+std::string Utf8ToCp1251(
+    std::string_view utf8, const std::function<std::string(char32_t)> &outside);
 
 // The characters of the text the code page cannot hold, each once, in the order they first
 // appear; a malformed UTF-8 sequence counts as "?" (U+FFFD).

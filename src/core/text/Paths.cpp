@@ -1,5 +1,8 @@
 #include "core/text/Paths.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace velmora {
 
 std::string EnsureTrailingSeparator(const std::string &folder)
@@ -15,6 +18,15 @@ std::string StripExtension(const std::string &fileName)
     if (pos != std::string::npos && fileName[pos] == '.')
         return fileName.substr(0, pos);
     return fileName;
+}
+
+bool HasExtension(std::string_view path, std::string_view extension)
+{
+    return path.size() > extension.size()
+        && std::equal(extension.begin(), extension.end(), path.end() - extension.size(),
+            [](char wanted, char c) {
+                return wanted == std::tolower(static_cast<unsigned char>(c));
+            });
 }
 
 } // namespace velmora
