@@ -10,6 +10,9 @@
 
 int main(int argc, char **argv)
 {
+    // Results of a large scheme run to millions of short writes; the C streams' locking per
+    // write is not needed, as nothing here writes standard output through them.
+    std::ios::sync_with_stdio(false);
     std::vector<std::string> args(argv + 1, argv + argc);
     velmora::cli::CliHost host(std::cerr);
     velmora::cli::LeaveDocumentsToProcessEnd();

@@ -30,8 +30,7 @@ class TSchemeReader::NameIndex
 {
 public:
     NameIndex(const TScheme &scheme, bool selectionOnly)
-        : firstOfAny_(selectionOnly),
-          slots_(std::bit_ceil(Entries(scheme, selectionOnly) * 5 / 4 + 16))
+        : slots_(std::bit_ceil(Entries(scheme, selectionOnly) * 5 / 4 + 16))
     {
         if (selectionOnly) {
             for (TSchemeObject *object : scheme.Selection().Items()) {
@@ -52,10 +51,8 @@ public:
         const Slot &slot = SlotOf(name, Hash(name));
         return {slot.elem, slot.wire, slot.wireFirst};
     }
-    TPrimitive *Elem(std::string_view name) const { return Find(name).elem; }
     // The first primitive of the name, element or wire, where the order of the search has no
-    // sort first (the selection); otherwise none.
-    bool SearchesMixed() const { return firstOfAny_; }
+    // sort first (the selection).
     static TPrimitive *Any(const FirstOfName &firsts)
     {
         return firsts.wireFirst || firsts.elem == nullptr ? firsts.wire : firsts.elem;
@@ -112,7 +109,6 @@ private:
         }
     }
 
-    bool firstOfAny_;
     std::vector<Slot> slots_;
 };
 
@@ -207,7 +203,7 @@ void TSchemeReader::CheckCompleteness()
         = {&scheme_.Elems(), &scheme_.Wires()};
     for (const TPrimitives *collection : collections) {
         for (const auto &prim : collection->Items()) {
-            if (linked_.find(prim.get()) != linked_.end())
+            if (linked_.Contains(prim.get()))
                 continue;
             if (++missing <= kNamed)
                 Fault(WithValues(
@@ -244,6 +240,9 @@ void TSchemeReader::CheckSharedNames()
     const TPrimitives &elems = scheme_.Elems();
     const TPrimitives &wires = scheme_.Wires();
     const KeptRecords &kept = scheme_.Kept();
+    // Nearly every file has none of them, and the walk below looks every name up.
+    if (kept.Empty() && NamesUnique())
+        return;
     std::unordered_set<std::string_view> reported;
     const auto check = [&](const TPrimitives &own, const char *twiceText, bool withOther) {
         reported.clear();
@@ -297,9 +296,10 @@ void TSchemeReader::EnterSection(const std::string &line)
     } else if (line == kLinksSection) {
         section_ = Section::Links;
         sawLinks_ = true;
-        if (file)
+        if (file) {
+            linked_.Reserve(static_cast<size_t>(scheme_.Elems().Count() + scheme_.Wires().Count()));
             host_.ShowStatus(Tr("SchemeReader", "Чтение секции взаимосвязей..."));
-        else if (mode_ == TReadMode::Paste)
+        } else if (mode_ == TReadMode::Paste)
             host_.ShowStatus(Tr("SchemeReader", "Расстановка взаимосвязей..."));
     } else if (file) {
         Fault(WithValues(Tr("SchemeReader", "Неизвестная секция [%1]..."), {line}));
@@ -426,6 +426,7 @@ void TSchemeReader::Created(TSchemeObject &object)
 {
     lastCreated_ = &object;
     index_.reset();
+    namesUnique_.reset();
     if (collect_ != nullptr)
         collect_->push_back(&object);
 }
@@ -437,12 +438,26 @@ bool TSchemeReader::NameTaken(std::string_view name) const
         || scheme_.Kept().HoldsName(name);
 }
 
+TSchemeReader::FirstOfName TSchemeReader::Find(std::string_view name)
+{
+    // Where every name is borne once, the collections' own name tables answer and no index
+    // need be built; a link at a pin mostly names a wire.
+    if (mode_ == TReadMode::File && NamesUnique()) {
+        if (TPrimitive *wire = scheme_.Wires().PrimOfName(name))
+            return {nullptr, wire, false};
+        return {scheme_.Elems().PrimOfName(name), nullptr, false};
+    }
+    if (!index_)
+        index_ = std::make_unique<NameIndex>(scheme_, SearchesMixed());
+    return index_->Find(name);
+}
+
 TPrimitive *TSchemeReader::FindOwner(const std::string &name)
 {
-    if (!index_)
-        index_ = std::make_unique<NameIndex>(scheme_, mode_ == TReadMode::Paste);
-    const FirstOfName firsts = index_->Find(name);
-    if (index_->SearchesMixed())
+    if (TPrimitive *next = NextOwnerInOrder(); next != nullptr && next->Name() == name)
+        return next;
+    const FirstOfName firsts = Find(name);
+    if (SearchesMixed())
         return NameIndex::Any(firsts);
     // An element and a wire of one name (a file made by hand or by an older program): the
     // elements' records come first, so a second record of the name is the wire's.
@@ -452,9 +467,34 @@ TPrimitive *TSchemeReader::FindOwner(const std::string &name)
     return firsts.wire != nullptr ? firsts.wire : firsts.elem;
 }
 
+TPrimitive *TSchemeReader::NextOwnerInOrder()
+{
+    // The program writes the link records in the order of the primitives, elements first, so
+    // the owner of a record is nearly always the primitive after the last one's: where every
+    // name is borne once, that one is the owner if its name matches, with no look-up.
+    if (mode_ != TReadMode::File || !NamesUnique())
+        return nullptr;
+    const int elems = scheme_.Elems().Count();
+    const int next = nextOwner_++;
+    if (next < elems)
+        return &scheme_.Elems().At(next);
+    return next - elems < scheme_.Wires().Count() ? &scheme_.Wires().At(next - elems) : nullptr;
+}
+
+bool TSchemeReader::NamesUnique()
+{
+    if (!namesUnique_) {
+        const TPrimitives &elems = scheme_.Elems();
+        const TPrimitives &wires = scheme_.Wires();
+        namesUnique_ = !elems.AnyNameRepeated() && !wires.AnyNameRepeated()
+            && !elems.SharesAnyNameWith(wires);
+    }
+    return *namesUnique_;
+}
+
 TPrimitive *TSchemeReader::FindElemLink(const FirstOfName &firsts) const
 {
-    if (index_->SearchesMixed())
+    if (SearchesMixed())
         return NameIndex::Any(firsts);
     return firsts.wire != nullptr ? firsts.wire : firsts.elem;
 }
@@ -462,7 +502,7 @@ TPrimitive *TSchemeReader::FindElemLink(const FirstOfName &firsts) const
 void TSchemeReader::NoteSharedName(
     const FirstOfName &firsts, TElem &elem, int pin, TPrimitive *link)
 {
-    if (link == nullptr || link->AsWire() == nullptr || index_->SearchesMixed())
+    if (link == nullptr || link->AsWire() == nullptr || SearchesMixed())
         return;
     if (firsts.elem != nullptr)
         sharedNamePins_.push_back({&elem, pin, firsts.elem->AsElem()});
@@ -486,7 +526,7 @@ void TSchemeReader::SettleSharedNames()
 
 TElem *TSchemeReader::FindElem(std::string_view name)
 {
-    TPrimitive *prim = index_->Elem(name);
+    TPrimitive *prim = Find(name).elem;
     return prim != nullptr ? prim->AsElem() : nullptr;
 }
 
@@ -509,7 +549,7 @@ std::string TSchemeReader::ReadLinkRecord(const std::string &line, TLineSource &
         return name;
     }
     if (mode_ == TReadMode::File) {
-        linked_.insert(prim);
+        linked_.Insert(prim);
         lastLinked_ = prim;
     }
     if (TElem *elem = prim->AsElem())
@@ -546,7 +586,7 @@ std::string TSchemeReader::ReadElemLinks(TElem &elem, TLineSource &source)
     std::string_view line = source.Next();
     int linesRead = 0;
     for (int i = 1; !line.empty() && !EndsWithColon(line); ++i) {
-        const FirstOfName firsts = line == kNoLink ? FirstOfName {} : index_->Find(line);
+        const FirstOfName firsts = line == kNoLink ? FirstOfName {} : Find(line);
         TPrimitive *link = FindElemLink(firsts);
         int pin = i;
         // A file names every pin; pasted and restored text adds only pins that link to
@@ -589,7 +629,7 @@ std::string TSchemeReader::ReadWireLinks(TWire &wire, TLineSource &source)
         else if (i == 3)
             wire.SetShortPoint(elem);
         if (elem == nullptr && line != kNoLink && i <= 3) {
-            const FirstOfName firsts = index_->Find(line);
+            const FirstOfName firsts = Find(line);
             if (firsts.elem == nullptr && firsts.wire == nullptr)
                 NoteMissingLink(wire, i, line);
         }

@@ -4,8 +4,10 @@
 #include "core/document/SchemeDocument.h"
 #include "core/library/Geometry.h"
 #include "core/model/LineSource.h"
+#include "core/model/PointerMap.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -89,7 +91,17 @@ private:
 
     // Whether a primitive created now could not take the name.
     bool NameTaken(std::string_view name) const;
+    // The first element and wire of the name, elements or wires alike in a paste.
+    FirstOfName Find(std::string_view name);
+    // A paste searches its group in selection order, elements and wires alike.
+    bool SearchesMixed() const { return mode_ == TReadMode::Paste; }
     TPrimitive *FindOwner(const std::string &name);
+    // File mode: the primitive after the last link record's owner in the order they are
+    // written, when every name is borne once; otherwise none.
+    TPrimitive *NextOwnerInOrder();
+    // Whether no two primitives bear one name (kept records aside); asked once the primitives
+    // are read.
+    bool NamesUnique();
     TPrimitive *FindElemLink(const FirstOfName &firsts) const;
     TElem *FindElem(std::string_view name);
     // Links that named both a wire and an element, settled once every record is read.
@@ -111,9 +123,11 @@ private:
     const TSchemeObject *lastCreated_ = nullptr;
     const TPrimitive *lastLinked_ = nullptr;
     // File mode: the primitives whose link record has been read.
-    std::unordered_set<const TPrimitive *> linked_;
+    PointerSet<TPrimitive> linked_;
     // Names are looked up once per link line; the indexes are built when the links are read.
     std::unique_ptr<NameIndex> index_;
+    std::optional<bool> namesUnique_;
+    int nextOwner_ = 0;
     // Elements whose link record has been read, and pins linked to a wire that shares its name
     // with an element.
     std::unordered_set<const TPrimitive *> ownersRead_;

@@ -62,7 +62,8 @@ void TNameCounts::Add(std::string_view name, TPrimitive *bearer)
         slot.name = name;
         ++names_;
     }
-    ++slot.count;
+    if (++slot.count == 2)
+        ++repeated_;
     if (bearer == nullptr) {
         return;
     }
@@ -90,7 +91,9 @@ void TNameCounts::Remove(std::string_view name, const TPrimitive *bearer)
     } else if (bearer != nullptr) {
         slot.more.erase(std::remove(slot.more.begin(), slot.more.end(), bearer), slot.more.end());
     }
-    if (--slot.count > 0)
+    if (--slot.count == 1)
+        --repeated_;
+    if (slot.count > 0)
         return;
     --names_;
     // Moves back every later name of the run that would no longer be found past the hole, so
@@ -117,6 +120,30 @@ void TNameCounts::Clear()
 {
     slots_.clear();
     names_ = 0;
+    repeated_ = 0;
+}
+
+bool TNameCounts::SharesAnyWith(const TNameCounts &other) const
+{
+    const TNameCounts &small = names_ <= other.names_ ? *this : other;
+    const TNameCounts &large = &small == this ? other : *this;
+    if (small.names_ == 0)
+        return false;
+    // The hash codes of the smaller table, sorted, are small enough to stay in the cache;
+    // only a name whose code is among them is looked up.
+    std::vector<std::uint32_t> hashes;
+    hashes.reserve(small.names_);
+    for (const Slot &slot : small.slots_) {
+        if (slot.count != 0)
+            hashes.push_back(slot.hash);
+    }
+    std::sort(hashes.begin(), hashes.end());
+    for (const Slot &slot : large.slots_) {
+        if (slot.count != 0 && std::binary_search(hashes.begin(), hashes.end(), slot.hash)
+            && small.Count(slot.name) > 0)
+            return true;
+    }
+    return false;
 }
 
 void TNameCounts::Rebuild(size_t slotCount)

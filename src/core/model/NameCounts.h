@@ -34,6 +34,12 @@ public:
     // Takes one bearer of the name away (that one, when given); a name none bears is ignored.
     void Remove(std::string_view name, const TPrimitive *bearer = nullptr);
     Bearers BearersOf(std::string_view name) const;
+    // Whether some name is borne more than once.
+    bool AnyRepeated() const { return repeated_ > 0; }
+    // Whether some name is in both tables. Walks both tables in order: a scheme read from a
+    // file asks this once for all its names, where a look-up per name would miss the cache
+    // for nearly every one.
+    bool SharesAnyWith(const TNameCounts &other) const;
     // Room for that many names without growing.
     void Reserve(size_t names);
     void Clear();
@@ -57,6 +63,8 @@ private:
 
     std::vector<Slot> slots_;
     size_t names_ = 0;
+    // Names borne more than once.
+    size_t repeated_ = 0;
 };
 
 } // namespace velmora

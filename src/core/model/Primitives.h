@@ -38,6 +38,13 @@ public:
     TPrimitive *PrimOfName(std::string_view name) const;
     // Whether another primitive than except has the name.
     bool NameTaken(std::string_view name, const TPrimitive *except) const;
+    // Whether two primitives of this collection bear one name.
+    bool AnyNameRepeated() const { return nameCounts_.AnyRepeated(); }
+    // Whether a primitive of this collection and one of the other bear one name.
+    bool SharesAnyNameWith(const TPrimitives &other) const
+    {
+        return nameCounts_.SharesAnyWith(other.nameCounts_);
+    }
 
     // Destroys a primitive of this collection, leaving no reference to it behind. A primitive
     // of another collection is ignored.
