@@ -25,7 +25,8 @@ std::uint32_t TNameCounts::Hash(std::string_view name)
 size_t TNameCounts::SlotOf(std::string_view name, std::uint32_t hash) const
 {
     size_t i = hash & Mask();
-    while (slots_[i].count != 0 && (slots_[i].hash != hash || slots_[i].name != name))
+    while (
+        slots_[i].count != 0 && (slots_[i].hash != hash || entries_[slots_[i].entry].name != name))
         i = (i + 1) & Mask();
     return i;
 }
@@ -48,7 +49,10 @@ TNameCounts::Bearers TNameCounts::BearersOf(std::string_view name) const
         return {};
     }
     const Slot &slot = slots_[SlotOf(name, Hash(name))];
-    return slot.count == 0 ? Bearers {} : Bearers {slot.first, &slot.more};
+    if (slot.count == 0)
+        return {};
+    const Entry &entry = entries_[slot.entry];
+    return Bearers {entry.first, &entry.more};
 }
 
 void TNameCounts::Add(std::string_view name, TPrimitive *bearer)
@@ -59,7 +63,14 @@ void TNameCounts::Add(std::string_view name, TPrimitive *bearer)
     Slot &slot = slots_[SlotOf(name, hash)];
     if (slot.count == 0) {
         slot.hash = hash;
-        slot.name = name;
+        if (freeEntries_.empty()) {
+            slot.entry = static_cast<std::uint32_t>(entries_.size());
+            entries_.push_back({std::string(name), nullptr, {}});
+        } else {
+            slot.entry = freeEntries_.back();
+            freeEntries_.pop_back();
+            entries_[slot.entry].name = name;
+        }
         ++names_;
     }
     if (++slot.count == 2)
@@ -67,10 +78,11 @@ void TNameCounts::Add(std::string_view name, TPrimitive *bearer)
     if (bearer == nullptr) {
         return;
     }
-    if (slot.first == nullptr) {
-        slot.first = bearer;
+    Entry &entry = entries_[slot.entry];
+    if (entry.first == nullptr) {
+        entry.first = bearer;
     } else {
-        slot.more.push_back(bearer);
+        entry.more.push_back(bearer);
     }
 }
 
@@ -82,20 +94,24 @@ void TNameCounts::Remove(std::string_view name, const TPrimitive *bearer)
     Slot &slot = slots_[hole];
     if (slot.count == 0)
         return;
-    if (bearer != nullptr && bearer == slot.first) {
-        slot.first = nullptr;
-        if (!slot.more.empty()) {
-            slot.first = slot.more.back();
-            slot.more.pop_back();
+    Entry &entry = entries_[slot.entry];
+    if (bearer != nullptr && bearer == entry.first) {
+        entry.first = nullptr;
+        if (!entry.more.empty()) {
+            entry.first = entry.more.back();
+            entry.more.pop_back();
         }
     } else if (bearer != nullptr) {
-        slot.more.erase(std::remove(slot.more.begin(), slot.more.end(), bearer), slot.more.end());
+        entry.more.erase(
+            std::remove(entry.more.begin(), entry.more.end(), bearer), entry.more.end());
     }
     if (--slot.count == 1)
         --repeated_;
     if (slot.count > 0)
         return;
     --names_;
+    entry = Entry {};
+    freeEntries_.push_back(slot.entry);
     // Moves back every later name of the run that would no longer be found past the hole, so
     // that no search stops early and no slot is left marked as removed.
     for (size_t next = (hole + 1) & Mask(); slots_[next].count != 0; next = (next + 1) & Mask()) {
@@ -103,7 +119,7 @@ void TNameCounts::Remove(std::string_view name, const TPrimitive *bearer)
         // Whether home lies cyclically in (hole, next]: the name then stays where it is.
         const bool stays = hole <= next ? hole < home && home <= next : hole < home || home <= next;
         if (!stays) {
-            slots_[hole] = std::move(slots_[next]);
+            slots_[hole] = slots_[next];
             hole = next;
         }
     }
@@ -114,11 +130,14 @@ void TNameCounts::Reserve(size_t names)
 {
     if (SlotsFor(names) > slots_.size())
         Rebuild(SlotsFor(names));
+    entries_.reserve(names);
 }
 
 void TNameCounts::Clear()
 {
     slots_.clear();
+    entries_.clear();
+    freeEntries_.clear();
     names_ = 0;
     repeated_ = 0;
 }
@@ -140,7 +159,7 @@ bool TNameCounts::SharesAnyWith(const TNameCounts &other) const
     std::sort(hashes.begin(), hashes.end());
     for (const Slot &slot : large.slots_) {
         if (slot.count != 0 && std::binary_search(hashes.begin(), hashes.end(), slot.hash)
-            && small.Count(slot.name) > 0)
+            && small.Count(large.entries_[slot.entry].name) > 0)
             return true;
     }
     return false;
@@ -148,10 +167,14 @@ bool TNameCounts::SharesAnyWith(const TNameCounts &other) const
 
 void TNameCounts::Rebuild(size_t slotCount)
 {
-    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slotCount));
-    for (Slot &slot : old) {
-        if (slot.count != 0)
-            slots_[SlotOf(slot.name, slot.hash)] = std::move(slot);
+    const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slotCount));
+    for (const Slot &slot : old) {
+        if (slot.count == 0)
+            continue;
+        size_t i = slot.hash & Mask();
+        while (slots_[i].count != 0)
+            i = (i + 1) & Mask();
+        slots_[i] = slot;
     }
 }
 

@@ -11,10 +11,12 @@ namespace velmora {
 class TPrimitive;
 
 // How many primitives of a collection bear each name. A large scheme has hundreds of
-// thousands of names and reading it adds them one after the other, so they are kept in one
-// flat table (open addressing, linear probing, at most four fifths full): adding or looking up
-// a name mostly reads one slot, and a short name needs no heap block of its own. A bearer
-// given with its name is kept in the name's slot, so that the same look-up finds it.
+// thousands of names and reading it adds them one after the other, so the look-up table is
+// one flat array of small slots (open addressing, linear probing, at most four fifths full)
+// that stays in the cache, while the names and their bearers are kept apart in the order
+// they came: links are read in much the order their primitives were, so the entries a
+// reading looks at lie near each other. A bearer given with its name is kept in the name's
+// entry, so that the same look-up finds it.
 class TNameCounts
 {
 public:
@@ -36,9 +38,9 @@ public:
     Bearers BearersOf(std::string_view name) const;
     // Whether some name is borne more than once.
     bool AnyRepeated() const { return repeated_ > 0; }
-    // Whether some name is in both tables. Walks both tables in order: a scheme read from a
-    // file asks this once for all its names, where a look-up per name would miss the cache
-    // for nearly every one.
+    // Whether some name is in both tables. Walks both in order: a scheme read from a file asks
+    // this once for all its names, where a look-up per name would miss the cache for nearly
+    // every one.
     bool SharesAnyWith(const TNameCounts &other) const;
     // Room for that many names without growing.
     void Reserve(size_t names);
@@ -49,7 +51,11 @@ private:
     struct Slot
     {
         std::uint32_t hash = 0;
-        int count = 0;
+        std::int32_t count = 0;
+        std::uint32_t entry = 0;
+    };
+    struct Entry
+    {
         std::string name;
         TPrimitive *first = nullptr;
         std::vector<TPrimitive *> more;
@@ -62,6 +68,9 @@ private:
     void Rebuild(size_t slotCount);
 
     std::vector<Slot> slots_;
+    std::vector<Entry> entries_;
+    // Entries of names no longer borne, taken again first.
+    std::vector<std::uint32_t> freeEntries_;
     size_t names_ = 0;
     // Names borne more than once.
     size_t repeated_ = 0;
