@@ -13,6 +13,7 @@ packages=(
   fonts-liberation xvfb xauth poppler-utils
   locales-all
   libxlsxwriter-dev python3-ezdxf python3-openpyxl
+  libmimalloc-dev
 )
 
 missing=()

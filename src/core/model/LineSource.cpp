@@ -9,16 +9,15 @@ namespace velmora {
 namespace {
 
 // Where the line starting at `from` ends: at the first CR or LF, or at the end of the text.
+// Scheme lines are short, so one pass over their bytes beats a library search for each end.
 size_t LineEnd(std::string_view text, size_t from)
 {
-    const char *start = text.data() + from;
-    const size_t rest = text.size() - from;
-    const void *lf = std::memchr(start, '\n', rest);
-    const size_t beforeLf
-        = lf != nullptr ? static_cast<size_t>(static_cast<const char *>(lf) - start) : rest;
-    const void *cr = std::memchr(start, '\r', beforeLf);
-    return from
-        + (cr != nullptr ? static_cast<size_t>(static_cast<const char *>(cr) - start) : beforeLf);
+    const char *const begin = text.data();
+    const char *const last = begin + text.size();
+    const char *p = begin + from;
+    while (p != last && *p != '\n' && *p != '\r')
+        ++p;
+    return static_cast<size_t>(p - begin);
 }
 
 // Past the line end at `end`: CR LF counts as one.

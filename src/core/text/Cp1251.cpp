@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace velmora {
@@ -113,15 +114,36 @@ std::string Cp1251ToUtf8(std::string_view bytes)
         }
         return encoded;
     }();
+    // Most of a scheme file is ASCII, copied as it is eight bytes at a time.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const auto asciiWord = [](const char *at) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        return (word & kHighBits) == 0;
+    };
+    const char *in = bytes.data();
+    const char *const end = in + bytes.size();
     size_t size = 0;
-    for (char c : bytes)
-        size += table[static_cast<unsigned char>(c)].length;
+    for (const char *p = in; p != end;) {
+        if (end - p >= 8 && asciiWord(p)) {
+            size += 8;
+            p += 8;
+        } else {
+            size += table[static_cast<unsigned char>(*p++)].length;
+        }
+    }
     // Each byte writes three, of which the next byte's form overwrites those beyond its own:
     // two spare bytes at the end take the last ones.
     std::string out(size + 2, '\0');
     char *next = out.data();
-    for (char c : bytes) {
-        const Encoded &e = table[static_cast<unsigned char>(c)];
+    for (const char *p = in; p != end;) {
+        if (end - p >= 8 && asciiWord(p)) {
+            std::memcpy(next, p, 8);
+            next += 8;
+            p += 8;
+            continue;
+        }
+        const Encoded &e = table[static_cast<unsigned char>(*p++)];
         next[0] = e.bytes[0];
         next[1] = e.bytes[1];
         next[2] = e.bytes[2];
