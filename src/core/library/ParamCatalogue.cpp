@@ -126,8 +126,9 @@ ParamCatalogue::ParamCatalogue()
 void ParamCatalogue::IndexEntries()
 {
     indexOfId_.clear();
+    firstOfId_.assign(1, false);
     for (int k = 1; k <= Count(); ++k)
-        indexOfId_.emplace(ParamId(k), k);
+        firstOfId_.push_back(indexOfId_.emplace(ParamId(k), k).second);
 }
 
 void ParamCatalogue::AddLine(const std::string &line)
@@ -152,7 +153,7 @@ void ParamCatalogue::AddLine(const std::string &line)
         entries_.emplace_back(TypeOfName(std::string_view(line).substr(0, colon)),
             std::string_view(line).substr(colon + 1));
     }
-    indexOfId_.emplace(ParamId(Count()), Count());
+    firstOfId_.push_back(indexOfId_.emplace(ParamId(Count()), Count()).second);
 }
 
 int ParamCatalogue::TypeOfName(std::string_view name)
@@ -176,6 +177,14 @@ int ParamCatalogue::IndexOfId(std::string_view id) const
 {
     const auto found = indexOfId_.find(id);
     return found != indexOfId_.end() ? found->second : -1;
+}
+
+int ParamCatalogue::IndexOfId(std::string_view id, int likely) const
+{
+    if (likely >= 1 && likely <= Count() && firstOfId_[static_cast<size_t>(likely)]
+        && ParamId(likely) == id)
+        return likely;
+    return IndexOfId(id);
 }
 
 int ParamCatalogue::ParamType(int index) const

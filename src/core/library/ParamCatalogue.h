@@ -93,6 +93,9 @@ public:
 
     // The first index whose identifier equals id exactly; -1 when none does.
     int IndexOfId(std::string_view id) const;
+    // The same, trying `likely` first: a primitive's block in a scheme file lists its
+    // parameters in its kind's order, so the next line nearly always holds the next one.
+    int IndexOfId(std::string_view id, int likely) const;
 
     // Lookups by index; an index outside 1..Count() gives type 0 and empty texts.
     int ParamType(int index) const;
@@ -131,8 +134,9 @@ private:
     void IndexEntries();
 
     std::vector<Entry> entries_;
-    // The first index of every identifier.
+    // The first index of every identifier, and whether each index is the first of its own.
     TextMap<int> indexOfId_;
+    std::vector<bool> firstOfId_;
     int lineCount_ = 0;
 };
 

@@ -190,10 +190,9 @@ const std::optional<TParamValue> *TPrimitive::Holder(int slot) const
 
 void TPrimitive::SetParam(int slot, const std::string &text)
 {
-    const std::string s = std::to_string(slot);
     if (slot > OwnParamCount()) {
-        Host().Error(
-            WithValues(Tr("Primitive", "Присвоение значения определяемого параметра%1"), {s}),
+        Host().Error(WithValues(Tr("Primitive", "Присвоение значения определяемого параметра%1"),
+                         {std::to_string(slot)}),
             MsgButtons::OkHelp);
         return;
     }
@@ -202,7 +201,8 @@ void TPrimitive::SetParam(int slot, const std::string &text)
         return;
     }
     if (Holder(slot) == nullptr) {
-        Host().Error(WithValues(Tr("Primitive", "Запись не созданного параметра %1"), {s}),
+        Host().Error(WithValues(Tr("Primitive", "Запись не созданного параметра %1"),
+                         {std::to_string(slot)}),
             MsgButtons::OkHelp);
         return;
     }
@@ -651,7 +651,8 @@ std::string TPrimitive::ReadCommonText(TLineSource &source, bool relative)
     int lastSlot = 0;
     while (line.find('=') != std::string_view::npos && !source.Exhausted()) {
         const size_t eq = line.find('=');
-        const int index = kind_->Catalogue().IndexOfId(line.substr(0, eq));
+        const int likely = lastSlot < kind_->ParamCount() ? kind_->Param(lastSlot + 1) : -1;
+        const int index = catalogue.IndexOfId(line.substr(0, eq), likely);
         const int slot = kind_->SlotOfParam(index);
         if (slot > 0) {
             SetParam(slot, std::string(line.substr(eq + 1)));

@@ -4,10 +4,12 @@
 #include "DocumentFixture.h"
 
 #include "core/document/SchemeFile.h"
+#include "core/text/Strings.h"
 #include "core/text/TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace velmora {
@@ -66,6 +68,50 @@ TEST_P(Example, ShowsItsComputedValues)
         ASSERT_NE(prim, nullptr) << name;
         EXPECT_EQ(prim->Label(mark).caption, caption) << name << " mark " << mark;
     }
+}
+
+// The program writes link records in the order of the primitives and a block's parameters in
+// its kind's order, and reads such files without looking most names up; a file written by
+// hand or by another program may list both in any order and must read the same.
+TEST_P(Example, ReadsTheSameWithItsRecordsInAnotherOrder)
+{
+    const std::optional<std::vector<std::string>> lines = ReadTextLines(Path());
+    ASSERT_TRUE(lines);
+    const auto links = std::find(lines->begin(), lines->end(), "[ссылки]");
+    ASSERT_NE(links, lines->end());
+    std::vector<std::string> shuffled(lines->begin(), links + 1);
+    // Each primitive's run of parameter lines backwards.
+    bool inPrimitive = false;
+    for (auto line = shuffled.begin() + 1; line != shuffled.end(); ++line) {
+        const std::vector<std::string> fields = SplitAll(*line, ':');
+        if (fields.size() >= 3 && line->find('=') == std::string::npos) {
+            inPrimitive = library.KindOfId(fields[1]) != nullptr;
+            continue;
+        }
+        if (!inPrimitive || line->find('=') == std::string::npos)
+            continue;
+        auto end = line;
+        while (end != shuffled.end() && end->find('=') != std::string::npos)
+            ++end;
+        std::reverse(line, end);
+        line = end - 1;
+    }
+    // The link records last first.
+    std::vector<std::vector<std::string>> records;
+    for (auto line = links + 1; line != lines->end(); ++line) {
+        if (line->ends_with(':'))
+            records.emplace_back();
+        ASSERT_FALSE(records.empty());
+        records.back().push_back(*line);
+    }
+    ASSERT_GT(records.size(), 2u);
+    for (auto record = records.rbegin(); record != records.rend(); ++record)
+        shuffled.insert(shuffled.end(), record->begin(), record->end());
+    ASSERT_NE(shuffled, *lines);
+
+    ReadLines(shuffled);
+    EXPECT_EQ(host.StatusErrors(), std::vector<std::string> {}) << host.Dump();
+    EXPECT_EQ(test::Joined(SavedLines()), test::Joined(*lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, Example,
