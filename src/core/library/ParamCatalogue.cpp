@@ -112,7 +112,12 @@ bool Within(const ValueRange &range, double x)
 
 ParamCatalogue::Entry::Entry(int entryType, std::string_view definition)
     : type(entryType), fields(SplitAll(definition, '|'))
-{ }
+{
+    if (fields.size() >= 5) {
+        presetInteger = ParseInt(fields[4]).value_or(0);
+        presetReal = ParseReal(fields[4]).value_or(0.0);
+    }
+}
 
 ParamCatalogue::ParamCatalogue()
 {
@@ -205,6 +210,18 @@ const std::string &ParamCatalogue::ParamField(int index, int field) const
     if (!e || field < 1 || static_cast<size_t>(field) > e->fields.size())
         return none;
     return e->fields[static_cast<size_t>(field - 1)];
+}
+
+std::int32_t ParamCatalogue::PresetInteger(int index) const
+{
+    const Entry *e = EntryAt(index);
+    return e ? e->presetInteger : 0;
+}
+
+double ParamCatalogue::PresetReal(int index) const
+{
+    const Entry *e = EntryAt(index);
+    return e ? e->presetReal : 0.0;
 }
 
 std::optional<ValueRange> ParamCatalogue::RangeOf(int index)

@@ -4,6 +4,7 @@
 #include "core/text/Strings.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,6 +103,9 @@ public:
     const std::string &ParamId(int index) const;
     // Field n (1 identifier, 2 digits, 3 unit, 4 name, 5 default).
     const std::string &ParamField(int index, int field) const;
+    // The default read as a number (0 where it is none), as every new primitive starts.
+    std::int32_t PresetInteger(int index) const;
+    double PresetReal(int index) const;
     // The digits field as a decimal integer; otherwise a warning and kFallbackDigits.
     int ParamDigits(int index, UiHost &host) const;
 
@@ -129,6 +133,9 @@ private:
         Entry(int entryType, std::string_view definition);
         int type = kParamEmpty;
         std::vector<std::string> fields;
+        // The default field read once, not for every primitive created.
+        std::int32_t presetInteger = 0;
+        double presetReal = 0;
     };
     const Entry *EntryAt(int index) const;
     void IndexEntries();

@@ -162,10 +162,10 @@ void TPrimitive::CreateValues()
             }
             break;
         case kParamInteger:
-            holder = ParseInt(preset).value_or(0);
+            holder = catalogue.PresetInteger(index);
             break;
         case kParamReal:
-            holder = ParseReal(preset).value_or(0.0);
+            holder = catalogue.PresetReal(index);
             break;
         case kParamComplex:
             holder = TComplex {};
