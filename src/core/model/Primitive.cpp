@@ -527,6 +527,14 @@ void TPrimitive::MoveTo(Point point)
     Changed();
 }
 
+void TPrimitive::PrefetchMoved() const
+{
+    if (!labels_.empty())
+        __builtin_prefetch(labels_.data(), 1);
+    if (!keptMarks_.empty())
+        __builtin_prefetch(keptMarks_.data(), 1);
+}
+
 void TPrimitive::PlaceLabels(Point point)
 {
     for (int i = 1; i <= LabelCount(); ++i) {

@@ -77,6 +77,24 @@ void ForEachAhead(const Items &items, const Visit &visit)
     }
 }
 
+// ForEachAhead for a move: what the move reads behind each object (labels, segments) is asked
+// for once the object itself has arrived, half way ahead.
+template<typename Items, typename Visit>
+void ForEachMovedAhead(const Items &items, const Visit &visit)
+{
+    constexpr size_t kAhead = 16;
+    constexpr size_t kBehind = kAhead / 2;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i + kAhead < items.size()) {
+            __builtin_prefetch(&*items[i + kAhead]);
+        }
+        if (i + kBehind < items.size()) {
+            items[i + kBehind]->PrefetchMoved();
+        }
+        visit(*items[i]);
+    }
+}
+
 } // namespace
 
 int Selection::AddControl(TSchemeObject *object)
@@ -176,7 +194,7 @@ void Selection::MoveBy(Point offset)
     if (HoldsEveryPrimitive()) {
         // Everything moves as one, so no object has to look at its neighbours to learn
         // whether they move too: each just moves.
-        ForEachAhead(items_, [offset](TSchemeObject &object) {
+        ForEachMovedAhead(items_, [offset](TSchemeObject &object) {
             if (TElem *elem = object.AsElem()) {
                 elem->MoveWithEverything(offset);
             } else {
