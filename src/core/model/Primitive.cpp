@@ -6,6 +6,7 @@
 #include "core/model/ComputedSlots.h"
 #include "core/model/Elem.h"
 #include "core/model/NameRule.h"
+#include "core/model/Prefetch.h"
 #include "core/model/Primitives.h"
 #include "core/model/Scheme.h"
 #include "core/model/Wire.h"
@@ -529,10 +530,8 @@ void TPrimitive::MoveTo(Point point)
 
 void TPrimitive::PrefetchMoved() const
 {
-    if (!labels_.empty())
-        __builtin_prefetch(labels_.data(), 1);
-    if (!keptMarks_.empty())
-        __builtin_prefetch(keptMarks_.data(), 1);
+    PrefetchForWrite(labels_.data(), labels_.size() * sizeof(MarkLabel));
+    PrefetchForWrite(keptMarks_.data(), keptMarks_.size() * sizeof(KeptMark));
 }
 
 void TPrimitive::PlaceLabels(Point point)

@@ -3,6 +3,7 @@
 #include "core/text/Translation.h"
 
 #include "core/model/Decoration.h"
+#include "core/model/Prefetch.h"
 #include "core/model/Scheme.h"
 
 #include <algorithm>
@@ -77,16 +78,18 @@ void ForEachAhead(const Items &items, const Visit &visit)
     }
 }
 
-// ForEachAhead for a move: what the move reads behind each object (labels, segments) is asked
-// for once the object itself has arrived, half way ahead.
+// ForEachAhead for a move, which reads an object's position, its label and mark lists and a
+// wire's segment list, spread over the whole object: every line of the object is asked for,
+// and what the lists point to once the object has arrived, half way ahead.
 template<typename Items, typename Visit>
 void ForEachMovedAhead(const Items &items, const Visit &visit)
 {
     constexpr size_t kAhead = 16;
     constexpr size_t kBehind = kAhead / 2;
+    constexpr size_t kObjectBytes = std::max(sizeof(TElem), sizeof(TWire));
     for (size_t i = 0; i < items.size(); ++i) {
         if (i + kAhead < items.size()) {
-            __builtin_prefetch(&*items[i + kAhead]);
+            PrefetchForWrite(&*items[i + kAhead], kObjectBytes);
         }
         if (i + kBehind < items.size()) {
             items[i + kBehind]->PrefetchMoved();

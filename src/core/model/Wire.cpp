@@ -3,6 +3,7 @@
 #include "core/text/Translation.h"
 
 #include "core/model/Elem.h"
+#include "core/model/Prefetch.h"
 #include "core/model/Primitives.h"
 #include "core/model/Scheme.h"
 #include "core/text/Strings.h"
@@ -183,8 +184,7 @@ void TWire::MoveTo(Point point)
 void TWire::PrefetchMoved() const
 {
     TPrimitive::PrefetchMoved();
-    if (!segments_.empty())
-        __builtin_prefetch(segments_.data(), 1);
+    PrefetchForWrite(segments_.data(), segments_.size() * sizeof(WireSegment));
 }
 
 void TWire::WriteText(std::vector<std::string> &lines, bool relative) const
