@@ -146,7 +146,13 @@ int Selection::RemoveControl(const TSchemeObject *object)
 
 void Selection::ClearSelection()
 {
+    constexpr size_t kAhead = 8;
     while (!items_.empty()) {
+        // The entries leave last first; the ones that leave next are asked for early, as in
+        // ForEachAhead.
+        if (items_.size() > kAhead) {
+            __builtin_prefetch(items_[items_.size() - 1 - kAhead]);
+        }
         TSchemeObject *last = items_.back();
         const auto drop = [this, last] {
             items_.pop_back();
