@@ -43,7 +43,8 @@ public:
     void SetShortPoint(TElem *elem) { Attach(shortPoint_, elem); }
 
     int SegmentCount() const { return static_cast<int>(segments_.size()); }
-    // Segment n (from 1); outside the segments an error and none.
+    // Segment n (from 1); outside the segments an error and none. It stays valid until the
+    // wire's segments are next changed.
     const WireSegment *Segment(int n) const;
     // The end of segment n; the wire's position for n <= 0.
     Point PointAt(int n) const;
