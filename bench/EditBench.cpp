@@ -1,6 +1,7 @@
 // The editing commands that touch every object of a generated drawing of 10 000 and 100 000
-// elements: selecting all, deleting all, undoing and redoing that deletion and a move of
-// everything, and one drag step of everything (with and without the repaint that follows it).
+// elements: selecting all and emptying that selection, deleting all, undoing and redoing that
+// deletion and a move of everything, and one drag step of everything (with and without the
+// repaint that follows it).
 #include "core/document/SchemeFile.h"
 #include "core/document/SyntheticDrawing.h"
 #include "core/editor/Deletion.h"
@@ -93,6 +94,19 @@ void BM_SelectAll(benchmark::State &state)
         state.PauseTiming();
         scheme.Selection().ClearSelection();
         state.ResumeTiming();
+    }
+}
+
+// Emptying a selection of everything, as a click beside the drawing does after Ctrl+A.
+void BM_ClearSelectAll(benchmark::State &state)
+{
+    auto session = TheBed().Open(Size(state));
+    TScheme &scheme = session->document.Scheme();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SelectAll(scheme);
+        state.ResumeTiming();
+        scheme.Selection().ClearSelection();
     }
 }
 
@@ -192,6 +206,7 @@ void BM_DragStepWithRepaint(benchmark::State &state)
 }
 
 BENCHMARK(BM_SelectAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearSelectAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_UndoDeleteAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RedoDeleteAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);

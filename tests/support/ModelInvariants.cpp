@@ -98,9 +98,6 @@ void CheckWire(const TScheme &scheme, const TWire &wire, std::ostringstream &out
         if (!straight) {
             out << wire.Name() << " segment " << n << " is not straight\n";
         }
-        if (bit.highlighted != wire.IsSelected()) {
-            out << wire.Name() << " segment " << n << " colour differs from the selection\n";
-        }
         at = bit.end;
     }
 }

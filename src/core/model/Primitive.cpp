@@ -6,6 +6,7 @@
 #include "core/model/ComputedSlots.h"
 #include "core/model/Elem.h"
 #include "core/model/NameRule.h"
+#include "core/model/Prefetch.h"
 #include "core/model/Primitives.h"
 #include "core/model/Scheme.h"
 #include "core/model/Wire.h"
@@ -525,6 +526,12 @@ void TPrimitive::MoveTo(Point point)
     for (KeptMark &mark : keptMarks_)
         mark.pos = Shifted(mark.pos, offset);
     Changed();
+}
+
+void TPrimitive::PrefetchMoved() const
+{
+    PrefetchForWrite(labels_.data(), labels_.size() * sizeof(MarkLabel));
+    PrefetchForWrite(keptMarks_.data(), keptMarks_.size() * sizeof(KeptMark));
 }
 
 void TPrimitive::PlaceLabels(Point point)

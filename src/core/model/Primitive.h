@@ -98,6 +98,7 @@ public:
     void SetSelected(bool selected) override;
     // Stores the position; mark labels move by the same offset.
     void MoveTo(Point point) override;
+    void PrefetchMoved() const override;
 
     // Mark labels, numbered from 1 like the kind's marks.
     int LabelCount() const { return static_cast<int>(labels_.size()); }

@@ -55,6 +55,10 @@ public:
     // follows.
     virtual void MoveTo(Point point) = 0;
     void MoveBy(Point offset) { MoveTo(Shifted(Pos(), offset)); }
+    // Asks the memory for what a move reads besides the object itself (its labels, a wire's
+    // segments): a walk that moves many objects asks a few objects ahead, so that it does not
+    // wait for each of them in turn.
+    virtual void PrefetchMoved() const { }
 
     // What its header line holds after the coordinates: a primitive's kind identifier and its
     // name ("Q:Q1"), a decoration's keyword ("рамка"). A reader creates the object from it

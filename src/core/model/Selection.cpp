@@ -3,6 +3,7 @@
 #include "core/text/Translation.h"
 
 #include "core/model/Decoration.h"
+#include "core/model/Prefetch.h"
 #include "core/model/Scheme.h"
 
 #include <algorithm>
@@ -77,6 +78,26 @@ void ForEachAhead(const Items &items, const Visit &visit)
     }
 }
 
+// ForEachAhead for a move, which reads an object's position, its label and mark lists and a
+// wire's segment list, spread over the whole object: every line of the object is asked for,
+// and what the lists point to once the object has arrived, half way ahead.
+template<typename Items, typename Visit>
+void ForEachMovedAhead(const Items &items, const Visit &visit)
+{
+    constexpr size_t kAhead = 16;
+    constexpr size_t kBehind = kAhead / 2;
+    constexpr size_t kObjectBytes = std::max(sizeof(TElem), sizeof(TWire));
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i + kAhead < items.size()) {
+            PrefetchForWrite(&*items[i + kAhead], kObjectBytes);
+        }
+        if (i + kBehind < items.size()) {
+            items[i + kBehind]->PrefetchMoved();
+        }
+        visit(*items[i]);
+    }
+}
+
 } // namespace
 
 int Selection::AddControl(TSchemeObject *object)
@@ -125,7 +146,13 @@ int Selection::RemoveControl(const TSchemeObject *object)
 
 void Selection::ClearSelection()
 {
+    constexpr size_t kAhead = 8;
     while (!items_.empty()) {
+        // The entries leave last first; the ones that leave next are asked for early, as in
+        // ForEachAhead.
+        if (items_.size() > kAhead) {
+            __builtin_prefetch(items_[items_.size() - 1 - kAhead]);
+        }
         TSchemeObject *last = items_.back();
         const auto drop = [this, last] {
             items_.pop_back();
@@ -176,7 +203,7 @@ void Selection::MoveBy(Point offset)
     if (HoldsEveryPrimitive()) {
         // Everything moves as one, so no object has to look at its neighbours to learn
         // whether they move too: each just moves.
-        ForEachAhead(items_, [offset](TSchemeObject &object) {
+        ForEachMovedAhead(items_, [offset](TSchemeObject &object) {
             if (TElem *elem = object.AsElem()) {
                 elem->MoveWithEverything(offset);
             } else {

@@ -3,6 +3,7 @@
 #include "core/text/Translation.h"
 
 #include "core/model/Elem.h"
+#include "core/model/Prefetch.h"
 #include "core/model/Primitives.h"
 #include "core/model/Scheme.h"
 #include "core/text/Strings.h"
@@ -21,14 +22,14 @@ SegmentOrientation Across(SegmentOrientation orientation)
 
 } // namespace
 
-WireSegment *TWire::Segment(int n) const
+const WireSegment *TWire::Segment(int n) const
 {
     if (n < 1 || n > SegmentCount()) {
         Host().Error(WithValues(
             Tr("Wire", "Обращение к несуществующему куску провода %1"), {std::to_string(n)}));
         return nullptr;
     }
-    return segments_[static_cast<size_t>(n - 1)].get();
+    return &segments_[static_cast<size_t>(n - 1)];
 }
 
 Point TWire::PointAt(int n) const
@@ -36,15 +37,15 @@ Point TWire::PointAt(int n) const
     if (n <= 0 || segments_.empty()) {
         return Pos();
     }
-    return segments_[static_cast<size_t>(std::min(n, SegmentCount()) - 1)]->end;
+    return segments_[static_cast<size_t>(std::min(n, SegmentCount()) - 1)].end;
 }
 
 Rect TWire::BoundsRect() const
 {
     const Point start = Pos();
     Rect bounds {start.x, start.y, start.x, start.y};
-    for (const auto &bit : segments_) {
-        bounds = UniteRects(bounds, {bit->end.x, bit->end.y, bit->end.x, bit->end.y});
+    for (const WireSegment &bit : segments_) {
+        bounds = UniteRects(bounds, {bit.end.x, bit.end.y, bit.end.x, bit.end.y});
     }
     return bounds;
 }
@@ -54,20 +55,18 @@ void TWire::InsertSegment(int i)
     i = std::clamp(i, 0, SegmentCount());
     SegmentOrientation orientation = SegmentOrientation::Vertical;
     if (i > 0) {
-        orientation = Across(segments_[static_cast<size_t>(i - 1)]->orientation);
+        orientation = Across(segments_[static_cast<size_t>(i - 1)].orientation);
     } else if (!segments_.empty()) {
-        orientation = Across(segments_.front()->orientation);
+        orientation = Across(segments_.front().orientation);
     }
     const Point at = PointAt(i);
-    auto bit = std::make_unique<WireSegment>(WireSegment {orientation, at, at, IsSelected()});
-    segments_.insert(segments_.begin() + i, std::move(bit));
+    segments_.insert(segments_.begin() + i, WireSegment {orientation, at, at});
     Changed();
 }
 
 void TWire::AppendSegment(SegmentOrientation orientation, Point start, Point end)
 {
-    segments_.push_back(
-        std::make_unique<WireSegment>(WireSegment {orientation, start, end, IsSelected()}));
+    segments_.push_back(WireSegment {orientation, start, end});
     Changed();
 }
 
@@ -80,8 +79,8 @@ void TWire::DeleteSegment(int n)
     Changed();
     // The segments that met the removed one now meet each other; in one line they become one.
     if (n >= 2 && n <= SegmentCount()) {
-        WireSegment &before = *segments_[static_cast<size_t>(n - 2)];
-        const WireSegment &after = *segments_[static_cast<size_t>(n - 1)];
+        WireSegment &before = segments_[static_cast<size_t>(n - 2)];
+        const WireSegment &after = segments_[static_cast<size_t>(n - 1)];
         if (before.orientation == after.orientation) {
             before.end = after.end;
             DeleteSegment(n);
@@ -98,24 +97,27 @@ void TWire::MoveStart(int n, Point p)
         }
         return;
     }
-    WireSegment *bit = segments_[static_cast<size_t>(n - 1)].get();
-    const bool endMoves = bit->IsVertical() ? p.x != bit->start.x : p.y != bit->start.y;
+    const WireSegment &before = segments_[static_cast<size_t>(n - 1)];
+    const bool endMoves = before.IsVertical() ? p.x != before.start.x : p.y != before.start.y;
     // A new last segment starts where the wire used to end, so the far end stays in place.
     if (endMoves && n == SegmentCount()) {
         InsertSegment(n);
     }
-    if (bit->IsVertical()) {
-        bit->end.x = p.x;
+    // Taken after the insertion, which may move the segments.
+    WireSegment &bit = segments_[static_cast<size_t>(n - 1)];
+    if (bit.IsVertical()) {
+        bit.end.x = p.x;
     } else {
-        bit->end.y = p.y;
+        bit.end.y = p.y;
     }
-    bit->start = p;
+    bit.start = p;
+    const Point end = bit.end;
     Changed();
     if (n == 1) {
         StorePos(p);
     }
     if (endMoves) {
-        MoveStart(n + 1, bit->end);
+        MoveStart(n + 1, end);
     }
 }
 
@@ -124,23 +126,27 @@ void TWire::MoveEnd(int n, Point p)
     if (n < 1 || n > SegmentCount()) {
         return;
     }
-    WireSegment *bit = segments_[static_cast<size_t>(n - 1)].get();
-    const bool startMoves = bit->IsVertical() ? p.x != bit->start.x : p.y != bit->start.y;
+    const WireSegment &before = segments_[static_cast<size_t>(n - 1)];
+    const bool startMoves = before.IsVertical() ? p.x != before.start.x : p.y != before.start.y;
     // A new first segment starts at the wire's position, so the near end stays in place.
     if (startMoves && n == 1) {
         InsertSegment(0);
         ++n;
     }
-    if (bit->IsVertical()) {
-        bit->start.x = p.x;
+    // Taken after the insertion, which may move the segments.
+    WireSegment &bit = segments_[static_cast<size_t>(n - 1)];
+    if (bit.IsVertical()) {
+        bit.start.x = p.x;
     } else {
-        bit->start.y = p.y;
+        bit.start.y = p.y;
     }
-    bit->end = p;
+    bit.end = p;
+    const Point start = bit.start;
+    const bool empty = bit.start == bit.end;
     Changed();
     if (startMoves) {
-        MoveEnd(n - 1, bit->start);
-    } else if (bit->start == bit->end && SegmentCount() > 1) {
+        MoveEnd(n - 1, start);
+    } else if (empty && SegmentCount() > 1) {
         // The last remaining segment stays even when empty: the wire keeps its geometry.
         DeleteSegment(n);
     }
@@ -151,7 +157,7 @@ bool TWire::DragSegment(int n, Point offset)
     if (n <= 1 || n >= SegmentCount()) {
         return false;
     }
-    WireSegment &bit = *segments_[static_cast<size_t>(n - 1)];
+    WireSegment &bit = segments_[static_cast<size_t>(n - 1)];
     const Point across = bit.IsVertical() ? Point {offset.x, 0} : Point {0, offset.y};
     if (across == Point {}) {
         return false;
@@ -165,36 +171,31 @@ bool TWire::DragSegment(int n, Point offset)
     return true;
 }
 
-void TWire::SetSelected(bool selected)
-{
-    if (selected == IsSelected()) {
-        return;
-    }
-    for (auto &bit : segments_) {
-        bit->highlighted = selected;
-    }
-    TPrimitive::SetSelected(selected);
-}
-
 void TWire::MoveTo(Point point)
 {
     const Point offset = Difference(point, Pos());
-    for (auto &bit : segments_) {
-        bit->start = Shifted(bit->start, offset);
-        bit->end = Shifted(bit->end, offset);
+    for (WireSegment &bit : segments_) {
+        bit.start = Shifted(bit.start, offset);
+        bit.end = Shifted(bit.end, offset);
     }
     TPrimitive::MoveTo(point);
+}
+
+void TWire::PrefetchMoved() const
+{
+    TPrimitive::PrefetchMoved();
+    PrefetchForWrite(segments_.data(), segments_.size() * sizeof(WireSegment));
 }
 
 void TWire::WriteText(std::vector<std::string> &lines, bool relative) const
 {
     WriteCommonText(lines, relative);
     std::string line;
-    for (const auto &bit : segments_) {
-        if (bit->IsVertical()) {
-            line += "V" + std::to_string(bit->end.y - bit->start.y) + "|";
+    for (const WireSegment &bit : segments_) {
+        if (bit.IsVertical()) {
+            line += "V" + std::to_string(bit.end.y - bit.start.y) + "|";
         } else {
-            line += "H" + std::to_string(bit->end.x - bit->start.x) + "|";
+            line += "H" + std::to_string(bit.end.x - bit.start.x) + "|";
         }
     }
     lines.push_back(std::move(line));

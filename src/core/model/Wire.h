@@ -2,7 +2,7 @@
 
 #include "core/model/Primitive.h"
 
-#include <memory>
+#include <vector>
 
 namespace velmora {
 
@@ -13,13 +13,13 @@ enum class SegmentOrientation
 };
 
 // One straight piece of a wire, in scheme coordinates: a horizontal piece has equal y at its
-// ends, a vertical one equal x. It is drawn blue while its wire is selected.
+// ends, a vertical one equal x. It is drawn blue while its wire is selected: the wire's own
+// flag says so for all its segments, and selecting a wire touches none of them.
 struct WireSegment
 {
     SegmentOrientation orientation = SegmentOrientation::Vertical;
     Point start;
     Point end;
-    bool highlighted = false;
 
     bool IsVertical() const { return orientation == SegmentOrientation::Vertical; }
 };
@@ -43,8 +43,9 @@ public:
     void SetShortPoint(TElem *elem) { Attach(shortPoint_, elem); }
 
     int SegmentCount() const { return static_cast<int>(segments_.size()); }
-    // Segment n (from 1); outside the segments an error and none.
-    WireSegment *Segment(int n) const;
+    // Segment n (from 1); outside the segments an error and none. It stays valid until the
+    // wire's segments are next changed.
+    const WireSegment *Segment(int n) const;
     // The end of segment n; the wire's position for n <= 0.
     Point PointAt(int n) const;
     // A zero-length segment at PointAt(i) that becomes segment i + 1, turned across segment i
@@ -66,10 +67,9 @@ public:
     // The smallest box holding the wire's position and every segment end.
     Rect BoundsRect() const override;
 
-    // Segments turn blue (selected) or black.
-    void SetSelected(bool selected) override;
     // Every segment and label moves by the offset from the old position.
     void MoveTo(Point point) override;
+    void PrefetchMoved() const override;
 
     void WriteText(std::vector<std::string> &lines, bool relative) const override;
     std::string ReadText(TLineSource &source, bool relative) override;
@@ -85,7 +85,8 @@ private:
     // Points one of the wire's ends at the element, keeping the elements' wire indexes.
     void Attach(TElem *&end, TElem *elem);
 
-    std::vector<std::unique_ptr<WireSegment>> segments_;
+    // In one block, so that moving a wire reads its segments in a row.
+    std::vector<WireSegment> segments_;
     TElem *start_ = nullptr;
     TElem *end_ = nullptr;
     TElem *shortPoint_ = nullptr;

@@ -436,7 +436,7 @@ TEST_F(Primitives, SelectionFollowsTheSelectedFlag)
     wire->SetSelected(true);
     EXPECT_EQ(scheme->Selection().Items(), (std::vector<TSchemeObject *> {elem, wire}));
     EXPECT_TRUE(elem->HasPinMarkers());
-    EXPECT_TRUE(wire->Segment(1)->highlighted);
+    EXPECT_TRUE(wire->IsSelected());
     EXPECT_MODEL_SOUND(*scheme);
     elem->SetSelected(false);
     EXPECT_FALSE(elem->HasPinMarkers());

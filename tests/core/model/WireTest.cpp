@@ -145,9 +145,11 @@ TEST_F(Wires, ASegmentAddedWhileSelectedIsBlue)
     wire->InsertSegment(0);
     wire->SetSelected(true);
     wire->InsertSegment(1);
-    EXPECT_TRUE(wire->Segment(2)->highlighted);
+    // A segment is drawn in its wire's colour: blue while the wire is selected.
+    ASSERT_NE(wire->Segment(2), nullptr);
+    EXPECT_TRUE(wire->IsSelected());
     wire->SetSelected(false);
-    EXPECT_FALSE(wire->Segment(1)->highlighted);
+    EXPECT_FALSE(wire->IsSelected());
     EXPECT_MODEL_SOUND(*scheme);
 }
 
