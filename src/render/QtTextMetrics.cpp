@@ -20,6 +20,11 @@ TextSize QtTextMetrics::Measure(const FontSpec &font, const std::string &utf8Tex
     return size;
 }
 
+std::unique_ptr<TextMetrics> QtTextMetrics::ForAnotherThread() const
+{
+    return std::make_unique<QtTextMetrics>();
+}
+
 QtTextMetrics::FontEntry &QtTextMetrics::EntryOf(const FontSpec &font) const
 {
     // The colour does not change the size.

@@ -3,6 +3,7 @@
 #include "core/editor/ObjectControls.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace velmora {
 
@@ -16,6 +17,10 @@ constexpr std::int64_t kCellSize = 256;
 constexpr std::int64_t kMaxCellsPerArea = 64;
 // A viewport over more cells than this is answered from the whole list.
 constexpr std::int64_t kMaxCellsPerSearch = 4096;
+// Measuring the labels of a scheme just read is most of the cost of showing it: from this many
+// records on, a few threads measure at once, each a share of the records.
+constexpr size_t kRecordsPerThread = 2048;
+constexpr unsigned kMaxThreads = 4;
 
 enum Sort
 {
@@ -168,14 +173,15 @@ void TControlIndex::Renumber()
     }
 }
 
-TextSize TControlIndex::KeptSize(Record &record, int i, const MarkLabel &label)
+TextSize TControlIndex::KeptSize(
+    Record &record, int i, const MarkLabel &label, const TextMetrics &metrics)
 {
     if (record.labels.size() < static_cast<size_t>(i)) {
         record.labels.resize(static_cast<size_t>(i));
     }
     KeptLabel &kept = record.labels[static_cast<size_t>(i - 1)];
     if (!kept.measured || kept.caption != label.caption) {
-        kept = {label.caption, metrics_->Measure(markFont_, label.caption), true};
+        kept = {label.caption, metrics.Measure(markFont_, label.caption), true};
     }
     return kept.size;
 }
@@ -186,14 +192,14 @@ TextSize TControlIndex::SizeOf(const TPrimitive &prim, int i, const MarkLabel &l
     if (found == nullptr) {
         return metrics_->Measure(markFont_, label.caption);
     }
-    return KeptSize(records_[*found], i, label);
+    return KeptSize(records_[*found], i, label, *metrics_);
 }
 
 template<typename Take>
-void TControlIndex::ControlsOf(Record &record, const Take &take)
+void TControlIndex::ControlsOf(Record &record, const TextMetrics &metrics, const Take &take)
 {
     const auto sizeOf = [&](const TPrimitive &, int i, const MarkLabel &label) {
-        return KeptSize(record, i, label);
+        return KeptSize(record, i, label, metrics);
     };
     switch (record.sort) {
     case kElems:
@@ -224,15 +230,16 @@ void TControlIndex::Refresh(const TControlsLook &look)
         allChanged_ = true;
     }
     if (allChanged_) {
-        for (Record &record : records_) {
-            record.dirty = record.object != nullptr;
-        }
-        dirty_.clear();
+        std::vector<Id> all;
+        all.reserve(ids_.Size());
         for (Id id = 0; id < records_.size(); ++id) {
+            records_[id].dirty = records_[id].object != nullptr;
             if (records_[id].dirty) {
-                Measure(id);
+                all.push_back(id);
             }
         }
+        dirty_.clear();
+        Measure(all);
         allChanged_ = false;
         changed_.clear();
         return;
@@ -245,29 +252,76 @@ void TControlIndex::Refresh(const TControlsLook &look)
         }
     }
     changed_.clear();
+    // An object reported twice is measured once: the first time clears its mark.
+    std::vector<Id> due;
+    due.reserve(dirty_.size());
     for (const Id id : dirty_) {
         if (records_[id].object != nullptr && records_[id].dirty) {
-            Measure(id);
+            records_[id].dirty = false;
+            due.push_back(id);
         }
     }
     dirty_.clear();
+    Measure(due);
 }
 
-void TControlIndex::Measure(Id id)
+void TControlIndex::Measure(const std::vector<Id> &ids)
+{
+    std::vector<Outline> outlines(ids.size());
+    const auto outline = [&](size_t from, size_t to, const TextMetrics &metrics) {
+        for (size_t k = from; k < to; ++k) {
+            outlines[k] = OutlineOf(records_[ids[k]], metrics);
+        }
+    };
+    const size_t wanted = std::min<size_t>({ids.size() / kRecordsPerThread,
+        std::max(1u, std::thread::hardware_concurrency()), kMaxThreads});
+    // Each helper measures with a measurer of its own and outlines only its share of the
+    // records; the cells and the extent are kept by this thread alone, afterwards.
+    std::vector<std::unique_ptr<TextMetrics>> measurers;
+    for (size_t n = 1; n < wanted; ++n) {
+        std::unique_ptr<TextMetrics> measurer = metrics_->ForAnotherThread();
+        if (!measurer) {
+            break;
+        }
+        measurers.push_back(std::move(measurer));
+    }
+    const size_t shares = measurers.size() + 1;
+    const auto shareStart = [&](size_t n) { return ids.size() * n / shares; };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t n = 1; n < shares; ++n) {
+            helpers.emplace_back(
+                outline, shareStart(n), shareStart(n + 1), std::cref(*measurers[n - 1]));
+        }
+        outline(0, shareStart(1), *metrics_);
+    }
+    for (size_t k = 0; k < ids.size(); ++k) {
+        Settle(ids[k], outlines[k]);
+    }
+}
+
+TControlIndex::Outline TControlIndex::OutlineOf(Record &record, const TextMetrics &metrics)
+{
+    Outline outline;
+    ControlsOf(record, metrics, [&](const TControl &control, TControlLayer) {
+        const Rect &r = control.rect;
+        outline.area = outline.hasArea ? Union(outline.area, r) : Union(r, r);
+        outline.reach = outline.hasArea
+            ? Point {std::max(outline.reach.x, r.right), std::max(outline.reach.y, r.bottom)}
+            : Point {r.right, r.bottom};
+        outline.hasArea = true;
+    });
+    return outline;
+}
+
+void TControlIndex::Settle(Id id, const Outline &outline)
 {
     Record &record = records_[id];
     const bool had = record.hasArea;
     const Point oldReach = record.reach;
-    Rect area;
-    Point reach;
-    bool hasArea = false;
-    ControlsOf(record, [&](const TControl &control, TControlLayer) {
-        const Rect &r = control.rect;
-        area = hasArea ? Union(area, r) : Union(r, r);
-        reach = hasArea ? Point {std::max(reach.x, r.right), std::max(reach.y, r.bottom)}
-                        : Point {r.right, r.bottom};
-        hasArea = true;
-    });
+    const Rect &area = outline.area;
+    const Point &reach = outline.reach;
+    const bool hasArea = outline.hasArea;
     // Most changes (a move by a few pixels, a selection) leave an object in the same cells.
     const bool refile = !(hasArea && record.filed && InSameCells(record, area));
     if (refile) {
@@ -369,7 +423,7 @@ std::vector<TControl> TControlIndex::Controls(
         = [&](const TControl &control, TControlLayer layer) { layered.Add(control, layer); };
     for (const std::vector<Id> &ids : found) {
         for (const Id id : ids) {
-            ControlsOf(records_[id], take);
+            ControlsOf(records_[id], *metrics_, take);
         }
     }
     return std::move(layered).Take();
