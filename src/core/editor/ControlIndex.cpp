@@ -3,6 +3,7 @@
 #include "core/editor/ObjectControls.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 namespace velmora {
@@ -20,6 +21,7 @@ constexpr std::int64_t kMaxCellsPerSearch = 4096;
 // Measuring the labels of a scheme just read is most of the cost of showing it: from this many
 // records on, a few threads measure at once, each a share of the records.
 constexpr size_t kRecordsPerThread = 2048;
+constexpr size_t kRecordsPerRun = 256;
 constexpr unsigned kMaxThreads = 4;
 
 enum Sort
@@ -268,32 +270,36 @@ void TControlIndex::Refresh(const TControlsLook &look)
 void TControlIndex::Measure(const std::vector<Id> &ids)
 {
     std::vector<Outline> outlines(ids.size());
-    const auto outline = [&](size_t from, size_t to, const TextMetrics &metrics) {
-        for (size_t k = from; k < to; ++k) {
-            outlines[k] = OutlineOf(records_[ids[k]], metrics);
+    // The records are handed out in runs, as elements have more labels than wires: each thread
+    // takes the next run when it is done with its last.
+    std::atomic<size_t> next = 0;
+    const auto outline = [&](const TextMetrics &metrics) {
+        for (size_t from = next.fetch_add(kRecordsPerRun); from < ids.size();
+             from = next.fetch_add(kRecordsPerRun)) {
+            const size_t to = std::min(from + kRecordsPerRun, ids.size());
+            for (size_t k = from; k < to; ++k) {
+                outlines[k] = OutlineOf(records_[ids[k]], metrics);
+            }
         }
     };
     const size_t wanted = std::min<size_t>({ids.size() / kRecordsPerThread,
         std::max(1u, std::thread::hardware_concurrency()), kMaxThreads});
-    // Each helper measures with a measurer of its own and outlines only its share of the
-    // records; the cells and the extent are kept by this thread alone, afterwards.
-    std::vector<std::unique_ptr<TextMetrics>> measurers;
-    for (size_t n = 1; n < wanted; ++n) {
-        std::unique_ptr<TextMetrics> measurer = metrics_->ForAnotherThread();
-        if (!measurer) {
-            break;
-        }
-        measurers.push_back(std::move(measurer));
-    }
-    const size_t shares = measurers.size() + 1;
-    const auto shareStart = [&](size_t n) { return ids.size() * n / shares; };
+    // Each helper measures with a measurer of its own, which it also clears away, and outlines
+    // only the records it takes; the cells and the extent are kept by this thread alone,
+    // afterwards.
     {
         std::vector<std::jthread> helpers;
-        for (size_t n = 1; n < shares; ++n) {
-            helpers.emplace_back(
-                outline, shareStart(n), shareStart(n + 1), std::cref(*measurers[n - 1]));
+        for (size_t n = 1; n < wanted; ++n) {
+            std::unique_ptr<TextMetrics> measurer = metrics_->ForAnotherThread();
+            if (!measurer) {
+                break;
+            }
+            helpers.emplace_back([&outline, own = std::move(measurer)]() mutable {
+                outline(*own);
+                own.reset();
+            });
         }
-        outline(0, shareStart(1), *metrics_);
+        outline(*metrics_);
     }
     for (size_t k = 0; k < ids.size(); ++k) {
         Settle(ids[k], outlines[k]);
