@@ -25,6 +25,9 @@ private:
     struct FontEntry
     {
         QFontMetrics metrics;
+        // Every text's height, asked of the font once: asking takes a lock that the threads
+        // measuring at once would queue at.
+        int height = 0;
         std::unordered_map<std::string, TextSize> sizes;
     };
     static constexpr size_t kMaxKeptSizes = 1 << 18;

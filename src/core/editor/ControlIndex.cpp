@@ -175,15 +175,18 @@ void TControlIndex::Renumber()
     }
 }
 
-TextSize TControlIndex::KeptSize(
-    Record &record, int i, const MarkLabel &label, const TextMetrics &metrics)
+TextSize TControlIndex::KeptSize(Record &record, const TPrimitive &prim, int i,
+    const MarkLabel &label, const TextMetrics &metrics)
 {
     if (record.labels.size() < static_cast<size_t>(i)) {
-        record.labels.resize(static_cast<size_t>(i));
+        // Room for all of the primitive's labels at once: they are measured one after another.
+        record.labels.resize(static_cast<size_t>(std::max(i, prim.LabelCount())));
     }
     KeptLabel &kept = record.labels[static_cast<size_t>(i - 1)];
     if (!kept.measured || kept.caption != label.caption) {
-        kept = {label.caption, metrics.Measure(markFont_, label.caption), true};
+        kept.caption = label.caption;
+        kept.size = metrics.Measure(markFont_, label.caption);
+        kept.measured = true;
     }
     return kept.size;
 }
@@ -194,14 +197,14 @@ TextSize TControlIndex::SizeOf(const TPrimitive &prim, int i, const MarkLabel &l
     if (found == nullptr) {
         return metrics_->Measure(markFont_, label.caption);
     }
-    return KeptSize(records_[*found], i, label, *metrics_);
+    return KeptSize(records_[*found], prim, i, label, *metrics_);
 }
 
 template<typename Take>
 void TControlIndex::ControlsOf(Record &record, const TextMetrics &metrics, const Take &take)
 {
-    const auto sizeOf = [&](const TPrimitive &, int i, const MarkLabel &label) {
-        return KeptSize(record, i, label, metrics);
+    const auto sizeOf = [&](const TPrimitive &prim, int i, const MarkLabel &label) {
+        return KeptSize(record, prim, i, label, metrics);
     };
     switch (record.sort) {
     case kElems:

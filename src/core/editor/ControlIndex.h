@@ -104,7 +104,8 @@ private:
     // Whether the area lies in the cells the record is filed in.
     static bool InSameCells(const Record &record, const Rect &area);
     void Unfile(Id id);
-    TextSize KeptSize(Record &record, int i, const MarkLabel &label, const TextMetrics &metrics);
+    TextSize KeptSize(Record &record, const TPrimitive &prim, int i, const MarkLabel &label,
+        const TextMetrics &metrics);
     template<typename Take>
     void ControlsOf(Record &record, const TextMetrics &metrics, const Take &take);
 
