@@ -272,40 +272,51 @@ void TControlIndex::Refresh(const TControlsLook &look)
 
 void TControlIndex::Measure(const std::vector<Id> &ids)
 {
+    // The records are outlined in runs, as elements have more labels than wires: each thread
+    // takes the next run when it is done with its last. This thread files the runs in their
+    // order as they are done, and outlines a run itself while the next one to file is not.
+    const size_t runs = (ids.size() + kRecordsPerRun - 1) / kRecordsPerRun;
     std::vector<Outline> outlines(ids.size());
-    // The records are handed out in runs, as elements have more labels than wires: each thread
-    // takes the next run when it is done with its last.
+    std::vector<std::atomic<bool>> done(runs);
     std::atomic<size_t> next = 0;
-    const auto outline = [&](const TextMetrics &metrics) {
-        for (size_t from = next.fetch_add(kRecordsPerRun); from < ids.size();
-             from = next.fetch_add(kRecordsPerRun)) {
-            const size_t to = std::min(from + kRecordsPerRun, ids.size());
-            for (size_t k = from; k < to; ++k) {
-                outlines[k] = OutlineOf(records_[ids[k]], metrics);
-            }
+    const auto outlineNext = [&](const TextMetrics &metrics) {
+        const size_t run = next.fetch_add(1);
+        if (run >= runs) {
+            return false;
         }
+        const size_t to = std::min((run + 1) * kRecordsPerRun, ids.size());
+        for (size_t k = run * kRecordsPerRun; k < to; ++k) {
+            outlines[k] = OutlineOf(records_[ids[k]], metrics);
+        }
+        done[run].store(true, std::memory_order_release);
+        done[run].notify_one();
+        return true;
     };
     const size_t wanted = std::min<size_t>({ids.size() / kRecordsPerThread,
         std::max(1u, std::thread::hardware_concurrency()), kMaxThreads});
-    // Each helper measures with a measurer of its own, which it also clears away, and outlines
-    // only the records it takes; the cells and the extent are kept by this thread alone,
-    // afterwards.
-    {
-        std::vector<std::jthread> helpers;
-        for (size_t n = 1; n < wanted; ++n) {
-            std::unique_ptr<TextMetrics> measurer = metrics_->ForAnotherThread();
-            if (!measurer) {
-                break;
-            }
-            helpers.emplace_back([&outline, own = std::move(measurer)]() mutable {
-                outline(*own);
-                own.reset();
-            });
+    // Each helper measures with a measurer of its own, which it also clears away, and touches
+    // only the records of its runs; the cells and the extent are kept by this thread alone.
+    std::vector<std::jthread> helpers;
+    for (size_t n = 1; n < wanted; ++n) {
+        std::unique_ptr<TextMetrics> measurer = metrics_->ForAnotherThread();
+        if (!measurer) {
+            break;
         }
-        outline(*metrics_);
+        helpers.emplace_back([&outlineNext, own = std::move(measurer)]() mutable {
+            while (outlineNext(*own)) { }
+            own.reset();
+        });
     }
-    for (size_t k = 0; k < ids.size(); ++k) {
-        Settle(ids[k], outlines[k]);
+    for (size_t run = 0; run < runs; ++run) {
+        while (!done[run].load(std::memory_order_acquire)) {
+            if (!outlineNext(*metrics_)) {
+                done[run].wait(false, std::memory_order_acquire);
+            }
+        }
+        const size_t to = std::min((run + 1) * kRecordsPerRun, ids.size());
+        for (size_t k = run * kRecordsPerRun; k < to; ++k) {
+            Settle(ids[k], outlines[k]);
+        }
     }
 }
 
