@@ -18,11 +18,12 @@ constexpr std::int64_t kCellSize = 256;
 constexpr std::int64_t kMaxCellsPerArea = 64;
 // A viewport over more cells than this is answered from the whole list.
 constexpr std::int64_t kMaxCellsPerSearch = 4096;
-// Measuring the labels of a scheme just read is most of the cost of showing it: from this many
-// records on, a few threads measure at once, each a share of the records.
+// Measuring the labels of a scheme just read is most of the cost of showing it: a thread more
+// for every this many records, handed out in runs of kRecordsPerRun. Beyond eight threads the
+// filing, which stays on one thread, is what is left: more do not show it any sooner.
 constexpr size_t kRecordsPerThread = 2048;
 constexpr size_t kRecordsPerRun = 256;
-constexpr unsigned kMaxThreads = 4;
+constexpr unsigned kMaxThreads = 8;
 
 enum Sort
 {
