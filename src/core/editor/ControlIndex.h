@@ -18,7 +18,9 @@ namespace velmora {
 // the index of every object that comes, goes or changes, and the index brings the areas of
 // those objects up to date when it is next asked. The controls it gives are exactly those that
 // the whole list of the scheme's controls holds for the viewport, in the same stacking order;
-// the extent of the objects' controls is kept as they change.
+// the extent of the objects' controls is kept as they change. Many objects at once (a scheme
+// just read, a new mark font) are measured on a few threads, each with a measurer of its own
+// from the look's (one thread where it gives none).
 class TControlIndex final : private TSchemeWatcher, private TLabelSizer
 {
 public:
