@@ -2,8 +2,9 @@
 // program runs them: all three checks started from the window (which repaints its gauge and
 // list during the run), and the cable journal built and shown in the report window; and a
 // generated scheme opened in the running program until its window is drawn (a tree or a
-// chain). Runs on the offscreen platform; the counter "repaints" is how often the gauge was
-// painted per run.
+// chain), and the program started on a generated scheme as its command line starts it, until
+// the scheme is drawn. Runs on the offscreen platform; the counter "repaints" is how often the
+// gauge was painted per run.
 #include "core/document/SchemeFile.h"
 #include "core/document/SyntheticDrawing.h"
 #include "core/text/TextFile.h"
@@ -22,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -133,6 +135,52 @@ BENCHMARK(BM_OpenChainAndDraw)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The program's start on a scheme, as its entry runs it: the main window built and shown, the
+// scheme opened as a path from the command line is, and the events then waiting processed
+// until the scheme window has painted. The counters split a run into those three phases (in
+// milliseconds); the program is closed after each run, outside the timing.
+void BM_StartAndDraw(benchmark::State &state)
+{
+    Bed bed(static_cast<int>(state.range(0)), false, false);
+    bed.form.reset();
+    const QString path = bed.folder.filePath("generated.vlm");
+    const ProgramFiles files(
+        bed.folder.filePath("velmora"), bed.folder.filePath("config"), bed.folder.filePath("data"));
+    using Clock = std::chrono::steady_clock;
+    const auto ms
+        = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    double window = 0, open = 0, paint = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto form = std::make_unique<MainWindow>(files);
+        form->show();
+        const auto built = Clock::now();
+        form->OfferRecovery();
+        form->OpenHandedOver(path);
+        const auto opened = Clock::now();
+        PaintCounter counter;
+        form->ActiveChild()->Canvas().viewport()->installEventFilter(&counter);
+        // The paint is done within the processing that delivered its event.
+        while (counter.paints == 0)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        const auto drawn = Clock::now();
+        window += ms(built - start);
+        open += ms(opened - built);
+        paint += ms(drawn - opened);
+        state.PauseTiming();
+        form.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    const auto average = [](double total) {
+        return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["window_ms"] = average(window);
+    state.counters["open_ms"] = average(open);
+    state.counters["paint_ms"] = average(paint);
+}
+BENCHMARK(BM_StartAndDraw)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

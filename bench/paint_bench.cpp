@@ -1,14 +1,16 @@
 // Painting generated drawings of 10 000 and 100 000 elements: one full viewport of 1600 x 1000
 // pixels painted from the window's controls list of that viewport; building that list, and the
 // whole scheme's (as a picture export does); the scheme's extent, which the window keeps its scroll
-// range by; and one step of dragging 1 000 selected elements in it (the move, the viewport's
-// list built anew and the viewport repainted), alone and with the extent, as the window does
-// it on a mouse move. Also the whole drawing fitted into that viewport, as "По размеру окна"
-// shows it (the painter's level of detail decides what is worth drawing), and the search for a
-// name as the user types it, one keystroke at a time.
+// range by, and the index behind them built over a scheme just read; and one step of dragging
+// 1 000 selected elements in it (the move, the viewport's list built anew and the viewport
+// repainted), alone and with the extent, as the window does it on a mouse move. Also the whole
+// drawing fitted into that viewport, as "По размеру окна" shows it (the painter's level of
+// detail decides what is worth drawing), and the search for a name as the user types it, one
+// keystroke at a time.
 #include "core/app/Settings.h"
 #include "core/document/FieldRefresh.h"
 #include "core/document/SyntheticDrawing.h"
+#include "core/editor/ControlIndex.h"
 #include "core/editor/SchemeEditor.h"
 #include "core/editor/SchemeSearch.h"
 #include "core/editor/ViewScale.h"
@@ -151,6 +153,31 @@ void BM_SchemeExtent(benchmark::State &state)
         benchmark::DoNotOptimize(bed.editor->SchemeExtent());
 }
 BENCHMARK(BM_SchemeExtent)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The control index a window builds over a scheme just read, until it answers the window's first
+// question, the extent for the scroll range: every object's controls laid out and every label
+// measured, with no text size known yet.
+void BM_IndexOfASchemeJustRead(benchmark::State &state)
+{
+    Bed &bed = TheBed(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto metrics = std::make_unique<QtTextMetrics>();
+        state.ResumeTiming();
+        auto index = std::make_unique<TControlIndex>(bed.document->Scheme());
+        benchmark::DoNotOptimize(
+            index->Extent({bed.settings.wireWidth, bed.settings.markFont, metrics.get()}));
+        state.PauseTiming();
+        index.reset();
+        metrics.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_IndexOfASchemeJustRead)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The scroll range is kept on every mouse event: `withExtent` measures the whole mouse move.
 void DragSelectionStep(benchmark::State &state, bool withExtent)

@@ -9,15 +9,19 @@ namespace velmora {
 TextSize QtTextMetrics::Measure(const FontSpec &font, const std::string &utf8Text) const
 {
     FontEntry &entry = EntryOf(font);
-    const auto it = entry.sizes.find(utf8Text);
-    if (it != entry.sizes.end())
-        return it->second;
-    if (entry.sizes.size() >= kMaxKeptSizes)
+    if (entry.sizes.size() >= kMaxKeptSizes && !entry.sizes.contains(utf8Text))
         entry.sizes.clear();
-    const TextSize size {
-        entry.metrics.horizontalAdvance(QString::fromStdString(utf8Text)), entry.metrics.height()};
-    entry.sizes.emplace(utf8Text, size);
-    return size;
+    // One look-up for a text met before and for a new one alike.
+    const auto [it, added] = entry.sizes.try_emplace(utf8Text);
+    if (added)
+        it->second
+            = {entry.metrics.horizontalAdvance(QString::fromStdString(utf8Text)), entry.height};
+    return it->second;
+}
+
+std::unique_ptr<TextMetrics> QtTextMetrics::ForAnotherThread() const
+{
+    return std::make_unique<QtTextMetrics>();
 }
 
 QtTextMetrics::FontEntry &QtTextMetrics::EntryOf(const FontSpec &font) const
@@ -29,8 +33,10 @@ QtTextMetrics::FontEntry &QtTextMetrics::EntryOf(const FontSpec &font) const
     const std::string key
         = font.name + '|' + std::to_string(font.style) + '|' + std::to_string(font.height);
     auto it = fonts_.find(key);
-    if (it == fonts_.end())
-        it = fonts_.emplace(key, FontEntry {QFontMetrics(ToQFont(font)), {}}).first;
+    if (it == fonts_.end()) {
+        const QFontMetrics metrics(ToQFont(font));
+        it = fonts_.emplace(key, FontEntry {metrics, metrics.height(), {}}).first;
+    }
     lastFont_ = font;
     last_ = &it->second;
     return *last_;

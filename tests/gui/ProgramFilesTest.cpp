@@ -1,8 +1,11 @@
-// Where the program keeps its settings and finds its library, and the gauge's range rules.
+// Where the program keeps its settings and finds its library, and the gauge: its range rules and
+// its repaints.
 #include "gui/app/ProgramFiles.h"
 #include "gui/app/SimpleGauge.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -76,6 +79,51 @@ TEST(SimpleGauge, FillsInProportionToThePosition)
     gauge.SetMax(3);
     gauge.SetPosition(1);
     EXPECT_EQ(gauge.FilledWidth(), 66) << "integer division truncates";
+}
+
+// Counts the repaints asked of a window and the paints its widgets get.
+class RepaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++requests;
+        else if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int requests = 0;
+    int paints = 0;
+};
+
+// Loading a scheme steps the gauge once per record, often before the main window is on the
+// screen: a bar that has not been painted yet must not be asked to repaint at every step.
+TEST(SimpleGauge, StepsAskForARepaintOnlyWhereTheBarGrows)
+{
+    struct Case
+    {
+        const char *name;
+        bool exposed;
+    };
+    for (const Case c :
+        {Case {"shown, not yet on the screen", false}, Case {"on the screen", true}}) {
+        QWidget window;
+        window.resize(300, 20);
+        auto *gauge = new SimpleGauge(&window);
+        gauge->setGeometry(0, 0, 200, 20);
+        gauge->SetMax(100000);
+        window.show();
+        if (c.exposed)
+            QCoreApplication::processEvents();
+        RepaintCounter counter;
+        window.installEventFilter(&counter);
+        gauge->installEventFilter(&counter);
+        for (int position = 0; position <= 100000; ++position)
+            gauge->SetPosition(position);
+        EXPECT_LE(counter.requests + counter.paints, 2 * 200) << c.name;
+        EXPECT_EQ(gauge->FilledWidth(), 200) << c.name;
+    }
 }
 
 } // namespace

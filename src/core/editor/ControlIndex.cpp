@@ -3,6 +3,9 @@
 #include "core/editor/ObjectControls.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
 
 namespace velmora {
 
@@ -16,6 +19,12 @@ constexpr std::int64_t kCellSize = 256;
 constexpr std::int64_t kMaxCellsPerArea = 64;
 // A viewport over more cells than this is answered from the whole list.
 constexpr std::int64_t kMaxCellsPerSearch = 4096;
+// Measuring the labels of a scheme just read is most of the cost of showing it: a thread more
+// for every this many records, handed out in runs of kRecordsPerRun. Beyond eight threads the
+// filing, which stays on one thread, is what is left: more do not show it any sooner.
+constexpr size_t kRecordsPerThread = 2048;
+constexpr size_t kRecordsPerRun = 256;
+constexpr unsigned kMaxThreads = 8;
 
 enum Sort
 {
@@ -168,14 +177,18 @@ void TControlIndex::Renumber()
     }
 }
 
-TextSize TControlIndex::KeptSize(Record &record, int i, const MarkLabel &label)
+TextSize TControlIndex::KeptSize(Record &record, const TPrimitive &prim, int i,
+    const MarkLabel &label, const TextMetrics &metrics)
 {
     if (record.labels.size() < static_cast<size_t>(i)) {
-        record.labels.resize(static_cast<size_t>(i));
+        // Room for all of the primitive's labels at once: they are measured one after another.
+        record.labels.resize(static_cast<size_t>(std::max(i, prim.LabelCount())));
     }
     KeptLabel &kept = record.labels[static_cast<size_t>(i - 1)];
     if (!kept.measured || kept.caption != label.caption) {
-        kept = {label.caption, metrics_->Measure(markFont_, label.caption), true};
+        kept.caption = label.caption;
+        kept.size = metrics.Measure(markFont_, label.caption);
+        kept.measured = true;
     }
     return kept.size;
 }
@@ -186,14 +199,14 @@ TextSize TControlIndex::SizeOf(const TPrimitive &prim, int i, const MarkLabel &l
     if (found == nullptr) {
         return metrics_->Measure(markFont_, label.caption);
     }
-    return KeptSize(records_[*found], i, label);
+    return KeptSize(records_[*found], prim, i, label, *metrics_);
 }
 
 template<typename Take>
-void TControlIndex::ControlsOf(Record &record, const Take &take)
+void TControlIndex::ControlsOf(Record &record, const TextMetrics &metrics, const Take &take)
 {
-    const auto sizeOf = [&](const TPrimitive &, int i, const MarkLabel &label) {
-        return KeptSize(record, i, label);
+    const auto sizeOf = [&](const TPrimitive &prim, int i, const MarkLabel &label) {
+        return KeptSize(record, prim, i, label, metrics);
     };
     switch (record.sort) {
     case kElems:
@@ -224,15 +237,16 @@ void TControlIndex::Refresh(const TControlsLook &look)
         allChanged_ = true;
     }
     if (allChanged_) {
-        for (Record &record : records_) {
-            record.dirty = record.object != nullptr;
-        }
-        dirty_.clear();
+        std::vector<Id> all;
+        all.reserve(ids_.Size());
         for (Id id = 0; id < records_.size(); ++id) {
+            records_[id].dirty = records_[id].object != nullptr;
             if (records_[id].dirty) {
-                Measure(id);
+                all.push_back(id);
             }
         }
+        dirty_.clear();
+        Measure(all);
         allChanged_ = false;
         changed_.clear();
         return;
@@ -245,29 +259,91 @@ void TControlIndex::Refresh(const TControlsLook &look)
         }
     }
     changed_.clear();
+    // An object reported twice is measured once: the first time clears its mark.
+    std::vector<Id> due;
+    due.reserve(dirty_.size());
     for (const Id id : dirty_) {
         if (records_[id].object != nullptr && records_[id].dirty) {
-            Measure(id);
+            records_[id].dirty = false;
+            due.push_back(id);
         }
     }
     dirty_.clear();
+    Measure(due);
 }
 
-void TControlIndex::Measure(Id id)
+void TControlIndex::Measure(const std::vector<Id> &ids)
+{
+    // The records are outlined in runs, as elements have more labels than wires: each thread
+    // takes the next run when it is done with its last. This thread files the runs in their
+    // order as they are done, and outlines a run itself while the next one to file is not.
+    const size_t runs = (ids.size() + kRecordsPerRun - 1) / kRecordsPerRun;
+    std::vector<Outline> outlines(ids.size());
+    std::vector<std::atomic<bool>> done(runs);
+    std::atomic<size_t> next = 0;
+    const auto outlineNext = [&](const TextMetrics &metrics) {
+        const size_t run = next.fetch_add(1);
+        if (run >= runs) {
+            return false;
+        }
+        const size_t to = std::min((run + 1) * kRecordsPerRun, ids.size());
+        for (size_t k = run * kRecordsPerRun; k < to; ++k) {
+            outlines[k] = OutlineOf(records_[ids[k]], metrics);
+        }
+        done[run].store(true, std::memory_order_release);
+        done[run].notify_one();
+        return true;
+    };
+    const size_t wanted = std::min<size_t>({ids.size() / kRecordsPerThread,
+        std::max(1u, std::thread::hardware_concurrency()), kMaxThreads});
+    // Each helper measures with a measurer of its own, which it also clears away, and touches
+    // only the records of its runs; the cells and the extent are kept by this thread alone.
+    std::vector<std::jthread> helpers;
+    for (size_t n = 1; n < wanted; ++n) {
+        std::unique_ptr<TextMetrics> measurer = metrics_->ForAnotherThread();
+        if (!measurer) {
+            break;
+        }
+        helpers.emplace_back([&outlineNext, own = std::move(measurer)]() mutable {
+            while (outlineNext(*own)) { }
+            own.reset();
+        });
+    }
+    for (size_t run = 0; run < runs; ++run) {
+        while (!done[run].load(std::memory_order_acquire)) {
+            if (!outlineNext(*metrics_)) {
+                done[run].wait(false, std::memory_order_acquire);
+            }
+        }
+        const size_t to = std::min((run + 1) * kRecordsPerRun, ids.size());
+        for (size_t k = run * kRecordsPerRun; k < to; ++k) {
+            Settle(ids[k], outlines[k]);
+        }
+    }
+}
+
+TControlIndex::Outline TControlIndex::OutlineOf(Record &record, const TextMetrics &metrics)
+{
+    Outline outline;
+    ControlsOf(record, metrics, [&](const TControl &control, TControlLayer) {
+        const Rect &r = control.rect;
+        outline.area = outline.hasArea ? Union(outline.area, r) : Union(r, r);
+        outline.reach = outline.hasArea
+            ? Point {std::max(outline.reach.x, r.right), std::max(outline.reach.y, r.bottom)}
+            : Point {r.right, r.bottom};
+        outline.hasArea = true;
+    });
+    return outline;
+}
+
+void TControlIndex::Settle(Id id, const Outline &outline)
 {
     Record &record = records_[id];
     const bool had = record.hasArea;
     const Point oldReach = record.reach;
-    Rect area;
-    Point reach;
-    bool hasArea = false;
-    ControlsOf(record, [&](const TControl &control, TControlLayer) {
-        const Rect &r = control.rect;
-        area = hasArea ? Union(area, r) : Union(r, r);
-        reach = hasArea ? Point {std::max(reach.x, r.right), std::max(reach.y, r.bottom)}
-                        : Point {r.right, r.bottom};
-        hasArea = true;
-    });
+    const Rect &area = outline.area;
+    const Point &reach = outline.reach;
+    const bool hasArea = outline.hasArea;
     // Most changes (a move by a few pixels, a selection) leave an object in the same cells.
     const bool refile = !(hasArea && record.filed && InSameCells(record, area));
     if (refile) {
@@ -369,7 +445,7 @@ std::vector<TControl> TControlIndex::Controls(
         = [&](const TControl &control, TControlLayer layer) { layered.Add(control, layer); };
     for (const std::vector<Id> &ids : found) {
         for (const Id id : ids) {
-            ControlsOf(records_[id], take);
+            ControlsOf(records_[id], *metrics_, take);
         }
     }
     return std::move(layered).Take();

@@ -18,7 +18,9 @@ namespace velmora {
 // the index of every object that comes, goes or changes, and the index brings the areas of
 // those objects up to date when it is next asked. The controls it gives are exactly those that
 // the whole list of the scheme's controls holds for the viewport, in the same stacking order;
-// the extent of the objects' controls is kept as they change.
+// the extent of the objects' controls is kept as they change. Many objects at once (a scheme
+// just read, a new mark font) are measured on a few threads, each with a measurer of its own
+// from the look's (one thread where it gives none).
 class TControlIndex final : private TSchemeWatcher, private TLabelSizer
 {
 public:
@@ -77,6 +79,16 @@ private:
     // TLabelSizer
     TextSize SizeOf(const TPrimitive &prim, int i, const MarkLabel &label) override;
 
+    // Where an object's controls lie.
+    struct Outline
+    {
+        // Every control's area lies within it, however its edges are ordered.
+        Rect area;
+        // The farthest right and bottom edges of its controls.
+        Point reach;
+        bool hasArea = false;
+    };
+
     void Add(TSchemeObject &object, int sort);
     void Renumber();
     // Each object filed where the viewport looks, once, in creation order by sort; false when
@@ -84,14 +96,20 @@ private:
     bool Find(const Rect &viewport, Sorted &found);
     // Brings the areas of changed objects up to date for the look.
     void Refresh(const TControlsLook &look);
-    void Measure(Id id);
+    // Measures the records, those of a whole scheme on a few threads at once.
+    void Measure(const std::vector<Id> &ids);
+    // The record's outline, its labels measured by `metrics`; it touches no other record.
+    Outline OutlineOf(Record &record, const TextMetrics &metrics);
+    // Files the record by its new outline and keeps the extent.
+    void Settle(Id id, const Outline &outline);
     void File(Id id);
     // Whether the area lies in the cells the record is filed in.
     static bool InSameCells(const Record &record, const Rect &area);
     void Unfile(Id id);
-    TextSize KeptSize(Record &record, int i, const MarkLabel &label);
+    TextSize KeptSize(Record &record, const TPrimitive &prim, int i, const MarkLabel &label,
+        const TextMetrics &metrics);
     template<typename Take>
-    void ControlsOf(Record &record, const Take &take);
+    void ControlsOf(Record &record, const TextMetrics &metrics, const Take &take);
 
     TScheme &scheme_;
     std::vector<Record> records_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace velmora {
@@ -30,6 +31,9 @@ class TextMetrics
 public:
     virtual ~TextMetrics() = default;
     virtual TextSize Measure(const FontSpec &font, const std::string &utf8Text) const = 0;
+    // A measurer with the same answers for another thread to use while this one is in use;
+    // none where measuring belongs to one thread.
+    virtual std::unique_ptr<TextMetrics> ForAnotherThread() const { return nullptr; }
 };
 
 } // namespace velmora

@@ -45,6 +45,9 @@ void SimpleGauge::SetPosition(int value)
     const int left = std::min(filled, paintedWidth_);
     // At once: the operation that steps does not return to the event loop until it ends.
     repaint(QRect(left, 0, std::abs(filled - paintedWidth_), height()));
+    // Asked for once: a window not on the screen yet paints nothing now, and the first paint
+    // it gets paints the whole bar.
+    paintedWidth_ = filled;
 }
 
 void SimpleGauge::paintEvent(QPaintEvent *)

@@ -35,6 +35,7 @@ private:
     int max_ = 100;
     int position_ = 0;
     QColor barColor_ {0, 0, 128}; // navy
+    // The width of the bar last painted or asked to be painted.
     int paintedWidth_ = 0;
 };
 
