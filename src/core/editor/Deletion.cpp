@@ -71,6 +71,163 @@ void Destroy(TScheme &scheme, TSchemeObject *object)
 
 } // namespace
 
+DeletedObjects::DeletedObjects(TScheme &scheme, const std::vector<TSchemeObject *> &objects)
+    : scheme_(scheme)
+{
+    entries_.reserve(objects.size());
+    places_.Reserve(objects.size());
+    for (TSchemeObject *object : objects) {
+        if (object != nullptr && places_.Insert(object, static_cast<int>(entries_.size())).second) {
+            entries_.emplace_back().object = object;
+        }
+    }
+    for (Entry &entry : entries_) {
+        if (const TElem *elem = entry.object->AsElem()) {
+            entry.pins.reserve(static_cast<size_t>(elem->PinCount()));
+            for (int n = 1; n <= elem->PinCount(); ++n) {
+                entry.pins.emplace_back(elem->PinPos(n), LinkOf(*elem, n, elem->PinLink(n)));
+            }
+        } else if (const TWire *wire = entry.object->AsWire()) {
+            entry.start = LinkOf(*wire, 1, wire->StartElem());
+            entry.end = LinkOf(*wire, 2, wire->EndElem());
+            entry.shortPoint = LinkOf(*wire, 3, wire->ShortPoint());
+            entry.segments = wire->SegmentValues();
+        }
+    }
+    scheme_.AddKeeper(this);
+}
+
+DeletedObjects::~DeletedObjects()
+{
+    Seal();
+}
+
+DeletedObjects::Link DeletedObjects::LinkOf(
+    const TPrimitive &owner, int index, const TPrimitive *target) const
+{
+    Link link;
+    if (target == nullptr) {
+        if (const std::string *kept = scheme_.Kept().LinkName(owner, index)) {
+            link.keptName = *kept;
+        }
+        return link;
+    }
+    if (const int *place = places_.Find(target)) {
+        link.place = *place;
+    }
+    link.name = target->Name();
+    link.wire = target->AsWire() != nullptr;
+    return link;
+}
+
+void DeletedObjects::Keep(std::unique_ptr<TSchemeObject> &object)
+{
+    if (sealed_) {
+        return;
+    }
+    const int *place = places_.Find(object.get());
+    if (place == nullptr || entries_[static_cast<size_t>(*place)].kept) {
+        return;
+    }
+    // Out of the scheme nothing is selected; a decoration keeps its flag when it goes.
+    object->SetSelected(false);
+    entries_[static_cast<size_t>(*place)].kept = std::move(object);
+}
+
+void DeletedObjects::Seal()
+{
+    if (!sealed_) {
+        sealed_ = true;
+        scheme_.RemoveKeeper(this);
+    }
+}
+
+bool DeletedObjects::Complete() const
+{
+    return std::all_of(
+        entries_.begin(), entries_.end(), [](const Entry &entry) { return entry.kept != nullptr; });
+}
+
+TPrimitive *DeletedObjects::Target(const std::vector<Entry> &entries, const Link &link) const
+{
+    if (link.place >= 0 && entries[static_cast<size_t>(link.place)].back) {
+        return entries[static_cast<size_t>(link.place)].object->AsPrimitive();
+    }
+    if (link.name.empty()) {
+        return nullptr;
+    }
+    const TPrimitives &sort = link.wire ? static_cast<const TPrimitives &>(scheme_.Wires())
+                                        : static_cast<const TPrimitives &>(scheme_.Elems());
+    return sort.PrimOfName(link.name);
+}
+
+void DeletedObjects::Relink(
+    const std::vector<Entry> &entries, TPrimitive &prim, int index, const Link &link)
+{
+    TPrimitive *target = Target(entries, link);
+    if (TElem *elem = prim.AsElem()) {
+        elem->SetPinLink(index, target);
+    } else if (TWire *wire = prim.AsWire()) {
+        TElem *end = target != nullptr ? target->AsElem() : nullptr;
+        if (index == 1) {
+            wire->SetStartElem(end);
+        } else if (index == 2) {
+            wire->SetEndElem(end);
+        } else {
+            wire->SetShortPoint(end);
+        }
+        target = end;
+    }
+    // A link to a primitive of a kind the library lacks is the kept records' to hold.
+    if (target == nullptr && !link.keptName.empty() && scheme_.Kept().HoldsName(link.keptName)) {
+        scheme_.Kept().AddLink(prim, index, link.keptName);
+    }
+}
+
+void DeletedObjects::Restore(std::vector<TSchemeObject *> &restored)
+{
+    Seal();
+    std::vector<Entry> entries = std::move(entries_);
+    entries_.clear();
+    places_.Clear();
+    // Each object goes back whole before the next, so that the names are given in order and
+    // the scheme's watchers see a wire with its segments.
+    std::vector<Entry *> back;
+    back.reserve(entries.size());
+    for (Entry &entry : entries) {
+        if (!entry.kept) {
+            continue;
+        }
+        if (TWire *wire = entry.kept->AsWire()) {
+            wire->SetSegmentValues(entry.segments);
+        }
+        TSchemeObject *object = entry.kept.release();
+        if (TPrimitive *prim = object->AsPrimitive()) {
+            prim->Owner().Readmit(std::unique_ptr<TPrimitive>(prim));
+        } else if (TDecoration *decoration = object->AsDecoration()) {
+            scheme_.AddDecoration(std::unique_ptr<TDecoration>(decoration));
+        } else {
+            delete object;
+            continue;
+        }
+        restored.push_back(object);
+        entry.back = true;
+        back.push_back(&entry);
+    }
+    // Only now is every object of the deletion there to be linked to.
+    for (const Entry *entry : back) {
+        if (TElem *elem = entry->object->AsElem()) {
+            for (const auto &[pos, link] : entry->pins) {
+                Relink(entries, *elem, elem->AddPin(pos), link);
+            }
+        } else if (TWire *wire = entry->object->AsWire()) {
+            Relink(entries, *wire, 1, entry->start);
+            Relink(entries, *wire, 2, entry->end);
+            Relink(entries, *wire, 3, entry->shortPoint);
+        }
+    }
+}
+
 void DestroyAsDeleted(TScheme &scheme, const std::vector<TSchemeObject *> &objects, bool withWires)
 {
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {

@@ -154,7 +154,10 @@ std::optional<UndoRecord> UndoHistory::Write(RecordKind kind,
     }
     UndoRecord record;
     try {
-        if (!FillRecord(present, kind, record, offset)) {
+        if (kind == RecordKind::Delete && order != nullptr) {
+            // The objects really go: the record keeps them.
+            FillDeletion(present, record, true);
+        } else if (!FillRecord(present, kind, record, offset)) {
             return std::nullopt;
         }
     } catch (const std::exception &) {
@@ -178,8 +181,21 @@ void UndoHistory::SyncCleanPoint()
     }
 }
 
+void UndoHistory::Seal(UndoRecord &record)
+{
+    if (record.deleted) {
+        record.deleted->Seal();
+    }
+    for (UndoRecord &step : record.steps) {
+        Seal(step);
+    }
+}
+
 bool UndoHistory::Push(std::optional<UndoRecord> step)
 {
+    if (step) {
+        Seal(*step);
+    }
     SyncCleanPoint();
     if (undoneCount_ > 0) {
         discarded_.atPush = pushedSteps_;
@@ -325,67 +341,75 @@ bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, Record
             AddObjectProperties(*object, record.data);
         }
         return true;
-    case RecordKind::Delete: {
-        // A wire takes its short-circuit point with it when it goes, so the point is written
-        // too: otherwise bringing the wire back would lose it.
-        std::vector<TSchemeObject *> list = objects;
-        PointerSet<TSchemeObject> listed;
-        listed.Reserve(list.size());
-        for (const TSchemeObject *object : list) {
-            listed.Insert(object);
-        }
-        for (const TSchemeObject *object : objects) {
-            const TWire *wire = object->AsWire();
-            if (wire != nullptr && wire->ShortPoint() != nullptr
-                && listed.Insert(wire->ShortPoint())) {
-                list.push_back(wire->ShortPoint());
-            }
-        }
-        ObjectsToText(list, record.data, false, host);
-        const TScheme &scheme = document_.Scheme();
-        const auto elemIndices = Indices(scheme.Elems().Items());
-        const auto wireIndices = Indices(scheme.Wires().Items());
-        const auto decorationIndices = Indices(scheme.Decorations());
-        // An object outside its list (which a record never holds) gets the list's length.
-        const auto indexIn = [](const auto &indices, const TSchemeObject *object) {
-            const int *found = indices.Find(object);
-            return found != nullptr ? *found : static_cast<int>(indices.Size());
-        };
-        PointerSet<TPrimitive> prims;
-        prims.Reserve(list.size());
-        for (const TSchemeObject *object : list) {
-            if (const TPrimitive *prim = object->AsPrimitive()) {
-                record.written.push_back({TaggedName(*prim), 0,
-                    indexIn(prim->AsWire() != nullptr ? wireIndices : elemIndices, prim)});
-                prims.Insert(prim);
-            } else if (const TDecoration *decoration = object->AsDecoration()) {
-                record.written.push_back(
-                    {"", decoration->Serial(), indexIn(decorationIndices, decoration)});
-            }
-        }
-        const TElems &elems = scheme.Elems();
-        for (int i = 0; i < elems.Count(); ++i) {
-            const TElem &elem = elems.Elem(i);
-            if (prims.Contains(&elem)) {
-                continue;
-            }
-            UndoRecord::OuterPins outer {TaggedName(elem), {}};
-            bool touched = false;
-            for (int n = 1; n <= elem.PinCount(); ++n) {
-                const TPrimitive *link = elem.PinLink(n);
-                touched = touched || (link != nullptr && prims.Contains(link));
-                outer.pins.emplace_back(elem.PinPos(n), link != nullptr ? TaggedName(*link) : "");
-            }
-            if (touched) {
-                record.outerPins.push_back(std::move(outer));
-            }
-        }
+    case RecordKind::Delete:
+        FillDeletion(objects, record, false);
         return true;
-    }
     default:
         host.Error(Tr("UndoHistory", "Попытка запомнить недопустимое действие"), MsgButtons::Ok,
             Tr("UndoHistory", kRecordTitle));
         return false;
+    }
+}
+
+void UndoHistory::FillDeletion(
+    const std::vector<TSchemeObject *> &objects, UndoRecord &record, bool keep)
+{
+    // A wire takes its short-circuit point with it when it goes, so the point is written
+    // too: otherwise bringing the wire back would lose it.
+    std::vector<TSchemeObject *> list = objects;
+    PointerSet<TSchemeObject> listed;
+    listed.Reserve(list.size());
+    for (const TSchemeObject *object : list) {
+        listed.Insert(object);
+    }
+    for (const TSchemeObject *object : objects) {
+        const TWire *wire = object->AsWire();
+        if (wire != nullptr && wire->ShortPoint() != nullptr && listed.Insert(wire->ShortPoint())) {
+            list.push_back(wire->ShortPoint());
+        }
+    }
+    if (keep) {
+        record.deleted = std::make_shared<DeletedObjects>(document_.Scheme(), list);
+    } else {
+        ObjectsToText(list, record.data, false, document_.Host());
+    }
+    const TScheme &scheme = document_.Scheme();
+    const auto elemIndices = Indices(scheme.Elems().Items());
+    const auto wireIndices = Indices(scheme.Wires().Items());
+    const auto decorationIndices = Indices(scheme.Decorations());
+    // An object outside its list (which a record never holds) gets the list's length.
+    const auto indexIn = [](const auto &indices, const TSchemeObject *object) {
+        const int *found = indices.Find(object);
+        return found != nullptr ? *found : static_cast<int>(indices.Size());
+    };
+    PointerSet<TPrimitive> prims;
+    prims.Reserve(list.size());
+    for (const TSchemeObject *object : list) {
+        if (const TPrimitive *prim = object->AsPrimitive()) {
+            record.written.push_back({TaggedName(*prim), 0,
+                indexIn(prim->AsWire() != nullptr ? wireIndices : elemIndices, prim)});
+            prims.Insert(prim);
+        } else if (const TDecoration *decoration = object->AsDecoration()) {
+            record.written.push_back(
+                {"", decoration->Serial(), indexIn(decorationIndices, decoration)});
+        }
+    }
+    const TElems &elems = scheme.Elems();
+    for (int i = 0; i < elems.Count(); ++i) {
+        const TElem &elem = elems.Elem(i);
+        if (prims.Contains(&elem)) {
+            continue;
+        }
+        UndoRecord::OuterPins outer {TaggedName(elem), {}};
+        bool touched = false;
+        for (int n = 1; n <= elem.PinCount(); ++n) {
+            const TPrimitive *link = elem.PinLink(n);
+            touched = touched || (link != nullptr && prims.Contains(link));
+            outer.pins.emplace_back(elem.PinPos(n), link != nullptr ? TaggedName(*link) : "");
+        }
+        if (touched) {
+            record.outerPins.push_back(std::move(outer));
+        }
     }
 }
 
@@ -444,15 +468,16 @@ RecordKind UndoHistory::UndoCreation(UndoRecord &record, std::vector<TSchemeObje
             order.selected.push_back(named[static_cast<size_t>(position)]);
         }
     }
-    record
-        = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, record.wholeScheme, {}};
-    FillRecord(work, RecordKind::Delete, record, nullptr);
+    record = UndoRecord {
+        record.kind, record.description, {}, {}, {}, {}, {}, record.wholeScheme, {}, {}};
+    FillDeletion(work, record, true);
     record.destruction = {PositionsOf(order.selected, work), order.withWires};
     TScheme &scheme = document_.Scheme();
     DestroyAsDeleted(scheme, order.selected, order.withWires);
     // What the selection did not take along goes in the written order; the last one first
     // is how DestroyAsDeleted goes.
     DestroyAsDeleted(scheme, {work.rbegin(), work.rend()}, false);
+    Seal(record);
     return RecordKind::Delete;
 }
 
@@ -502,7 +527,7 @@ RecordKind UndoHistory::UndoMove(UndoRecord &record, std::vector<TSchemeObject *
         object->SetSelected(true);
     }
     const Point back {-*dx, -*dy};
-    record = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, false, {}};
+    record = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, false, {}, {}};
     FillRecord(work, RecordKind::Move, record, &back);
     return RecordKind::Move;
 }
@@ -617,8 +642,12 @@ void UndoHistory::RestoreIdentities(
 
 RecordKind UndoHistory::RestoreDeletion(UndoRecord &record, std::vector<TSchemeObject *> &work)
 {
-    // The record is replaced below, so its text goes to the reader as it is.
-    InsertPrimitives(document_, std::move(record.data), false, {}, &work);
+    if (record.deleted) {
+        record.deleted->Restore(work);
+    } else {
+        // The record is replaced below, so its text goes to the reader as it is.
+        InsertPrimitives(document_, std::move(record.data), false, {}, &work);
+    }
     RestoreIdentities(record, work);
     if (!record.wholeScheme) {
         document_.Host().ShowStatus(Tr("UndoHistory", "Коррекция взаимосвязей..."));
@@ -631,7 +660,7 @@ RecordKind UndoHistory::RestoreDeletion(UndoRecord &record, std::vector<TSchemeO
         destruction.selected.clear();
     }
     record = UndoRecord {record.kind, record.description, {}, {}, {}, std::move(destruction), {},
-        record.wholeScheme, {}};
+        record.wholeScheme, {}, {}};
     FillRecord(work, RecordKind::Create, record, nullptr);
     return RecordKind::Create;
 }
@@ -746,6 +775,7 @@ void UndoHistory::Revert(std::vector<UndoRecord> &parts)
     std::vector<TSchemeObject *> work;
     bool refresh = false;
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        Seal(*part);
         try {
             ReplayStep(*part, work, refresh);
         } catch (const std::exception &) {

@@ -5,11 +5,14 @@
 #include "core/library/Geometry.h"
 #include "core/model/SchemeObject.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace velmora {
+
+class DeletedObjects;
 
 // What the history asks of the window it belongs to: hide the pin frame before objects move or
 // vanish, and update the Undo, Redo and History commands after every change of the history.
@@ -89,6 +92,10 @@ struct UndoRecord
     // assembly built around an element: first the objects there are now go, then the ones
     // there were come back. Each replay reverses them.
     std::vector<UndoRecord> steps;
+    // A deletion's objects themselves, kept instead of their text: what a deletion destroys
+    // comes back as it went. Without them (a replacement's objects, which stay and change)
+    // the objects come back from the text in data.
+    std::shared_ptr<DeletedObjects> deleted;
 };
 
 // The selection the Delete command destroys, in its order, and whether its elements take the
@@ -216,6 +223,12 @@ private:
     RecordKind UndoMove(UndoRecord &record, std::vector<TSchemeObject *> &work);
     RecordKind SwapProperties(UndoRecord &record, std::vector<TSchemeObject *> &work);
     RecordKind RestoreDeletion(UndoRecord &record, std::vector<TSchemeObject *> &work);
+    // A deletion's record of the objects: their text, or with keep the objects themselves,
+    // which the record then takes as the scheme lets go of them until it is sealed; and their
+    // places and the pins of the elements that stay.
+    void FillDeletion(const std::vector<TSchemeObject *> &objects, UndoRecord &record, bool keep);
+    // The record and its steps take no more of the objects the scheme lets go of.
+    static void Seal(UndoRecord &record);
     void RestoreIdentities(const UndoRecord &record, const std::vector<TSchemeObject *> &work);
     void CommandsChanged();
     // Takes the clean point from the document's saved flag (see the class comment).

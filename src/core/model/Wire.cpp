@@ -71,6 +71,24 @@ void TWire::AppendSegment(SegmentOrientation orientation, Point start, Point end
     Changed();
 }
 
+std::vector<WireSegment> TWire::SegmentValues() const
+{
+    std::vector<WireSegment> values;
+    values.reserve(segments_.size());
+    for (const auto &segment : segments_) {
+        values.push_back(*segment);
+    }
+    return values;
+}
+
+void TWire::SetSegmentValues(const std::vector<WireSegment> &segments)
+{
+    segments_.clear();
+    for (const WireSegment &segment : segments) {
+        AppendSegment(segment.orientation, segment.start, segment.end);
+    }
+}
+
 void TWire::DeleteSegment(int n)
 {
     if (n < 1 || n > SegmentCount()) {
