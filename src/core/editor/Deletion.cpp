@@ -91,7 +91,6 @@ DeletedObjects::DeletedObjects(TScheme &scheme, const std::vector<TSchemeObject 
             entry.start = LinkOf(*wire, 1, wire->StartElem());
             entry.end = LinkOf(*wire, 2, wire->EndElem());
             entry.shortPoint = LinkOf(*wire, 3, wire->ShortPoint());
-            entry.segments = wire->SegmentValues();
         }
     }
     scheme_.AddKeeper(this);
@@ -114,6 +113,7 @@ DeletedObjects::Link DeletedObjects::LinkOf(
     }
     if (const int *place = places_.Find(target)) {
         link.place = *place;
+        return link;
     }
     link.name = target->Name();
     link.wire = target->AsWire() != nullptr;
@@ -136,9 +136,17 @@ void DeletedObjects::Keep(std::unique_ptr<TSchemeObject> &object)
 
 void DeletedObjects::Seal()
 {
-    if (!sealed_) {
-        sealed_ = true;
-        scheme_.RemoveKeeper(this);
+    if (sealed_) {
+        return;
+    }
+    sealed_ = true;
+    scheme_.RemoveKeeper(this);
+    // An object that stayed is still there now, but may be gone by the time of a restore.
+    for (Entry &entry : entries_) {
+        if (const TPrimitive *prim = entry.kept ? nullptr : entry.object->AsPrimitive()) {
+            entry.name = prim->Name();
+            entry.wire = prim->AsWire() != nullptr;
+        }
     }
 }
 
@@ -150,15 +158,22 @@ bool DeletedObjects::Complete() const
 
 TPrimitive *DeletedObjects::Target(const std::vector<Entry> &entries, const Link &link) const
 {
-    if (link.place >= 0 && entries[static_cast<size_t>(link.place)].back) {
-        return entries[static_cast<size_t>(link.place)].object->AsPrimitive();
+    const std::string *name = &link.name;
+    bool wire = link.wire;
+    if (link.place >= 0) {
+        const Entry &entry = entries[static_cast<size_t>(link.place)];
+        if (entry.back) {
+            return entry.object->AsPrimitive();
+        }
+        name = &entry.name;
+        wire = entry.wire;
     }
-    if (link.name.empty()) {
+    if (name->empty()) {
         return nullptr;
     }
-    const TPrimitives &sort = link.wire ? static_cast<const TPrimitives &>(scheme_.Wires())
-                                        : static_cast<const TPrimitives &>(scheme_.Elems());
-    return sort.PrimOfName(link.name);
+    const TPrimitives &sort = wire ? static_cast<const TPrimitives &>(scheme_.Wires())
+                                   : static_cast<const TPrimitives &>(scheme_.Elems());
+    return sort.PrimOfName(*name);
 }
 
 void DeletedObjects::Relink(
@@ -190,16 +205,12 @@ void DeletedObjects::Restore(std::vector<TSchemeObject *> &restored)
     std::vector<Entry> entries = std::move(entries_);
     entries_.clear();
     places_.Clear();
-    // Each object goes back whole before the next, so that the names are given in order and
-    // the scheme's watchers see a wire with its segments.
+    // Each object goes back before the next, so that the names are given in order.
     std::vector<Entry *> back;
     back.reserve(entries.size());
     for (Entry &entry : entries) {
         if (!entry.kept) {
             continue;
-        }
-        if (TWire *wire = entry.kept->AsWire()) {
-            wire->SetSegmentValues(entry.segments);
         }
         TSchemeObject *object = entry.kept.release();
         if (TPrimitive *prim = object->AsPrimitive()) {

@@ -56,7 +56,9 @@ private:
         Link start;
         Link end;
         Link shortPoint;
-        std::vector<WireSegment> segments;
+        // Set by Seal for an object the scheme did not let go of: what links to it then find.
+        std::string name;
+        bool wire = false;
         // Put back by Restore.
         bool back = false;
     };

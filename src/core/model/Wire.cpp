@@ -71,24 +71,6 @@ void TWire::AppendSegment(SegmentOrientation orientation, Point start, Point end
     Changed();
 }
 
-std::vector<WireSegment> TWire::SegmentValues() const
-{
-    std::vector<WireSegment> values;
-    values.reserve(segments_.size());
-    for (const auto &segment : segments_) {
-        values.push_back(*segment);
-    }
-    return values;
-}
-
-void TWire::SetSegmentValues(const std::vector<WireSegment> &segments)
-{
-    segments_.clear();
-    for (const WireSegment &segment : segments) {
-        AppendSegment(segment.orientation, segment.start, segment.end);
-    }
-}
-
 void TWire::DeleteSegment(int n)
 {
     if (n < 1 || n > SegmentCount()) {
@@ -272,7 +254,11 @@ void TWire::Unlink()
         elem->ReplaceLink(this, nullptr);
     }
     TElems &elems = Scheme().Elems();
-    segments_.clear();
+    // The segments stay, shown as unselected: a deleted wire that undo keeps comes back with
+    // them.
+    for (const auto &segment : segments_) {
+        segment->highlighted = false;
+    }
     // The short-circuit point placed on the wire goes with it.
     if (shortPoint != nullptr) {
         elems.Delete(shortPoint);

@@ -62,10 +62,6 @@ public:
     // up or down) with its neighbours staying attached. The first and last segments follow
     // their pins and cannot be dragged. Returns whether anything moved.
     bool DragSegment(int n, Point offset);
-    // The segments as plain values, and a wire's segments set to such values: a deleted wire
-    // kept for undo loses its segments when it is unlinked and gets them back when it returns.
-    std::vector<WireSegment> SegmentValues() const;
-    void SetSegmentValues(const std::vector<WireSegment> &segments);
 
     // The smallest box holding the wire's position and every segment end.
     Rect BoundsRect() const override;
