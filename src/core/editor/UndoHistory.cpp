@@ -284,7 +284,7 @@ TSchemeObject *UndoHistory::FindObject(const std::string &name) const
 bool UndoHistory::AddObjectName(
     const TSchemeObject &object, std::vector<std::string> &data, bool colon)
 {
-    const std::string name = ObjectName(object);
+    std::string name = ObjectName(object);
     if (name.empty()) {
         document_.Host().Error(
             WithValues(
@@ -292,7 +292,7 @@ bool UndoHistory::AddObjectName(
             MsgButtons::Ok, Tr("UndoHistory", "Регистрация объекта"));
         return false;
     }
-    data.push_back(colon ? ":" + name : name);
+    data.push_back(colon ? ":" + name : std::move(name));
     return true;
 }
 
@@ -321,6 +321,7 @@ bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, Record
     UiHost &host = document_.Host();
     switch (kind) {
     case RecordKind::Create:
+        record.data.reserve(record.data.size() + objects.size());
         for (const TSchemeObject *object : objects) {
             AddObjectName(*object, record.data, false);
         }
