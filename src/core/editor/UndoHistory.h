@@ -132,9 +132,10 @@ private:
 };
 
 // The undo/redo history of one scheme window. Each record holds exactly what performs the
-// inverse of its action, as plain scheme text; replaying it performs the inverse and stores the
-// inverse of that in its place, so one record serves undo and redo by turns. Records come only
-// from an Edit (see Edit.h), one record per committed edit.
+// inverse of its action: names and scheme text, and for a deletion the deleted objects
+// themselves; replaying it performs the inverse and stores the inverse of that in its place, so
+// one record serves undo and redo by turns. Records come only from an Edit (see Edit.h), one
+// record per committed edit.
 //
 // The history also keeps the clean point: how many records were done when the scheme last
 // matched its file (saved or read). Undoing or redoing away from it marks the document changed,
