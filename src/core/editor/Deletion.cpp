@@ -71,15 +71,14 @@ void Destroy(TScheme &scheme, TSchemeObject *object)
 
 } // namespace
 
-DeletedObjects::DeletedObjects(TScheme &scheme, const std::vector<TSchemeObject *> &objects)
-    : scheme_(scheme)
+DeletedObjects::DeletedObjects(TScheme &scheme, const std::vector<TSchemeObject *> &objects,
+    PointerMap<TSchemeObject, int> places)
+    : scheme_(scheme), places_(std::move(places))
 {
-    entries_.reserve(objects.size());
-    places_.Reserve(objects.size());
-    for (TSchemeObject *object : objects) {
-        if (object != nullptr && places_.Insert(object, static_cast<int>(entries_.size())).second) {
-            entries_.emplace_back().object = object;
-        }
+    // An object listed twice is kept, restored and linked at its first place only.
+    entries_.resize(objects.size());
+    for (size_t i = 0; i < objects.size(); ++i) {
+        entries_[i].object = objects[i];
     }
     for (Entry &entry : entries_) {
         if (const TElem *elem = entry.object->AsElem()) {

@@ -23,7 +23,9 @@ class TSchemeEditor;
 class DeletedObjects final : public TRemovalKeeper
 {
 public:
-    DeletedObjects(TScheme &scheme, const std::vector<TSchemeObject *> &objects);
+    // places gives each object's first position among the objects.
+    DeletedObjects(TScheme &scheme, const std::vector<TSchemeObject *> &objects,
+        PointerMap<TSchemeObject, int> places);
     ~DeletedObjects() override;
     DeletedObjects(const DeletedObjects &) = delete;
     DeletedObjects &operator=(const DeletedObjects &) = delete;

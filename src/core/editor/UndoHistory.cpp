@@ -32,45 +32,12 @@ std::string TaggedName(const TPrimitive &prim)
     return (prim.AsWire() != nullptr ? "W:" : "E:") + prim.Name();
 }
 
-// Each object of the list (elements, wires or decorations) by its index there, so that a
-// record of many objects does not search the list once per object.
-template<class Items>
-PointerMap<TSchemeObject, int> Indices(const Items &items)
-{
-    PointerMap<TSchemeObject, int> indices;
-    indices.Reserve(items.size());
-    for (size_t i = 0; i < items.size(); ++i) {
-        indices.Insert(items[i].get(), static_cast<int>(i));
-    }
-    return indices;
-}
-
 // A primitive's property block: its parameter lines and mark lines with absolute positions,
 // without the pin or segment line that follows them. Their number is not the kind's: kept
 // lines add to it and parameters of the standards methods that are not given are left out.
 void WriteProperties(const TPrimitive &prim, std::vector<std::string> &data)
 {
     prim.WritePropertyText(data);
-}
-
-// The positions of the selected objects among the objects, in the selection's order.
-std::vector<int> PositionsOf(
-    const std::vector<TSchemeObject *> &selected, const std::vector<TSchemeObject *> &objects)
-{
-    // The first place of each object counts.
-    PointerMap<TSchemeObject, int> places;
-    places.Reserve(objects.size());
-    for (size_t i = 0; i < objects.size(); ++i) {
-        places.Insert(objects[i], static_cast<int>(i));
-    }
-    std::vector<int> positions;
-    positions.reserve(selected.size());
-    for (const TSchemeObject *object : selected) {
-        if (const int *found = places.Find(object)) {
-            positions.push_back(*found);
-        }
-    }
-    return positions;
 }
 
 // "Создание примитива", "Удаление нескольких примитивов", ...
@@ -156,16 +123,12 @@ std::optional<UndoRecord> UndoHistory::Write(RecordKind kind,
     try {
         if (kind == RecordKind::Delete && order != nullptr) {
             // The objects really go: the record keeps them.
-            FillDeletion(present, record, true);
+            FillDeletion(present, record, order);
         } else if (!FillRecord(present, kind, record, offset)) {
             return std::nullopt;
         }
     } catch (const std::exception &) {
         return std::nullopt;
-    }
-    if (order != nullptr) {
-        // The written objects begin with the present ones, in their order.
-        record.destruction = {PositionsOf(order->selected, present), order->withWires};
     }
     record.kind = kind;
     record.description = Description(kind, present.size());
@@ -343,7 +306,7 @@ bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, Record
         }
         return true;
     case RecordKind::Delete:
-        FillDeletion(objects, record, false);
+        FillDeletion(objects, record, nullptr);
         return true;
     default:
         host.Error(Tr("UndoHistory", "Попытка запомнить недопустимое действие"), MsgButtons::Ok,
@@ -353,65 +316,88 @@ bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, Record
 }
 
 void UndoHistory::FillDeletion(
-    const std::vector<TSchemeObject *> &objects, UndoRecord &record, bool keep)
+    const std::vector<TSchemeObject *> &objects, UndoRecord &record, const DeletionOrder *order)
 {
     // A wire takes its short-circuit point with it when it goes, so the point is written
-    // too: otherwise bringing the wire back would lose it.
+    // too: otherwise bringing the wire back would lose it. Each object is looked up by its
+    // first place in the list, in one table: a deletion of everything at a hundred thousand
+    // elements pays for every table of them.
     std::vector<TSchemeObject *> list = objects;
-    PointerSet<TSchemeObject> listed;
-    listed.Reserve(list.size());
-    for (const TSchemeObject *object : list) {
-        listed.Insert(object);
+    std::vector<int> first;
+    first.reserve(objects.size());
+    PointerMap<TSchemeObject, int> places;
+    places.Reserve(objects.size());
+    for (size_t i = 0; i < objects.size(); ++i) {
+        first.push_back(*places.Insert(objects[i], static_cast<int>(i)).first);
     }
     for (const TSchemeObject *object : objects) {
         const TWire *wire = object->AsWire();
-        if (wire != nullptr && wire->ShortPoint() != nullptr && listed.Insert(wire->ShortPoint())) {
+        if (wire != nullptr && wire->ShortPoint() != nullptr
+            && places.Insert(wire->ShortPoint(), static_cast<int>(list.size())).second) {
+            first.push_back(static_cast<int>(list.size()));
             list.push_back(wire->ShortPoint());
         }
     }
-    if (keep) {
-        record.deleted = std::make_shared<DeletedObjects>(document_.Scheme(), list);
-    } else {
-        ObjectsToText(list, record.data, false, document_.Host());
-    }
     const TScheme &scheme = document_.Scheme();
-    const auto elemIndices = Indices(scheme.Elems().Items());
-    const auto wireIndices = Indices(scheme.Wires().Items());
-    const auto decorationIndices = Indices(scheme.Decorations());
-    // An object outside its list (which a record never holds) gets the list's length.
-    const auto indexIn = [](const auto &indices, const TSchemeObject *object) {
-        const int *found = indices.Find(object);
-        return found != nullptr ? *found : static_cast<int>(indices.Size());
-    };
-    PointerSet<TPrimitive> prims;
-    prims.Reserve(list.size());
-    for (const TSchemeObject *object : list) {
-        if (const TPrimitive *prim = object->AsPrimitive()) {
-            record.written.push_back({TaggedName(*prim), 0,
-                indexIn(prim->AsWire() != nullptr ? wireIndices : elemIndices, prim)});
-            prims.Insert(prim);
-        } else if (const TDecoration *decoration = object->AsDecoration()) {
-            record.written.push_back(
-                {"", decoration->Serial(), indexIn(decorationIndices, decoration)});
-        }
-    }
+    // Each object's index among its own sort; one outside its list (which a record never
+    // holds) gets the list's length. The elements that stay are looked at on the same pass:
+    // those with pins linked to the objects are noted with all their pins.
+    std::vector<int> indices(list.size(), -1);
     const TElems &elems = scheme.Elems();
     for (int i = 0; i < elems.Count(); ++i) {
         const TElem &elem = elems.Elem(i);
-        if (prims.Contains(&elem)) {
+        if (const int *place = places.Find(&elem)) {
+            indices[static_cast<size_t>(*place)] = i;
+            continue;
+        }
+        bool touched = false;
+        for (int n = 1; n <= elem.PinCount() && !touched; ++n) {
+            touched = elem.PinLink(n) != nullptr && places.Contains(elem.PinLink(n));
+        }
+        if (!touched) {
             continue;
         }
         UndoRecord::OuterPins outer {TaggedName(elem), {}};
-        bool touched = false;
         for (int n = 1; n <= elem.PinCount(); ++n) {
             const TPrimitive *link = elem.PinLink(n);
-            touched = touched || (link != nullptr && prims.Contains(link));
             outer.pins.emplace_back(elem.PinPos(n), link != nullptr ? TaggedName(*link) : "");
         }
-        if (touched) {
-            record.outerPins.push_back(std::move(outer));
+        record.outerPins.push_back(std::move(outer));
+    }
+    const auto note = [&places, &indices](const auto &items) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (const int *place = places.Find(items[i].get())) {
+                indices[static_cast<size_t>(*place)] = static_cast<int>(i);
+            }
+        }
+    };
+    note(scheme.Wires().Items());
+    note(scheme.Decorations());
+    record.written.reserve(list.size());
+    for (size_t k = 0; k < list.size(); ++k) {
+        const TSchemeObject *object = list[k];
+        const int index = indices[static_cast<size_t>(first[k])];
+        if (const TPrimitive *prim = object->AsPrimitive()) {
+            const int outside = prim->AsWire() != nullptr ? scheme.Wires().Count() : elems.Count();
+            record.written.push_back({TaggedName(*prim), 0, index >= 0 ? index : outside});
+        } else if (const TDecoration *decoration = object->AsDecoration()) {
+            const int outside = static_cast<int>(scheme.Decorations().size());
+            record.written.push_back({"", decoration->Serial(), index >= 0 ? index : outside});
         }
     }
+    if (order == nullptr) {
+        ObjectsToText(list, record.data, false, document_.Host());
+        return;
+    }
+    // The positions of the selected objects among the written ones, in the selection's order.
+    record.destruction.withWires = order->withWires;
+    record.destruction.selected.reserve(order->selected.size());
+    for (const TSchemeObject *object : order->selected) {
+        if (const int *place = places.Find(object)) {
+            record.destruction.selected.push_back(*place);
+        }
+    }
+    record.deleted = std::make_shared<DeletedObjects>(document_.Scheme(), list, std::move(places));
 }
 
 void UndoHistory::ApplyProperties(
@@ -471,8 +457,7 @@ RecordKind UndoHistory::UndoCreation(UndoRecord &record, std::vector<TSchemeObje
     }
     record = UndoRecord {
         record.kind, record.description, {}, {}, {}, {}, {}, record.wholeScheme, {}, {}};
-    FillDeletion(work, record, true);
-    record.destruction = {PositionsOf(order.selected, work), order.withWires};
+    FillDeletion(work, record, &order);
     TScheme &scheme = document_.Scheme();
     DestroyAsDeleted(scheme, order.selected, order.withWires);
     // What the selection did not take along goes in the written order; the last one first

@@ -224,10 +224,11 @@ private:
     RecordKind UndoMove(UndoRecord &record, std::vector<TSchemeObject *> &work);
     RecordKind SwapProperties(UndoRecord &record, std::vector<TSchemeObject *> &work);
     RecordKind RestoreDeletion(UndoRecord &record, std::vector<TSchemeObject *> &work);
-    // A deletion's record of the objects: their text, or with keep the objects themselves,
-    // which the record then takes as the scheme lets go of them until it is sealed; and their
-    // places and the pins of the elements that stay.
-    void FillDeletion(const std::vector<TSchemeObject *> &objects, UndoRecord &record, bool keep);
+    // A deletion's record of the objects: their places and the pins of the elements that stay,
+    // and their text, or for a deletion that destroys them in that order the objects
+    // themselves, which the record then takes as the scheme lets go of them until it is sealed.
+    void FillDeletion(const std::vector<TSchemeObject *> &objects, UndoRecord &record,
+        const DeletionOrder *order);
     // The record and its steps take no more of the objects the scheme lets go of.
     static void Seal(UndoRecord &record);
     void RestoreIdentities(const UndoRecord &record, const std::vector<TSchemeObject *> &work);
