@@ -7,6 +7,7 @@
 #include "core/model/PointerMap.h"
 
 #include <algorithm>
+#include <span>
 
 namespace velmora {
 
@@ -78,19 +79,20 @@ DeletedObjects::DeletedObjects(TScheme &scheme, const std::vector<TSchemeObject 
     // An object listed twice is kept, restored and linked at its first place only.
     entries_.resize(objects.size());
     for (size_t i = 0; i < objects.size(); ++i) {
-        entries_[i].object = objects[i];
-    }
-    for (Entry &entry : entries_) {
+        Entry &entry = entries_[i];
+        entry.object = objects[i];
+        entry.firstLink = static_cast<std::uint32_t>(links_.size());
         if (const TElem *elem = entry.object->AsElem()) {
-            entry.pins.reserve(static_cast<size_t>(elem->PinCount()));
             for (int n = 1; n <= elem->PinCount(); ++n) {
-                entry.pins.emplace_back(elem->PinPos(n), LinkOf(*elem, n, elem->PinLink(n)));
+                links_.push_back(LinkOf(*elem, n, elem->PinLink(n)));
+                links_.back().pos = elem->PinPos(n);
             }
         } else if (const TWire *wire = entry.object->AsWire()) {
-            entry.start = LinkOf(*wire, 1, wire->StartElem());
-            entry.end = LinkOf(*wire, 2, wire->EndElem());
-            entry.shortPoint = LinkOf(*wire, 3, wire->ShortPoint());
+            links_.push_back(LinkOf(*wire, 1, wire->StartElem()));
+            links_.push_back(LinkOf(*wire, 2, wire->EndElem()));
+            links_.push_back(LinkOf(*wire, 3, wire->ShortPoint()));
         }
+        entry.linkCount = static_cast<std::uint32_t>(links_.size()) - entry.firstLink;
     }
     scheme_.AddKeeper(this);
 }
@@ -106,7 +108,8 @@ DeletedObjects::Link DeletedObjects::LinkOf(
     Link link;
     if (target == nullptr) {
         if (const std::string *kept = scheme_.Kept().LinkName(owner, index)) {
-            link.keptName = *kept;
+            link.keptRecord = true;
+            link.name = *kept;
         }
         return link;
     }
@@ -141,10 +144,13 @@ void DeletedObjects::Seal()
     sealed_ = true;
     scheme_.RemoveKeeper(this);
     // An object that stayed is still there now, but may be gone by the time of a restore.
-    for (Entry &entry : entries_) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const Entry &entry = entries_[i];
         if (const TPrimitive *prim = entry.kept ? nullptr : entry.object->AsPrimitive()) {
-            entry.name = prim->Name();
-            entry.wire = prim->AsWire() != nullptr;
+            Link named;
+            named.name = prim->Name();
+            named.wire = prim->AsWire() != nullptr;
+            stayed_.emplace_back(static_cast<int>(i), std::move(named));
         }
     }
 }
@@ -155,30 +161,32 @@ bool DeletedObjects::Complete() const
         entries_.begin(), entries_.end(), [](const Entry &entry) { return entry.kept != nullptr; });
 }
 
-TPrimitive *DeletedObjects::Target(const std::vector<Entry> &entries, const Link &link) const
+TPrimitive *DeletedObjects::Target(const Link &link) const
 {
-    const std::string *name = &link.name;
-    bool wire = link.wire;
+    const Link *named = &link;
     if (link.place >= 0) {
-        const Entry &entry = entries[static_cast<size_t>(link.place)];
+        const Entry &entry = entries_[static_cast<size_t>(link.place)];
         if (entry.back) {
             return entry.object->AsPrimitive();
         }
-        name = &entry.name;
-        wire = entry.wire;
+        const auto stayed = std::find_if(stayed_.begin(), stayed_.end(),
+            [&link](const auto &item) { return item.first == link.place; });
+        if (stayed == stayed_.end()) {
+            return nullptr;
+        }
+        named = &stayed->second;
     }
-    if (name->empty()) {
+    if (named->name.empty() || named->keptRecord) {
         return nullptr;
     }
-    const TPrimitives &sort = wire ? static_cast<const TPrimitives &>(scheme_.Wires())
-                                   : static_cast<const TPrimitives &>(scheme_.Elems());
-    return sort.PrimOfName(*name);
+    const TPrimitives &sort = named->wire ? static_cast<const TPrimitives &>(scheme_.Wires())
+                                          : static_cast<const TPrimitives &>(scheme_.Elems());
+    return sort.PrimOfName(named->name);
 }
 
-void DeletedObjects::Relink(
-    const std::vector<Entry> &entries, TPrimitive &prim, int index, const Link &link)
+void DeletedObjects::Relink(TPrimitive &prim, int index, const Link &link)
 {
-    TPrimitive *target = Target(entries, link);
+    TPrimitive *target = Target(link);
     if (TElem *elem = prim.AsElem()) {
         elem->SetPinLink(index, target);
     } else if (TWire *wire = prim.AsWire()) {
@@ -193,21 +201,16 @@ void DeletedObjects::Relink(
         target = end;
     }
     // A link to a primitive of a kind the library lacks is the kept records' to hold.
-    if (target == nullptr && !link.keptName.empty() && scheme_.Kept().HoldsName(link.keptName)) {
-        scheme_.Kept().AddLink(prim, index, link.keptName);
+    if (target == nullptr && link.keptRecord && scheme_.Kept().HoldsName(link.name)) {
+        scheme_.Kept().AddLink(prim, index, link.name);
     }
 }
 
 void DeletedObjects::Restore(std::vector<TSchemeObject *> &restored)
 {
     Seal();
-    std::vector<Entry> entries = std::move(entries_);
-    entries_.clear();
-    places_.Clear();
     // Each object goes back before the next, so that the names are given in order.
-    std::vector<Entry *> back;
-    back.reserve(entries.size());
-    for (Entry &entry : entries) {
+    for (Entry &entry : entries_) {
         if (!entry.kept) {
             continue;
         }
@@ -222,20 +225,28 @@ void DeletedObjects::Restore(std::vector<TSchemeObject *> &restored)
         }
         restored.push_back(object);
         entry.back = true;
-        back.push_back(&entry);
     }
     // Only now is every object of the deletion there to be linked to.
-    for (const Entry *entry : back) {
-        if (TElem *elem = entry->object->AsElem()) {
-            for (const auto &[pos, link] : entry->pins) {
-                Relink(entries, *elem, elem->AddPin(pos), link);
+    for (const Entry &entry : entries_) {
+        if (!entry.back) {
+            continue;
+        }
+        const auto first = links_.begin() + entry.firstLink;
+        const auto links = std::span(first, first + entry.linkCount);
+        if (TElem *elem = entry.object->AsElem()) {
+            for (const Link &link : links) {
+                Relink(*elem, elem->AddPin(link.pos), link);
             }
-        } else if (TWire *wire = entry->object->AsWire()) {
-            Relink(entries, *wire, 1, entry->start);
-            Relink(entries, *wire, 2, entry->end);
-            Relink(entries, *wire, 3, entry->shortPoint);
+        } else if (TWire *wire = entry.object->AsWire()) {
+            for (size_t i = 0; i < links.size(); ++i) {
+                Relink(*wire, static_cast<int>(i) + 1, links[i]);
+            }
         }
     }
+    entries_.clear();
+    links_.clear();
+    places_.Clear();
+    stayed_.clear();
 }
 
 void DestroyAsDeleted(TScheme &scheme, const std::vector<TSchemeObject *> &objects, bool withWires)

@@ -3,6 +3,7 @@
 #include "core/model/PointerMap.h"
 #include "core/model/Scheme.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -42,36 +43,39 @@ public:
 
 private:
     // What a link led to: one of the objects (by its place), another primitive (by its sort
-    // and name), or a kept record of the scheme's file (by its name); nothing when all empty.
+    // and name), a kept record of the scheme's file (by its name), or nothing. A pin's link
+    // also holds the pin's position.
     struct Link
     {
+        Point pos;
         int place = -1;
-        std::string name;
         bool wire = false;
-        std::string keptName;
+        bool keptRecord = false;
+        std::string name;
     };
+    // An object's links are a run of links_: an element's pins in their order, a wire's start,
+    // end and short-circuit point.
     struct Entry
     {
         TSchemeObject *object = nullptr;
         std::unique_ptr<TSchemeObject> kept;
-        std::vector<std::pair<Point, Link>> pins;
-        Link start;
-        Link end;
-        Link shortPoint;
-        // Set by Seal for an object the scheme did not let go of: what links to it then find.
-        std::string name;
-        bool wire = false;
+        std::uint32_t firstLink = 0;
+        std::uint32_t linkCount = 0;
         // Put back by Restore.
         bool back = false;
     };
 
     Link LinkOf(const TPrimitive &owner, int index, const TPrimitive *target) const;
-    TPrimitive *Target(const std::vector<Entry> &entries, const Link &link) const;
-    void Relink(const std::vector<Entry> &entries, TPrimitive &prim, int index, const Link &link);
+    TPrimitive *Target(const Link &link) const;
+    void Relink(TPrimitive &prim, int index, const Link &link);
 
     TScheme &scheme_;
     std::vector<Entry> entries_;
+    std::vector<Link> links_;
     PointerMap<TSchemeObject, int> places_;
+    // Set by Seal for the objects the scheme did not let go of, by place: what links to them
+    // find then.
+    std::vector<std::pair<int, Link>> stayed_;
     bool sealed_ = false;
 };
 
