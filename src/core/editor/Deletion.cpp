@@ -155,12 +155,6 @@ void DeletedObjects::Seal()
     }
 }
 
-bool DeletedObjects::Complete() const
-{
-    return std::all_of(
-        entries_.begin(), entries_.end(), [](const Entry &entry) { return entry.kept != nullptr; });
-}
-
 TPrimitive *DeletedObjects::Target(const Link &link) const
 {
     const Link *named = &link;
@@ -214,13 +208,14 @@ void DeletedObjects::Restore(std::vector<TSchemeObject *> &restored)
         if (!entry.kept) {
             continue;
         }
-        TSchemeObject *object = entry.kept.release();
+        TSchemeObject *object = entry.kept.get();
         if (TPrimitive *prim = object->AsPrimitive()) {
+            entry.kept.release();
             prim->Owner().Readmit(std::unique_ptr<TPrimitive>(prim));
         } else if (TDecoration *decoration = object->AsDecoration()) {
+            entry.kept.release();
             scheme_.AddDecoration(std::unique_ptr<TDecoration>(decoration));
         } else {
-            delete object;
             continue;
         }
         restored.push_back(object);

@@ -21,7 +21,7 @@ class TSchemeEditor;
 //
 // From its making until Seal it keeps each of its objects the scheme lets go of; the others
 // are destroyed as usual.
-class DeletedObjects final : public TRemovalKeeper
+class DeletedObjects final : public RemovalKeeper
 {
 public:
     // places gives each object's first position among the objects.
@@ -34,8 +34,6 @@ public:
     void Keep(std::unique_ptr<TSchemeObject> &object) override;
     // Takes no more objects.
     void Seal();
-    // Every object is kept: none stayed in the scheme.
-    bool Complete() const;
     // Puts the kept objects back at the end of their lists in their order (a primitive under
     // its old name where that is free, a decoration with a new serial, all unselected) and
     // links them as they were; appends them to restored in that order and keeps nothing more.

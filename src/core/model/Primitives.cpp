@@ -191,12 +191,9 @@ void TPrimitives::Delete(TPrimitive *prim)
     Scheme().Release(std::move(removed));
 }
 
-TPrimitive *TPrimitives::Readmit(std::unique_ptr<TPrimitive> prim)
+void TPrimitives::Readmit(std::unique_ptr<TPrimitive> prim)
 {
     TPrimitive *readmitted = prim.get();
-    if (readmitted == nullptr || &readmitted->Owner() != this || Holds(readmitted)) {
-        return nullptr;
-    }
     items_.push_back(std::move(prim));
     members_.Insert(readmitted);
     // As a primitive read back from its text: its name if still free, else a generated one.
@@ -206,7 +203,6 @@ TPrimitive *TPrimitives::Readmit(std::unique_ptr<TPrimitive> prim)
     Enlist(*readmitted);
     Scheme().ObjectAdded(*readmitted);
     CountChanged();
-    return readmitted;
 }
 
 void TPrimitives::DestroyAll()

@@ -55,14 +55,14 @@ void TScheme::DeleteDecoration(TDecoration *decoration)
     Release(std::move(removed));
 }
 
-void TScheme::RemoveKeeper(TRemovalKeeper *keeper)
+void TScheme::RemoveKeeper(RemovalKeeper *keeper)
 {
     keepers_.erase(std::remove(keepers_.begin(), keepers_.end(), keeper), keepers_.end());
 }
 
 void TScheme::Release(std::unique_ptr<TSchemeObject> object)
 {
-    for (TRemovalKeeper *keeper : keepers_) {
+    for (RemovalKeeper *keeper : keepers_) {
         if (object) {
             keeper->Keep(object);
         }
