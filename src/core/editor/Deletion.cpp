@@ -209,12 +209,12 @@ void DeletedObjects::Restore(std::vector<TSchemeObject *> &restored)
             continue;
         }
         TSchemeObject *object = entry.kept.get();
-        if (TPrimitive *prim = object->AsPrimitive()) {
-            entry.kept.release();
+        if (object->AsPrimitive() != nullptr) {
+            TPrimitive *prim = entry.kept.release()->AsPrimitive();
             prim->Owner().Readmit(std::unique_ptr<TPrimitive>(prim));
-        } else if (TDecoration *decoration = object->AsDecoration()) {
-            entry.kept.release();
-            scheme_.AddDecoration(std::unique_ptr<TDecoration>(decoration));
+        } else if (object->AsDecoration() != nullptr) {
+            scheme_.AddDecoration(
+                std::unique_ptr<TDecoration>(entry.kept.release()->AsDecoration()));
         } else {
             continue;
         }
