@@ -281,6 +281,25 @@ TEST_F(UndoHistoryTest, DeletedObjectsComeBackUnselectedAndRecordsThatGoTakeThem
     EXPECT_TRUE(Scheme().Selection().IsEmpty());
 }
 
+TEST_F(UndoHistoryTest, AnEditLeftWithoutCommitKeepsNothingOfItsDeletion)
+{
+    TElem *dropped = AddElem("Q", {0, 0});
+    TElem *kept = AddElem("Q", {0, 200});
+    {
+        Edit edit(*history);
+        edit.Deleting({dropped}, {});
+        dropped->Owner().Delete(dropped);
+    }
+    EXPECT_EQ(history->Count(), 0);
+    // The next deletion is recorded and undone on its own.
+    const std::string before = Saved();
+    Delete({kept});
+    EXPECT_EQ(Scheme().Elems().Count(), 0);
+    history->Replay(-1);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
 TEST_F(UndoHistoryTest, MoveUndoneAndRedone)
 {
     TElem *from = AddElem("Q", {0, 0});
