@@ -156,6 +156,26 @@ void BM_RedoDeleteAll(benchmark::State &state)
     }
 }
 
+// Undo of the deletion of the first half of the elements with their cables: the elements that
+// stay get back the pins they lost and the cables left over are linked again.
+void BM_UndoDeleteHalf(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = TheBed().Open(Size(state));
+        TElems &elems = session->document.Scheme().Elems();
+        for (int i = 0; i < elems.Count() / 2; ++i) {
+            elems.Elem(i).SetSelected(true);
+        }
+        DeleteSelected(session->editor);
+        state.ResumeTiming();
+        UndoStep(session->editor);
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+
 // Everything moved one arrow key step, which is recorded; then undone and redone in turn.
 void BM_UndoRedoMoveAll(benchmark::State &state)
 {
@@ -210,6 +230,7 @@ BENCHMARK(BM_ClearSelectAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisec
 BENCHMARK(BM_DeleteAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_UndoDeleteAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RedoDeleteAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_UndoDeleteHalf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_UndoRedoMoveAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragStep)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragStepWithRepaint)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

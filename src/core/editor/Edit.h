@@ -16,8 +16,10 @@ class TPrimitive;
 //
 //   before the change   Changing   the objects' property blocks: parameters and marks of a
 //                                  primitive, the block of a decoration
-//                       Deleting   the objects' full text, for a deletion that destroys them
-//                                  in the given order
+//                       Deleting   the objects and their links, for a deletion that
+//                                  destroys them in the given order: from now until Commit or
+//                                  Revert the step keeps each of them the scheme lets go of,
+//                                  and undoing it puts the same objects back
 //                       Replacing  the objects' full text, for a change that rewires them (pins,
 //                                  links, segments); once it is made, Created names every object
 //                                  it left, these too, so that undo takes those away and brings

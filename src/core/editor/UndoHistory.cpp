@@ -32,45 +32,12 @@ std::string TaggedName(const TPrimitive &prim)
     return (prim.AsWire() != nullptr ? "W:" : "E:") + prim.Name();
 }
 
-// Each object of the list (elements, wires or decorations) by its index there, so that a
-// record of many objects does not search the list once per object.
-template<class Items>
-PointerMap<TSchemeObject, int> Indices(const Items &items)
-{
-    PointerMap<TSchemeObject, int> indices;
-    indices.Reserve(items.size());
-    for (size_t i = 0; i < items.size(); ++i) {
-        indices.Insert(items[i].get(), static_cast<int>(i));
-    }
-    return indices;
-}
-
 // A primitive's property block: its parameter lines and mark lines with absolute positions,
 // without the pin or segment line that follows them. Their number is not the kind's: kept
 // lines add to it and parameters of the standards methods that are not given are left out.
 void WriteProperties(const TPrimitive &prim, std::vector<std::string> &data)
 {
     prim.WritePropertyText(data);
-}
-
-// The positions of the selected objects among the objects, in the selection's order.
-std::vector<int> PositionsOf(
-    const std::vector<TSchemeObject *> &selected, const std::vector<TSchemeObject *> &objects)
-{
-    // The first place of each object counts.
-    PointerMap<TSchemeObject, int> places;
-    places.Reserve(objects.size());
-    for (size_t i = 0; i < objects.size(); ++i) {
-        places.Insert(objects[i], static_cast<int>(i));
-    }
-    std::vector<int> positions;
-    positions.reserve(selected.size());
-    for (const TSchemeObject *object : selected) {
-        if (const int *found = places.Find(object)) {
-            positions.push_back(*found);
-        }
-    }
-    return positions;
 }
 
 // "Создание примитива", "Удаление нескольких примитивов", ...
@@ -154,15 +121,14 @@ std::optional<UndoRecord> UndoHistory::Write(RecordKind kind,
     }
     UndoRecord record;
     try {
-        if (!FillRecord(present, kind, record, offset)) {
+        if (kind == RecordKind::Delete && order != nullptr) {
+            // The objects really go: the record keeps them.
+            FillDeletion(present, record, order);
+        } else if (!FillRecord(present, kind, record, offset)) {
             return std::nullopt;
         }
     } catch (const std::exception &) {
         return std::nullopt;
-    }
-    if (order != nullptr) {
-        // The written objects begin with the present ones, in their order.
-        record.destruction = {PositionsOf(order->selected, present), order->withWires};
     }
     record.kind = kind;
     record.description = Description(kind, present.size());
@@ -178,8 +144,21 @@ void UndoHistory::SyncCleanPoint()
     }
 }
 
+void UndoHistory::Seal(UndoRecord &record)
+{
+    if (record.deleted) {
+        record.deleted->Seal();
+    }
+    for (UndoRecord &step : record.steps) {
+        Seal(step);
+    }
+}
+
 bool UndoHistory::Push(std::optional<UndoRecord> step)
 {
+    if (step) {
+        Seal(*step);
+    }
     SyncCleanPoint();
     if (undoneCount_ > 0) {
         discarded_.atPush = pushedSteps_;
@@ -268,7 +247,7 @@ TSchemeObject *UndoHistory::FindObject(const std::string &name) const
 bool UndoHistory::AddObjectName(
     const TSchemeObject &object, std::vector<std::string> &data, bool colon)
 {
-    const std::string name = ObjectName(object);
+    std::string name = ObjectName(object);
     if (name.empty()) {
         document_.Host().Error(
             WithValues(
@@ -276,7 +255,7 @@ bool UndoHistory::AddObjectName(
             MsgButtons::Ok, Tr("UndoHistory", "Регистрация объекта"));
         return false;
     }
-    data.push_back(colon ? ":" + name : name);
+    data.push_back(colon ? ":" + name : std::move(name));
     return true;
 }
 
@@ -305,6 +284,7 @@ bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, Record
     UiHost &host = document_.Host();
     switch (kind) {
     case RecordKind::Create:
+        record.data.reserve(record.data.size() + objects.size());
         for (const TSchemeObject *object : objects) {
             AddObjectName(*object, record.data, false);
         }
@@ -325,68 +305,99 @@ bool UndoHistory::FillRecord(const std::vector<TSchemeObject *> &objects, Record
             AddObjectProperties(*object, record.data);
         }
         return true;
-    case RecordKind::Delete: {
-        // A wire takes its short-circuit point with it when it goes, so the point is written
-        // too: otherwise bringing the wire back would lose it.
-        std::vector<TSchemeObject *> list = objects;
-        PointerSet<TSchemeObject> listed;
-        listed.Reserve(list.size());
-        for (const TSchemeObject *object : list) {
-            listed.Insert(object);
-        }
-        for (const TSchemeObject *object : objects) {
-            const TWire *wire = object->AsWire();
-            if (wire != nullptr && wire->ShortPoint() != nullptr
-                && listed.Insert(wire->ShortPoint())) {
-                list.push_back(wire->ShortPoint());
-            }
-        }
-        ObjectsToText(list, record.data, false, host);
-        const TScheme &scheme = document_.Scheme();
-        const auto elemIndices = Indices(scheme.Elems().Items());
-        const auto wireIndices = Indices(scheme.Wires().Items());
-        const auto decorationIndices = Indices(scheme.Decorations());
-        // An object outside its list (which a record never holds) gets the list's length.
-        const auto indexIn = [](const auto &indices, const TSchemeObject *object) {
-            const int *found = indices.Find(object);
-            return found != nullptr ? *found : static_cast<int>(indices.Size());
-        };
-        PointerSet<TPrimitive> prims;
-        prims.Reserve(list.size());
-        for (const TSchemeObject *object : list) {
-            if (const TPrimitive *prim = object->AsPrimitive()) {
-                record.written.push_back({TaggedName(*prim), 0,
-                    indexIn(prim->AsWire() != nullptr ? wireIndices : elemIndices, prim)});
-                prims.Insert(prim);
-            } else if (const TDecoration *decoration = object->AsDecoration()) {
-                record.written.push_back(
-                    {"", decoration->Serial(), indexIn(decorationIndices, decoration)});
-            }
-        }
-        const TElems &elems = scheme.Elems();
-        for (int i = 0; i < elems.Count(); ++i) {
-            const TElem &elem = elems.Elem(i);
-            if (prims.Contains(&elem)) {
-                continue;
-            }
-            UndoRecord::OuterPins outer {TaggedName(elem), {}};
-            bool touched = false;
-            for (int n = 1; n <= elem.PinCount(); ++n) {
-                const TPrimitive *link = elem.PinLink(n);
-                touched = touched || (link != nullptr && prims.Contains(link));
-                outer.pins.emplace_back(elem.PinPos(n), link != nullptr ? TaggedName(*link) : "");
-            }
-            if (touched) {
-                record.outerPins.push_back(std::move(outer));
-            }
-        }
+    case RecordKind::Delete:
+        FillDeletion(objects, record, nullptr);
         return true;
-    }
     default:
         host.Error(Tr("UndoHistory", "Попытка запомнить недопустимое действие"), MsgButtons::Ok,
             Tr("UndoHistory", kRecordTitle));
         return false;
     }
+}
+
+void UndoHistory::FillDeletion(
+    const std::vector<TSchemeObject *> &objects, UndoRecord &record, const DeletionOrder *order)
+{
+    // A wire takes its short-circuit point with it when it goes, so the point is written
+    // too: otherwise bringing the wire back would lose it. Each object is looked up by its
+    // first place in the list, in one table: a deletion of everything at a hundred thousand
+    // elements pays for every table of them.
+    std::vector<TSchemeObject *> list = objects;
+    std::vector<int> first;
+    first.reserve(objects.size());
+    PointerMap<TSchemeObject, int> places;
+    places.Reserve(objects.size());
+    for (size_t i = 0; i < objects.size(); ++i) {
+        first.push_back(*places.Insert(objects[i], static_cast<int>(i)).first);
+    }
+    for (const TSchemeObject *object : objects) {
+        const TWire *wire = object->AsWire();
+        if (wire != nullptr && wire->ShortPoint() != nullptr
+            && places.Insert(wire->ShortPoint(), static_cast<int>(list.size())).second) {
+            first.push_back(static_cast<int>(list.size()));
+            list.push_back(wire->ShortPoint());
+        }
+    }
+    const TScheme &scheme = document_.Scheme();
+    // Each object's index among its own sort; one outside its list (which a record never
+    // holds) gets the list's length. The elements that stay are looked at on the same pass:
+    // those with pins linked to the objects are noted with all their pins.
+    std::vector<int> indices(list.size(), -1);
+    const TElems &elems = scheme.Elems();
+    for (int i = 0; i < elems.Count(); ++i) {
+        const TElem &elem = elems.Elem(i);
+        if (const int *place = places.Find(&elem)) {
+            indices[static_cast<size_t>(*place)] = i;
+            continue;
+        }
+        bool touched = false;
+        for (int n = 1; n <= elem.PinCount() && !touched; ++n) {
+            touched = elem.PinLink(n) != nullptr && places.Contains(elem.PinLink(n));
+        }
+        if (!touched) {
+            continue;
+        }
+        UndoRecord::OuterPins outer {TaggedName(elem), {}};
+        for (int n = 1; n <= elem.PinCount(); ++n) {
+            const TPrimitive *link = elem.PinLink(n);
+            outer.pins.emplace_back(elem.PinPos(n), link != nullptr ? TaggedName(*link) : "");
+        }
+        record.outerPins.push_back(std::move(outer));
+    }
+    const auto note = [&places, &indices](const auto &items) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (const int *place = places.Find(items[i].get())) {
+                indices[static_cast<size_t>(*place)] = static_cast<int>(i);
+            }
+        }
+    };
+    note(scheme.Wires().Items());
+    note(scheme.Decorations());
+    record.written.reserve(list.size());
+    for (size_t k = 0; k < list.size(); ++k) {
+        const TSchemeObject *object = list[k];
+        const int index = indices[static_cast<size_t>(first[k])];
+        if (const TPrimitive *prim = object->AsPrimitive()) {
+            const int outside = prim->AsWire() != nullptr ? scheme.Wires().Count() : elems.Count();
+            record.written.push_back({TaggedName(*prim), 0, index >= 0 ? index : outside});
+        } else if (const TDecoration *decoration = object->AsDecoration()) {
+            const int outside = static_cast<int>(scheme.Decorations().size());
+            record.written.push_back({"", decoration->Serial(), index >= 0 ? index : outside});
+        }
+    }
+    if (order == nullptr) {
+        ObjectsToText(list, record.data, false, document_.Host());
+        return;
+    }
+    // The positions of the selected objects among the written ones, in the selection's order.
+    record.destruction.withWires = order->withWires;
+    record.destruction.selected.reserve(order->selected.size());
+    for (const TSchemeObject *object : order->selected) {
+        if (const int *place = places.Find(object)) {
+            record.destruction.selected.push_back(*place);
+        }
+    }
+    record.deleted = std::make_shared<DeletedObjects>(document_.Scheme(), list, std::move(places));
 }
 
 void UndoHistory::ApplyProperties(
@@ -444,15 +455,15 @@ RecordKind UndoHistory::UndoCreation(UndoRecord &record, std::vector<TSchemeObje
             order.selected.push_back(named[static_cast<size_t>(position)]);
         }
     }
-    record
-        = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, record.wholeScheme, {}};
-    FillRecord(work, RecordKind::Delete, record, nullptr);
-    record.destruction = {PositionsOf(order.selected, work), order.withWires};
+    record = UndoRecord {
+        record.kind, record.description, {}, {}, {}, {}, {}, record.wholeScheme, {}, {}};
+    FillDeletion(work, record, &order);
     TScheme &scheme = document_.Scheme();
     DestroyAsDeleted(scheme, order.selected, order.withWires);
     // What the selection did not take along goes in the written order; the last one first
     // is how DestroyAsDeleted goes.
     DestroyAsDeleted(scheme, {work.rbegin(), work.rend()}, false);
+    Seal(record);
     return RecordKind::Delete;
 }
 
@@ -502,7 +513,7 @@ RecordKind UndoHistory::UndoMove(UndoRecord &record, std::vector<TSchemeObject *
         object->SetSelected(true);
     }
     const Point back {-*dx, -*dy};
-    record = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, false, {}};
+    record = UndoRecord {record.kind, record.description, {}, {}, {}, {}, {}, false, {}, {}};
     FillRecord(work, RecordKind::Move, record, &back);
     return RecordKind::Move;
 }
@@ -617,8 +628,12 @@ void UndoHistory::RestoreIdentities(
 
 RecordKind UndoHistory::RestoreDeletion(UndoRecord &record, std::vector<TSchemeObject *> &work)
 {
-    // The record is replaced below, so its text goes to the reader as it is.
-    InsertPrimitives(document_, std::move(record.data), false, {}, &work);
+    if (record.deleted) {
+        record.deleted->Restore(work);
+    } else {
+        // The record is replaced below, so its text goes to the reader as it is.
+        InsertPrimitives(document_, std::move(record.data), false, {}, &work);
+    }
     RestoreIdentities(record, work);
     if (!record.wholeScheme) {
         document_.Host().ShowStatus(Tr("UndoHistory", "Коррекция взаимосвязей..."));
@@ -631,7 +646,7 @@ RecordKind UndoHistory::RestoreDeletion(UndoRecord &record, std::vector<TSchemeO
         destruction.selected.clear();
     }
     record = UndoRecord {record.kind, record.description, {}, {}, {}, std::move(destruction), {},
-        record.wholeScheme, {}};
+        record.wholeScheme, {}, {}};
     FillRecord(work, RecordKind::Create, record, nullptr);
     return RecordKind::Create;
 }
@@ -746,6 +761,7 @@ void UndoHistory::Revert(std::vector<UndoRecord> &parts)
     std::vector<TSchemeObject *> work;
     bool refresh = false;
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        Seal(*part);
         try {
             ReplayStep(*part, work, refresh);
         } catch (const std::exception &) {

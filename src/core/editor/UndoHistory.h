@@ -5,11 +5,14 @@
 #include "core/library/Geometry.h"
 #include "core/model/SchemeObject.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace velmora {
+
+class DeletedObjects;
 
 // What the history asks of the window it belongs to: hide the pin frame before objects move or
 // vanish, and update the Undo, Redo and History commands after every change of the history.
@@ -89,6 +92,10 @@ struct UndoRecord
     // assembly built around an element: first the objects there are now go, then the ones
     // there were come back. Each replay reverses them.
     std::vector<UndoRecord> steps;
+    // A deletion's objects themselves, kept instead of their text: what a deletion destroys
+    // comes back as it went. Without them (a replacement's objects, which stay and change)
+    // the objects come back from the text in data.
+    std::shared_ptr<DeletedObjects> deleted;
 };
 
 // The selection the Delete command destroys, in its order, and whether its elements take the
@@ -125,9 +132,10 @@ private:
 };
 
 // The undo/redo history of one scheme window. Each record holds exactly what performs the
-// inverse of its action, as plain scheme text; replaying it performs the inverse and stores the
-// inverse of that in its place, so one record serves undo and redo by turns. Records come only
-// from an Edit (see Edit.h), one record per committed edit.
+// inverse of its action: names and scheme text, and for a deletion the deleted objects
+// themselves; replaying it performs the inverse and stores the inverse of that in its place, so
+// one record serves undo and redo by turns. Records come only from an Edit (see Edit.h), one
+// record per committed edit.
 //
 // The history also keeps the clean point: how many records were done when the scheme last
 // matched its file (saved or read). Undoing or redoing away from it marks the document changed,
@@ -216,6 +224,13 @@ private:
     RecordKind UndoMove(UndoRecord &record, std::vector<TSchemeObject *> &work);
     RecordKind SwapProperties(UndoRecord &record, std::vector<TSchemeObject *> &work);
     RecordKind RestoreDeletion(UndoRecord &record, std::vector<TSchemeObject *> &work);
+    // A deletion's record of the objects: their places and the pins of the elements that stay,
+    // and their text, or for a deletion that destroys them in that order the objects
+    // themselves, which the record then takes as the scheme lets go of them until it is sealed.
+    void FillDeletion(const std::vector<TSchemeObject *> &objects, UndoRecord &record,
+        const DeletionOrder *order);
+    // The record and its steps take no more of the objects the scheme lets go of.
+    static void Seal(UndoRecord &record);
     void RestoreIdentities(const UndoRecord &record, const std::vector<TSchemeObject *> &work);
     void CommandsChanged();
     // Takes the clean point from the document's saved flag (see the class comment).

@@ -182,9 +182,26 @@ void TPrimitives::Delete(TPrimitive *prim)
     // so the primitive is looked up again.
     members_.Erase(prim);
     auto found = Find(prim);
+    std::unique_ptr<TSchemeObject> removed;
     if (found != items_.end()) {
+        removed = std::move(*found);
         items_.erase(found);
     }
+    CountChanged();
+    Scheme().Release(std::move(removed));
+}
+
+void TPrimitives::Readmit(std::unique_ptr<TPrimitive> prim)
+{
+    TPrimitive *readmitted = prim.get();
+    items_.push_back(std::move(prim));
+    members_.Insert(readmitted);
+    // As a primitive read back from its text: its name if still free, else a generated one.
+    if (readmitted->Name().empty() || readmitted->NameTaken(readmitted->Name())) {
+        readmitted->MakeUniqueName();
+    }
+    Enlist(*readmitted);
+    Scheme().ObjectAdded(*readmitted);
     CountChanged();
 }
 

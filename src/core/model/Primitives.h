@@ -46,9 +46,14 @@ public:
         return nameCounts_.SharesAnyWith(other.nameCounts_);
     }
 
-    // Destroys a primitive of this collection, leaving no reference to it behind. A primitive
-    // of another collection is ignored.
+    // Destroys a primitive of this collection, leaving no reference to it behind; a removal
+    // keeper of the scheme may keep it instead (see TScheme::AddKeeper). A primitive of
+    // another collection is ignored.
     void Delete(TPrimitive *prim);
+    // Takes back a primitive of this collection that Delete let go of and a removal keeper
+    // kept, as the newest one, under its name if that is still free and a generated one
+    // otherwise; its links are the caller's to remake.
+    void Readmit(std::unique_ptr<TPrimitive> prim);
     // Puts a primitive of this collection at the index (clamped to the collection), keeping
     // the order of the others: undo brings a deleted primitive back to its old place, which is
     // also its place in the scheme file.

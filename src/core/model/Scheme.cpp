@@ -50,7 +50,23 @@ void TScheme::DeleteDecoration(TDecoration *decoration)
     }
     selection_.RemoveControl(decoration);
     ObjectRemoved(*decoration);
+    std::unique_ptr<TSchemeObject> removed = std::move(*found);
     decorations_.erase(found);
+    Release(std::move(removed));
+}
+
+void TScheme::RemoveKeeper(RemovalKeeper *keeper)
+{
+    keepers_.erase(std::remove(keepers_.begin(), keepers_.end(), keeper), keepers_.end());
+}
+
+void TScheme::Release(std::unique_ptr<TSchemeObject> object)
+{
+    for (RemovalKeeper *keeper : keepers_) {
+        if (object) {
+            keeper->Keep(object);
+        }
+    }
 }
 
 void TScheme::StopWatching(TSchemeWatcher *watcher)

@@ -30,6 +30,16 @@ public:
     virtual void OrderChanged() = 0;
 };
 
+// Takes objects as the scheme lets go of them, instead of their being destroyed: undo keeps
+// deleted objects so that it can put the same objects back.
+class RemovalKeeper
+{
+public:
+    virtual ~RemovalKeeper() = default;
+    // Takes the object (leaving the pointer empty) or leaves it to be destroyed.
+    virtual void Keep(std::unique_ptr<TSchemeObject> &object) = 0;
+};
+
 class TScheme
 {
 public:
@@ -53,7 +63,8 @@ public:
 
     // Decorations in creation order. Each added one gets the next serial of the scheme.
     TDecoration *AddDecoration(std::unique_ptr<TDecoration> decoration);
-    // Destroys a decoration of this scheme after taking it out of the selection.
+    // Destroys a decoration of this scheme after taking it out of the selection (or hands it
+    // to a removal keeper).
     void DeleteDecoration(TDecoration *decoration);
     // Puts a decoration at the index (clamped), keeping the order of the others.
     void MoveDecorationToIndex(TDecoration *decoration, int index);
@@ -76,6 +87,13 @@ public:
     void ObjectRemoved(const TSchemeObject &object);
     void OrderChanged() const;
 
+    // While added, a keeper is offered every object the scheme lets go of (a deleted primitive
+    // or decoration, also one that goes along with another).
+    void AddKeeper(RemovalKeeper *keeper) { keepers_.push_back(keeper); }
+    void RemoveKeeper(RemovalKeeper *keeper);
+    // An object that has left the scheme: offered to the keepers, destroyed if none takes it.
+    void Release(std::unique_ptr<TSchemeObject> object);
+
     // Called whenever elements or wires are created or destroyed; the window compares the
     // counters with the ones it last showed.
     void RefreshElemCount() { ++elemCountChanges_; }
@@ -96,6 +114,7 @@ private:
     TWires wires_;
     std::vector<std::unique_ptr<TDecoration>> decorations_;
     KeptRecords kept_;
+    std::vector<RemovalKeeper *> keepers_;
     int lastDecorationSerial_ = 0;
     int elemCountChanges_ = 0;
     int wireCountChanges_ = 0;

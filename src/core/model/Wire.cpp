@@ -255,7 +255,11 @@ void TWire::Unlink()
         elem->ReplaceLink(this, nullptr);
     }
     TElems &elems = Scheme().Elems();
-    segments_.clear();
+    // The segments stay, shown as unselected: a deleted wire that undo keeps comes back with
+    // them.
+    for (const auto &segment : segments_) {
+        segment->highlighted = false;
+    }
     // The short-circuit point placed on the wire goes with it.
     if (shortPoint != nullptr) {
         elems.Delete(shortPoint);

@@ -193,6 +193,113 @@ TEST_F(UndoHistoryTest, DeletingAWireKeepsItsShortCircuitPoint)
     EXPECT_MODEL_SOUND(Scheme());
 }
 
+TEST_F(UndoHistoryTest, RestoredObjectsWhoseNamesWereTakenStayLinkedToEachOther)
+{
+    TElem *bus = AddElem("Ш", {0, 0});
+    TElem *motor = AddElem("М", {0, 200});
+    TWire *cable = Connect(*bus, *motor);
+    TElem *stays = AddElem("М", {300, 200});
+    const std::string motorName = motor->Name();
+    const std::string cableName = cable->Name();
+    Delete({motor, cable});
+    // Outside the history (as a short-circuit point is placed) new primitives take the freed
+    // names; the one that stays is renamed to the motor's old name.
+    stays->ForceName(motorName);
+    TElem *otherMotor = AddElem("М", {600, 200});
+    TWire *otherCable = Connect(*stays, *otherMotor);
+    otherCable->ForceName(cableName);
+    history->Replay(-1);
+    ASSERT_EQ(Scheme().Elems().Count(), 4);
+    ASSERT_EQ(Scheme().Wires().Count(), 2);
+    // Back at their old places under new names, linked to each other and to the bus, not to
+    // the namesakes.
+    TElem &restoredMotor = Scheme().Elems().Elem(1);
+    TWire &restoredCable = Scheme().Wires().Wire(0);
+    EXPECT_NE(restoredMotor.Name(), motorName);
+    EXPECT_NE(restoredCable.Name(), cableName);
+    EXPECT_EQ(restoredCable.StartElem(), bus);
+    EXPECT_EQ(restoredCable.EndElem(), &restoredMotor);
+    ASSERT_EQ(restoredMotor.PinCount(), 1);
+    EXPECT_EQ(restoredMotor.PinLink(1), &restoredCable);
+    EXPECT_EQ(bus->LinkCount(&restoredCable), 1);
+    EXPECT_EQ(bus->LinkCount(otherCable), 0);
+    EXPECT_EQ(stays->LinkCount(&restoredCable), 0);
+    EXPECT_EQ(otherCable->StartElem(), stays);
+    EXPECT_EQ(otherCable->EndElem(), otherMotor);
+    EXPECT_MODEL_SOUND(Scheme());
+    const std::string restored = Saved();
+    history->Replay(1);
+    EXPECT_EQ(Scheme().Elems().Count(), 3);
+    EXPECT_EQ(bus->PinCount(), 0);
+    EXPECT_MODEL_SOUND(Scheme());
+    history->Replay(-1);
+    EXPECT_EQ(Saved(), restored);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
+TEST_F(UndoHistoryTest, DeletedObjectsComeBackUnselectedAndRecordsThatGoTakeThemAlong)
+{
+    TElem *from = AddElem("Q", {0, 0});
+    TElem *to = AddElem("Q", {0, 200});
+    TWire *wire = Connect(*from, *to);
+    TInscription *inscription = AddInscription({100, 0}, "надпись");
+    const std::string before = Saved();
+    wire->SetSelected(true);
+    inscription->SetSelected(true);
+    Delete({wire, inscription});
+    EXPECT_TRUE(Scheme().Selection().IsEmpty());
+    history->Replay(-1);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_TRUE(Scheme().Selection().IsEmpty());
+    for (const TSchemeObject *object : Objects({wire, inscription})) {
+        EXPECT_FALSE(object->IsSelected()) << object->ClassName();
+    }
+    for (int n = 1; n <= wire->SegmentCount(); ++n) {
+        EXPECT_FALSE(wire->Segment(n)->highlighted) << n;
+    }
+    EXPECT_MODEL_SOUND(Scheme());
+    // A redone deletion keeps the objects again; the records that hold them go when the
+    // history trims its oldest, and when a new action discards an undone creation.
+    history->Replay(1);
+    settings.historyCount = 1;
+    Place("Q", {300, 0});
+    EXPECT_EQ(history->Count(), 1);
+    history->Replay(-1);
+    Place("Г", {300, 300});
+    EXPECT_EQ(Scheme().Wires().Count(), 0);
+    EXPECT_TRUE(Scheme().Decorations().empty());
+    EXPECT_MODEL_SOUND(Scheme());
+    // With no history at all the objects are destroyed at once.
+    settings.historyCount = 0;
+    TInscription *unkept = AddInscription({0, 300}, "без истории");
+    unkept->SetSelected(true);
+    Edit edit(*history);
+    edit.Deleting({unkept}, {});
+    Scheme().DeleteDecoration(unkept);
+    EXPECT_FALSE(edit.Commit());
+    EXPECT_TRUE(Scheme().Decorations().empty());
+    EXPECT_TRUE(Scheme().Selection().IsEmpty());
+}
+
+TEST_F(UndoHistoryTest, AnEditLeftWithoutCommitKeepsNothingOfItsDeletion)
+{
+    TElem *dropped = AddElem("Q", {0, 0});
+    TElem *kept = AddElem("Q", {0, 200});
+    {
+        Edit edit(*history);
+        edit.Deleting({dropped}, {});
+        dropped->Owner().Delete(dropped);
+    }
+    EXPECT_EQ(history->Count(), 0);
+    // The next deletion is recorded and undone on its own.
+    const std::string before = Saved();
+    Delete({kept});
+    EXPECT_EQ(Scheme().Elems().Count(), 0);
+    history->Replay(-1);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_MODEL_SOUND(Scheme());
+}
+
 TEST_F(UndoHistoryTest, MoveUndoneAndRedone)
 {
     TElem *from = AddElem("Q", {0, 0});
