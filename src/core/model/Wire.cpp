@@ -255,11 +255,7 @@ void TWire::Unlink()
         elem->ReplaceLink(this, nullptr);
     }
     TElems &elems = Scheme().Elems();
-    // The segments stay, shown as unselected: a deleted wire that undo keeps comes back with
-    // them.
-    for (const auto &segment : segments_) {
-        segment->highlighted = false;
-    }
+    // The segments stay: a deleted wire that undo keeps comes back with them.
     // The short-circuit point placed on the wire goes with it.
     if (shortPoint != nullptr) {
         elems.Delete(shortPoint);

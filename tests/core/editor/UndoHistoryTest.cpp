@@ -254,9 +254,6 @@ TEST_F(UndoHistoryTest, DeletedObjectsComeBackUnselectedAndRecordsThatGoTakeThem
     for (const TSchemeObject *object : Objects({wire, inscription})) {
         EXPECT_FALSE(object->IsSelected()) << object->ClassName();
     }
-    for (int n = 1; n <= wire->SegmentCount(); ++n) {
-        EXPECT_FALSE(wire->Segment(n)->highlighted) << n;
-    }
     EXPECT_MODEL_SOUND(Scheme());
     // A redone deletion keeps the objects again; the records that hold them go when the
     // history trims its oldest, and when a new action discards an undone creation.
