@@ -297,7 +297,8 @@ void TSchemeReader::EnterSection(const std::string &line)
         section_ = Section::Links;
         sawLinks_ = true;
         if (file) {
-            linked_.Reserve(static_cast<size_t>(scheme_.Elems().Count() + scheme_.Wires().Count()));
+            linked_.Reserve(static_cast<size_t>(scheme_.Elems().Count())
+                + static_cast<size_t>(scheme_.Wires().Count()));
             host_.ShowStatus(Tr("SchemeReader", "Чтение секции взаимосвязей..."));
         } else if (mode_ == TReadMode::Paste)
             host_.ShowStatus(Tr("SchemeReader", "Расстановка взаимосвязей..."));
