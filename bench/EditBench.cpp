@@ -110,70 +110,72 @@ void BM_ClearSelectAll(benchmark::State &state)
     }
 }
 
-void BM_DeleteAll(benchmark::State &state)
+// Times one step on a freshly opened scheme: `prepare` brings the session to where the step
+// starts, and neither it nor closing the session afterwards is timed.
+template<typename Prepare, typename Step>
+void TimeStepOnAFreshScheme(benchmark::State &state, const Prepare &prepare, const Step &step)
 {
     for (auto _ : state) {
         state.PauseTiming();
         auto session = TheBed().Open(Size(state));
-        SelectAll(session->document.Scheme());
+        prepare(*session);
         state.ResumeTiming();
-        DeleteSelected(session->editor);
+        step(*session);
         state.PauseTiming();
         session.reset();
         state.ResumeTiming();
     }
+}
+
+void SelectEverything(Session &session)
+{
+    SelectAll(session.document.Scheme());
+}
+
+void DeleteEverything(Session &session)
+{
+    SelectEverything(session);
+    DeleteSelected(session.editor);
+}
+
+void BM_DeleteAll(benchmark::State &state)
+{
+    TimeStepOnAFreshScheme(
+        state, SelectEverything, [](Session &session) { DeleteSelected(session.editor); });
 }
 
 // Undo of the deletion of everything, then its redo, as two timings of the same session.
 void BM_UndoDeleteAll(benchmark::State &state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto session = TheBed().Open(Size(state));
-        SelectAll(session->document.Scheme());
-        DeleteSelected(session->editor);
-        state.ResumeTiming();
-        UndoStep(session->editor);
-        state.PauseTiming();
-        session.reset();
-        state.ResumeTiming();
-    }
+    TimeStepOnAFreshScheme(
+        state, DeleteEverything, [](Session &session) { UndoStep(session.editor); });
 }
 
 void BM_RedoDeleteAll(benchmark::State &state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto session = TheBed().Open(Size(state));
-        SelectAll(session->document.Scheme());
-        DeleteSelected(session->editor);
-        UndoStep(session->editor);
-        state.ResumeTiming();
-        RedoStep(session->editor);
-        state.PauseTiming();
-        session.reset();
-        state.ResumeTiming();
-    }
+    TimeStepOnAFreshScheme(
+        state,
+        [](Session &session) {
+            DeleteEverything(session);
+            UndoStep(session.editor);
+        },
+        [](Session &session) { RedoStep(session.editor); });
 }
 
 // Undo of the deletion of the first half of the elements with their cables: the elements that
 // stay get back the pins they lost and the cables left over are linked again.
 void BM_UndoDeleteHalf(benchmark::State &state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto session = TheBed().Open(Size(state));
-        TElems &elems = session->document.Scheme().Elems();
-        for (int i = 0; i < elems.Count() / 2; ++i) {
-            elems.Elem(i).SetSelected(true);
-        }
-        DeleteSelected(session->editor);
-        state.ResumeTiming();
-        UndoStep(session->editor);
-        state.PauseTiming();
-        session.reset();
-        state.ResumeTiming();
-    }
+    TimeStepOnAFreshScheme(
+        state,
+        [](Session &session) {
+            TElems &elems = session.document.Scheme().Elems();
+            for (int i = 0; i < elems.Count() / 2; ++i) {
+                elems.Elem(i).SetSelected(true);
+            }
+            DeleteSelected(session.editor);
+        },
+        [](Session &session) { UndoStep(session.editor); });
 }
 
 // Everything moved one arrow key step, which is recorded; then undone and redone in turn.
