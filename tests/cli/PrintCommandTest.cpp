@@ -17,25 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using velmora::test::CliRun;
 
-// The "Pages:" line of pdfinfo; 0 when there is none.
-int PdfPages(const fs::path &pdf)
-{
-    const std::string command = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
-    FILE *pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return 0;
-    std::string text;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe))
-        text += buffer;
-    pclose(pipe);
-    std::smatch match;
-    return std::regex_search(text, match, std::regex(R"(Pages:\s+(\d+))")) ? std::stoi(match[1])
-                                                                           : 0;
-}
-
-// The "Page size:" line of pdfinfo, as "595 x 842 pts (A4)".
-std::string PdfPageSize(const fs::path &pdf)
+// What pdfinfo says after "FIELD:" on its line; empty when it says nothing of the kind.
+std::string PdfInfo(const fs::path &pdf, const std::string &field)
 {
     const std::string command = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
     FILE *pipe = popen(command.c_str(), "r");
@@ -47,8 +30,21 @@ std::string PdfPageSize(const fs::path &pdf)
         text += buffer;
     pclose(pipe);
     std::smatch match;
-    return std::regex_search(text, match, std::regex(R"(Page size:\s+([^\n]*))")) ? match[1].str()
-                                                                                  : std::string();
+    return std::regex_search(text, match, std::regex(field + R"(:\s+([^\n]*))")) ? match[1].str()
+                                                                                 : std::string();
+}
+
+// The "Pages:" line of pdfinfo; 0 when there is none.
+int PdfPages(const fs::path &pdf)
+{
+    const std::string pages = PdfInfo(pdf, "Pages");
+    return pages.empty() ? 0 : std::stoi(pages);
+}
+
+// The "Page size:" line of pdfinfo, as "595 x 842 pts (A4)".
+std::string PdfPageSize(const fs::path &pdf)
+{
+    return PdfInfo(pdf, "Page size");
 }
 
 class PrintCommandTest : public velmora::test::CliTest

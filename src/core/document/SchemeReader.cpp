@@ -443,7 +443,7 @@ TSchemeReader::FirstOfName TSchemeReader::Find(std::string_view name)
 {
     // Where every name is borne once, the collections' own name tables answer and no index
     // need be built; a link at a pin mostly names a wire.
-    if (mode_ == TReadMode::File && NamesUnique()) {
+    if (NamesFromCollections()) {
         if (TPrimitive *wire = scheme_.Wires().PrimOfName(name))
             return {nullptr, wire, false};
         return {scheme_.Elems().PrimOfName(name), nullptr, false};
@@ -527,7 +527,8 @@ void TSchemeReader::SettleSharedNames()
 
 TElem *TSchemeReader::FindElem(std::string_view name)
 {
-    TPrimitive *prim = Find(name).elem;
+    // A wire's ends name elements: where names are borne once, the wires need not be asked.
+    TPrimitive *prim = NamesFromCollections() ? scheme_.Elems().PrimOfName(name) : Find(name).elem;
     return prim != nullptr ? prim->AsElem() : nullptr;
 }
 

@@ -102,6 +102,8 @@ private:
     // Whether no two primitives bear one name (kept records aside); asked once the primitives
     // are read.
     bool NamesUnique();
+    // Whether names are found in the collections' own tables rather than a reading's index.
+    bool NamesFromCollections() { return mode_ == TReadMode::File && NamesUnique(); }
     TPrimitive *FindElemLink(const FirstOfName &firsts) const;
     TElem *FindElem(std::string_view name);
     // Links that named both a wire and an element, settled once every record is read.
